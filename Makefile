@@ -1,0 +1,41 @@
+# The two set-up commands: `make run` and `make test`. Both install what is
+# missing, configure, build and go.
+RELEASE_DIR := build/release
+TEST_DIR    := build/test
+BENCH_DIR   := build/bench
+FUZZ_DIR    := build/fuzz
+JOBS        ?= $(shell nproc)
+
+.PHONY: run test deps build-release build-test bench fuzz clean
+
+run: build-release
+	$(RELEASE_DIR)/bin/quorisel
+
+test: build-test
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+deps:
+	scripts/install-deps
+
+build-release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORISEL_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j$(JOBS)
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORISEL_SANITIZE=ON
+	cmake --build $(TEST_DIR) -j$(JOBS)
+
+# Benchmarks: Release build, run on demand, never part of `make test`.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORISEL_TESTS=OFF -DQUORISEL_BENCH=ON
+	cmake --build $(BENCH_DIR) -j$(JOBS)
+	cmake --build $(BENCH_DIR) --target run-benchmarks
+
+# Fuzz targets: clang with libFuzzer and AddressSanitizer, built on demand.
+fuzz:
+	QUORISEL_FUZZ=1 scripts/install-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORISEL_TESTS=OFF -DQUORISEL_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j$(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,20 @@
+#include "common/gui/dialogues_gui.h"
+#include "common/identite.h"
+#include "resources/localisation.h"
+#include "ui/main_window/win_main.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Identite::NomApplication());
+    QApplication::setApplicationVersion(Identite::VersionCourte());
+    Localisation::InstallerTraduction(QLocale::system());
+    Fncts::InstallerDialoguesGui();
+
+    WinMain fenetre;
+    fenetre.show();
+    return app.exec();
+}

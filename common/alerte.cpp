@@ -1,0 +1,71 @@
+#include "common/alerte.h"
+
+#include "common/fncts.h"
+
+#include <cstdio>
+
+namespace Fncts {
+
+namespace {
+
+void AlerteSurStderr(const QString& texte)
+{
+    std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
+}
+
+int DialogueSurStderr(const DemandeDialogue& d)
+{
+    AlerteSurStderr(d.explication.isEmpty() ? d.message : d.message + u'\n' + d.explication);
+    return 1;
+}
+
+AlerteHandler& alerteHandler()
+{
+    static AlerteHandler handler = AlerteSurStderr;
+    return handler;
+}
+
+DialogueHandler& dialogueHandler()
+{
+    static DialogueHandler handler = DialogueSurStderr;
+    return handler;
+}
+
+} // namespace
+
+void AlerteSimple(const QStringList& lignes)
+{
+    alerteHandler()(lignes.join(u'\n'));
+}
+
+void AlerteErreur(const QString& detail)
+{
+    AlerteSimple({QStringLiteral("Error ! Please contact the authors."), detail});
+}
+
+AlerteHandler SetAlerteHandler(AlerteHandler handler)
+{
+    AlerteHandler ancien = std::move(alerteHandler());
+    alerteHandler() = handler ? std::move(handler) : AlerteSurStderr;
+    return ancien;
+}
+
+DialogueHandler SetDialogueHandler(DialogueHandler handler)
+{
+    DialogueHandler ancien = std::move(dialogueHandler());
+    dialogueHandler() = handler ? std::move(handler) : DialogueSurStderr;
+    return ancien;
+}
+
+int MyDialogBox(const DemandeDialogue& demande)
+{
+    const bool drapMenu = DrapMenu;
+    DrapDiagBox = true;
+    DrapMenu = false;
+    const int reponse = dialogueHandler()(demande);
+    DrapDiagBox = false;
+    DrapMenu = drapMenu;
+    return reponse;
+}
+
+} // namespace Fncts

@@ -1,0 +1,45 @@
+#pragma once
+// The plain one-button message box of the English diagnostics, and the
+// program's message dialog, both behind a seam: the desktop program installs
+// real dialogs, tests install a recorder, command-line tools print to stderr.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QObject;
+
+namespace Fncts {
+
+// Shows `lignes`, one per line, in the plain message box and waits for it.
+void AlerteSimple(const QStringList& lignes);
+// "Error ! Please contact the authors." followed by what went wrong.
+void AlerteErreur(const QString& detail);
+
+using AlerteHandler = std::function<void(const QString& texte)>;
+// Installs how plain alerts are shown; returns the previous handler.
+AlerteHandler SetAlerteHandler(AlerteHandler handler);
+
+// Icons of the message dialog.
+enum IconeDialogue { IconeNote = 0, IconeAttention = 1, IconeQuestion = 2, IconeStop = 3 };
+
+struct DemandeDialogue {
+    QString message;
+    QString explication;
+    QString action;     // caption of the default button, never empty
+    QString annuler;    // cancel button, shown when not empty
+    QString alternatif; // alternate button, shown when not empty
+    int icone = IconeNote;
+    QObject* parent = nullptr;
+    bool verifFenetres = true;
+};
+
+// Answers 1 (action), 2 (cancel), 3 (alternate) or 0 (anything else).
+using DialogueHandler = std::function<int(const DemandeDialogue&)>;
+DialogueHandler SetDialogueHandler(DialogueHandler handler);
+
+// The program's message dialog. Holds DrapDiagBox true and DrapMenu false
+// while it is shown, then restores DrapMenu.
+int MyDialogBox(const DemandeDialogue& demande);
+
+} // namespace Fncts

@@ -1,0 +1,59 @@
+#include "resources/localisation.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace Localisation {
+
+namespace {
+constexpr char Contexte[] = "Localisation";
+constexpr char PrefixeFichier[] = "quorisel_";
+} // namespace
+
+QString Traduire(const char* cle, const QString& francais, const QString& langue)
+{
+    QString texte;
+    if (langue.isEmpty()) {
+        texte = QCoreApplication::translate(Contexte, cle);
+    } else {
+        QTranslator traducteur;
+        if (traducteur.load(QLatin1String(PrefixeFichier) + langue, DossierTraductions()))
+            texte = traducteur.translate(Contexte, cle);
+    }
+    // Qt answers the key itself, or nothing, when it has no translation.
+    return texte.isEmpty() || texte == QLatin1String(cle) ? francais : texte;
+}
+
+#define LOC(cle, texte)                                                                            \
+    QString cle(const QString& langue) { return Traduire(#cle, QStringLiteral(texte), langue); }
+#include "resources/localisation_textes.inc"
+#undef LOC
+
+const QList<Entree>& Table()
+{
+    static const QList<Entree> table = {
+#define LOC(cle, texte) {QStringLiteral(#cle), QStringLiteral(texte)},
+#include "resources/localisation_textes.inc"
+#undef LOC
+    };
+    return table;
+}
+
+QString DossierTraductions()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+bool InstallerTraduction(const QLocale& locale)
+{
+    auto* traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(locale, QLatin1String(PrefixeFichier).chopped(1), QStringLiteral("_"),
+                          DossierTraductions())) {
+        delete traducteur;
+        return false;
+    }
+    QCoreApplication::installTranslator(traducteur);
+    return true;
+}
+
+} // namespace Localisation

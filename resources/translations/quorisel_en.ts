@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Localisation</name>
+    <message>
+        <source>Menu_Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Menu_AideAide</source>
+        <translation>Quorisel Help</translation>
+    </message>
+    <message>
+        <source>Menu_AppleApropos</source>
+        <translation>About Quorisel</translation>
+    </message>
+    <message>
+        <source>Menu_AppleVMaJ</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Menu_EditClear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Menu_EditCopy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Menu_EditCut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Menu_EditPaste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Menu_EditSelectAll</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Menu_FichChoisir</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>Menu_Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <translation>Preferences…</translation>
+    </message>
+    <message>
+        <source>Btn_Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Btn_Arreter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Btn_Cont</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Btn_DejDon</source>
+        <translation>I have already donated!</translation>
+    </message>
+    <message>
+        <source>Btn_EnvEmail_HT</source>
+        <translation>Send an e-mail (selected row)
+⌃ or ⌥ click to show the person in the address book</translation>
+    </message>
+    <message>
+        <source>Btn_Export</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Btn_Export_HT</source>
+        <translation>Hold ⌥ when you click the “Export…” button to open the file (in a text editor).
+Hold ⇧ when you click the “Export…” button to swap the extension (“.txt” with separator “⇥” and “.csv” with separator “;”).
+The encoding used is the one selected below.</translation>
+    </message>
+    <message>
+        <source>Btn_FaireDon</source>
+        <translation>Donate…</translation>
+    </message>
+    <message>
+        <source>Btn_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Btn_Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Btn_Historic</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Btn_LireAbout</source>
+        <translation>Read About</translation>
+    </message>
+    <message>
+        <source>Btn_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Btn_Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Btn_Refaire</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>Btn_Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Btn_SiteWeb</source>
+        <translation>Web Site</translation>
+    </message>
+    <message>
+        <source>ChBoxDsAdrBook</source>
+        <translation>Use the address book</translation>
+    </message>
+    <message>
+        <source>ChBoxDsFichText</source>
+        <translation>Use the text file below</translation>
+    </message>
+    <message>
+        <source>GrBoxFich_HT</source>
+        <translation>Drag and drop a text file here or click the Choose… button&#xd;Hold ⌥ while clicking the Choose… button to edit the text file in a text editor</translation>
+    </message>
+    <message>
+        <source>GrBoxFichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>ListBoxEvenmtTitre</source>
+        <translation>✓	Delay	Events	3	4	5	6</translation>
+    </message>
+    <message>
+        <source>PopFDate</source>
+        <translation>Month/Day/Year&#xd;Day/Month/Year&#xd;Year/Month/Day&#xd;Month/Year/Day&#xd;Day/Year/Month&#xd;Year/Day/Month</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxAutoUpdt</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCompagny</source>
+        <translation>Show the company name</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxLogItems</source>
+        <translation>Open Quorisel at login</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxPasMemeJ</source>
+        <translation>Do not search again at launch on the same day</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxTelPhone</source>
+        <translation>Show the telephone number</translation>
+    </message>
+    <message>
+        <source>StText_VolSfx</source>
+        <translation>Sound effects:</translation>
+    </message>
+    <message>
+        <source>StTextEvDuAu_HT</source>
+        <translation>Double-click an event to keep it in the list (or press the space bar or the left arrow)</translation>
+    </message>
+    <message>
+        <source>StTextFontListBox</source>
+        <translation>List:</translation>
+    </message>
+    <message>
+        <source>WinPref_Title</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Txt_AideNonDispo</source>
+        <translation>Help is not available for ¿%.
+Please read “¿%”.
+ 
+This version was built for ¿% on ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_ans</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>Txt_Attente</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Txt_BonAnniv</source>
+        <translation>Happy Birthday</translation>
+    </message>
+    <message>
+        <source>Txt_CliquerBtnRafraich</source>
+        <translation>Click the “¿%” button.</translation>
+    </message>
+    <message>
+        <source>Txt_DateEnCours</source>
+        <translation>You cannot quit because an operation is in progress. Do you want to stop it?</translation>
+    </message>
+    <message>
+        <source>Txt_DerLancemt</source>
+        <translation>Since the last launch</translation>
+    </message>
+    <message>
+        <source>Txt_DropQueFichTxt</source>
+        <translation>You can only drop a single text file here (.txt).</translation>
+    </message>
+    <message>
+        <source>Txt_ErreurLectFich</source>
+        <translation>An error occurred while reading the file.</translation>
+    </message>
+    <message>
+        <source>Txt_ErreurPathFich</source>
+        <translation>Cannot find the text file:</translation>
+    </message>
+    <message>
+        <source>Txt_EvnmtDuAu</source>
+        <translation> : Events from ¿% to ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_jour</source>
+        <translation> day</translation>
+    </message>
+    <message>
+        <source>Txt_jours</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Txt_Process_annule</source>
+        <translation>The operation was cancelled.</translation>
+    </message>
+    <message>
+        <source>Txt_Rempl_Imposs</source>
+        <translation>Cannot replace the file!</translation>
+    </message>
+    <message>
+        <source>Txt_SelectDossSauv</source>
+        <translation>Select the folder to save in:</translation>
+    </message>
+    <message>
+        <source>Txt_SelectFichier</source>
+        <translation>Select a text file:</translation>
+    </message>
+    <message>
+        <source>Txt_SelTsGroupAdrBook</source>
+        <translation>Cannot select this person; try again after selecting the “All Contacts” group.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_a_jour</source>
+        <translation>This version is up to date.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_MaJ_impo</source>
+        <translation>Cannot check for updates right now; please check your internet connection or try again later.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_Nouv</source>
+        <translation>A new update is available.</translation>
+    </message>
+    <message>
+        <source>Infos_Text_Don</source>
+        <translation>A donation would help me keep developing this program, because it has a cost. Besides the time spent, I have to pay for my licences.&#xd; &#xd;Just click the PayPal button below, even if you do not donate, and this window will not appear again.&#xd; &#xd;Thank you very much.</translation>
+    </message>
+    <message>
+        <source>Infos_Texte</source>
+        <translation>Quorisel looks for birthdays in the address book (“Contacts”) and can also analyse a text file (.txt) to warn you of the events noted in it.
+Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the “@” button (or press “e” or the right arrow) to send an e-mail; hold ⌃ or ⌥ to show the person in the address book instead. Hold ⌥ while clicking “Choose…” to edit the text file in a text editor.
+ 
+Example of a text file to write with a text editor:
+14/2 Saint Valentin (tous les ans)
+25/12/00 Noël (tous les ans également)
+24/05/1970 Je suis né (devrait être un jour férié ;-) )
+30/00 Jour de paye (tous les mois)
+########## (si un séparateur est nécessaire)
+15/06/2014 Vaccin DTP Brix
+30-06-07:Ça marche également
+ 
+These examples use the DD/MM/YY date format. You must select the right one, and the file's encoding (the one it was saved with).
+ 
+ 
+No distribution, commercial or not, is allowed without prior permission.
+Enjoy! Marc Arnaud and Hélène Sorel.
+Please send us your suggestions and tell us about anything that does not work.
+Quorisel creates the folder “fr.Sarnik.Quorisel Datas” in your application data folder (~/.local/share). The authors accept no liability for any use of this software or any loss of data.
+ 
+ 
+Thanks to everyone who tested and translated this program.
+Dutch localisation: Joost van Dam.</translation>
+    </message>
+</context>
+</TS>

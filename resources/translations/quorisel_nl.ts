@@ -1,0 +1,307 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Localisation</name>
+    <message>
+        <source>Menu_Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Menu_AideAide</source>
+        <translation>Quorisel Help</translation>
+    </message>
+    <message>
+        <source>Menu_AppleApropos</source>
+        <translation>Over Quorisel</translation>
+    </message>
+    <message>
+        <source>Menu_AppleVMaJ</source>
+        <translation>Controleer op updates…</translation>
+    </message>
+    <message>
+        <source>Menu_Edit</source>
+        <translation>Wijzig</translation>
+    </message>
+    <message>
+        <source>Menu_EditClear</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Menu_EditCopy</source>
+        <translation>Kopieer</translation>
+    </message>
+    <message>
+        <source>Menu_EditCut</source>
+        <translation>Knip</translation>
+    </message>
+    <message>
+        <source>Menu_EditPaste</source>
+        <translation>Plak</translation>
+    </message>
+    <message>
+        <source>Menu_EditSelectAll</source>
+        <translation>Selecteer alles</translation>
+    </message>
+    <message>
+        <source>Menu_FichChoisir</source>
+        <translation>Kies…</translation>
+    </message>
+    <message>
+        <source>Menu_Fichier</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Menu_Preferences</source>
+        <translation>Voorkeuren…</translation>
+    </message>
+    <message>
+        <source>Btn_Annuler</source>
+        <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>Btn_Arreter</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Btn_Cont</source>
+        <translation>Ga door</translation>
+    </message>
+    <message>
+        <source>Btn_DejDon</source>
+        <translation>Ik heb al gedoneerd!</translation>
+    </message>
+    <message>
+        <source>Btn_EnvEmail_HT</source>
+        <translation>Stuur een e-mail (geselecteerde regel)
+⌃ of ⌥ klik om de persoon in het adresboek te tonen</translation>
+    </message>
+    <message>
+        <source>Btn_Export</source>
+        <translation>Exporteer…</translation>
+    </message>
+    <message>
+        <source>Btn_Export_HT</source>
+        <translation>Houd ⌥ ingedrukt als u op de knop “Exporteer…” klikt om het bestand te openen (in een teksteditor).
+Houd ⇧ ingedrukt als u op de knop “Exporteer…” klikt om de extensie om te wisselen (“.txt” met scheidingsteken “⇥” en “.csv” met scheidingsteken “;”).
+De gebruikte codering is die welke hieronder is gekozen.</translation>
+    </message>
+    <message>
+        <source>Btn_FaireDon</source>
+        <translation>Doneer…</translation>
+    </message>
+    <message>
+        <source>Btn_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>Btn_Fermer</source>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <source>Btn_Historic</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message>
+        <source>Btn_LireAbout</source>
+        <translation>Lees Over</translation>
+    </message>
+    <message>
+        <source>Btn_Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Btn_Quit</source>
+        <translation>Stop Quorisel</translation>
+    </message>
+    <message>
+        <source>Btn_Refaire</source>
+        <translation>Ververs lijst</translation>
+    </message>
+    <message>
+        <source>Btn_Refresh</source>
+        <translation>Ververs</translation>
+    </message>
+    <message>
+        <source>Btn_SiteWeb</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>ChBoxDsAdrBook</source>
+        <translation>Gebruik het adresboek</translation>
+    </message>
+    <message>
+        <source>ChBoxDsFichText</source>
+        <translation>Gebruik het tekstbestand hieronder</translation>
+    </message>
+    <message>
+        <source>GrBoxFich_HT</source>
+        <translation>Sleep een tekstbestand hierheen of klik op de knop Kies…&#xd;Houd ⌥ ingedrukt terwijl u op Kies… klikt om het tekstbestand te bewerken</translation>
+    </message>
+    <message>
+        <source>GrBoxFichier</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>ListBoxEvenmtTitre</source>
+        <translation>✓	Termijn	Gebeurtenissen	3	4	5	6</translation>
+    </message>
+    <message>
+        <source>PopFDate</source>
+        <translation>Maand/Dag/Jaar&#xd;Dag/Maand/Jaar&#xd;Jaar/Maand/Dag&#xd;Maand/Jaar/Dag&#xd;Dag/Jaar/Maand&#xd;Jaar/Dag/Maand</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxAutoUpdt</source>
+        <translation>Controleer automatisch op updates</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCompagny</source>
+        <translation>Toon de bedrijfsnaam</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxLogItems</source>
+        <translation>Open Quorisel bij het inloggen</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxPasMemeJ</source>
+        <translation>Niet opnieuw zoeken bij het starten op dezelfde dag</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxTelPhone</source>
+        <translation>Toon het telefoonnummer</translation>
+    </message>
+    <message>
+        <source>StText_VolSfx</source>
+        <translation>Geluidseffecten:</translation>
+    </message>
+    <message>
+        <source>StTextEvDuAu_HT</source>
+        <translation>Dubbelklik op een gebeurtenis om haar in de lijst te houden (of druk op de spatiebalk of de pijl naar links)</translation>
+    </message>
+    <message>
+        <source>StTextFontListBox</source>
+        <translation>Lijst:</translation>
+    </message>
+    <message>
+        <source>WinPref_Title</source>
+        <translation>Voorkeuren</translation>
+    </message>
+    <message>
+        <source>Txt_AideNonDispo</source>
+        <translation>Er is geen help beschikbaar voor ¿%.
+Lees “¿%”.
+ 
+Deze versie is gebouwd voor ¿% op ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_ans</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>Txt_Attente</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Txt_BonAnniv</source>
+        <translation>Gefeliciteerd</translation>
+    </message>
+    <message>
+        <source>Txt_CliquerBtnRafraich</source>
+        <translation>Klik op de knop “¿%”.</translation>
+    </message>
+    <message>
+        <source>Txt_DateEnCours</source>
+        <translation>U kunt niet stoppen omdat er een bewerking bezig is. Wilt u die afbreken?</translation>
+    </message>
+    <message>
+        <source>Txt_DerLancemt</source>
+        <translation>Sinds de vorige start</translation>
+    </message>
+    <message>
+        <source>Txt_DropQueFichTxt</source>
+        <translation>U kunt hier maar één tekstbestand neerzetten (.txt).</translation>
+    </message>
+    <message>
+        <source>Txt_ErreurLectFich</source>
+        <translation>Er is een fout opgetreden bij het lezen van het bestand.</translation>
+    </message>
+    <message>
+        <source>Txt_ErreurPathFich</source>
+        <translation>Kan het tekstbestand niet vinden:</translation>
+    </message>
+    <message>
+        <source>Txt_EvnmtDuAu</source>
+        <translation> : Gebeurtenissen van ¿% tot ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_jour</source>
+        <translation> dag</translation>
+    </message>
+    <message>
+        <source>Txt_jours</source>
+        <translation> dagen</translation>
+    </message>
+    <message>
+        <source>Txt_Process_annule</source>
+        <translation>De bewerking is geannuleerd.</translation>
+    </message>
+    <message>
+        <source>Txt_Rempl_Imposs</source>
+        <translation>Vervangen is niet mogelijk!</translation>
+    </message>
+    <message>
+        <source>Txt_SelectDossSauv</source>
+        <translation>Kies de map om in te bewaren:</translation>
+    </message>
+    <message>
+        <source>Txt_SelectFichier</source>
+        <translation>Kies een tekstbestand:</translation>
+    </message>
+    <message>
+        <source>Txt_SelTsGroupAdrBook</source>
+        <translation>Kan deze persoon niet selecteren; probeer het opnieuw nadat u de groep “Alle contacten” hebt gekozen.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_a_jour</source>
+        <translation>Deze versie is actueel.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_MaJ_impo</source>
+        <translation>Kan nu niet op updates controleren; controleer uw internetverbinding of probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Txt_Ver_Nouv</source>
+        <translation>Er is een nieuwe update beschikbaar.</translation>
+    </message>
+    <message>
+        <source>Infos_Text_Don</source>
+        <translation>Een donatie zou me helpen dit programma verder te ontwikkelen, want dat kost geld. Naast de tijd die ik erin steek, moet ik mijn licenties betalen.&#xd; &#xd;Klik gewoon op de PayPal-knop hieronder, ook als u niet doneert, en dit venster verschijnt niet meer.&#xd; &#xd;Hartelijk dank.</translation>
+    </message>
+    <message>
+        <source>Infos_Texte</source>
+        <translation>Quorisel zoekt verjaardagen in het adresboek (“Contacten”) en kan ook een tekstbestand (.txt) analyseren om u te waarschuwen voor de gebeurtenissen die erin staan.
+Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop “@” (of druk op “e” of de pijl naar rechts) om een e-mail te sturen; houd ⌃ of ⌥ ingedrukt om de persoon in het adresboek te tonen. Houd ⌥ ingedrukt terwijl u op “Kies…” klikt om het tekstbestand te bewerken.
+ 
+Voorbeeld van een tekstbestand om met een teksteditor te maken:
+14/2 Saint Valentin (tous les ans)
+25/12/00 Noël (tous les ans également)
+24/05/1970 Je suis né (devrait être un jour férié ;-) )
+30/00 Jour de paye (tous les mois)
+########## (si un séparateur est nécessaire)
+15/06/2014 Vaccin DTP Brix
+30-06-07:Ça marche également
+ 
+Deze voorbeelden gebruiken de datumnotatie DD/MM/JJ. U moet de juiste kiezen, en de codering van het bestand (dezelfde als bij het opslaan).
+ 
+ 
+Verspreiding, commercieel of niet, is niet toegestaan zonder voorafgaande toestemming.
+Veel plezier! Marc Arnaud en Hélène Sorel.
+Stuur ons gerust uw suggesties en meld ons alles wat niet werkt.
+Quorisel maakt de map “fr.Sarnik.Quorisel Datas” aan in uw map met programmagegevens (~/.local/share). De auteurs aanvaarden geen aansprakelijkheid voor enig gebruik van deze software of verlies van gegevens.
+ 
+ 
+Dank aan iedereen die dit programma heeft getest en vertaald.
+Nederlandse vertaling: Joost van Dam.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,183 @@
+#include "common/fncts_text.h"
+#include "resources/localisation.h"
+
+#include <QtTest>
+
+using namespace Localisation;
+
+class TestLocalisation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void francaisParDefaut_data();
+    void francaisParDefaut();
+    void tableComplete();
+    void marqueurs_data();
+    void marqueurs();
+    void listes();
+    void infosTexte();
+    void traductions_data();
+    void traductions();
+    void traducteurInstalleApres();
+    void langueExplicite();
+};
+
+void TestLocalisation::francaisParDefaut_data()
+{
+    QTest::addColumn<QString>("obtenu");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("Btn_Ok") << Btn_Ok() << QStringLiteral("Ok");
+    QTest::newRow("Txt_jour") << Txt_jour() << QStringLiteral(" jour");
+    QTest::newRow("Txt_jours") << Txt_jours() << QStringLiteral(" jours");
+    QTest::newRow("Txt_EvnmtDuAu") << Txt_EvnmtDuAu() << QStringLiteral(" : Événements du ¿% au ¿%.");
+    QTest::newRow("Txt_AideNonDispo")
+        << Txt_AideNonDispo()
+        << QStringLiteral("L'aide n'est pas disponible pour ¿%.\nVeuillez lire “¿%”.\n \nCette version a été "
+                          "compilée pour ¿% le ¿%.");
+    QTest::newRow("GrBoxFich_HT")
+        << GrBoxFich_HT()
+        << QStringLiteral("Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
+                          "touche ⌥ tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
+                          "TextEdit");
+    QTest::newRow("Btn_Export_HT")
+        << Btn_Export_HT()
+        << QStringLiteral("Presser la touche ⌥ quand vous cliquez le bouton “Exporter…” pour ouvrir le "
+                          "fichier (dans TextEdit).\nPresser la touche ⇧ quand vous cliquez le bouton "
+                          "“Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” et "
+                          "séparateur “.”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+    QTest::newRow("Infos_Text_Don")
+        << Infos_Text_Don()
+        << QStringLiteral("Un don serait apprécié afin de m'aider à continuer le développement de ce "
+                          "programme, car cela a un coût. Outre le temps passé, je dois payer mes "
+                          "licences.\r \rIl suffit de cliquer le bouton PayPal ci-dessous, même si vous ne "
+                          "faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci beaucoup.");
+    QTest::newRow("Menu_AppleVMaJ") << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
+    QTest::newRow("Btn_DejDon") << Btn_DejDon() << QStringLiteral("J'ai déjà donné !");
+    QTest::newRow("Txt_Attente") << Txt_Attente() << QStringLiteral("…");
+}
+
+void TestLocalisation::francaisParDefaut()
+{
+    QFETCH(QString, obtenu);
+    QFETCH(QString, attendu);
+    QCOMPARE(obtenu, attendu);
+}
+
+void TestLocalisation::tableComplete()
+{
+    const auto& table = Table();
+    QCOMPARE(table.size(), 68);
+    QSet<QString> cles;
+    for (const auto& entree : table) {
+        QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
+        QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
+        cles.insert(entree.cle);
+    }
+    QCOMPARE(cles.size(), 68);
+}
+
+void TestLocalisation::marqueurs_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("fragments");
+    QTest::newRow("Txt_AideNonDispo") << Txt_AideNonDispo() << 5;
+    QTest::newRow("Txt_EvnmtDuAu") << Txt_EvnmtDuAu() << 3;
+    QTest::newRow("Txt_CliquerBtnRafraich") << Txt_CliquerBtnRafraich() << 2;
+}
+
+void TestLocalisation::marqueurs()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, fragments);
+    QCOMPARE(int(texte.count(Fncts::MarqueurValeur)) + 1, fragments);
+    QCOMPARE(Fncts::FracTexte(Txt_EvnmtDuAu(), 1), QStringLiteral(" : Événements du "));
+}
+
+void TestLocalisation::listes()
+{
+    const QStringList ordres = PopFDate().split(u'\r');
+    QCOMPARE(ordres.size(), 6);
+    QCOMPARE(ordres.at(1), QStringLiteral("Jour/Mois/Année"));
+    const QStringList titres = ListBoxEvenmtTitre().split(u'\t');
+    QCOMPARE(titres, (QStringList{QStringLiteral("✓"), QStringLiteral("Délai"), QStringLiteral("Événements"),
+                                  QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                  QStringLiteral("6")}));
+}
+
+void TestLocalisation::infosTexte()
+{
+    const QStringList lignes = Infos_Texte().split(u'\n');
+    const QStringList exemples = {
+        QStringLiteral("Exemple de fichier texte à réaliser avec TextEdit (ou autre) :"),
+        QStringLiteral("14/2 Saint Valentin (tous les ans)"),
+        QStringLiteral("25/12/00 Noël (tous les ans également)"),
+        QStringLiteral("24/05/1970 Je suis né (devrait être un jour férié ;-) )"),
+        QStringLiteral("30/00 Jour de paye (tous les mois)"),
+        QStringLiteral("########## (si un séparateur est nécessaire)"),
+        QStringLiteral("15/06/2014 Vaccin DTP Brix"),
+        QStringLiteral("30-06-07:Ça marche également"),
+        QStringLiteral(" "),
+        QStringLiteral("Ces exemples sont au format de date JJ/MM/AA. Vous devez sélectionner le bon, ainsi "
+                       "que l'encodage du fichier (le même que lors de l'enregistrement avec TextEdit)."),
+    };
+    const qsizetype debut = lignes.indexOf(exemples.first());
+    QVERIFY(debut > 0);
+    QCOMPARE(lignes.at(debut - 1), QStringLiteral(" "));
+    QCOMPARE(lignes.mid(debut, exemples.size()), exemples);
+    for (const QString& ligne : lignes)
+        QVERIFY2(!ligne.isEmpty(), "an empty line is written as a single space");
+}
+
+void TestLocalisation::traductions_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("refaire");
+    QTest::newRow("anglais") << QStringLiteral("en_GB") << QStringLiteral("File") << QStringLiteral("Refresh list");
+    QTest::newRow("néerlandais") << QStringLiteral("nl_NL") << QStringLiteral("Bestand")
+                                 << QStringLiteral("Ververs lijst");
+    QTest::newRow("français") << QStringLiteral("fr_FR") << QStringLiteral("Fichier")
+                              << QStringLiteral("Rafraîchir liste");
+    QTest::newRow("sans traduction") << QStringLiteral("de_DE") << QStringLiteral("Fichier")
+                                     << QStringLiteral("Rafraîchir liste");
+}
+
+void TestLocalisation::traductions()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, fichier);
+    QFETCH(QString, refaire);
+    const bool installee = InstallerTraduction(QLocale(langue));
+    QCOMPARE(Menu_Fichier(), fichier);
+    QCOMPARE(Btn_Refaire(), refaire);
+    // Markers survive translation in the same number.
+    QCOMPARE(Txt_EvnmtDuAu().count(Fncts::MarqueurValeur), 2);
+    QCOMPARE(Txt_AideNonDispo().count(Fncts::MarqueurValeur), 4);
+    for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(installee, fichier != QStringLiteral("Fichier"));
+}
+
+void TestLocalisation::traducteurInstalleApres()
+{
+    QCOMPARE(Txt_BonAnniv(), QStringLiteral("Bon Anniversaire"));
+    QVERIFY(InstallerTraduction(QLocale(QStringLiteral("en_US"))));
+    QCOMPARE(Txt_BonAnniv(), QStringLiteral("Happy Birthday"));
+    for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(Txt_BonAnniv(), QStringLiteral("Bon Anniversaire"));
+}
+
+void TestLocalisation::langueExplicite()
+{
+    QCOMPARE(Menu_Fichier(QStringLiteral("nl")), QStringLiteral("Bestand"));
+    QCOMPARE(Menu_Fichier(QStringLiteral("en")), QStringLiteral("File"));
+    QCOMPARE(Menu_Fichier(QStringLiteral("xx")), QStringLiteral("Fichier"));
+    QCOMPARE(Menu_Fichier(), QStringLiteral("Fichier"));
+}
+
+QTEST_GUILESS_MAIN(TestLocalisation)
+#include "tst_localisation.moc"

@@ -1,0 +1,99 @@
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <ctime>
+
+namespace TestSupport {
+
+namespace {
+std::optional<QByteArray> lireEnv(const char* nom)
+{
+    if (!qEnvironmentVariableIsSet(nom))
+        return std::nullopt;
+    return qgetenv(nom);
+}
+
+void retablirEnv(const QByteArray& nom, const std::optional<QByteArray>& valeur)
+{
+    if (valeur)
+        qputenv(nom.constData(), *valeur);
+    else
+        qunsetenv(nom.constData());
+    if (nom == "TZ")
+        tzset();
+}
+} // namespace
+
+TempHome::TempHome()
+{
+    const QString racine = m_dir.path();
+    const QList<std::pair<const char*, QString>> variables = {
+        {"HOME", racine},
+        {"XDG_DATA_HOME", racine + QStringLiteral("/.local/share")},
+        {"XDG_CONFIG_HOME", racine + QStringLiteral("/.config")},
+        {"XDG_CACHE_HOME", racine + QStringLiteral("/.cache")},
+        {"XDG_DOCUMENTS_DIR", racine + QStringLiteral("/Documents")},
+    };
+    for (const auto& [nom, valeur] : variables) {
+        m_anciens.append({QByteArray(nom), lireEnv(nom)});
+        QDir().mkpath(valeur);
+        qputenv(nom, valeur.toUtf8());
+    }
+}
+
+TempHome::~TempHome()
+{
+    for (const auto& [nom, valeur] : m_anciens)
+        retablirEnv(nom, valeur);
+}
+
+QString TempHome::dataHome() const { return home() + QStringLiteral("/.local/share"); }
+QString TempHome::configHome() const { return home() + QStringLiteral("/.config"); }
+
+QString TempHome::ecrire(const QString& relatif, const QByteArray& contenu) const
+{
+    const QString chemin = home() + u'/' + relatif;
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::WriteOnly))
+        fichier.write(contenu);
+    return chemin;
+}
+
+FixedClock::FixedClock(const QDateTime& maintenant)
+    : m_maintenant(maintenant), m_ancienne(Fncts::SetSourceHeure([this] { return m_maintenant; }))
+{
+}
+
+FixedClock::~FixedClock() { Fncts::SetSourceHeure(std::move(m_ancienne)); }
+
+AlertRecorder::AlertRecorder()
+    : m_ancien(Fncts::SetAlerteHandler([this](const QString& texte) { alertes << texte; }))
+{
+}
+
+AlertRecorder::~AlertRecorder() { Fncts::SetAlerteHandler(std::move(m_ancien)); }
+
+DialogRecorder::DialogRecorder(int r)
+    : reponse(r), m_ancien(Fncts::SetDialogueHandler([this](const Fncts::DemandeDialogue& d) {
+          dialogues << d;
+          return reponse;
+      }))
+{
+}
+
+DialogRecorder::~DialogRecorder() { Fncts::SetDialogueHandler(std::move(m_ancien)); }
+
+ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur) : m_nom(nom), m_ancienne(lireEnv(nom))
+{
+    qputenv(nom, valeur);
+    if (m_nom == "TZ")
+        tzset();
+}
+
+ScopedEnv::~ScopedEnv() { retablirEnv(m_nom, m_ancienne); }
+
+} // namespace TestSupport

@@ -1,0 +1,84 @@
+#pragma once
+// Fixtures shared by the tests: a private HOME with its XDG folders, a pinned
+// clock, and recorders for the alert and dialog seams.
+#include "common/alerte.h"
+#include "common/horloge.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace TestSupport {
+
+// Points HOME and the XDG folders into a fresh temporary folder for the
+// fixture's lifetime, and restores them afterwards.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    QString home() const { return m_dir.path(); }
+    QString dataHome() const;   // $XDG_DATA_HOME
+    QString configHome() const; // $XDG_CONFIG_HOME
+    // Writes `contenu` to `relatif` under home, creating folders; returns the path.
+    QString ecrire(const QString& relatif, const QByteArray& contenu) const;
+
+private:
+    QTemporaryDir m_dir;
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> m_anciens;
+};
+
+// Pins "now" for the fixture's lifetime.
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime& maintenant);
+    ~FixedClock();
+    void set(const QDateTime& maintenant) { m_maintenant = maintenant; }
+
+private:
+    QDateTime m_maintenant;
+    Fncts::SourceHeure m_ancienne;
+};
+
+// Records the plain alerts instead of showing them.
+class AlertRecorder {
+public:
+    AlertRecorder();
+    ~AlertRecorder();
+    QStringList alertes;
+
+private:
+    Fncts::AlerteHandler m_ancien;
+};
+
+// Records the message dialogs and answers them with `reponse`.
+class DialogRecorder {
+public:
+    explicit DialogRecorder(int reponse = 1);
+    ~DialogRecorder();
+    QList<Fncts::DemandeDialogue> dialogues;
+    int reponse;
+
+private:
+    Fncts::DialogueHandler m_ancien;
+};
+
+// Sets an environment variable for the fixture's lifetime.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* nom, const QByteArray& valeur);
+    ~ScopedEnv();
+
+private:
+    QByteArray m_nom;
+    std::optional<QByteArray> m_ancienne;
+};
+
+} // namespace TestSupport
