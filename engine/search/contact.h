@@ -1,0 +1,33 @@
+#pragma once
+// A contact as the birthday scan reads it, and the address book that lists them.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct DateNaissance {
+    int jour = 0;
+    int mois = 0;
+    int annee = 0; // 0: the card gives no year
+    bool valide() const { return jour > 0 && mois > 0; }
+    bool anneeConnue() const { return annee != 0; }
+};
+
+struct Contact {
+    QString uid;             // stable unique identifier
+    QString prenom;          // first name
+    QString nom;             // last name
+    QString societe;         // first company component
+    QStringList emails;      // in the card's order
+    QStringList telephones;  // in the card's order
+    DateNaissance naissance; // invalid when the contact has no birthday
+};
+
+// The user's address book. Opened by the worker at its start and read once,
+// in the address book's own order.
+class CarnetAdresses {
+public:
+    virtual ~CarnetAdresses() = default;
+    // Calls `visiter` for each contact in order, until it returns false.
+    virtual void Parcourir(const std::function<bool(const Contact&)>& visiter) const = 0;
+};
