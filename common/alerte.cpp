@@ -31,7 +31,26 @@ DialogueHandler& dialogueHandler()
     return handler;
 }
 
+BeepHandler& beepHandler()
+{
+    static BeepHandler handler = [] {};
+    return handler;
+}
+
 } // namespace
+
+void BeepNbT(int nombre)
+{
+    for (int i = 0; i < nombre; ++i)
+        beepHandler()();
+}
+
+BeepHandler SetBeepHandler(BeepHandler handler)
+{
+    BeepHandler ancien = std::move(beepHandler());
+    beepHandler() = handler ? std::move(handler) : [] {};
+    return ancien;
+}
 
 void AlerteSimple(const QStringList& lignes)
 {

@@ -42,4 +42,10 @@ DialogueHandler SetDialogueHandler(DialogueHandler handler);
 // while it is shown, then restores DrapMenu.
 int MyDialogBox(const DemandeDialogue& demande);
 
+// Sounds the system alert `nombre` times (nothing for 0 or less): one beep
+// for a refused gesture, three before a file error.
+void BeepNbT(int nombre);
+using BeepHandler = std::function<void()>;
+BeepHandler SetBeepHandler(BeepHandler handler);
+
 } // namespace Fncts

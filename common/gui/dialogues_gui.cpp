@@ -2,7 +2,9 @@
 
 #include "common/alerte.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 #include <QPushButton>
 #include <QWidget>
 
@@ -59,6 +61,11 @@ void InstallerDialoguesGui()
 {
     SetAlerteHandler(AlerteGui);
     SetDialogueHandler(DialogueGui);
+    // Beeps in a row would merge into one: keep them 10 ticks (1/6 s) apart.
+    SetBeepHandler([] {
+        QApplication::beep();
+        QThread::msleep(166);
+    });
 }
 
 } // namespace Fncts

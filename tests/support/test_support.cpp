@@ -87,6 +87,10 @@ DialogRecorder::DialogRecorder(int r)
 
 DialogRecorder::~DialogRecorder() { Fncts::SetDialogueHandler(std::move(m_ancien)); }
 
+BeepRecorder::BeepRecorder() : m_ancien(Fncts::SetBeepHandler([this] { ++beeps; })) {}
+
+BeepRecorder::~BeepRecorder() { Fncts::SetBeepHandler(std::move(m_ancien)); }
+
 ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur) : m_nom(nom), m_ancienne(lireEnv(nom))
 {
     qputenv(nom, valeur);

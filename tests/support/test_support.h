@@ -70,6 +70,17 @@ private:
     Fncts::DialogueHandler m_ancien;
 };
 
+// Counts the beeps instead of sounding them.
+class BeepRecorder {
+public:
+    BeepRecorder();
+    ~BeepRecorder();
+    int beeps = 0;
+
+private:
+    Fncts::BeepHandler m_ancien;
+};
+
 // Sets an environment variable for the fixture's lifetime.
 class ScopedEnv {
 public:
