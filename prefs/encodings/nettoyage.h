@@ -8,8 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace Fncts
-{
+namespace Fncts {
 
 // UTF-8: the preferences file, the font cache and the update-check answer.
 const Encodage& DefAppEncod();
@@ -18,7 +17,9 @@ const Encodage& DefAppEncod();
 // empty when nothing valid remains (three beeps when what is left is still
 // not valid as a whole).
 QByteArray NettoiBadEncod(QByteArrayView texte, const Encodage& encodage);
-// The same, decoded.
+// The text of the same valid bytes, each run of them decoded on its own: the
+// same as decoding NettoiBadEncod's result, except in encodings with shift
+// states (ISO-2022, HZ), where it keeps every valid run instead of giving up.
 QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage);
 
 // Normalisation forms: 0 NFD, 1 NFKD, 2 NFC, 3 NFKC; FormeParDefaut means NFC.

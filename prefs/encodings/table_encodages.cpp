@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 const QString ErreurAuteurs = QStringLiteral("Error ! Please contact the authors.");
 

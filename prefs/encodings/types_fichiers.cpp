@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-namespace FileTypes
-{
+namespace FileTypes {
 
 const TypeFichier& QueText()
 {

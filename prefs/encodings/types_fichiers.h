@@ -3,8 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace FileTypes
-{
+namespace FileTypes {
 
 struct TypeFichier {
     QString nom;

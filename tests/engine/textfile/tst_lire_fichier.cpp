@@ -5,8 +5,7 @@
 
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 QString donnee(const char* nom)
 {
@@ -28,8 +27,7 @@ QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
 
 } // namespace
 
-class TestLireFichier : public QObject
-{
+class TestLireFichier : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void lignes_data();

@@ -5,14 +5,14 @@
 
 using namespace Fncts;
 
-class TestNettoyage : public QObject
-{
+class TestNettoyage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void estValide_data();
     void estValide();
     void nettoiBadEncod_data();
     void nettoiBadEncod();
+    void nettoiBadEncod_etatsDeDecalage();
     void nettoiBadEncod_resultatToujoursValide();
     void nrmStgEnc_data();
     void nrmStgEnc();
@@ -95,7 +95,22 @@ void TestNettoyage::nettoiBadEncod()
     const Encodage encodage = Encodage::DuCharset(charset);
     QVERIFY(encodage.estSupporte());
     QCOMPARE(NettoiBadEncod(texte, encodage), attendu);
+    QCOMPARE(NettoiBadEncodTexte(texte, encodage), encodage.decoder(attendu));
     QCOMPARE(beeps.beeps, 0);
+}
+
+// In ISO-2022-JP the windows are valid each from the initial (ASCII) state,
+// but put end to end the "A" would be read as half a kanji.
+void TestNettoyage::nettoiBadEncod_etatsDeDecalage()
+{
+    TestSupport::BeepRecorder beeps;
+    const Encodage jis = Encodage::DuCharset("ISO-2022-JP");
+    const QByteArray texte("\x1B$B\x30\x21\xFF"
+                           "A");
+    QCOMPARE(NettoiBadEncodTexte(texte, jis), QStringLiteral("亜A"));
+    QCOMPARE(beeps.beeps, 0);
+    QCOMPARE(NettoiBadEncod(texte, jis), QByteArray());
+    QCOMPARE(beeps.beeps, 3);
 }
 
 // Whatever the bytes, what comes back is valid and made of bytes of the input,
@@ -111,6 +126,9 @@ void TestNettoyage::nettoiBadEncod_resultatToujoursValide()
                 c = char(aleas.bounded(256));
             const QByteArray resultat = NettoiBadEncod(texte, encodage);
             QVERIFY2(encodage.estValide(resultat), charset);
+            QVERIFY2(!NettoiBadEncodTexte(texte, encodage).contains(QChar::ReplacementCharacter) ||
+                         texte.contains("\xEF\xBF\xBD"),
+                     charset);
             qsizetype k = 0;
             for (char c : resultat) {
                 k = texte.indexOf(c, k);

@@ -1,0 +1,102 @@
+// Repairing and reading binary garbage: NettoiBadEncod on 10 MB of random
+// bytes, LireFichier on a 10 MB binary file, in a few encodings.
+#include "engine/textfile/lire_fichier.h"
+#include "prefs/encodings/nettoyage.h"
+#include "prefs/encodings/table_encodages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+constexpr qsizetype DixMo = 10 * 1024 * 1024;
+
+QByteArray octetsAleatoires(qsizetype taille)
+{
+    QByteArray octets(taille, '\0');
+    QRandomGenerator(2024).fillRange(reinterpret_cast<quint32*>(octets.data()), taille / 4);
+    return octets;
+}
+
+double tempsProcesseurMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Mesure {
+    double murMs = 1e12;        // wall clock, best of three
+    double processeurMs = 1e12; // CPU time, best of three (the machine may be shared)
+};
+
+Mesure mesurer(const std::function<qsizetype()>& travail, qsizetype& taille)
+{
+    Mesure m;
+    for (int essai = 0; essai < 3; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        const double debut = tempsProcesseurMs();
+        taille = travail();
+        m.processeurMs = std::min(m.processeurMs, tempsProcesseurMs() - debut);
+        m.murMs = std::min(m.murMs, chrono.nsecsElapsed() / 1e6);
+    }
+    return m;
+}
+
+Encodage encodageNomme(const char* nom)
+{
+    const TableEncodages& table = TableEncodagesProgramme();
+    return table.at(table.IndexDuNom(QLatin1String(nom)));
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray aleatoire = octetsAleatoires(DixMo);
+    // One long valid line with a single bad byte at its start.
+    QByteArray presqueValide(DixMo, 'a');
+    presqueValide[0] = '\xFF';
+
+    std::printf("NettoiBadEncod, 10 MB in one text (best of 3)\n");
+    const auto afficher = [](const char* quoi, const char* nom, const Mesure& m, qsizetype n,
+                             const char* unite) {
+        std::printf("  %-22s %-12s %7.1f ms wall %7.1f ms CPU  (%lld %s)\n", quoi, nom, m.murMs,
+                    m.processeurMs, (long long)n, unite);
+    };
+    for (const char* nom : {"UTF8", "MacJapanese", "ISO_2022_JP", "UTF16LE"}) {
+        const Encodage e = encodageNomme(nom);
+        qsizetype n = 0;
+        Mesure m = mesurer([&] { return Fncts::NettoiBadEncod(aleatoire, e).size(); }, n);
+        afficher("random bytes", nom, m, n, "bytes kept");
+        m = mesurer([&] { return Fncts::NettoiBadEncodTexte(aleatoire, e).size(); }, n);
+        afficher("random bytes, as text", nom, m, n, "characters");
+    }
+    qsizetype n = 0;
+    const Mesure m = mesurer(
+        [&] { return Fncts::NettoiBadEncod(presqueValide, encodageNomme("UTF8")).size(); }, n);
+    afficher("one bad byte", "UTF8", m, n, "bytes kept");
+
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("binaire.txt"));
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(aleatoire) != aleatoire.size())
+        return 1;
+    fichier.close();
+    std::printf("LireFichier, 10 MB binary file (best of 3)\n");
+    for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
+        const Encodage e = encodageNomme(nom);
+        qsizetype lignes = 0;
+        const Mesure m = mesurer([&] { return LireFichier(chemin, e).lignes.size(); }, lignes);
+        afficher("binary file", nom, m, lignes, "lines");
+    }
+    return 0;
+}
