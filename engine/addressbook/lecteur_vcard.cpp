@@ -187,7 +187,7 @@ bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Co
             if (!recevoir(contact)) return false;
         } else if (carte) {
             agentVide = EgalSansCasse(p.nom, "AGENT") && SansEspaces(p.valeur).isEmpty();
-            carte->Ajouter(p, ligne, m_decodeurs);
+            if (ProprieteUtile(p.nom)) carte->Ajouter(p, ligne, m_decodeurs);
         }
     }
     return true;

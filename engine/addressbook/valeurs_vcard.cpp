@@ -173,6 +173,8 @@ QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
     if (!charset.isEmpty() && !utf8) {
         auto it = m_decodeurs.find(charset.toByteArray());
         if (it == m_decodeurs.end()) {
+            // A file may name any number of charsets: keep only a few.
+            if (m_decodeurs.size() >= 16) m_decodeurs.clear();
             auto decodeur = std::make_shared<QStringDecoder>(charset.toByteArray().constData());
             if (!decodeur->isValid()) decodeur.reset();
             it = m_decodeurs.insert(charset.toByteArray(), decodeur);
