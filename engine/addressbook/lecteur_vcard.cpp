@@ -57,7 +57,7 @@ QString Composante(const QList<QStringView>& composantes, int i, bool virgules)
     if (i >= composantes.size()) return {};
     if (!virgules) return Desechapper(composantes[i]).trimmed();
     QStringList valeurs;
-    for (QStringView v : Decouper(composantes[i], u',')) {
+    for (QStringView v : Separer(composantes[i], u',')) {
         const QString texte = Desechapper(v).trimmed();
         if (!texte.isEmpty()) valeurs.append(texte);
     }
@@ -122,14 +122,14 @@ void Carte::AjouterTexte(QByteArrayView nom, const QString& texte)
     if (EgalSansCasse(nom, "N")) {
         if (m_nLu) return;
         m_nLu = true;
-        const QList<QStringView> composantes = Decouper(texte, u';');
+        const QList<QStringView> composantes = Separer(texte, u';');
         m_contact.nom = Composante(composantes, 0, !m_version21);
         m_contact.prenom = Composante(composantes, 1, !m_version21);
     } else if (EgalSansCasse(nom, "FN")) {
         if (!m_fnLu) m_nomComplet = Desechapper(texte).trimmed();
         m_fnLu = true;
     } else if (EgalSansCasse(nom, "ORG")) {
-        if (!m_orgLu) m_contact.societe = Composante(Decouper(texte, u';'), 0, false);
+        if (!m_orgLu) m_contact.societe = Composante(Separer(texte, u';'), 0, false);
         m_orgLu = true;
     } else if (EgalSansCasse(nom, "EMAIL")) {
         m_contact.emails.append(Desechapper(texte).trimmed());

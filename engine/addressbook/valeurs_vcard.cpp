@@ -188,7 +188,7 @@ QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
     return octets.isValidUtf8() ? QString::fromUtf8(octets) : QString::fromLatin1(octets);
 }
 
-QList<QStringView> Decouper(QStringView valeur, QChar separateur)
+QList<QStringView> Separer(QStringView valeur, QChar separateur)
 {
     QList<QStringView> parts;
     qsizetype debut = 0;

@@ -55,7 +55,7 @@ private:
 };
 
 // Splits at each `separateur` not escaped by a backslash; the parts keep their escapes.
-QList<QStringView> Decouper(QStringView valeur, QChar separateur);
+QList<QStringView> Separer(QStringView valeur, QChar separateur);
 // Resolves "\n", "\N", "\\", "\,", "\;" (and any other "\c" to c).
 QString Desechapper(QStringView valeur);
 

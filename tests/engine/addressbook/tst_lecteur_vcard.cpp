@@ -304,6 +304,10 @@ void TstLecteurVCard::structure_data()
         << QStringList{"Jean Paul|A"};
     QTest::newRow("FN escapes") << QByteArray("BEGIN:VCARD\nFN:A\\, B\\;C\nEND:VCARD\n")
                                 << QStringList{"A, B;C|"};
+    // Left for the event text's cleaning, which deletes them.
+    QTest::newRow("tab and line break kept in names")
+        << QByteArray("BEGIN:VCARD\nN:Du\tpont;Je\\nan\nEND:VCARD\n")
+        << QStringList{"Je\nan|Du\tpont"};
     QTest::newRow("N first, FN does not replace it")
         << QByteArray("BEGIN:VCARD\nFN:Full\nN:A;;;;\nEND:VCARD\n") << QStringList{"|A"};
     QTest::newRow("unknown charset, UTF-8 bytes")
