@@ -1,0 +1,27 @@
+#pragma once
+// The address book as a list of locations, each a .vcf file or a folder of them.
+#include "engine/search/contact.h"
+
+#include <QString>
+#include <QStringList>
+
+class CarnetVCard final : public CarnetAdresses
+{
+public:
+    explicit CarnetVCard(QStringList emplacements);
+
+    // Those of ~/.local/share/contacts and ~/.contacts that exist.
+    static QStringList EmplacementsParDefaut();
+    // The files of `emplacements`, location by location: a file as it stands, a
+    // folder's *.vcf files (any letter case, sub-folders included) sorted by path.
+    // A missing location gives nothing; a file met twice is kept once.
+    static QStringList Fichiers(const QStringList& emplacements);
+
+    const QStringList& Emplacements() const { return m_emplacements; }
+
+    // Reads the files at each call. An unreadable file gives no contacts.
+    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override;
+
+private:
+    QStringList m_emplacements;
+};

@@ -1,0 +1,206 @@
+#include "engine/addressbook/lecteur_vcard.h"
+
+#include "engine/addressbook/lignes_vcard.h"
+
+namespace VCard
+{
+
+namespace
+{
+
+// The properties whose whole text the reader needs; photos and the rest are
+// passed over without being copied or decoded.
+bool ProprieteUtile(QByteArrayView nom)
+{
+    switch (nom.size()) {
+    case 1:
+        return nom[0] == 'N' || nom[0] == 'n';
+    case 2:
+        return EgalSansCasse(nom, "FN");
+    case 3:
+        return EgalSansCasse(nom, "END") || EgalSansCasse(nom, "ORG") ||
+               EgalSansCasse(nom, "TEL") || EgalSansCasse(nom, "UID");
+    case 4:
+        return EgalSansCasse(nom, "BDAY");
+    case 5:
+        return EgalSansCasse(nom, "BEGIN") || EgalSansCasse(nom, "EMAIL") ||
+               EgalSansCasse(nom, "AGENT");
+    case 7:
+        return EgalSansCasse(nom, "VERSION");
+    default:
+        return false;
+    }
+}
+
+QByteArrayView SansEspaces(QByteArrayView v)
+{
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+        v.chop(1);
+    return v;
+}
+
+QString SansEspaces(const QString& v)
+{
+    qsizetype debut = 0, fin = v.size();
+    while (debut < fin && (v[debut] == u' ' || v[debut] == u'\t'))
+        ++debut;
+    while (fin > debut && (v[fin - 1] == u' ' || v[fin - 1] == u'\t'))
+        --fin;
+    return v.sliced(debut, fin - debut);
+}
+
+// One component of a structured value; from 3.0 on, commas separate its values.
+QString Composante(const QList<QStringView>& composantes, int i, bool virgules)
+{
+    if (i >= composantes.size()) return {};
+    if (!virgules) return Desechapper(composantes[i]).trimmed();
+    QStringList valeurs;
+    for (QStringView v : Separer(composantes[i], u',')) {
+        const QString texte = Desechapper(v).trimmed();
+        if (!texte.isEmpty()) valeurs.append(texte);
+    }
+    return valeurs.join(u' ');
+}
+
+// The card being read.
+class Carte
+{
+public:
+    void Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs);
+    Contact Terminer();
+
+private:
+    void AjouterDate(const Propriete& p, const Parametres& params);
+    void AjouterTexte(QByteArrayView nom, const QString& texte);
+
+    Contact m_contact;
+    QString m_nomComplet;
+    bool m_nLu = false, m_fnLu = false, m_orgLu = false, m_uidLu = false;
+    bool m_version21 = false;
+    Empreinte m_empreinte;
+};
+
+void Carte::Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs)
+{
+    if (EgalSansCasse(p.nom, "N") || EgalSansCasse(p.nom, "FN") || EgalSansCasse(p.nom, "BDAY")) {
+        m_empreinte.Ajouter(ligne);
+        m_empreinte.Ajouter("\n");
+    }
+    if (EgalSansCasse(p.nom, "VERSION")) {
+        m_version21 = SansEspaces(p.valeur).startsWith("2.");
+        return;
+    }
+    const Parametres params = LireParametres(p.parametres);
+    if (params.base64) return;
+    if (EgalSansCasse(p.nom, "BDAY")) {
+        AjouterDate(p, params);
+        return;
+    }
+    if (EgalSansCasse(p.nom, "AGENT")) return;
+    const QByteArray octets =
+        params.quotedPrintable ? DecoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
+    AjouterTexte(p.nom, decodeurs.Texte(octets, params.charset));
+}
+
+void Carte::AjouterDate(const Propriete& p, const Parametres& params)
+{
+    if (m_contact.naissance.valide() || params.valeurTexte) return;
+    DateNaissance date = LireDate(params.quotedPrintable ? DecoderQuotedPrintable(p.valeur)
+                                                         : p.valeur.toByteArray());
+    if (!date.valide()) return;
+    // A placeholder year marks a birthday entered without one.
+    if (params.omettreAnnee &&
+        (params.anneeOmise.isEmpty() || params.anneeOmise.toInt() == date.annee))
+        date.annee = 0;
+    m_contact.naissance = date;
+}
+
+void Carte::AjouterTexte(QByteArrayView nom, const QString& texte)
+{
+    if (EgalSansCasse(nom, "N")) {
+        if (m_nLu) return;
+        m_nLu = true;
+        const QList<QStringView> composantes = Separer(texte, u';');
+        m_contact.nom = Composante(composantes, 0, !m_version21);
+        m_contact.prenom = Composante(composantes, 1, !m_version21);
+    } else if (EgalSansCasse(nom, "FN")) {
+        if (!m_fnLu) m_nomComplet = Desechapper(texte).trimmed();
+        m_fnLu = true;
+    } else if (EgalSansCasse(nom, "ORG")) {
+        if (!m_orgLu) m_contact.societe = Composante(Separer(texte, u';'), 0, false);
+        m_orgLu = true;
+    } else if (EgalSansCasse(nom, "EMAIL")) {
+        m_contact.emails.append(Desechapper(texte).trimmed());
+    } else if (EgalSansCasse(nom, "TEL")) {
+        QString tel = Desechapper(texte).trimmed();
+        if (tel.startsWith(u"tel:", Qt::CaseInsensitive)) tel.remove(0, 4);
+        m_contact.telephones.append(tel);
+    } else if (EgalSansCasse(nom, "UID")) {
+        if (!m_uidLu) m_contact.uid = SansEspaces(Desechapper(texte));
+        m_uidLu = true;
+    }
+}
+
+Contact Carte::Terminer()
+{
+    // Without a name in N, the formatted name stands in, so that no row is nameless.
+    if (m_contact.prenom.isEmpty() && m_contact.nom.isEmpty()) m_contact.prenom = m_nomComplet;
+    if (!UidUtilisable(m_contact.uid)) m_contact.uid = m_empreinte.Identifiant();
+    return std::move(m_contact);
+}
+
+bool EstMarque(const Propriete& p, QByteArrayView nom)
+{
+    return EgalSansCasse(p.nom, nom) && EgalSansCasse(SansEspaces(p.valeur), "VCARD");
+}
+
+} // namespace
+
+bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir)
+{
+    LignesVCard lignes(octets, &ProprieteUtile, m_tampon);
+    std::optional<Carte> carte;
+    int profondeur = 0;     // inside a card nested by a 2.1 AGENT
+    bool agentVide = false; // the previous line was "AGENT:" with its card to follow
+    QByteArrayView ligne;
+    while (lignes.Suivante(ligne)) {
+        Propriete p;
+        if (!Decouper(ligne, p)) {
+            agentVide = false;
+            continue;
+        }
+        const bool debut = EstMarque(p, "BEGIN");
+        const bool fin = EstMarque(p, "END");
+        if (carte && (profondeur > 0 || (debut && agentVide))) {
+            profondeur += debut ? 1 : (fin ? -1 : 0);
+            agentVide = false;
+            continue;
+        }
+        agentVide = false;
+        if (debut) {
+            carte.emplace(); // an unfinished card before this one is dropped
+        } else if (carte && fin) {
+            const Contact contact = carte->Terminer();
+            carte.reset();
+            if (!recevoir(contact)) return false;
+        } else if (carte) {
+            agentVide = EgalSansCasse(p.nom, "AGENT") && SansEspaces(p.valeur).isEmpty();
+            if (ProprieteUtile(p.nom)) carte->Ajouter(p, ligne, m_decodeurs);
+        }
+    }
+    return true;
+}
+
+QList<Contact> LireCartes(QByteArrayView octets)
+{
+    QList<Contact> contacts;
+    LecteurVCard().Lire(octets, [&](const Contact& c) {
+        contacts.append(c);
+        return true;
+    });
+    return contacts;
+}
+
+} // namespace VCard

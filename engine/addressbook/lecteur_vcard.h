@@ -1,0 +1,32 @@
+#pragma once
+// Reads the contacts of vCard files (2.1, 3.0 and 4.0), several cards per file.
+// A broken card (no END, or cut by the next BEGIN) is skipped, never the file.
+#include "engine/addressbook/valeurs_vcard.h"
+#include "engine/search/contact.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+namespace VCard
+{
+
+class LecteurVCard
+{
+public:
+    // Calls `recevoir` for each complete card of `octets` (one file's bytes), in
+    // order, until it returns false; returns false when it was stopped.
+    bool Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir);
+
+private:
+    Decodeurs m_decodeurs;
+    QByteArray m_tampon;
+};
+
+// Every card of `octets`, in order.
+QList<Contact> LireCartes(QByteArrayView octets);
+
+} // namespace VCard

@@ -1,0 +1,267 @@
+#include "engine/addressbook/valeurs_vcard.h"
+
+#include <QDate>
+
+namespace VCard
+{
+
+namespace
+{
+
+char Majuscule(char c)
+{
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
+
+QByteArrayView SansEspaces(QByteArrayView v)
+{
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+        v.chop(1);
+    return v;
+}
+
+QByteArrayView SansGuillemets(QByteArrayView v)
+{
+    v = SansEspaces(v);
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.sliced(1, v.size() - 2);
+    return v;
+}
+
+int ValeurHexa(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    c = Majuscule(c);
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Position of the first `cible` outside double quotes, from `debut`; -1 if none.
+qsizetype HorsGuillemets(QByteArrayView v, char cible, qsizetype debut)
+{
+    bool entre = false;
+    for (qsizetype i = debut; i < v.size(); ++i) {
+        if (v[i] == '"')
+            entre = !entre;
+        else if (v[i] == cible && !entre)
+            return i;
+    }
+    return -1;
+}
+
+void AppliquerParametre(QByteArrayView segment, Parametres& p)
+{
+    segment = SansEspaces(segment);
+    const qsizetype egal = segment.indexOf('=');
+    if (egal < 0) {
+        if (EgalSansCasse(segment, "QUOTED-PRINTABLE"))
+            p.quotedPrintable = true;
+        else if (EgalSansCasse(segment, "BASE64"))
+            p.base64 = true;
+        return;
+    }
+    const QByteArrayView cle = SansEspaces(segment.first(egal));
+    const QByteArrayView valeur = SansGuillemets(segment.sliced(egal + 1));
+    if (EgalSansCasse(cle, "ENCODING")) {
+        p.quotedPrintable = EgalSansCasse(valeur, "QUOTED-PRINTABLE");
+        p.base64 = EgalSansCasse(valeur, "BASE64") || EgalSansCasse(valeur, "B");
+    } else if (EgalSansCasse(cle, "CHARSET")) {
+        p.charset = valeur;
+    } else if (EgalSansCasse(cle, "VALUE")) {
+        p.valeurTexte = EgalSansCasse(valeur, "text");
+    } else if (EgalSansCasse(cle, "X-APPLE-OMIT-YEAR")) {
+        p.omettreAnnee = true;
+        p.anneeOmise = valeur;
+    }
+}
+
+// The digits of `v` as a number; -1 unless every character is a digit.
+int Nombre(QByteArrayView v)
+{
+    if (v.isEmpty()) return -1;
+    int n = 0;
+    for (char c : v) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+DateNaissance Valider(int annee, int mois, int jour)
+{
+    if (annee < 0 || mois < 1 || mois > 12 || jour < 1) return {};
+    // A date without a year may be 29 February.
+    if (jour > QDate(annee > 0 ? annee : 2000, mois, 1).daysInMonth()) return {};
+    return {jour, mois, annee};
+}
+
+DateNaissance DateSansAnnee(QByteArrayView v)
+{
+    if (v.size() == 4) return Valider(0, Nombre(v.first(2)), Nombre(v.sliced(2)));
+    if (v.size() == 5 && v[2] == '-') return Valider(0, Nombre(v.first(2)), Nombre(v.sliced(3)));
+    return {};
+}
+
+} // namespace
+
+bool EgalSansCasse(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (Majuscule(a[i]) != Majuscule(b[i])) return false;
+    return true;
+}
+
+bool Decouper(QByteArrayView ligne, Propriete& p)
+{
+    qsizetype fin = 0;
+    while (fin < ligne.size() && ligne[fin] != ';' && ligne[fin] != ':')
+        ++fin;
+    if (fin == ligne.size()) return false;
+    qsizetype deuxPoints = fin;
+    if (ligne[fin] == ';') {
+        deuxPoints = HorsGuillemets(ligne, ':', fin + 1);
+        if (deuxPoints < 0) return false;
+        p.parametres = ligne.sliced(fin + 1, deuxPoints - fin - 1);
+    } else {
+        p.parametres = {};
+    }
+    p.nom = ligne.first(fin);
+    const qsizetype point = p.nom.lastIndexOf('.');
+    if (point >= 0) p.nom = p.nom.sliced(point + 1);
+    p.valeur = ligne.sliced(deuxPoints + 1);
+    return true;
+}
+
+Parametres LireParametres(QByteArrayView parametres)
+{
+    Parametres p;
+    qsizetype debut = 0;
+    while (debut <= parametres.size() && !parametres.isEmpty()) {
+        qsizetype fin = HorsGuillemets(parametres, ';', debut);
+        if (fin < 0) fin = parametres.size();
+        AppliquerParametre(parametres.sliced(debut, fin - debut), p);
+        debut = fin + 1;
+    }
+    return p;
+}
+
+QByteArray DecoderQuotedPrintable(QByteArrayView v)
+{
+    QByteArray sortie;
+    sortie.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (v[i] != '=') {
+            sortie.append(v[i]);
+            continue;
+        }
+        if (i + 2 < v.size() && ValeurHexa(v[i + 1]) >= 0 && ValeurHexa(v[i + 2]) >= 0) {
+            sortie.append(char(ValeurHexa(v[i + 1]) * 16 + ValeurHexa(v[i + 2])));
+            i += 2;
+        } else if (i + 1 < v.size()) {
+            sortie.append('='); // not an escape: kept as written
+        }
+        // a final '=' is a soft line break with nothing after it
+    }
+    return sortie;
+}
+
+QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
+{
+    const bool utf8 = EgalSansCasse(charset, "UTF-8") || EgalSansCasse(charset, "UTF8");
+    if (!charset.isEmpty() && !utf8) {
+        auto it = m_decodeurs.find(charset.toByteArray());
+        if (it == m_decodeurs.end()) {
+            // A file may name any number of charsets: keep only a few.
+            if (m_decodeurs.size() >= 16) m_decodeurs.clear();
+            auto decodeur = std::make_shared<QStringDecoder>(charset.toByteArray().constData());
+            if (!decodeur->isValid()) decodeur.reset();
+            it = m_decodeurs.insert(charset.toByteArray(), decodeur);
+        }
+        if (*it) {
+            QString texte = (*it)->decode(octets);
+            (*it)->resetState();
+            return texte;
+        }
+    }
+    return octets.isValidUtf8() ? QString::fromUtf8(octets) : QString::fromLatin1(octets);
+}
+
+QList<QStringView> Separer(QStringView valeur, QChar separateur)
+{
+    QList<QStringView> parts;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i < valeur.size(); ++i) {
+        if (valeur[i] == u'\\')
+            ++i;
+        else if (valeur[i] == separateur) {
+            parts.append(valeur.sliced(debut, i - debut));
+            debut = i + 1;
+        }
+    }
+    parts.append(valeur.sliced(debut));
+    return parts;
+}
+
+QString Desechapper(QStringView valeur)
+{
+    if (!valeur.contains(u'\\')) return valeur.toString();
+    QString sortie;
+    sortie.reserve(valeur.size());
+    for (qsizetype i = 0; i < valeur.size(); ++i) {
+        if (valeur[i] != u'\\' || i + 1 == valeur.size()) {
+            sortie.append(valeur[i]);
+            continue;
+        }
+        const QChar suivant = valeur[++i];
+        sortie.append((suivant == u'n' || suivant == u'N') ? QChar(u'\n') : suivant);
+    }
+    return sortie;
+}
+
+DateNaissance LireDate(QByteArrayView v)
+{
+    v = SansEspaces(v);
+    if (v.startsWith("--")) {
+        v = v.sliced(2);
+        const qsizetype t = v.indexOf('T');
+        return DateSansAnnee(t >= 0 ? v.first(t) : v);
+    }
+    qsizetype t = v.indexOf('T');
+    if (t < 0) t = v.indexOf(' ');
+    if (t >= 0) v = v.first(t);
+    if (v.size() == 8)
+        return Valider(Nombre(v.first(4)), Nombre(v.sliced(4, 2)), Nombre(v.sliced(6)));
+    if (v.size() == 10 && v[4] == '-' && v[7] == '-')
+        return Valider(Nombre(v.first(4)), Nombre(v.sliced(5, 2)), Nombre(v.sliced(8)));
+    return {};
+}
+
+void Empreinte::Ajouter(QByteArrayView octets)
+{
+    // Two polynomial hashes whose products stay exact in a double, so that an
+    // awk script can compute them too.
+    for (char c : octets) {
+        const quint64 b = static_cast<unsigned char>(c);
+        m_h1 = (m_h1 * 257 + b) % 2147483647u;
+        m_h2 = (m_h2 * 263 + b) % 2147483629u;
+    }
+}
+
+QString Empreinte::Identifiant() const
+{
+    return QStringLiteral("vcf-%1%2")
+        .arg(m_h1, 8, 16, QLatin1Char('0'))
+        .arg(m_h2, 8, 16, QLatin1Char('0'));
+}
+
+bool UidUtilisable(QStringView uid)
+{
+    if (uid.isEmpty() || uid == u"#") return false;
+    for (QChar c : uid)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    return true;
+}
+
+} // namespace VCard

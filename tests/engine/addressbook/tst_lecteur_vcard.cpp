@@ -1,0 +1,372 @@
+// The vCard reader on files shaped like the exports of contacts applications,
+// phones, web services and sync tools, and on the edge cases of the format.
+#include "engine/addressbook/lecteur_vcard.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace
+{
+
+QByteArray Fixture(const QString& nom)
+{
+    QFile f(QStringLiteral(QUORISEL_FIXTURES "/") + nom);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(nom));
+    return f.readAll();
+}
+
+QList<Contact> Lire(const QByteArray& octets)
+{
+    return VCard::LireCartes(octets);
+}
+
+// "first last" of each card, to check which cards came through.
+QStringList Noms(const QList<Contact>& contacts)
+{
+    QStringList noms;
+    for (const Contact& c : contacts)
+        noms.append(c.prenom + u'|' + c.nom);
+    return noms;
+}
+
+QString Uid(const QByteArray& carte)
+{
+    const QList<Contact> contacts = Lire(carte);
+    return contacts.size() == 1 ? contacts[0].uid : QStringLiteral("<no card>");
+}
+
+} // namespace
+
+class TstLecteurVCard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixtures_data();
+    void fixtures();
+    void cartesParFichier_data();
+    void cartesParFichier();
+    void dates_data();
+    void dates();
+    void structure_data();
+    void structure();
+    void identifiantDeriveStable();
+    void uidInutilisable_data();
+    void uidInutilisable();
+};
+
+void TstLecteurVCard::fixtures_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("uid"); // empty: derived from the card
+    QTest::addColumn<QString>("prenom");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("societe");
+    QTest::addColumn<QStringList>("emails");
+    QTest::addColumn<QStringList>("telephones");
+    QTest::addColumn<QList<int>>("naissance"); // day, month, year (0: none)
+
+    const QString tel21 = QStringLiteral("telephone_21_utf8.vcf");
+    QTest::newRow("2.1 QP UTF-8, photo")
+        << tel21 << 0 << ""
+        << "Jürgen"
+        << "Müller"
+        << "" << QStringList{"juergen@example.de"}
+        << QStringList{"+49 170 1234567", "+49 30 123456"} << QList<int>{24, 5, 1970};
+    QTest::newRow("2.1 QP soft break, empty e-mail, no year")
+        << tel21 << 1 << ""
+        << "Françoise Marie Angélique"
+        << "Éloïse"
+        << "" << QStringList{""} << QStringList{} << QList<int>{15, 3, 0};
+
+    const QString lat = QStringLiteral("carnet_21_latin1.vcf");
+    QTest::newRow("2.1 QP Latin-1, bare parameters")
+        << lat << 0 << ""
+        << "José"
+        << "Garçon"
+        << "Société Générale" << QStringList{"jose@example.fr"}
+        << QStringList{"01 23 45 67 89", "06 00 00 00 00"} << QList<int>{1, 1, 1965};
+    QTest::newRow("2.1 Windows-1252 after a broken card, date-time, UID #")
+        << lat << 1 << ""
+        << "Frédéric"
+        << "€uro"
+        << "" << QStringList{} << QStringList{} << QList<int>{31, 12, 1999};
+
+    const QString bur = QStringLiteral("bureau_30.vcf");
+    QTest::newRow("3.0 groups, escapes, photo, placeholder year")
+        << bur << 0 << "5D6A3E2C-7B1F-4C7E-9A0B-1D2E3F405162"
+        << "Anne-Claire"
+        << "Dupont"
+        << "Dupont & Fils, SARL" << QStringList{"anne@example.fr", "anne.dupont@example.com"}
+        << QStringList{"+33 6 12 34 56 78", "+33 1 00 00 00 00"} << QList<int>{24, 5, 0};
+    QTest::newRow("3.0 escaped separators, empty first company, 29 February")
+        << bur << 1 << "urn:uuid:0e7a1b2c-3d4e-5f60-7182-93a4b5c6d7e8"
+        << "Se\\n"
+        << "O;Brien, Jr."
+        << "" << QStringList{} << QStringList{} << QList<int>{29, 2, 1984};
+
+    const QString web = QStringLiteral("web_30.vcf");
+    QTest::newRow("3.0 --MM-DD, no UID")
+        << web << 0 << ""
+        << "Paul"
+        << "Martin"
+        << "" << QStringList{"paul@example.org"} << QStringList{"+33 7 00 00 00 01"}
+        << QList<int>{24, 5, 0};
+    QTest::newRow("3.0 empty N: name from FN")
+        << web << 1 << ""
+        << "Acme Corp"
+        << ""
+        << "Acme Corp" << QStringList{} << QStringList{} << QList<int>{9, 9, 2001};
+    QTest::newRow("3.0 --MMDD") << web << 2 << ""
+                                << "Paul"
+                                << "Martin"
+                                << "" << QStringList{"autre@example.org"} << QStringList{}
+                                << QList<int>{24, 5, 0};
+
+    const QString cou = QStringLiteral("courrier_40.vcf");
+    QTest::newRow("4.0 tel URI, --0229, data URI photo")
+        << cou << 0 << "urn:uuid:6f1c2d3e-4a5b-4c6d-8e7f-901a2b3c4d5e"
+        << "Ännchen"
+        << "Weiß"
+        << "" << QStringList{"aennchen@example.de"} << QStringList{"+49-170-555-0100"}
+        << QList<int>{29, 2, 0};
+    QTest::newRow("4.0 text birthday is none")
+        << cou << 1 << "texte-1"
+        << "Texte"
+        << "Ancien"
+        << "" << QStringList{} << QStringList{} << QList<int>{0, 0, 0};
+    QTest::newRow("4.0 date-time: the date as written")
+        << cou << 2 << "heure-1"
+        << "Avec"
+        << "Heure"
+        << "" << QStringList{} << QStringList{""} << QList<int>{24, 5, 1970};
+}
+
+void TstLecteurVCard::fixtures()
+{
+    QFETCH(QString, fichier);
+    QFETCH(int, index);
+    QFETCH(QString, uid);
+    QFETCH(QString, prenom);
+    QFETCH(QString, nom);
+    QFETCH(QString, societe);
+    QFETCH(QStringList, emails);
+    QFETCH(QStringList, telephones);
+    QFETCH(QList<int>, naissance);
+
+    const QList<Contact> contacts = Lire(Fixture(fichier));
+    QVERIFY(index < contacts.size());
+    const Contact& c = contacts[index];
+    if (uid.isEmpty())
+        QVERIFY2(c.uid.startsWith(u"vcf-") && c.uid.size() == 20, qPrintable(c.uid));
+    else
+        QCOMPARE(c.uid, uid);
+    QCOMPARE(c.prenom, prenom);
+    QCOMPARE(c.nom, nom);
+    QCOMPARE(c.societe, societe);
+    QCOMPARE(c.emails, emails);
+    QCOMPARE(c.telephones, telephones);
+    QCOMPARE(c.naissance.jour, naissance[0]);
+    QCOMPARE(c.naissance.mois, naissance[1]);
+    QCOMPARE(c.naissance.annee, naissance[2]);
+    QCOMPARE(c.naissance.valide(), naissance[0] != 0);
+}
+
+void TstLecteurVCard::cartesParFichier_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("phone 2.1") << "telephone_21_utf8.vcf" << 2;
+    QTest::newRow("Latin-1 2.1, two broken cards") << "carnet_21_latin1.vcf" << 2;
+    QTest::newRow("desktop 3.0") << "bureau_30.vcf" << 2;
+    QTest::newRow("web 3.0") << "web_30.vcf" << 3;
+    QTest::newRow("mail client 4.0") << "courrier_40.vcf" << 3;
+}
+
+void TstLecteurVCard::cartesParFichier()
+{
+    QFETCH(QString, fichier);
+    QFETCH(int, nombre);
+    const QList<Contact> contacts = Lire(Fixture(fichier));
+    QCOMPARE(contacts.size(), nombre);
+    // Distinct cards get distinct identifiers.
+    QSet<QString> uids;
+    for (const Contact& c : contacts)
+        uids.insert(c.uid);
+    QCOMPARE(uids.size(), nombre);
+}
+
+void TstLecteurVCard::dates_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<int>("mois");
+    QTest::addColumn<int>("annee"); // with jour 0: no birthday
+
+    QTest::newRow("basic") << QByteArray("BDAY:19700524") << 24 << 5 << 1970;
+    QTest::newRow("extended") << QByteArray("BDAY:1970-05-24") << 24 << 5 << 1970;
+    QTest::newRow("spaces") << QByteArray("BDAY: 1970-05-24 ") << 24 << 5 << 1970;
+    QTest::newRow("date-time Z") << QByteArray("BDAY:19700524T120000Z") << 24 << 5 << 1970;
+    QTest::newRow("date-time late, offset")
+        << QByteArray("BDAY:1970-05-24T23:30:00-05:00") << 24 << 5 << 1970;
+    QTest::newRow("VALUE=date") << QByteArray("BDAY;VALUE=date:19700524") << 24 << 5 << 1970;
+    QTest::newRow("QP 2.1") << QByteArray("BDAY;ENCODING=QUOTED-PRINTABLE:1970=2D05=2D24") << 24
+                            << 5 << 1970;
+    QTest::newRow("--MMDD") << QByteArray("BDAY:--0524") << 24 << 5 << 0;
+    QTest::newRow("--MM-DD") << QByteArray("BDAY:--05-24") << 24 << 5 << 0;
+    QTest::newRow("--0229") << QByteArray("BDAY;VALUE=date:--0229") << 29 << 2 << 0;
+    QTest::newRow("year 0000") << QByteArray("BDAY:0000-05-24") << 24 << 5 << 0;
+    QTest::newRow("placeholder year")
+        << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-05-24") << 24 << 5 << 0;
+    QTest::newRow("placeholder, quoted, lower case")
+        << QByteArray("bday;x-apple-omit-year=\"1604\";value=date:1604-05-24") << 24 << 5 << 0;
+    QTest::newRow("placeholder parameter, real year")
+        << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1970-05-24") << 24 << 5 << 1970;
+    QTest::newRow("29 February, leap") << QByteArray("BDAY:2000-02-29") << 29 << 2 << 2000;
+    QTest::newRow("29 February, common") << QByteArray("BDAY:1900-02-29") << 0 << 0 << 0;
+    QTest::newRow("30 February") << QByteArray("BDAY:1970-02-30") << 0 << 0 << 0;
+    QTest::newRow("month 13") << QByteArray("BDAY:19701324") << 0 << 0 << 0;
+    QTest::newRow("VALUE=text") << QByteArray("BDAY;VALUE=text:circa 1800") << 0 << 0 << 0;
+    QTest::newRow("free text") << QByteArray("BDAY:circa 1800") << 0 << 0 << 0;
+    QTest::newRow("year only") << QByteArray("BDAY:1970") << 0 << 0 << 0;
+    QTest::newRow("year and month") << QByteArray("BDAY:1970-05") << 0 << 0 << 0;
+    QTest::newRow("day only") << QByteArray("BDAY:---24") << 0 << 0 << 0;
+    QTest::newRow("empty") << QByteArray("BDAY:") << 0 << 0 << 0;
+    QTest::newRow("base64") << QByteArray("BDAY;ENCODING=b:MTk3MDA1MjQ=") << 0 << 0 << 0;
+}
+
+void TstLecteurVCard::dates()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(int, jour);
+    QFETCH(int, mois);
+    QFETCH(int, annee);
+    const QList<Contact> contacts =
+        Lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\n" + ligne + "\r\nEND:VCARD\r\n");
+    QCOMPARE(contacts.size(), 1);
+    const DateNaissance d = contacts[0].naissance;
+    QCOMPARE(d.valide(), jour != 0);
+    QCOMPARE(d.jour, jour);
+    QCOMPARE(d.mois, mois);
+    QCOMPARE(d.annee, annee);
+}
+
+void TstLecteurVCard::structure_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QStringList>("noms"); // "first|last" per card read
+
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    QTest::newRow("no END at the end")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\nBEGIN:VCARD\nN:C;D\n") << QStringList{"B|A"};
+    QTest::newRow("cut by the next BEGIN")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nBEGIN:VCARD\nN:C;D\nEND:VCARD\n") << QStringList{"D|C"};
+    QTest::newRow("END without BEGIN, text around")
+        << QByteArray("junk\nN:X;Y\nEND:VCARD\n\nBEGIN:VCARD\nN:A;B\nEND:VCARD\ntrailer")
+        << QStringList{"B|A"};
+    QTest::newRow("no line break at the end")
+        << QByteArray("BEGIN:VCARD\r\nN:A;B\r\nEND:VCARD") << QStringList{"B|A"};
+    QTest::newRow("mixed CRLF and LF")
+        << QByteArray("BEGIN:VCARD\r\nN:A;B\nEND:VCARD\r\nBEGIN:VCARD\nN:C;D\r\nEND:VCARD\n")
+        << QStringList{"B|A", "D|C"};
+    QTest::newRow("letter case") << QByteArray("begin:vcard\nn:a;b\nEnd:VCard\n")
+                                 << QStringList{"b|a"};
+    QTest::newRow("folded with space and tab")
+        << QByteArray("BEGIN:VCARD\nN:Dup\n ont;Je\n\tan\nEND:VCARD\n")
+        << QStringList{"Jean|Dupont"};
+    QTest::newRow("folded property name")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:V\n CARD\n") << QStringList{"B|A"};
+    QTest::newRow("group") << QByteArray("BEGIN:VCARD\nitem1.N:A;B\nEND:VCARD\n")
+                           << QStringList{"B|A"};
+    QTest::newRow("lines without a colon inside a card")
+        << QByteArray(
+               "BEGIN:VCARD\nPHOTO;ENCODING=BASE64:AAAA\nBBBBCCCC\nDDDD\n\nN:A;B\nEND:VCARD\n")
+        << QStringList{"B|A"};
+    QTest::newRow("quoted colon in a parameter")
+        << QByteArray("BEGIN:VCARD\nN;X-P=\"a:b;c\":A;B\nEND:VCARD\n") << QStringList{"B|A"};
+    QTest::newRow("QP soft break does not swallow END")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nNOTE;QUOTED-PRINTABLE:x=\nEND:VCARD\n")
+        << QStringList{"B|A"};
+    QTest::newRow("QP soft break on an ignored property")
+        << QByteArray("BEGIN:VCARD\nNOTE;ENCODING=QUOTED-PRINTABLE:x=\nN:not a name\nN:A;B\n"
+                      "END:VCARD\n")
+        << QStringList{"B|A"};
+    QTest::newRow("2.1 agent card inside")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:A;B\nAGENT:\nBEGIN:VCARD\nVERSION:2.1\n"
+                      "N:Agent;Ag\nEND:VCARD\nEMAIL:b@a.fr\nEND:VCARD\n")
+        << QStringList{"B|A"};
+    QTest::newRow("2.1 no comma splitting")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:A,Z;B\nEND:VCARD\n") << QStringList{"B|A,Z"};
+    QTest::newRow("3.0 several values of a component")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nN:A;Jean,Paul;;;\nEND:VCARD\n")
+        << QStringList{"Jean Paul|A"};
+    QTest::newRow("FN escapes") << QByteArray("BEGIN:VCARD\nFN:A\\, B\\;C\nEND:VCARD\n")
+                                << QStringList{"A, B;C|"};
+    // Left for the event text's cleaning, which deletes them.
+    QTest::newRow("tab and line break kept in names")
+        << QByteArray("BEGIN:VCARD\nN:Du\tpont;Je\\nan\nEND:VCARD\n")
+        << QStringList{"Je\nan|Du\tpont"};
+    QTest::newRow("N first, FN does not replace it")
+        << QByteArray("BEGIN:VCARD\nFN:Full\nN:A;;;;\nEND:VCARD\n") << QStringList{"|A"};
+    QTest::newRow("unknown charset, UTF-8 bytes")
+        << QByteArray("BEGIN:VCARD\nN;CHARSET=X-NONE:\xC3\xA9;\xC3\xA8\nEND:VCARD\n")
+        << QStringList{"è|é"};
+    QTest::newRow("unknown charset, Latin-1 bytes")
+        << QByteArray("BEGIN:VCARD\nN;CHARSET=X-NONE:\xE9;\xE8\nEND:VCARD\n") << QStringList{"è|é"};
+    QTest::newRow("no charset, Latin-1 bytes")
+        << QByteArray("BEGIN:VCARD\nN:\xE9;\xE8\nEND:VCARD\n") << QStringList{"è|é"};
+}
+
+void TstLecteurVCard::structure()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QStringList, noms);
+    QCOMPARE(Noms(Lire(octets)), noms);
+}
+
+void TstLecteurVCard::identifiantDeriveStable()
+{
+    const QByteArray carte = "BEGIN:VCARD\nVERSION:3.0\nN:Martin;Paul;;;\nFN:Paul Martin\n"
+                             "TEL:01\nBDAY:--05-24\nEND:VCARD\n";
+    const QString uid = Uid(carte);
+    QVERIFY(uid.startsWith(u"vcf-"));
+    // Line endings, folding and the other properties do not change it...
+    QByteArray crlf = carte;
+    crlf.replace("\n", "\r\n");
+    QCOMPARE(Uid(crlf), uid);
+    QCOMPARE(Uid(QByteArray(carte).replace("N:Martin;Paul", "N:Mar\n tin;Paul")), uid);
+    QCOMPARE(Uid(QByteArray(carte).replace("TEL:01", "TEL:02\nEMAIL:p@m.fr")), uid);
+    QCOMPARE(Uid("\xEF\xBB\xBF" + carte), uid);
+    // ...while the name and the birthday do.
+    QVERIFY(Uid(QByteArray(carte).replace("Paul Martin", "Paul Marti")) != uid);
+    QVERIFY(Uid(QByteArray(carte).replace("--05-24", "--05-25")) != uid);
+}
+
+void TstLecteurVCard::uidInutilisable_data()
+{
+    QTest::addColumn<QByteArray>("ligneUid");
+    QTest::addColumn<QString>("attendu"); // empty: the derived identifier
+    QTest::newRow("plain") << QByteArray("UID:abc-1") << "abc-1";
+    QTest::newRow("spaces around") << QByteArray("UID: abc-1 \t") << "abc-1";
+    QTest::newRow("escapes") << QByteArray("UID:a\\,b\\;c") << "a,b;c";
+    QTest::newRow("first of two") << QByteArray("UID:un\nUID:deux") << "un";
+    QTest::newRow("empty") << QByteArray("UID:") << "";
+    QTest::newRow("the text-file mark") << QByteArray("UID:#") << "";
+    QTest::newRow("tab inside") << QByteArray("UID:a\tb") << "";
+    QTest::newRow("escaped line break") << QByteArray("UID:a\\nb") << "";
+    QTest::newRow("first unusable, second ignored") << QByteArray("UID:\nUID:deux") << "";
+}
+
+void TstLecteurVCard::uidInutilisable()
+{
+    QFETCH(QByteArray, ligneUid);
+    QFETCH(QString, attendu);
+    const QByteArray sans = "BEGIN:VCARD\nN:A;B\nBDAY:19700101\nEND:VCARD\n";
+    const QByteArray avec = "BEGIN:VCARD\nN:A;B\n" + ligneUid + "\nBDAY:19700101\nEND:VCARD\n";
+    QCOMPARE(Uid(avec), attendu.isEmpty() ? Uid(sans) : attendu);
+}
+
+QTEST_GUILESS_MAIN(TstLecteurVCard)
+#include "tst_lecteur_vcard.moc"

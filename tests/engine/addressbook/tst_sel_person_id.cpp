@@ -1,0 +1,197 @@
+// The reveal script, run as the program runs it, with a fake xdg-open first in
+// PATH that records the file it was asked to open.
+#include "engine/addressbook/carnet_vcard.h"
+#include "engine/addressbook/lecteur_vcard.h"
+#include "engine/addressbook/reveler_contact.h"
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+const QString Fixtures = QStringLiteral(QUORISEL_FIXTURES);
+
+QByteArray Carte(const QByteArray& ligneUid, const QByteArray& nom)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\n" + ligneUid + "\r\nN:" + nom +
+           ";P\r\nBDAY:19700101\r\nEND:VCARD\r\n";
+}
+
+} // namespace
+
+class TstSelPersonID : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void cartesDesFixtures();
+    void nomsEtIdentifiantsBizarres_data();
+    void nomsEtIdentifiantsBizarres();
+    void introuvable();
+    void echecDuGestionnaire();
+    void mauvaisArguments();
+    void emplacementsParDefaut();
+
+private:
+    QString Ouvert() const;
+
+    std::unique_ptr<QTemporaryDir> m_faux;
+    std::unique_ptr<TestSupport::ScopedEnv> m_path, m_ouvert, m_statut;
+};
+
+void TstSelPersonID::init()
+{
+    m_faux = std::make_unique<QTemporaryDir>();
+    const QString xdgOpen = m_faux->filePath(QStringLiteral("xdg-open"));
+    QFile script(xdgOpen);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$QUORISEL_TEST_OUVERT\"\n"
+                 "exit \"${QUORISEL_TEST_STATUT:-0}\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner));
+    m_path = std::make_unique<TestSupport::ScopedEnv>("PATH", m_faux->path().toLocal8Bit() + ':' +
+                                                                  qgetenv("PATH"));
+    m_ouvert = std::make_unique<TestSupport::ScopedEnv>(
+        "QUORISEL_TEST_OUVERT", m_faux->filePath(QStringLiteral("ouvert")).toLocal8Bit());
+    m_statut = std::make_unique<TestSupport::ScopedEnv>("QUORISEL_TEST_STATUT", "0");
+}
+
+void TstSelPersonID::cleanup()
+{
+    m_statut.reset();
+    m_ouvert.reset();
+    m_path.reset();
+    m_faux.reset();
+}
+
+QString TstSelPersonID::Ouvert() const
+{
+    QFile f(m_faux->filePath(QStringLiteral("ouvert")));
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<not opened>");
+    return QString::fromLocal8Bit(f.readAll());
+}
+
+void TstSelPersonID::cartesDesFixtures()
+{
+    // Every card the reader lists, with its UID or its derived identifier, is
+    // found by the script in its own file.
+    const QStringList emplacements{Fixtures};
+    int cartes = 0;
+    for (const QString& fichier : CarnetVCard::Fichiers(emplacements)) {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const Contact& c : VCard::LireCartes(f.readAll())) {
+            QFile::remove(m_faux->filePath(QStringLiteral("ouvert")));
+            QCOMPARE(RevelerContact::SelPersonID({c.uid}, emplacements), QStringLiteral("True"));
+            QCOMPARE(Ouvert(), fichier);
+            ++cartes;
+        }
+    }
+    QCOMPARE(cartes, 16);
+}
+
+void TstSelPersonID::nomsEtIdentifiantsBizarres_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("ligneUid");
+    QTest::addColumn<QString>("identifiant");
+    QTest::newRow("spaces") << "mes contacts/a b.vcf" << QByteArray("UID:id 1") << "id 1";
+    QTest::newRow("leading dash") << "-n/-e.vcf" << QByteArray("UID:-e") << "-e";
+    QTest::newRow("quotes and substitutions")
+        << "it's \"q\" $(touch PIEGE).vcf" << QByteArray("UID:$(touch PIEGE)") << "$(touch PIEGE)";
+    QTest::newRow("line break in the name") << "ligne\nsuite.vcf" << QByteArray("UID:*") << "*";
+    QTest::newRow("backslashes") << "b\\s.vcf" << QByteArray("UID:a\\\\n\\,b") << "a\\n,b";
+    QTest::newRow("equal sign") << "v=1.vcf" << QByteArray("UID:x=y") << "x=y";
+    QTest::newRow("non-ASCII") << "été/é.vcf" << QByteArray("UID:clé-é") << "clé-é";
+    QTest::newRow("UID with parameters, folded")
+        << "p.vcf" << QByteArray("item2.UID;X-Q=\"a:b\":lo\r\n ng") << "long";
+}
+
+void TstSelPersonID::nomsEtIdentifiantsBizarres()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, ligneUid);
+    QFETCH(QString, identifiant);
+    TestSupport::TempHome maison;
+    const QString carnet = maison.home() + QStringLiteral("/carnet");
+    // A decoy before the card, with another identifier.
+    maison.ecrire(QStringLiteral("carnet/0.vcf"), Carte("UID:leurre", "Leurre"));
+    const QString chemin = maison.ecrire(QStringLiteral("carnet/") + fichier,
+                                         Carte("UID:autre", "Autre") + Carte(ligneUid, "Bon"));
+    QCOMPARE(VCard::LireCartes(Carte(ligneUid, "Bon"))[0].uid, identifiant);
+
+    QDir::setCurrent(maison.home());
+    QCOMPARE(RevelerContact::SelPersonID({identifiant}, {carnet}), QStringLiteral("True"));
+    QCOMPARE(Ouvert(), chemin);
+    QVERIFY(!QFile::exists(maison.home() + QStringLiteral("/PIEGE")));
+    QVERIFY(!QFile::exists(carnet + QStringLiteral("/PIEGE")));
+}
+
+void TstSelPersonID::introuvable()
+{
+    TestSupport::TempHome maison;
+    const QString f = maison.ecrire(QStringLiteral("c.vcf"), Carte("UID:abc", "A"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("ab")}, {f}), QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("ABC")}, {f}), QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {maison.home() + "/absent"}),
+             QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {}), QStringLiteral("False"));
+    QCOMPARE(Ouvert(), QStringLiteral("<not opened>"));
+    // A card cut short is not a card.
+    const QString g = maison.ecrire(QStringLiteral("d.vcf"), "BEGIN:VCARD\nUID:coupe\nN:A;B\n");
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("coupe")}, {g}), QStringLiteral("False"));
+    // A single file is read whatever its name.
+    const QString h = maison.ecrire(QStringLiteral("export.txt"), Carte("UID:abc", "A"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {h}), QStringLiteral("True"));
+    QCOMPARE(Ouvert(), h);
+}
+
+void TstSelPersonID::echecDuGestionnaire()
+{
+    TestSupport::TempHome maison;
+    const QString f = maison.ecrire(QStringLiteral("c.vcf"), Carte("UID:abc", "A"));
+    TestSupport::ScopedEnv statut("QUORISEL_TEST_STATUT", "4");
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {f}), QStringLiteral("False"));
+    QCOMPARE(Ouvert(), f);
+}
+
+void TstSelPersonID::mauvaisArguments()
+{
+    TestSupport::TempHome maison;
+    const QString f = maison.ecrire(QStringLiteral("c.vcf"), Carte("UID:abc", "A"));
+    QCOMPARE(RevelerContact::SelPersonID({}, {f}), QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QString()}, {f}), QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc"), QStringLiteral("abc")}, {f}),
+             QStringLiteral("False"));
+    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {f}, maison.home() + "/absent"),
+             QString());
+    QCOMPARE(Ouvert(), QStringLiteral("<not opened>"));
+}
+
+void TstSelPersonID::emplacementsParDefaut()
+{
+    // Run on its own, without the locations from the program.
+    TestSupport::TempHome maison;
+    const QString f = maison.ecrire(QStringLiteral(".contacts/a/c.vcf"), Carte("UID:abc", "A"));
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QString::fromLatin1(RevelerContact::VariableEmplacements));
+    script.setProcessEnvironment(env);
+    script.start(RevelerContact::CheminScript(), {QStringLiteral("abc")});
+    QVERIFY(script.waitForFinished());
+    QCOMPARE(script.readAllStandardOutput(), QByteArray("True\n"));
+    QCOMPARE(Ouvert(), f);
+}
+
+QTEST_GUILESS_MAIN(TstSelPersonID)
+#include "tst_sel_person_id.moc"
