@@ -12,7 +12,7 @@ QString SortieLignes(const QString& label, const ListeEvenements& liste)
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < ListeEvenements::NbColonnes; ++c) {
             if (c > 0) texte.append(u'\t');
-            texte.append(liste.cellule(r, c));
+            liste.ajouterCellule(texte, r, c);
         }
         texte.append(u'\n');
     }

@@ -33,17 +33,20 @@ int LireChiffres(QStringView t, qsizetype debut, int n)
 
 } // namespace
 
-QString DateVersTexte(const QDateTime& date)
+void AjouterDateTexte(QString& dest, const QDateTime& date)
 {
-    if (!date.isValid()) return {};
-    const QDateTime local = date.toLocalTime();
+    if (!date.isValid()) return;
+    // Converting an already local date-time would cost two zone look-ups.
+    const QDateTime local = date.timeSpec() == Qt::LocalTime ? date : date.toLocalTime();
     const QDate d = local.date();
     const QTime t = local.time();
-    if (d.year() < 0 || d.year() > 9999)
-        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (d.year() < 0 || d.year() > 9999) {
+        dest.append(local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        return;
+    }
     // Written by hand: this runs once per listed row.
-    QString s(19, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(s.data());
+    char16_t tampon[19];
+    char16_t* p = tampon;
     Chiffres(p, d.year(), 4);
     *p++ = u'-';
     Chiffres(p, d.month(), 2);
@@ -55,6 +58,13 @@ QString DateVersTexte(const QDateTime& date)
     Chiffres(p, t.minute(), 2);
     *p++ = u':';
     Chiffres(p, t.second(), 2);
+    dest.append(QStringView(tampon, p - tampon));
+}
+
+QString DateVersTexte(const QDateTime& date)
+{
+    QString s;
+    AjouterDateTexte(s, date);
     return s;
 }
 

@@ -25,5 +25,7 @@ void VerifImportant(EvenementsImportants& gardes, const QStringList& textes,
 // The date-time text form of the preferences file and of the rows' hidden
 // date cell: "yyyy-MM-dd HH:mm:ss", local time.
 QString DateVersTexte(const QDateTime& date);
+// Appends that text to `dest` ("" for an invalid date).
+void AjouterDateTexte(QString& dest, const QDateTime& date);
 // Invalid QDateTime when `texte` is not in that form.
 QDateTime TexteVersDate(const QString& texte);

@@ -3,6 +3,8 @@
 #include "engine/search/liste_evenements.h"
 #include "engine/search/texte_evenement.h"
 
+#include <algorithm>
+
 QChar SeparateurExport(const QString& nomFichier)
 {
     return nomFichier.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ? SeparateurCsv
@@ -17,11 +19,12 @@ QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar s
     const int n = liste.rowCount();
     texte.reserve(texte.size() + qsizetype(n) * 80);
     for (int r = 0; r < n; ++r) {
-        texte.append(liste.cellule(r, ListeEvenements::ColDelai));
+        liste.ajouterCellule(texte, r, ListeEvenements::ColDelai);
         for (int c = ListeEvenements::ColTexte; c < ListeEvenements::NbColonnes; ++c) {
             texte.append(separateur);
-            QString cellule = liste.cellule(r, c);
-            texte.append(cellule.replace(EspaceInsec, separateur));
+            const qsizetype debut = texte.size();
+            liste.ajouterCellule(texte, r, c);
+            std::replace(texte.begin() + debut, texte.end(), EspaceInsec, separateur);
         }
         texte.append(finLigne);
     }

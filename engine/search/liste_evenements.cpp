@@ -20,6 +20,21 @@ qint64 DelaiLigne(const QDateTime& date, const QDateTime& reference)
     return Delai(date, reference);
 }
 
+// Appends `n` in decimal without building a string for it.
+void AjouterNombre(QString& dest, qint64 n)
+{
+    char16_t tampon[24];
+    char16_t* fin = tampon + 24;
+    char16_t* p = fin;
+    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0) *--p = u'-';
+    dest.append(QStringView(p, fin - p));
+}
+
 } // namespace
 
 ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) {}
@@ -42,11 +57,11 @@ QString ListeEvenements::texteCellule(const Ligne& l, int column) const
     case ColDelai:
         return QString::number(l.delai);
     case ColTexte:
-        return l.texte;
+        return texte(l);
     case ColDate:
-        return DateVersTexte(l.date);
+        return DateVersTexte(date(l));
     case ColIdPers:
-        return l.idPers;
+        return idPers(l);
     case ColNumero:
         return QString::number(l.numero);
     default:
@@ -58,6 +73,36 @@ QString ListeEvenements::cellule(int row, int column) const
 {
     if (row < 0 || row >= m_lignes.size()) return {};
     return texteCellule(m_lignes.at(row), column);
+}
+
+void ListeEvenements::ajouterCellule(QString& dest, int row, int column) const
+{
+    if (row < 0 || row >= m_lignes.size()) return;
+    const Ligne& l = m_lignes.at(row);
+    switch (column) {
+    case ColMarque:
+        if (l.garde) dest.append(Marque);
+        break;
+    case ColDelai:
+        AjouterNombre(dest, l.delai);
+        break;
+    case ColNumero:
+        AjouterNombre(dest, l.numero);
+        break;
+    case ColDate:
+        AjouterDateTexte(dest, date(l));
+        break;
+    case ColTexte:
+        dest.append(texte(l));
+        break;
+    case ColIdPers:
+        dest.append(idPers(l));
+        break;
+    case ColVide:
+        break;
+    default:
+        dest.append(texteCellule(l, column));
+    }
 }
 
 bool ListeEvenements::estGarde(int row) const
@@ -87,6 +132,7 @@ void ListeEvenements::ResetListe()
 {
     beginResetModel();
     m_lignes.clear();
+    m_sources.vider();
     m_indListBoxEvt = 0;
     m_colTri = ColDelai;
     m_ordreTri = Qt::AscendingOrder;
@@ -97,16 +143,22 @@ void ListeEvenements::ResetListe()
 void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr)
 {
     beginResetModel();
+    const qsizetype debut = m_sources.size();
+    if (debut == 0) {
+        m_sources = res; // shares the lists
+    } else {
+        m_sources.Evenmt.append(res.Evenmt);
+        m_sources.EveDate.append(res.EveDate);
+        m_sources.EveIDpers.append(res.EveIDpers);
+    }
     m_lignes.reserve(m_lignes.size() + res.size());
     for (qsizetype i = 0; i < res.size(); ++i) {
         Ligne l;
         l.garde = i <= res.DerEltImp;
-        l.date = res.EveDate.at(i);
-        l.delai = DelaiLigne(l.date, laDateThr);
-        l.texte = res.Evenmt.at(i);
-        l.idPers = res.EveIDpers.at(i);
+        l.source = debut + i;
+        l.delai = DelaiLigne(res.EveDate.at(i), laDateThr);
         l.numero = m_indListBoxEvt++;
-        m_lignes.append(std::move(l));
+        m_lignes.append(l);
     }
     trier(m_colTri, m_ordreTri);
     endResetModel();
@@ -133,14 +185,14 @@ void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
         const Ligne& l = m_lignes.at(i);
         if (!l.garde) continue;
         const QString texteDate = texteCellule(l, ColDate);
-        QDateTime date = TexteVersDate(texteDate);
-        if (!date.isValid()) {
+        QDateTime dateGardee = TexteVersDate(texteDate);
+        if (!dateGardee.isValid()) {
             Fncts::AlerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +
                                 QStringLiteral("'"));
-            date = Fncts::Maintenant();
+            dateGardee = Fncts::Maintenant();
         }
-        gardes.EvnmtImp.append(l.texte);
-        gardes.EvDatImp.append(date);
-        gardes.EvIDpersImp.append(l.idPers);
+        gardes.EvnmtImp.append(texte(l));
+        gardes.EvDatImp.append(dateGardee);
+        gardes.EvIDpersImp.append(idPers(l));
     }
 }

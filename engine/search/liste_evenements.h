@@ -39,6 +39,8 @@ public:
 
     // The text of a cell, as shown, exported and saved.
     QString cellule(int row, int column) const;
+    // Appends that text to `dest` (long exports build one text).
+    void ajouterCellule(QString& dest, int row, int column) const;
     bool estGarde(int row) const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
@@ -62,18 +64,23 @@ Q_SIGNALS:
     void triChange(int column, Qt::SortOrder order);
 
 private:
+    // A row: its own state, and where its event is in m_sources. The rows do
+    // not copy the texts: a list of a million rows stays light to sort.
     struct Ligne {
-        bool garde = false;
         qint64 delai = 0;
         qint64 numero = 0;
-        QString texte;
-        QDateTime date;
-        QString idPers;
+        qsizetype source = 0;
+        bool garde = false;
     };
+    const QString& texte(const Ligne& l) const { return m_sources.Evenmt.at(l.source); }
+    const QString& idPers(const Ligne& l) const { return m_sources.EveIDpers.at(l.source); }
+    const QDateTime& date(const Ligne& l) const { return m_sources.EveDate.at(l.source); }
     QString texteCellule(const Ligne& l, int column) const;
     int comparer(const Ligne& a, const Ligne& b, int column) const;
     void trier(int column, Qt::SortOrder order);
+    void trierParTexte(int column, int sens);
 
+    ResultatsRecherche m_sources; // the events of the rows, shared with the run's lists
     QList<Ligne> m_lignes;
     qint64 m_indListBoxEvt = 0; // IndListBoxEvt
     int m_colTri = ColDelai;

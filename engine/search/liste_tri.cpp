@@ -1,18 +1,45 @@
 // Sorting of the event list.
+#include "engine/search/index_textes.h"
 #include "engine/search/liste_evenements.h"
 
 #include <algorithm>
 #include <numeric>
 #include <vector>
 
+namespace
+{
+
+int Signe(qint64 a, qint64 b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+} // namespace
+
 int ListeEvenements::comparer(const Ligne& a, const Ligne& b, int column) const
 {
+    int c = 0;
+    switch (column) {
+    case ColMarque:
+        c = Signe(a.garde, b.garde);
+        break; // "" sorts before "✓"
+    case ColDelai:
+        c = Signe(a.delai, b.delai);
+        break;
+    case ColTexte:
+        c = ComparerSansCasse(texte(a), texte(b));
+        break;
+    case ColIdPers:
+        c = ComparerSansCasse(idPers(a), idPers(b));
+        break;
+    case ColVide:
+        break;
+    default:
+        c = ComparerSansCasse(texteCellule(a, column), texteCellule(b, column));
+    }
     // Equal cells keep the insertion order.
-    const int egalite = a.numero > b.numero ? 1 : -1;
-    if (column == ColDelai) return a.delai > b.delai ? 1 : (a.delai < b.delai ? -1 : egalite);
-    const int c =
-        QString::compare(texteCellule(a, column), texteCellule(b, column), Qt::CaseInsensitive);
-    return c > 0 ? 1 : (c < 0 ? -1 : egalite);
+    if (c == 0) return a.numero > b.numero ? 1 : -1;
+    return c > 0 ? 1 : -1;
 }
 
 int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column) const
@@ -22,32 +49,42 @@ int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column)
 
 void ListeEvenements::trier(int column, Qt::SortOrder order)
 {
-    const qsizetype n = m_lignes.size();
-    std::vector<qsizetype> ordre(n);
-    std::iota(ordre.begin(), ordre.end(), 0);
     const int sens = order == Qt::AscendingOrder ? 1 : -1;
-    if (column == ColDelai || column == ColTexte || column == ColIdPers) {
-        std::sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
-            return sens * comparer(m_lignes.at(a), m_lignes.at(b), column) < 0;
+    if (column == ColMarque || column == ColDelai || column == ColVide) {
+        std::sort(m_lignes.begin(), m_lignes.end(), [&](const Ligne& a, const Ligne& b) {
+            return sens * comparer(a, b, column) < 0;
         });
     } else {
-        // Cells computed from the row are built once, not at every comparison.
-        QStringList cles(n);
-        for (qsizetype i = 0; i < n; ++i)
-            cles[i] = texteCellule(m_lignes.at(i), column);
-        std::sort(ordre.begin(), ordre.end(), [&](qsizetype a, qsizetype b) {
-            int c = QString::compare(cles.at(a), cles.at(b), Qt::CaseInsensitive);
-            if (c == 0) c = m_lignes.at(a).numero > m_lignes.at(b).numero ? 1 : -1;
-            return sens * c < 0;
-        });
+        trierParTexte(column, sens);
     }
-    QList<Ligne> triees;
-    triees.reserve(n);
-    for (qsizetype i : ordre)
-        triees.append(std::move(m_lignes[i]));
-    m_lignes = std::move(triees);
     m_colTri = column;
     m_ordreTri = order;
+}
+
+void ListeEvenements::trierParTexte(int column, int sens)
+{
+    // Each cell's text is fetched once, with a prefix that settles most
+    // comparisons without reading the texts again.
+    struct Cle {
+        std::uint64_t prefixe;
+        QString texte;
+        Ligne ligne;
+    };
+    std::vector<Cle> cles;
+    cles.reserve(std::size_t(m_lignes.size()));
+    for (const Ligne& l : std::as_const(m_lignes)) {
+        QString t = texteCellule(l, column);
+        const std::uint64_t p = PrefixeSansCasse(t);
+        cles.push_back({p, std::move(t), l});
+    }
+    std::sort(cles.begin(), cles.end(), [sens](const Cle& a, const Cle& b) {
+        int c = a.prefixe == b.prefixe ? ComparerSansCasse(a.texte, b.texte)
+                                       : (a.prefixe < b.prefixe ? -1 : 1);
+        if (c == 0) c = a.ligne.numero > b.ligne.numero ? 1 : -1;
+        return sens * c < 0;
+    });
+    for (qsizetype i = 0; i < m_lignes.size(); ++i)
+        m_lignes[i] = cles[std::size_t(i)].ligne;
 }
 
 void ListeEvenements::sort(int column, Qt::SortOrder order)

@@ -10,18 +10,16 @@ void ResultatsRecherche::vider()
 
 void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date, const QString& id)
 {
-    m_plies.insert(texte.toCaseFolded());
     m_r.Evenmt.append(texte);
     m_r.EveDate.append(date);
     m_r.EveIDpers.append(id);
+    m_index.ajouter(m_r.Evenmt.size() - 1);
 }
 
 bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& date,
                                       const QString& id)
 {
-    const qsizetype avant = m_plies.size();
-    m_plies.insert(texte.toCaseFolded());
-    if (m_plies.size() == avant) return false;
+    if (!m_index.ajouterSiAbsent(texte, m_r.Evenmt.size())) return false;
     m_r.Evenmt.append(texte);
     m_r.EveDate.append(date);
     m_r.EveIDpers.append(id);
@@ -30,7 +28,7 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& dat
 
 bool AjoutResultats::dejaListe(const QString& texte) const
 {
-    return m_plies.contains(texte.toCaseFolded());
+    return m_index.contient(texte);
 }
 
 QDateTime MidisDuRun::midi(QDate jour)

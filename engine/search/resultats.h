@@ -3,11 +3,11 @@
 // that keep each item's cost flat: the index of listed texts and the noon
 // date-times of the window's days.
 #include "engine/search/fenetre.h"
+#include "engine/search/index_textes.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +26,7 @@ struct ResultatsRecherche {
 class AjoutResultats
 {
 public:
-    explicit AjoutResultats(ResultatsRecherche& r) : m_r(r) {}
+    explicit AjoutResultats(ResultatsRecherche& r) : m_r(r), m_index(r.Evenmt) {}
     // Appends without the duplicate test (kept events), but indexes the text.
     void ajouterToujours(const QString& texte, const QDateTime& date, const QString& id);
     // False when an equal text is already listed.
@@ -35,7 +35,7 @@ public:
 
 private:
     ResultatsRecherche& m_r;
-    QSet<QString> m_plies; // case-folded texts
+    IndexTextes m_index;
 };
 
 // Noon on a day as a local date-time, built once per day of a run: building

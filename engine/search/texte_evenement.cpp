@@ -10,13 +10,34 @@ bool EstControleFixe(char16_t c)
     return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
 }
 
-bool ASupprimer(QChar c, QStringView remove, bool dropLineEnds)
+// The characters to delete: a table for ASCII, the caller's list beyond it.
+class Suppression
 {
-    const char16_t u = c.unicode();
-    if (EstControleFixe(u)) return true;
-    if (dropLineEnds && (u == u'\r' || u == u'\n')) return true;
-    return remove.contains(c);
-}
+public:
+    Suppression(QStringView remove, bool dropLineEnds) : m_remove(remove)
+    {
+        for (char16_t c = 0; c < 32; ++c)
+            m_ascii[c] = EstControleFixe(c);
+        m_ascii[u'\r'] = m_ascii[u'\n'] = dropLineEnds;
+        for (QChar c : remove) {
+            if (c.unicode() < 128)
+                m_ascii[c.unicode()] = true;
+            else
+                m_horsAscii = true;
+        }
+    }
+    bool operator()(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        if (u < 128) return m_ascii[u];
+        return m_horsAscii && m_remove.contains(c);
+    }
+
+private:
+    bool m_ascii[128] = {};
+    bool m_horsAscii = false;
+    QStringView m_remove;
+};
 
 QString Comprimer(QString texte, QStringView squeeze, bool trim)
 {
@@ -44,9 +65,10 @@ QString Comprimer(QString texte, QStringView squeeze, bool trim)
 QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
                    bool trim, bool dropLineEnds)
 {
+    const Suppression aSupprimer(remove, dropLineEnds);
     // Most texts are clean: keep the shared copy unless a character goes.
     qsizetype premier = 0;
-    while (premier < texte.size() && !ASupprimer(texte.at(premier), remove, dropLineEnds))
+    while (premier < texte.size() && !aSupprimer(texte.at(premier)))
         ++premier;
     QString resultat;
     if (premier == texte.size()) {
@@ -55,7 +77,7 @@ QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, 
         resultat.reserve(texte.size());
         resultat.append(QStringView(texte).first(premier));
         for (qsizetype i = premier + 1; i < texte.size(); ++i)
-            if (!ASupprimer(texte.at(i), remove, dropLineEnds)) resultat.append(texte.at(i));
+            if (!aSupprimer(texte.at(i))) resultat.append(texte.at(i));
     }
     if (!squeeze.isEmpty()) resultat = Comprimer(std::move(resultat), squeeze, trim);
     if (maximum > 0 && resultat.size() > maximum) resultat.truncate(maximum);

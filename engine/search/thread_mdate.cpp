@@ -34,6 +34,11 @@ EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
 void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
 {
     res.vider();
+    // Room for every kept event and line: no list copied while it grows.
+    const qsizetype prevus = e.importants.size() + (e.ThDrapDsFichText ? e.TabFich.size() : 0);
+    res.Evenmt.reserve(prevus);
+    res.EveDate.reserve(prevus);
+    res.EveIDpers.reserve(prevus);
     AjoutResultats ajout(res);
     CopierImportants(e.importants, res, ajout);
 
