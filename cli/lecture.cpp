@@ -1,21 +1,24 @@
 #include "cli/lecture.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
-QStringList LignesUtilisables(const QString& texte)
+#include <cstring>
+
+QStringList LignesUtilisables(QByteArrayView octets)
 {
-    static const QString separateur(10, u'#');
+    if (octets.startsWith("\xEF\xBB\xBF")) octets = octets.sliced(3);
     QStringList lignes;
-    const QStringView t(texte);
-    qsizetype debut = 0;
-    while (debut < t.size()) {
-        qsizetype fin = t.indexOf(u'\n', debut);
-        if (fin < 0) fin = t.size();
-        QStringView ligne = t.mid(debut, fin - debut);
-        if (ligne.endsWith(u'\r')) ligne.chop(1);
-        if (!ligne.isEmpty() && !ligne.startsWith(separateur)) lignes.append(ligne.toString());
-        debut = fin + 1;
+    const char* p = octets.data();
+    const char* const fin = p + octets.size();
+    while (p < fin) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+        const char* finLigne = nl ? nl : fin;
+        qsizetype n = finLigne - p;
+        if (n > 0 && p[n - 1] == '\r') --n;
+        // A separator line starts with ten "#", an ASCII test on the bytes.
+        const bool separateur = n >= 10 && std::memcmp(p, "##########", 10) == 0;
+        if (n > 0 && !separateur) lignes.append(QString::fromUtf8(p, n));
+        p = finLigne + 1;
     }
     return lignes;
 }
@@ -23,18 +26,14 @@ QStringList LignesUtilisables(const QString& texte)
 bool LireEvenementsUtf8(const QString& chemin, QStringList& lignes, QString& erreur)
 {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
+    auto echec = [&] {
         erreur = QStringLiteral("cannot read the event file \"%1\": %2")
                      .arg(chemin, fichier.errorString());
         return false;
-    }
+    };
+    if (!fichier.open(QIODevice::ReadOnly)) return echec();
     const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        erreur = QStringLiteral("cannot read the event file \"%1\": %2")
-                     .arg(chemin, fichier.errorString());
-        return false;
-    }
-    QStringDecoder decodeur(QStringDecoder::Utf8); // drops a leading byte-order mark
-    lignes = LignesUtilisables(decodeur.decode(octets));
+    if (fichier.error() != QFileDevice::NoError) return echec();
+    lignes = LignesUtilisables(octets);
     return true;
 }

@@ -6,16 +6,22 @@
 #include "engine/search/liste_evenements.h"
 #include "engine/search/thread_mdate.h"
 
+#include <QStringEncoder>
+
 #include <cstdio>
 
 namespace
 {
 
-void Ecrire(std::FILE* flux, const QString& texte)
+bool Ecrire(std::FILE* flux, QStringView texte)
 {
-    const QByteArray octets = texte.toUtf8();
-    std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
-    std::fflush(flux);
+    // One buffer for all the pieces of a long output.
+    static QByteArray octets;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    octets.resize(utf8.requiredSpace(texte.size()));
+    const char* fin = utf8.appendToBuffer(octets.data(), texte);
+    const size_t n = size_t(fin - octets.constData());
+    return std::fwrite(octets.constData(), 1, n, flux) == n;
 }
 
 ParametresFenetre Parametres(const OptionsListe& o)
@@ -60,7 +66,7 @@ int MainListe(const QStringList& arguments)
     const AnalyseOptions a = AnalyserOptions(arguments);
     if (a.issue == AnalyseOptions::Aide) {
         Ecrire(stdout, TexteUsage());
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (a.issue == AnalyseOptions::Erreur) {
         Ecrire(stderr, QStringLiteral("quorisel-list: ") + a.message + u'\n' + TexteUsage());
@@ -72,6 +78,14 @@ int MainListe(const QStringList& arguments)
         Ecrire(stderr, QStringLiteral("quorisel-list: ") + run.erreur + u'\n');
         return 2;
     }
-    Ecrire(stdout, Sortie(a.options.format, run.label, liste));
+    bool ecrit = true;
+    Sortie(a.options.format, run.label, liste,
+           [&ecrit](QString& morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
+
+    // A full disk or a closed pipe is not a success.
+    if (std::fflush(stdout) != 0 || !ecrit) {
+        Ecrire(stderr, QStringLiteral("quorisel-list: cannot write the output\n"));
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "common/alerte.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -11,16 +13,27 @@ bool EstChiffre(QChar c)
 }
 
 // Field `numero` (from 1) of `partie` cut at `sep`; empty when missing.
+// Date parts are a few characters: plain loops beat the library's searches.
 QStringView Champ(QStringView partie, QChar sep, int numero)
 {
     qsizetype debut = 0;
     for (int i = 1; i < numero; ++i) {
-        const qsizetype s = partie.indexOf(sep, debut);
-        if (s < 0) return {};
-        debut = s + 1;
+        while (debut < partie.size() && partie.at(debut) != sep)
+            ++debut;
+        if (debut == partie.size()) return {};
+        ++debut;
     }
-    const qsizetype fin = partie.indexOf(sep, debut);
-    return fin < 0 ? partie.mid(debut) : partie.mid(debut, fin - debut);
+    qsizetype fin = debut;
+    while (fin < partie.size() && partie.at(fin) != sep)
+        ++fin;
+    return partie.sliced(debut, fin - debut);
+}
+
+bool Contient(QStringView partie, QChar c)
+{
+    for (QChar x : partie)
+        if (x == c) return true;
+    return false;
 }
 
 int Valeur(QStringView chiffres)
@@ -34,14 +47,6 @@ int Valeur(QStringView chiffres)
 bool UnOuDeuxChiffres(QStringView champ)
 {
     return (champ.size() == 1 || champ.size() == 2) && VerifNbreEnt(champ, champ.size() - 1);
-}
-
-QDate ConstruireAvecButee(int annee, int mois, int jour)
-{
-    const QDate d(annee, mois, jour);
-    if (d.isValid()) return d;
-    const QDate premier(annee, mois, 1);
-    return premier.isValid() ? QDate(annee, mois, premier.daysInMonth()) : QDate();
 }
 
 } // namespace
@@ -75,16 +80,19 @@ bool VerifNbreEnt(QStringView texte, qsizetype last)
     return true;
 }
 
-QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference, const PositionsJMA& pos)
+DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
+                      const PositionsJMA& pos)
 {
     drapeaux = {};
+    DateLue ref{reference, 0, 0, 0};
+    reference.getDate(&ref.annee, &ref.mois, &ref.jour);
     qsizetype fin = 0;
     while (fin < ligne.size() && ligne.at(fin) != u' ' && ligne.at(fin) != u':')
         ++fin;
     const QStringView partie = ligne.first(fin);
-    if (partie.isEmpty()) return reference;
+    if (partie.isEmpty()) return ref;
 
-    const QChar sep = partie.contains(u'-') ? u'-' : u'/';
+    const QChar sep = Contient(partie, u'-') ? u'-' : u'/';
     const QStringView champJ = Champ(partie, sep, pos.ThPosJ);
     const QStringView champM = Champ(partie, sep, pos.ThPosM);
     const QStringView champA = Champ(partie, sep, pos.ThPosA);
@@ -103,25 +111,32 @@ QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference, cons
     else
         jour = -1;
 
-    if (jour < 1 || jour > 31) return reference;
+    if (jour < 1 || jour > 31) return ref;
 
     drapeaux.DrapDateOk = true;
     if (mois < 1 || mois > 12) {
-        mois = reference.month();
-        annee = reference.year();
+        mois = ref.mois;
+        annee = ref.annee;
     } else {
         drapeaux.DrapMois = true;
         if (annee < 1)
-            annee = reference.year();
+            annee = ref.annee;
         else
             drapeaux.DrapAn = true;
     }
-    const QDate d = ConstruireAvecButee(annee, mois, jour);
-    if (!d.isValid()) {
+    const int dernier = JoursDansMois(annee, mois);
+    const DateLue lu{QDate(annee, mois, std::min(jour, dernier)), annee, mois,
+                     std::min(jour, dernier)};
+    if (!lu.date.isValid()) {
         drapeaux = {};
-        return reference;
+        return ref;
     }
-    return d;
+    return lu;
+}
+
+QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference, const PositionsJMA& pos)
+{
+    return LireDateLigne(drapeaux, ligne, reference, pos).date;
 }
 
 QDateTime DateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,

@@ -32,6 +32,24 @@ struct DrapeauxDate {
 // day past the end of the month becomes the month's last day.
 QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
                 const PositionsJMA& pos);
+// DateLigne with the parts of the returned date, so that callers need not
+// take the date apart again.
+struct DateLue {
+    QDate date;
+    int annee = 0;
+    int mois = 0;
+    int jour = 0;
+};
+DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
+                      const PositionsJMA& pos);
+
+// Days in a month of the proleptic Gregorian calendar (year 1 and after).
+constexpr int JoursDansMois(int annee, int mois)
+{
+    if (mois == 2) return (annee % 4 == 0 && (annee % 100 != 0 || annee % 400 == 0)) ? 29 : 28;
+    return (mois == 4 || mois == 6 || mois == 9 || mois == 11) ? 30 : 31;
+}
+
 // The same as a date-time at the reference's time of day and time zone.
 QDateTime DateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,
                     const PositionsJMA& pos);

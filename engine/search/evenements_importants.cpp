@@ -38,20 +38,23 @@ void AjouterDateTexte(QString& dest, const QDateTime& date)
     if (!date.isValid()) return;
     // Converting an already local date-time would cost two zone look-ups.
     const QDateTime local = date.timeSpec() == Qt::LocalTime ? date : date.toLocalTime();
-    const QDate d = local.date();
+    int annee = 0;
+    int mois = 0;
+    int jour = 0;
+    local.date().getDate(&annee, &mois, &jour);
     const QTime t = local.time();
-    if (d.year() < 0 || d.year() > 9999) {
+    if (annee < 0 || annee > 9999) {
         dest.append(local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         return;
     }
     // Written by hand: this runs once per listed row.
     char16_t tampon[19];
     char16_t* p = tampon;
-    Chiffres(p, d.year(), 4);
+    Chiffres(p, annee, 4);
     *p++ = u'-';
-    Chiffres(p, d.month(), 2);
+    Chiffres(p, mois, 2);
     *p++ = u'-';
-    Chiffres(p, d.day(), 2);
+    Chiffres(p, jour, 2);
     *p++ = u' ';
     Chiffres(p, t.hour(), 2);
     *p++ = u':';

@@ -11,22 +11,35 @@ QChar SeparateurExport(const QString& nomFichier)
                                                                             : SeparateurTxt;
 }
 
+void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+                 QStringView finLigne, const PuitsTexte& puits)
+{
+    QString tampon;
+    tampon.reserve(TailleMorceau + 1024);
+    tampon.append(entete).append(finLigne);
+    const int n = liste.rowCount();
+    for (int r = 0; r < n; ++r) {
+        liste.prevoirLigne(r + 16);
+        liste.ajouterCellule(tampon, r, ListeEvenements::ColDelai);
+        for (int c = ListeEvenements::ColTexte; c < ListeEvenements::NbColonnes; ++c) {
+            tampon.append(separateur);
+            const qsizetype debut = tampon.size();
+            liste.ajouterCellule(tampon, r, c);
+            std::replace(tampon.begin() + debut, tampon.end(), EspaceInsec, separateur);
+        }
+        tampon.append(finLigne);
+        if (tampon.size() >= TailleMorceau) {
+            puits(tampon);
+            tampon.truncate(0); // keeps the buffer
+        }
+    }
+    if (!tampon.isEmpty()) puits(tampon);
+}
+
 QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne)
 {
-    QString texte = entete;
-    texte.append(finLigne);
-    const int n = liste.rowCount();
-    texte.reserve(texte.size() + qsizetype(n) * 80);
-    for (int r = 0; r < n; ++r) {
-        liste.ajouterCellule(texte, r, ListeEvenements::ColDelai);
-        for (int c = ListeEvenements::ColTexte; c < ListeEvenements::NbColonnes; ++c) {
-            texte.append(separateur);
-            const qsizetype debut = texte.size();
-            liste.ajouterCellule(texte, r, c);
-            std::replace(texte.begin() + debut, texte.end(), EspaceInsec, separateur);
-        }
-        texte.append(finLigne);
-    }
+    QString texte;
+    TexteExport(entete, liste, separateur, finLigne, [&texte](QString& m) { texte.append(m); });
     return texte;
 }

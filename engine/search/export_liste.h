@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 class ListeEvenements;
 
 inline constexpr QChar SeparateurTxt = u'\t';
@@ -16,3 +18,11 @@ QChar SeparateurExport(const QString& nomFichier);
 
 QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne = u"\n");
+
+// The same text handed over in pieces, in order: `puits` receives a buffer it
+// may consume, and the buffer is then reused. For very long lists.
+using PuitsTexte = std::function<void(QString& morceau)>;
+void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+                 QStringView finLigne, const PuitsTexte& puits);
+// Calls `puits` with `tampon` once it holds about this many characters.
+inline constexpr qsizetype TailleMorceau = 1 << 16;

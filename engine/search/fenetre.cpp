@@ -1,8 +1,10 @@
 #include "engine/search/fenetre.h"
 
 #include "common/fncts_text.h"
+#include "engine/search/date_ligne.h"
 #include "resources/localisation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -68,6 +70,7 @@ FenetreRecherche CalculerFenetre(const QDateTime& maintenant, const ParametresFe
     f.jourInf = PremierJour(f.DateInf, f.secInf);
     f.jourSup = DernierJour(f.DateSup, f.secSup);
     f.anneeInf = f.DateInf.date().year();
+    f.jourRef = aujourdhui;
     return f;
 }
 
@@ -110,6 +113,23 @@ QDate RegleAnnuelle(QDate d, const FenetreRecherche& f)
     if (d < f.jourInf) {
         d = d.addYears(f.anneeInf - d.year());
         if (d < f.jourInf) d = d.addYears(1);
+    }
+    return d;
+}
+
+QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
+                    int& anneeOccurrence)
+{
+    // As QDate::addYears does: a day past the month's end becomes its last day.
+    anneeOccurrence = annee;
+    if (d >= f.jourInf) return d;
+    anneeOccurrence = f.anneeInf;
+    jour = std::min(jour, JoursDansMois(anneeOccurrence, mois));
+    d = QDate(anneeOccurrence, mois, jour);
+    if (d < f.jourInf) {
+        ++anneeOccurrence;
+        jour = std::min(jour, JoursDansMois(anneeOccurrence, mois));
+        d = QDate(anneeOccurrence, mois, jour);
     }
     return d;
 }

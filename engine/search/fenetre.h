@@ -32,8 +32,9 @@ struct FenetreRecherche {
     QDate jourInf;
     QDate jourSup;
     int anneeInf = 0; // year of DateInf
+    QDate jourRef;    // LaDateThr's day
 
-    QDate aujourdhui() const { return LaDateThr.date(); }
+    QDate aujourdhui() const { return jourRef; }
     bool contient(QDate jour) const { return jourInf <= jour && jour <= jourSup; }
 };
 
@@ -49,6 +50,10 @@ QString DateCourteSansAnnee(QDate jour, const QLocale& locale);
 
 // Yearly rule: the first occurrence on or after the window's first day.
 QDate RegleAnnuelle(QDate d, const FenetreRecherche& f);
+// The yearly rule for a day given by its parts (year 1 and after), which also
+// gives the occurrence's year.
+QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
+                    int& anneeOccurrence);
 // Monthly rule: at most one month forward (before the window) or back (after it).
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
 

@@ -118,7 +118,11 @@ void IndexTextes::ajouter(qsizetype position)
 
 bool IndexTextes::ajouterSiAbsent(const QString& texte, qsizetype position)
 {
-    const std::uint64_t h = Hache(texte);
+    return ajouterSiAbsent(texte, Hache(texte), position);
+}
+
+bool IndexTextes::ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position)
+{
     const qsizetype i = chercher(texte, h);
     if (i >= 0 && m_cases[std::size_t(i)].position >= 0) return false;
     placer(h, position);

@@ -28,6 +28,15 @@ public:
     // Indexes `texte` as the coming entry `position` unless an equal text is
     // indexed; the caller appends it to the list when this returns true.
     bool ajouterSiAbsent(const QString& texte, qsizetype position);
+    // The same with the text's hash already computed.
+    bool ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position);
+    // Starts loading the slot of a hash that a coming look-up will read: with
+    // many texts the index outgrows the caches, and batches of look-ups then
+    // wait for memory together instead of one after the other.
+    void prevoir(std::uint64_t h) const
+    {
+        if (!m_cases.empty()) __builtin_prefetch(&m_cases[h & (m_cases.size() - 1)]);
+    }
 
     // The hash of a text's case-folded form.
     static std::uint64_t Hache(QStringView texte);

@@ -105,6 +105,20 @@ void ListeEvenements::ajouterCellule(QString& dest, int row, int column) const
     }
 }
 
+void ListeEvenements::prevoirLigne(int row) const
+{
+    // Two steps: the list entries of the row 16 further on now, the text of
+    // this row, whose entry was asked for 16 rows ago.
+    const int loin = row + 16;
+    if (loin >= 0 && loin < m_lignes.size()) {
+        const qsizetype s = m_lignes.at(loin).source;
+        __builtin_prefetch(m_sources.Evenmt.constData() + s);
+        __builtin_prefetch(m_sources.EveIDpers.constData() + s);
+        __builtin_prefetch(m_sources.EveDate.constData() + s);
+    }
+    if (row >= 0 && row < m_lignes.size()) __builtin_prefetch(texte(m_lignes.at(row)).constData());
+}
+
 bool ListeEvenements::estGarde(int row) const
 {
     return row >= 0 && row < m_lignes.size() && m_lignes.at(row).garde;

@@ -42,6 +42,10 @@ public:
     // Appends that text to `dest` (long exports build one text).
     void ajouterCellule(QString& dest, int row, int column) const;
     bool estGarde(int row) const;
+    // Starts loading what ajouterCellule will read for `row`, for long
+    // exports: rows sorted by delay read their texts in scattered order.
+    // Call it some rows ahead; a row out of range is ignored.
+    void prevoirLigne(int row) const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
     void ResetListe();

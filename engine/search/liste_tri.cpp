@@ -47,10 +47,45 @@ int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column)
     return comparer(m_lignes.at(row1), m_lignes.at(row2), column);
 }
 
+namespace
+{
+
+// Rows in insertion order sorted by delay: a counting sort, linear in the
+// rows when the delays span a range no wider than the list. False when it
+// does not apply (the caller sorts by comparison).
+template <typename Ligne> bool TrierParDelaiLineaire(QList<Ligne>& lignes, bool descendant)
+{
+    if (lignes.size() < 2) return true;
+    const auto parNumero = [](const Ligne& a, const Ligne& b) { return a.numero < b.numero; };
+    if (!std::is_sorted(lignes.cbegin(), lignes.cend(), parNumero)) return false;
+    const auto [pMin, pMax] =
+        std::minmax_element(lignes.cbegin(), lignes.cend(),
+                            [](const Ligne& a, const Ligne& b) { return a.delai < b.delai; });
+    const qint64 min = pMin->delai;
+    const quint64 etendue = quint64(pMax->delai) - quint64(min);
+    if (etendue > quint64(lignes.size()) * 4 + 1024) return false;
+    std::vector<qsizetype> debut(std::size_t(etendue) + 2, 0);
+    for (const Ligne& l : std::as_const(lignes))
+        ++debut[std::size_t(l.delai - min) + 1];
+    for (std::size_t k = 1; k < debut.size(); ++k)
+        debut[k] += debut[k - 1];
+    QList<Ligne> triees(lignes.size());
+    for (const Ligne& l : std::as_const(lignes))
+        triees[debut[std::size_t(l.delai - min)]++] = l;
+    // Descending reverses everything, equal delays included.
+    if (descendant) std::reverse(triees.begin(), triees.end());
+    lignes = std::move(triees);
+    return true;
+}
+
+} // namespace
+
 void ListeEvenements::trier(int column, Qt::SortOrder order)
 {
     const int sens = order == Qt::AscendingOrder ? 1 : -1;
-    if (column == ColMarque || column == ColDelai || column == ColVide) {
+    if (column == ColDelai && TrierParDelaiLineaire(m_lignes, order == Qt::DescendingOrder)) {
+        // done
+    } else if (column == ColMarque || column == ColDelai || column == ColVide) {
         std::sort(m_lignes.begin(), m_lignes.end(), [&](const Ligne& a, const Ligne& b) {
             return sens * comparer(a, b, column) < 0;
         });

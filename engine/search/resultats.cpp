@@ -19,7 +19,13 @@ void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date
 bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& date,
                                       const QString& id)
 {
-    if (!m_index.ajouterSiAbsent(texte, m_r.Evenmt.size())) return false;
+    return ajouterSiNouveau(texte, IndexTextes::Hache(texte), date, id);
+}
+
+bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
+                                      const QDateTime& date, const QString& id)
+{
+    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
     m_r.Evenmt.append(texte);
     m_r.EveDate.append(date);
     m_r.EveIDpers.append(id);

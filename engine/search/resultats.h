@@ -31,6 +31,10 @@ public:
     void ajouterToujours(const QString& texte, const QDateTime& date, const QString& id);
     // False when an equal text is already listed.
     bool ajouterSiNouveau(const QString& texte, const QDateTime& date, const QString& id);
+    // The same with the text's hash (IndexTextes::Hache) already computed.
+    bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
+                          const QString& id);
+    void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
     bool dejaListe(const QString& texte) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/search/sources.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -19,19 +21,21 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
 {
     EvenementLigne ev;
     const FenetreRecherche& f = ctx.fenetre;
-    const QString propre = PurgeEvenement(ligne);
+    QString propre = PurgeEvenement(ligne);
     DrapeauxDate dr;
-    QDate d = DateLigne(dr, propre, f.aujourdhui(), ctx.positions);
-    const int anneeLue = d.year();
-    d = (dr.DrapDateOk && !dr.DrapMois) ? RegleMensuelle(d, f) : RegleAnnuelle(d, f);
+    const DateLue lu = LireDateLigne(dr, propre, f.aujourdhui(), ctx.positions);
+    int anneeOccurrence = lu.annee;
+    const QDate d = (dr.DrapDateOk && !dr.DrapMois)
+                        ? RegleMensuelle(lu.date, f)
+                        : RegleAnnuelle(lu.date, lu.annee, lu.mois, lu.jour, f, anneeOccurrence);
     if (!f.contient(d)) return ev;
     ev.dansFenetre = true;
     ev.jour = d;
     if (!dr.DrapDateOk) {
         ev.texte = PrefixeDateErr.toString() + propre;
     } else {
-        ev.texte = propre;
-        const int age = d.year() - anneeLue;
+        ev.texte = std::move(propre);
+        const int age = anneeOccurrence - lu.annee;
         if (dr.DrapAn && age > 0) ev.texte += SuffixeAge(SuffixeLigne, age, ctx.reglages.txtAns);
     }
     return ev;
@@ -41,6 +45,36 @@ void TraiterLigne(const QString& ligne, ContexteRun& ctx, AjoutResultats& ajout)
 {
     EvenementLigne ev = EvaluerLigne(ligne, ctx);
     if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), Diese);
+}
+
+bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+                   const std::function<bool()>& arret)
+{
+    // In batches: the index slots of a whole batch are fetched together.
+    struct Candidat {
+        QString texte;
+        QDate jour;
+        std::uint64_t hache;
+    };
+    constexpr int TailleLot = 32;
+    std::vector<Candidat> lot;
+    lot.reserve(TailleLot);
+    bool arrete = false;
+    for (qsizetype i = 0; i < lignes.size() && !arrete;) {
+        lot.clear();
+        while (i < lignes.size() && lot.size() < TailleLot && !arrete) {
+            EvenementLigne ev = EvaluerLigne(lignes.at(i++), ctx);
+            if (ev.dansFenetre) {
+                const std::uint64_t h = IndexTextes::Hache(ev.texte);
+                ajout.prevoir(h);
+                lot.push_back({std::move(ev.texte), ev.jour, h});
+            }
+            arrete = arret();
+        }
+        for (const Candidat& c : lot)
+            ajout.ajouterSiNouveau(c.texte, c.hache, ctx.midis.midi(c.jour), Diese);
+    }
+    return arrete;
 }
 
 EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)

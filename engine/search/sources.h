@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <functional>
+
 // What every item of a run reads, built once per run.
 struct ContexteRun {
     const FenetreRecherche& fenetre;
@@ -29,6 +31,10 @@ struct EvenementLigne {
 EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
 // Appends the line's event unless it is outside or already listed.
 void TraiterLigne(const QString& ligne, ContexteRun& ctx, AjoutResultats& ajout);
+// TraiterLigne for each line in order, calling `arret` after each and
+// stopping after the line at which it returns true. Returns whether it did.
+bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+                   const std::function<bool()>& arret);
 
 // The event a contact's birthday gives, if any (" 🎂 n ans" when n > 0).
 struct EvenementContact {

@@ -60,12 +60,9 @@ QString Comprimer(QString texte, QStringView squeeze, bool trim)
     return texte;
 }
 
-} // namespace
-
-QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
-                   bool trim, bool dropLineEnds)
+QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype maximum,
+               QStringView squeeze, bool trim)
 {
-    const Suppression aSupprimer(remove, dropLineEnds);
     // Most texts are clean: keep the shared copy unless a character goes.
     qsizetype premier = 0;
     while (premier < texte.size() && !aSupprimer(texte.at(premier)))
@@ -84,9 +81,18 @@ QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, 
     return resultat;
 }
 
+} // namespace
+
+QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
+                   bool trim, bool dropLineEnds)
+{
+    return Purger(texte, Suppression(remove, dropLineEnds), maximum, squeeze, trim);
+}
+
 QString PurgeEvenement(const QString& texte)
 {
-    return PurgeTexte(texte, 200, u"\t", {}, false, true);
+    static const Suppression tabsEtFinsDeLigne(u"\t", true);
+    return Purger(texte, tabsEtFinsDeLigne, 200, {}, false);
 }
 
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)

@@ -44,10 +44,7 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
     if (e.ThDrapDsFichText && !ArretDemande()) {
-        for (const QString& ligne : e.TabFich) {
-            TraiterLigne(ligne, ctx, ajout);
-            if (ArretDemande()) break;
-        }
+        TraiterLignes(e.TabFich, ctx, ajout, ArretDemande);
     }
     if (e.ThDrapDsAdrBook && e.carnet && !ArretDemande()) {
         e.carnet->Parcourir([&](const Contact& c) {

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void ligneEnEvenement_data();
     void ligneEnEvenement();
     void lignesIdentiques();
+    void arretApresUneLigne_data();
+    void arretApresUneLigne();
 };
 
 void TstDateLigne::defPosJMA_data()
@@ -232,6 +234,36 @@ void TstDateLigne::lignesIdentiques()
     QCOMPARE(r.EveIDpers, QStringList({"#", "#", "#"}));
     QCOMPARE(r.EveDate.at(0), QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
     QCOMPARE(r.EveDate.at(1), f.LaDateThr);
+}
+
+void TstDateLigne::arretApresUneLigne_data()
+{
+    QTest::addColumn<int>("arret"); // the line (from 1) after which the stop is seen
+    for (int n : {1, 31, 32, 33, 70})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TstDateLigne::arretApresUneLigne()
+{
+    // Lines go in batches; a stop still ends the work right after its line.
+    QFETCH(int, arret);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 0);
+    QStringList lignes;
+    for (int i = 0; i < 100; ++i)
+        lignes.append(QStringLiteral("12/12 event %1").arg(i));
+    ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
+    ResultatsRecherche res;
+    AjoutResultats ajout(res);
+    int vues = 0;
+    QVERIFY(TraiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; }));
+    QCOMPARE(vues, arret);
+    QCOMPARE(res.size(), arret);
+    QCOMPARE(res.Evenmt.last(), QStringLiteral("12/12 event %1").arg(arret - 1));
+
+    ResultatsRecherche tout;
+    AjoutResultats ajoutTout(tout);
+    QVERIFY(!TraiterLignes(lignes, ctx, ajoutTout, [] { return false; }));
+    QCOMPARE(tout.size(), 100);
 }
 
 QTEST_GUILESS_MAIN(TstDateLigne)

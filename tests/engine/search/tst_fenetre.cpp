@@ -148,6 +148,9 @@ void TstFenetre::regleAnnuelle_data()
         << QDate(2026, 12, 12) << -180 << 180 << QDate(2030, 6, 30) << QDate(2030, 6, 30) << false;
     QTest::newRow("29 February in a common year")
         << QDate(2027, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2027, 2, 28) << true;
+    // The clamped day is carried into the extra year, as adding years does.
+    QTest::newRow("29 February, extra year into a leap year")
+        << QDate(2027, 12, 20) << -10 << 100 << QDate(1980, 2, 29) << QDate(2028, 2, 28) << true;
     QTest::newRow("29 February in a leap year")
         << QDate(2028, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
 }
@@ -164,6 +167,12 @@ void TstFenetre::regleAnnuelle()
     const QDate d = RegleAnnuelle(evenement, f);
     QCOMPARE(d, occurrence);
     QCOMPARE(f.contient(d), dedans);
+    // The worker's form, from the day's parts, agrees and gives the year.
+    int annee = 0;
+    QCOMPARE(
+        RegleAnnuelle(evenement, evenement.year(), evenement.month(), evenement.day(), f, annee),
+        occurrence);
+    QCOMPARE(annee, occurrence.year());
 }
 
 void TstFenetre::regleMensuelle_data()

@@ -6,6 +6,8 @@
 #include "tests/support/test_support.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
 #include <QTest>
 
 using namespace OutilsMoteur;
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void dateTexte();
     void exportTexte();
     void separateurExport();
+    void triLineaireEtTriParComparaison();
+    void exportEnMorceaux();
 };
 
 void TstListe::remplir()
@@ -282,6 +286,55 @@ void TstListe::separateurExport()
     QCOMPARE(SeparateurExport("a/Export.CSV"), u';');
     QCOMPARE(SeparateurExport("a/Export.txt"), u'\t');
     QCOMPARE(SeparateurExport("a/csv"), u'\t');
+}
+
+void TstListe::triLineaireEtTriParComparaison()
+{
+    // Many ties (linear sort on a fresh list), then the same rows re-sorted
+    // from another order (comparison sort): one and the same order.
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 3000; ++i) {
+        textes.append(QStringLiteral("e%1").arg(i));
+        jours.append((i * 7919) % 41 - 20);
+    }
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    const QStringList ordre = Colonne(l, 2);
+    for (int r = 0; r + 1 < l.rowCount(); ++r)
+        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, 1), -1);
+    l.sort(2);
+    l.sort(1);
+    QCOMPARE(Colonne(l, 2), ordre);
+    l.sort(1, Qt::DescendingOrder);
+    QStringList inverse = ordre;
+    std::reverse(inverse.begin(), inverse.end());
+    QCOMPARE(Colonne(l, 2), inverse);
+
+    // Delays far apart (a very old kept event) take the comparison sort.
+    ListeEvenements eparse;
+    eparse.Remplir(Resultats({"a", "b", "c"}, {3, -400000, 3}, m_ref), m_ref);
+    QCOMPARE(Colonne(eparse, 2), QStringList({"b", "a", "c"}));
+}
+
+void TstListe::exportEnMorceaux()
+{
+    QStringList textes;
+    for (int i = 0; i < 2000; ++i)
+        textes.append(QStringLiteral("event\u00A0%1 ").arg(i) + QString(40, u'x'));
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, QList<int>(textes.size(), 1), m_ref), m_ref);
+    QString morceaux;
+    int appels = 0;
+    TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n", [&](QString& m) {
+        ++appels;
+        morceaux += m;
+    });
+    QVERIFY(appels > 1);
+    const QString entier = TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n");
+    QCOMPARE(morceaux, entier);
+    QCOMPARE(entier.count(u"\r\n"), 2001);
+    QVERIFY(entier.contains(u"\r\n1;event;1999 xxxx"));
 }
 
 QTEST_GUILESS_MAIN(TstListe)

@@ -1,4 +1,5 @@
 // Cleaning of event texts and the birthday events of the address book.
+#include "engine/search/index_textes.h"
 #include "engine/search/sources.h"
 #include "engine/search/texte_evenement.h"
 #include "outils_moteur.h"
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void anniversaires();
     void doublonsEtOrdre();
     void texteLongCoupeAvantAge();
+    void sansCasse_data();
+    void sansCasse();
+    void indexTextes();
 };
 
 void TstTextes::purgeTexte_data()
@@ -209,6 +213,61 @@ void TstTextes::texteLongCoupeAvantAge()
     const QString suffixe = QString(Nb) + QStringLiteral("🎂") + Nb + "36" + Nb + "ans";
     QCOMPARE(r.Evenmt.first().size(), 200 + suffixe.size());
     QVERIFY(r.Evenmt.first().endsWith(suffixe));
+}
+
+void TstTextes::sansCasse_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("signe");
+    QTest::newRow("ASCII case") << "Noël Party"
+                                << "noël party" << 0;
+    QTest::newRow("accented capitals") << "ÉTÉ À PARIS"
+                                       << "été à paris" << 0;
+    QTest::newRow("outside the BMP")
+        << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428X") << 0;
+    QTest::newRow("prefix first") << "abc"
+                                  << "ABCD" << -1;
+    QTest::newRow("order ignores case") << "b"
+                                        << "A" << 1;
+    QTest::newRow("different letters") << "é"
+                                       << "e" << 1;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
+}
+
+void TstTextes::sansCasse()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, signe);
+    const int c = ComparerSansCasse(a, b);
+    QCOMPARE((c > 0) - (c < 0), signe);
+    const int inverse = ComparerSansCasse(b, a);
+    QCOMPARE((inverse > 0) - (inverse < 0), -signe);
+    if (signe == 0) // equal texts must meet in the index
+        QCOMPARE(IndexTextes::Hache(a), IndexTextes::Hache(b));
+    // Prefixes order as the texts do whenever they differ.
+    const auto pa = PrefixeSansCasse(a);
+    const auto pb = PrefixeSansCasse(b);
+    if (pa != pb)
+        QCOMPARE(pa < pb, c < 0);
+    else
+        QVERIFY(c == 0 || a.size() > 3 || b.size() > 3);
+}
+
+void TstTextes::indexTextes()
+{
+    QStringList textes;
+    IndexTextes index(textes);
+    for (int i = 0; i < 5000; ++i) {
+        textes.append(QStringLiteral("Événement %1").arg(i));
+        QVERIFY(index.ajouterSiAbsent(textes.last(), textes.size() - 1));
+    }
+    QVERIFY(index.contient(QStringLiteral("éVÉNEMENT 4999")));
+    QVERIFY(!index.ajouterSiAbsent(QStringLiteral("ÉVÉNEMENT 17"), textes.size()));
+    QVERIFY(!index.contient(QStringLiteral("Événement 5000")));
+    QVERIFY(!index.contient(QStringLiteral("Événement 1 ")));
 }
 
 QTEST_GUILESS_MAIN(TstTextes)
