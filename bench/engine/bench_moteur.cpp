@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -50,17 +52,31 @@ QStringList Generer(int n)
     return lignes;
 }
 
-double Mesurer(const std::function<void()>& f)
+struct Duree {
+    double mur = 0; // wall clock
+    double cpu = 0; // this process, user and system: the machine may be shared
+};
+
+double TempsCpu()
 {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e9;
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-void Rapport(const char* etape, int lignes, double secondes)
+Duree Mesurer(const std::function<void()>& f)
 {
-    std::printf("  %-34s %8.3f s  %12.0f lines/s\n", etape, secondes, lignes / secondes);
+    QElapsedTimer t;
+    const double cpu = TempsCpu();
+    t.start();
+    f();
+    return {double(t.nsecsElapsed()) / 1e9, TempsCpu() - cpu};
+}
+
+void Rapport(const char* etape, int lignes, Duree d)
+{
+    std::printf("  %-36s %7.3f s wall %7.3f s cpu  %10.0f lines/s\n", etape, d.mur, d.cpu,
+                lignes / d.mur);
 }
 
 void Banc(int n, const QString& dossier)
@@ -92,13 +108,20 @@ void Banc(int n, const QString& dossier)
     fichier.close();
     const QString programme =
         QCoreApplication::applicationDirPath() + QStringLiteral("/quorisel-list");
-    Rapport("quorisel-list --format rows (whole)", n, Mesurer([&] {
-                QProcess q;
-                q.setStandardOutputFile(QProcess::nullDevice());
-                q.start(programme, {"--today", "2026-12-12", "--past", "180", "--ahead", "180",
-                                    "--events", chemin, "--format", "rows"});
-                q.waitForFinished(-1);
-            }));
+    // The program's own CPU time is not ours: wall clock only, best of three.
+    double meilleur = 1e9;
+    for (int essai = 0; essai < 3; ++essai) {
+        const Duree d = Mesurer([&] {
+            QProcess q;
+            q.setStandardOutputFile(QProcess::nullDevice());
+            q.start(programme, {"--today", "2026-12-12", "--past", "180", "--ahead", "180",
+                                "--events", chemin, "--format", "rows"});
+            q.waitForFinished(-1);
+        });
+        meilleur = std::min(meilleur, d.mur);
+    }
+    std::printf("  %-36s %7.3f s wall (best of 3)  %10.0f lines/s\n",
+                "quorisel-list --format rows, whole", meilleur, n / meilleur);
 }
 
 } // namespace

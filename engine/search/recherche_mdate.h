@@ -56,8 +56,10 @@ public:
 
 Q_SIGNALS:
     // The completion step has passed its deferral test: the worker has ended
-    // and ThDateEnCours is false. `arrete`: the run was stopped. The stop
-    // request is cleared once the connected slots have returned.
+    // and ThDateEnCours is false. `arrete`: the run was stopped. The window
+    // then stores entrees().fenetre.LaDateThr as the last search (stopped or
+    // not) and either reports the stop or fills its list from resultats().
+    // The stop request is cleared once the connected slots have returned.
     void Fini(bool arrete);
 
 private:
