@@ -32,11 +32,6 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
     return true;
 }
 
-bool AjoutResultats::dejaListe(const QString& texte) const
-{
-    return m_index.contient(texte);
-}
-
 QDateTime MidisDuRun::midi(QDate jour)
 {
     auto it = m_cache.constFind(jour.toJulianDay());

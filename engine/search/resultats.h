@@ -35,7 +35,6 @@ public:
     bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
                           const QString& id);
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
-    bool dejaListe(const QString& texte) const;
 
 private:
     ResultatsRecherche& m_r;

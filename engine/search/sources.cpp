@@ -41,12 +41,6 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
     return ev;
 }
 
-void TraiterLigne(const QString& ligne, ContexteRun& ctx, AjoutResultats& ajout)
-{
-    EvenementLigne ev = EvaluerLigne(ligne, ctx);
-    if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), Diese);
-}
-
 bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret)
 {

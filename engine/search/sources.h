@@ -29,10 +29,8 @@ struct EvenementLigne {
     QDate jour;
 };
 EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
-// Appends the line's event unless it is outside or already listed.
-void TraiterLigne(const QString& ligne, ContexteRun& ctx, AjoutResultats& ajout);
-// TraiterLigne for each line in order, calling `arret` after each and
-// stopping after the line at which it returns true. Returns whether it did.
+// Appends each line's event, in order, unless it is outside or already listed, calling `arret`
+// after each and stopping after the line at which it returns true. Returns whether it did.
 bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret);
 
