@@ -9,9 +9,9 @@
 // Three parallel lists, always of equal length; entry i of each belongs to
 // the same kept event.
 struct EvenementsImportants {
-    QStringList EvnmtImp;     // event texts, as listed
+    QStringList EvnmtImp;      // event texts, as listed
     QList<QDateTime> EvDatImp; // occurrence dates when listed (12:00 local)
-    QStringList EvIDpersImp;  // contact identifier, or "#" for a text-file line
+    QStringList EvIDpersImp;   // contact identifier, or "#" for a text-file line
 
     qsizetype size() const { return EvnmtImp.size(); }
     bool isEmpty() const { return EvnmtImp.isEmpty(); }
@@ -25,5 +25,7 @@ void VerifImportant(EvenementsImportants& gardes, const QStringList& textes,
 // The date-time text form of the preferences file and of the rows' hidden
 // date cell: "yyyy-MM-dd HH:mm:ss", local time.
 QString DateVersTexte(const QDateTime& date);
+// Appends that text to `dest` ("" for an invalid date).
+void AjouterDateTexte(QString& dest, const QDateTime& date);
 // Invalid QDateTime when `texte` is not in that form.
 QDateTime TexteVersDate(const QString& texte);

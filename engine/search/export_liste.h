@@ -1,0 +1,28 @@
+#pragma once
+// The list's export text: the window label, then one line per row in display
+// order: the delay, then cells 2 to 6, each after the separator, with the
+// no-break spaces of the cells turned into separators. No quoting. The caller
+// encodes it and writes it in one go.
+#include <QChar>
+#include <QString>
+
+#include <functional>
+
+class ListeEvenements;
+
+inline constexpr QChar SeparateurTxt = u'\t';
+inline constexpr QChar SeparateurCsv = u';';
+
+// ";" for a ".csv" file name (any letter case), a tab otherwise.
+QChar SeparateurExport(const QString& nomFichier);
+
+QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+                    QStringView finLigne = u"\n");
+
+// The same text handed over in pieces, in order: `puits` receives a buffer it
+// may consume, and the buffer is then reused. For very long lists.
+using PuitsTexte = std::function<void(QString& morceau)>;
+void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+                 QStringView finLigne, const PuitsTexte& puits);
+// Calls `puits` with `tampon` once it holds about this many characters.
+inline constexpr qsizetype TailleMorceau = 1 << 16;

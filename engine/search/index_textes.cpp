@@ -1,0 +1,130 @@
+#include "engine/search/index_textes.h"
+
+namespace
+{
+
+char32_t Plie(char32_t c)
+{
+    if (c < 128) return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+    return QChar::toCaseFolded(c);
+}
+
+// The folded code point at `i`, moving `i` past it.
+char32_t Suivant(QStringView t, qsizetype& i)
+{
+    char32_t c = t.at(i++).unicode();
+    if (QChar::isHighSurrogate(c) && i < t.size() && t.at(i).isLowSurrogate())
+        c = QChar::surrogateToUcs4(char16_t(c), t.at(i++).unicode());
+    return Plie(c);
+}
+
+} // namespace
+
+int ComparerSansCasse(QStringView a, QStringView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    // ASCII runs go without the general folding.
+    const qsizetype n = std::min(a.size(), b.size());
+    while (i < n) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= 128 || y >= 128) break;
+        x += (x >= u'A' && x <= u'Z') ? 32 : 0;
+        y += (y >= u'A' && y <= u'Z') ? 32 : 0;
+        if (x != y) return x < y ? -1 : 1;
+        ++i;
+    }
+    j = i;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = Suivant(a, i);
+        const char32_t y = Suivant(b, j);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (i < a.size()) return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+std::uint64_t PrefixeSansCasse(QStringView texte)
+{
+    // 21 bits per code point, plus one so that the end of a text (0) sorts
+    // before any character.
+    std::uint64_t p = 0;
+    qsizetype i = 0;
+    for (int k = 0; k < 3; ++k)
+        p = (p << 21) | (i < texte.size() ? std::uint64_t(Suivant(texte, i)) + 1 : 0);
+    return p;
+}
+
+std::uint64_t IndexTextes::Hache(QStringView texte)
+{
+    // FNV-1a over the folded code points, then a final mix for the low bits.
+    std::uint64_t h = 14695981039346656037ull;
+    for (qsizetype i = 0; i < texte.size();)
+        h = (h ^ Suivant(texte, i)) * 1099511628211ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
+
+qsizetype IndexTextes::chercher(QStringView texte, std::uint64_t h) const
+{
+    if (m_cases.empty()) return -1;
+    const std::size_t masque = m_cases.size() - 1;
+    for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+        const Case& c = m_cases[i];
+        if (c.position < 0) return qsizetype(i);
+        if (c.hache == h && ComparerSansCasse(m_textes.at(c.position), texte) == 0)
+            return qsizetype(i);
+    }
+}
+
+bool IndexTextes::contient(const QString& texte) const
+{
+    const qsizetype i = chercher(texte, Hache(texte));
+    return i >= 0 && m_cases[std::size_t(i)].position >= 0;
+}
+
+void IndexTextes::agrandir()
+{
+    std::vector<Case> anciennes(std::max<std::size_t>(64, m_cases.size() * 2));
+    anciennes.swap(m_cases);
+    const std::size_t masque = m_cases.size() - 1;
+    for (const Case& c : anciennes) {
+        if (c.position < 0) continue;
+        std::size_t i = c.hache & masque;
+        while (m_cases[i].position >= 0)
+            i = (i + 1) & masque;
+        m_cases[i] = c;
+    }
+}
+
+void IndexTextes::placer(std::uint64_t h, qsizetype position)
+{
+    if (std::size_t(m_nombre + 1) * 2 > m_cases.size()) agrandir();
+    const std::size_t masque = m_cases.size() - 1;
+    std::size_t i = h & masque;
+    while (m_cases[i].position >= 0)
+        i = (i + 1) & masque;
+    m_cases[i] = {h, position};
+    ++m_nombre;
+}
+
+void IndexTextes::ajouter(qsizetype position)
+{
+    placer(Hache(m_textes.at(position)), position);
+}
+
+bool IndexTextes::ajouterSiAbsent(const QString& texte, qsizetype position)
+{
+    return ajouterSiAbsent(texte, Hache(texte), position);
+}
+
+bool IndexTextes::ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position)
+{
+    const qsizetype i = chercher(texte, h);
+    if (i >= 0 && m_cases[std::size_t(i)].position >= 0) return false;
+    placer(h, position);
+    return true;
+}

@@ -1,0 +1,212 @@
+#include "engine/search/liste_evenements.h"
+
+#include "common/alerte.h"
+#include "common/horloge.h"
+#include "engine/search/fenetre.h"
+#include "resources/localisation.h"
+
+namespace
+{
+
+const QTime Midi(12, 0);
+
+// Two noons of the local zone are a whole number of calendar days apart, so
+// the rounded division is the day difference: no zone conversion per row.
+qint64 DelaiLigne(const QDateTime& date, const QDateTime& reference)
+{
+    if (date.timeSpec() == Qt::LocalTime && reference.timeSpec() == Qt::LocalTime &&
+        date.time() == Midi && reference.time() == Midi)
+        return DelaiJours(date.date(), reference.date());
+    return Delai(date, reference);
+}
+
+// Appends `n` in decimal without building a string for it.
+void AjouterNombre(QString& dest, qint64 n)
+{
+    char16_t tampon[24];
+    char16_t* fin = tampon + 24;
+    char16_t* p = fin;
+    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--p = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0) *--p = u'-';
+    dest.append(QStringView(p, fin - p));
+}
+
+} // namespace
+
+ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ListeEvenements::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lignes.size());
+}
+
+int ListeEvenements::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : NbColonnes;
+}
+
+QString ListeEvenements::texteCellule(const Ligne& l, int column) const
+{
+    switch (column) {
+    case ColMarque:
+        return l.garde ? Marque.toString() : QString();
+    case ColDelai:
+        return QString::number(l.delai);
+    case ColTexte:
+        return texte(l);
+    case ColDate:
+        return DateVersTexte(date(l));
+    case ColIdPers:
+        return idPers(l);
+    case ColNumero:
+        return QString::number(l.numero);
+    default:
+        return {};
+    }
+}
+
+QString ListeEvenements::cellule(int row, int column) const
+{
+    if (row < 0 || row >= m_lignes.size()) return {};
+    return texteCellule(m_lignes.at(row), column);
+}
+
+void ListeEvenements::ajouterCellule(QString& dest, int row, int column) const
+{
+    if (row < 0 || row >= m_lignes.size()) return;
+    const Ligne& l = m_lignes.at(row);
+    switch (column) {
+    case ColMarque:
+        if (l.garde) dest.append(Marque);
+        break;
+    case ColDelai:
+        AjouterNombre(dest, l.delai);
+        break;
+    case ColNumero:
+        AjouterNombre(dest, l.numero);
+        break;
+    case ColDate:
+        AjouterDateTexte(dest, date(l));
+        break;
+    case ColTexte:
+        dest.append(texte(l));
+        break;
+    case ColIdPers:
+        dest.append(idPers(l));
+        break;
+    case ColVide:
+        break;
+    default:
+        dest.append(texteCellule(l, column));
+    }
+}
+
+void ListeEvenements::prevoirLigne(int row) const
+{
+    // Two steps: the list entries of the row 16 further on now, the text of
+    // this row, whose entry was asked for 16 rows ago.
+    const int loin = row + 16;
+    if (loin >= 0 && loin < m_lignes.size()) {
+        const qsizetype s = m_lignes.at(loin).source;
+        __builtin_prefetch(m_sources.Evenmt.constData() + s);
+        __builtin_prefetch(m_sources.EveIDpers.constData() + s);
+        __builtin_prefetch(m_sources.EveDate.constData() + s);
+    }
+    if (row >= 0 && row < m_lignes.size()) __builtin_prefetch(texte(m_lignes.at(row)).constData());
+}
+
+bool ListeEvenements::estGarde(int row) const
+{
+    return row >= 0 && row < m_lignes.size() && m_lignes.at(row).garde;
+}
+
+QVariant ListeEvenements::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lignes.size()) return {};
+    if (role == Qt::DisplayRole) return texteCellule(m_lignes.at(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() == ColMarque) return int(Qt::AlignCenter);
+        if (index.column() == ColDelai) return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant ListeEvenements::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return Localisation::ListBoxEvenmtTitre().split(u'\t').value(section);
+}
+
+void ListeEvenements::ResetListe()
+{
+    beginResetModel();
+    m_lignes.clear();
+    m_sources.vider();
+    m_indListBoxEvt = 0;
+    m_colTri = ColDelai;
+    m_ordreTri = Qt::AscendingOrder;
+    endResetModel();
+    Q_EMIT triChange(m_colTri, m_ordreTri);
+}
+
+void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr)
+{
+    beginResetModel();
+    const qsizetype debut = m_sources.size();
+    if (debut == 0) {
+        m_sources = res; // shares the lists
+    } else {
+        m_sources.Evenmt.append(res.Evenmt);
+        m_sources.EveDate.append(res.EveDate);
+        m_sources.EveIDpers.append(res.EveIDpers);
+    }
+    m_lignes.reserve(m_lignes.size() + res.size());
+    for (qsizetype i = 0; i < res.size(); ++i) {
+        Ligne l;
+        l.garde = i <= res.DerEltImp;
+        l.source = debut + i;
+        l.delai = DelaiLigne(res.EveDate.at(i), laDateThr);
+        l.numero = m_indListBoxEvt++;
+        m_lignes.append(l);
+    }
+    trier(m_colTri, m_ordreTri);
+    endResetModel();
+}
+
+bool ListeEvenements::RevertMemEvnt(int row)
+{
+    if (row < 0 || row >= m_lignes.size()) {
+        Fncts::BeepNbT(1);
+        return false;
+    }
+    m_lignes[row].garde = !m_lignes[row].garde;
+    const QModelIndex i = index(row, ColMarque);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+    return true;
+}
+
+void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
+{
+    if (last < 0) return;
+    gardes = {};
+    last = std::min(last, int(m_lignes.size()) - 1);
+    for (int i = 0; i <= last; ++i) {
+        const Ligne& l = m_lignes.at(i);
+        if (!l.garde) continue;
+        const QString texteDate = texteCellule(l, ColDate);
+        QDateTime dateGardee = TexteVersDate(texteDate);
+        if (!dateGardee.isValid()) {
+            Fncts::AlerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +
+                                QStringLiteral("'"));
+            dateGardee = Fncts::Maintenant();
+        }
+        gardes.EvnmtImp.append(texte(l));
+        gardes.EvDatImp.append(dateGardee);
+        gardes.EvIDpersImp.append(idPers(l));
+    }
+}

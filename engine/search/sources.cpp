@@ -1,0 +1,101 @@
+#include "engine/search/sources.h"
+
+#include <vector>
+
+namespace
+{
+
+const QString Diese = QStringLiteral("#");
+
+// A card's day and month in `annee`, the day cut to the month's end.
+QDate JourDansAnnee(int annee, int mois, int jour)
+{
+    const QDate premier(annee, mois, 1);
+    if (!premier.isValid()) return {};
+    return QDate(annee, mois, std::min(jour, premier.daysInMonth()));
+}
+
+} // namespace
+
+EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
+{
+    EvenementLigne ev;
+    const FenetreRecherche& f = ctx.fenetre;
+    QString propre = PurgeEvenement(ligne);
+    DrapeauxDate dr;
+    const DateLue lu = LireDateLigne(dr, propre, f.aujourdhui(), ctx.positions);
+    int anneeOccurrence = lu.annee;
+    const QDate d = (dr.DrapDateOk && !dr.DrapMois)
+                        ? RegleMensuelle(lu.date, f)
+                        : RegleAnnuelle(lu.date, lu.annee, lu.mois, lu.jour, f, anneeOccurrence);
+    if (!f.contient(d)) return ev;
+    ev.dansFenetre = true;
+    ev.jour = d;
+    if (!dr.DrapDateOk) {
+        ev.texte = PrefixeDateErr.toString() + propre;
+    } else {
+        ev.texte = std::move(propre);
+        const int age = anneeOccurrence - lu.annee;
+        if (dr.DrapAn && age > 0) ev.texte += SuffixeAge(SuffixeLigne, age, ctx.reglages.txtAns);
+    }
+    return ev;
+}
+
+bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+                   const std::function<bool()>& arret)
+{
+    // In batches: the index slots of a whole batch are fetched together.
+    struct Candidat {
+        QString texte;
+        QDate jour;
+        std::uint64_t hache;
+    };
+    constexpr int TailleLot = 32;
+    std::vector<Candidat> lot;
+    lot.reserve(TailleLot);
+    bool arrete = false;
+    for (qsizetype i = 0; i < lignes.size() && !arrete;) {
+        lot.clear();
+        while (i < lignes.size() && lot.size() < TailleLot && !arrete) {
+            EvenementLigne ev = EvaluerLigne(lignes.at(i++), ctx);
+            if (ev.dansFenetre) {
+                const std::uint64_t h = IndexTextes::Hache(ev.texte);
+                ajout.prevoir(h);
+                lot.push_back({std::move(ev.texte), ev.jour, h});
+            }
+            arrete = arret();
+        }
+        for (const Candidat& c : lot)
+            ajout.ajouterSiNouveau(c.texte, c.hache, ctx.midis.midi(c.jour), Diese);
+    }
+    return arrete;
+}
+
+EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
+{
+    EvenementContact ev;
+    const DateNaissance& n = c.naissance;
+    if (!n.valide()) return ev;
+    const FenetreRecherche& f = ctx.fenetre;
+    // Without a year the card is placed from the reference year and has no age.
+    const QDate naissance = n.anneeConnue() ? JourDansAnnee(n.annee, n.mois, n.jour)
+                                            : JourDansAnnee(2000, n.mois, n.jour);
+    const QDate premiere =
+        n.anneeConnue() ? naissance : JourDansAnnee(f.aujourdhui().year(), n.mois, n.jour);
+    if (!naissance.isValid() || !premiere.isValid()) return ev;
+    const QDate d = RegleAnnuelle(premiere, f);
+    if (!f.contient(d)) return ev;
+    ev.dansFenetre = true;
+    ev.jour = d;
+    ev.texte = TexteContact(c, naissance, ctx.reglages, ctx.locale);
+    const int age = d.year() - n.annee;
+    if (n.anneeConnue() && age > 0)
+        ev.texte += SuffixeAge(SuffixeAnniversaire, age, ctx.reglages.txtAns);
+    return ev;
+}
+
+void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
+{
+    EvenementContact ev = EvaluerContact(c, ctx);
+    if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
+}

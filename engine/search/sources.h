@@ -1,0 +1,44 @@
+#pragma once
+// How one line of the event text file and one contact become an event of the
+// result lists.
+#include "engine/search/contact.h"
+#include "engine/search/date_ligne.h"
+#include "engine/search/fenetre.h"
+#include "engine/search/resultats.h"
+#include "engine/search/texte_evenement.h"
+
+#include <QLocale>
+
+#include <functional>
+
+// What every item of a run reads, built once per run.
+struct ContexteRun {
+    const FenetreRecherche& fenetre;
+    PositionsJMA positions;
+    ReglagesContact reglages;
+    QLocale locale;
+    MidisDuRun midis;
+};
+
+// The event a line gives, if any. Readable dates keep the line as written,
+// with " 🎉 n ans" when it gives a year and n > 0; unreadable ones are
+// prefixed "### !!! DateErr !!! ### " and dated today.
+struct EvenementLigne {
+    bool dansFenetre = false;
+    QString texte;
+    QDate jour;
+};
+EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
+// Appends each line's event, in order, unless it is outside or already listed, calling `arret`
+// after each and stopping after the line at which it returns true. Returns whether it did.
+bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+                   const std::function<bool()>& arret);
+
+// The event a contact's birthday gives, if any (" 🎂 n ans" when n > 0).
+struct EvenementContact {
+    bool dansFenetre = false;
+    QString texte;
+    QDate jour;
+};
+EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx);
+void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);

@@ -1,0 +1,119 @@
+#include "engine/search/texte_evenement.h"
+
+#include "engine/search/fenetre.h"
+
+namespace
+{
+
+bool EstControleFixe(char16_t c)
+{
+    return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
+}
+
+// The characters to delete: a table for ASCII, the caller's list beyond it.
+class Suppression
+{
+public:
+    Suppression(QStringView remove, bool dropLineEnds) : m_remove(remove)
+    {
+        for (char16_t c = 0; c < 32; ++c)
+            m_ascii[c] = EstControleFixe(c);
+        m_ascii[u'\r'] = m_ascii[u'\n'] = dropLineEnds;
+        for (QChar c : remove) {
+            if (c.unicode() < 128)
+                m_ascii[c.unicode()] = true;
+            else
+                m_horsAscii = true;
+        }
+    }
+    bool operator()(QChar c) const
+    {
+        const char16_t u = c.unicode();
+        if (u < 128) return m_ascii[u];
+        return m_horsAscii && m_remove.contains(c);
+    }
+
+private:
+    bool m_ascii[128] = {};
+    bool m_horsAscii = false;
+    QStringView m_remove;
+};
+
+QString Comprimer(QString texte, QStringView squeeze, bool trim)
+{
+    for (QChar c : squeeze) {
+        QString resultat;
+        resultat.reserve(texte.size());
+        for (QChar x : std::as_const(texte))
+            if (x != c || resultat.isEmpty() || resultat.back() != c) resultat.append(x);
+        texte = std::move(resultat);
+    }
+    if (trim && !squeeze.isEmpty()) {
+        qsizetype debut = 0;
+        qsizetype fin = texte.size();
+        while (debut < fin && squeeze.contains(texte.at(debut)))
+            ++debut;
+        while (fin > debut && squeeze.contains(texte.at(fin - 1)))
+            --fin;
+        texte = texte.mid(debut, fin - debut);
+    }
+    return texte;
+}
+
+QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype maximum,
+               QStringView squeeze, bool trim)
+{
+    // Most texts are clean: keep the shared copy unless a character goes.
+    qsizetype premier = 0;
+    while (premier < texte.size() && !aSupprimer(texte.at(premier)))
+        ++premier;
+    QString resultat;
+    if (premier == texte.size()) {
+        resultat = texte;
+    } else {
+        resultat.reserve(texte.size());
+        resultat.append(QStringView(texte).first(premier));
+        for (qsizetype i = premier + 1; i < texte.size(); ++i)
+            if (!aSupprimer(texte.at(i))) resultat.append(texte.at(i));
+    }
+    if (!squeeze.isEmpty()) resultat = Comprimer(std::move(resultat), squeeze, trim);
+    if (maximum > 0 && resultat.size() > maximum) resultat.truncate(maximum);
+    return resultat;
+}
+
+} // namespace
+
+QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
+                   bool trim, bool dropLineEnds)
+{
+    return Purger(texte, Suppression(remove, dropLineEnds), maximum, squeeze, trim);
+}
+
+QString PurgeEvenement(const QString& texte)
+{
+    static const Suppression tabsEtFinsDeLigne(u"\t", true);
+    return Purger(texte, tabsEtFinsDeLigne, 200, {}, false);
+}
+
+QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)
+{
+    QString s;
+    s.reserve(symbole.size() + txtAns.size() + 8);
+    s.append(EspaceInsec).append(symbole).append(EspaceInsec);
+    s.append(QString::number(age)).append(EspaceInsec).append(txtAns);
+    return s;
+}
+
+QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,
+                     const QLocale& locale)
+{
+    QString texte = c.naissance.anneeConnue() ? locale.toString(naissance, QLocale::ShortFormat)
+                                              : DateCourteSansAnnee(naissance, locale);
+    auto ajouter = [&texte](const QString& partie) { texte.append(EspaceInsec).append(partie); };
+    if (!c.prenom.isEmpty()) ajouter(c.prenom);
+    if (!c.nom.isEmpty()) ajouter(c.nom);
+    if (r.AffCompagny && !c.societe.isEmpty()) ajouter(c.societe);
+    if (!c.emails.isEmpty()) ajouter(u'<' + c.emails.first() + u'>');
+    if (r.AffTelPhone && !c.telephones.isEmpty()) ajouter(c.telephones.first());
+    return PurgeEvenement(texte);
+}
