@@ -20,7 +20,8 @@ bool EstAlias(const QString& element)
 
 QString Enfant(const QString& dossier, const QString& nom)
 {
-    if (nom.isEmpty() || nom == u"." || nom == u".." || nom.contains(u'/')) return {};
+    if (dossier.isEmpty() || nom.isEmpty() || nom == u"." || nom == u".." || nom.contains(u'/'))
+        return {};
     const QString chemin = dossier.endsWith(u'/') ? dossier + nom : dossier + u'/' + nom;
     if (ExisteElement(chemin)) return chemin;
     const QString cherche = nom.normalized(QString::NormalizationForm_C);

@@ -1,0 +1,21 @@
+#pragma once
+// What the preferences borrow from other parts of the program, in one place.
+#include <QByteArray>
+#include <QString>
+
+namespace Prefs
+{
+
+// A preferences line that is not valid UTF-8, with the invalid bytes
+// dropped; "" when nothing valid remains.
+// TODO(encodings): becomes Fncts::NettoiBadEncod(ligne, UTF-8) once the
+// encodings library is linked.
+QString NettoyerLigneUtf8(const QByteArray& ligne);
+
+// Number of date orders of the date-order pop-up menu.
+int NombreFormatsDate();
+// The date order selected when the file gives none: day/month/year, or
+// month/day/year for the English and Dutch interfaces.
+int FormatDateParDefaut();
+
+} // namespace Prefs
