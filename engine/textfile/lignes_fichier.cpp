@@ -1,0 +1,140 @@
+#include "engine/textfile/lignes_fichier.h"
+
+#include <QSysInfo>
+
+namespace
+{
+
+using Famille = Encodage::Famille;
+
+constexpr bool HoteGrosBout = QSysInfo::ByteOrder == QSysInfo::BigEndian;
+
+struct Bom {
+    QByteArrayView octets;
+    const char* charset; // the encoding of what follows it
+};
+
+// The byte-order marks a file in this encoding may start with.
+QList<Bom> BomsPossibles(Famille famille)
+{
+    const Bom utf16le{QByteArrayView("\xFF\xFE", 2), "UTF-16LE"};
+    const Bom utf16be{QByteArrayView("\xFE\xFF", 2), "UTF-16BE"};
+    const Bom utf32le{QByteArrayView("\xFF\xFE\x00\x00", 4), "UTF-32LE"};
+    const Bom utf32be{QByteArrayView("\x00\x00\xFE\xFF", 4), "UTF-32BE"};
+    switch (famille) {
+    case Famille::Utf8:
+        return {{QByteArrayView("\xEF\xBB\xBF", 3), "UTF-8"}};
+    case Famille::Utf16:
+        return {utf16le, utf16be};
+    case Famille::Utf16LE:
+        return {utf16le};
+    case Famille::Utf16BE:
+        return {utf16be};
+    case Famille::Utf32:
+        return {utf32le, utf32be};
+    case Famille::Utf32LE:
+        return {utf32le};
+    case Famille::Utf32BE:
+        return {utf32be};
+    default:
+        return {};
+    }
+}
+
+// Without a mark, "UTF16" and "UTF32" are read in the host's byte order, as
+// Qt's decoders do.
+Encodage OrdreParDefaut(const Encodage& encodage)
+{
+    if (encodage.famille() == Famille::Utf16)
+        return Encodage::DuCharset(HoteGrosBout ? "UTF-16BE" : "UTF-16LE");
+    if (encodage.famille() == Famille::Utf32)
+        return Encodage::DuCharset(HoteGrosBout ? "UTF-32BE" : "UTF-32LE");
+    return encodage;
+}
+
+bool EstGrosBout(const Encodage& e)
+{
+    return e.famille() == Famille::Utf16BE || e.famille() == Famille::Utf32BE;
+}
+
+// The code of CR and LF in a one-byte-unit encoding (EBCDIC has its own LF);
+// the ASCII values when the encoding has no single byte for them.
+int OctetPour(const Encodage& e, char16_t caractere)
+{
+    const QByteArray octets = e.encoder(QStringView(&caractere, 1));
+    const bool simple = octets.size() == 1 && e.decoder(octets) == QChar(caractere);
+    return simple ? quint8(octets.at(0)) : int(caractere);
+}
+
+class Decoupeur
+{
+public:
+    explicit Decoupeur(const Encodage& e)
+        : m_largeur(e.largeurUnite()), m_grosBout(EstGrosBout(e)),
+          m_cr(m_largeur == 1 ? OctetPour(e, u'\r') : '\r'),
+          m_lf(m_largeur == 1 ? OctetPour(e, u'\n') : '\n')
+    {
+    }
+
+    QList<QByteArrayView> lignes(QByteArrayView texte) const
+    {
+        QList<QByteArrayView> resultat;
+        qsizetype debut = 0;
+        qsizetype i = 0;
+        while (i + m_largeur <= texte.size()) {
+            const int fin = finDeLigne(texte, i);
+            if (fin == 0) {
+                i += m_largeur;
+                continue;
+            }
+            resultat.append(texte.sliced(debut, i - debut));
+            i += fin;
+            debut = i;
+        }
+        if (debut < texte.size()) resultat.append(texte.sliced(debut));
+        return resultat;
+    }
+
+private:
+    // The length of the line end at `i`, 0 when there is none.
+    int finDeLigne(QByteArrayView texte, qsizetype i) const
+    {
+        const int unite = valeur(texte, i);
+        if (unite == m_lf) return m_largeur;
+        if (unite != m_cr) return 0;
+        const bool suiviDeLf =
+            i + 2 * m_largeur <= texte.size() && valeur(texte, i + m_largeur) == m_lf;
+        return suiviDeLf ? 2 * m_largeur : m_largeur;
+    }
+
+    // The code unit at `i` when it fits one byte, else -1.
+    int valeur(QByteArrayView texte, qsizetype i) const
+    {
+        if (m_largeur == 1) return quint8(texte.at(i));
+        const qsizetype octetBas = m_grosBout ? i + m_largeur - 1 : i;
+        for (int k = 0; k < m_largeur; ++k)
+            if (i + k != octetBas && texte.at(i + k) != 0) return -1;
+        return quint8(texte.at(octetBas));
+    }
+
+    int m_largeur;
+    bool m_grosBout;
+    int m_cr;
+    int m_lf;
+};
+
+} // namespace
+
+LignesFichier DecouperLignes(QByteArrayView contenu, const Encodage& encodage)
+{
+    LignesFichier resultat{OrdreParDefaut(encodage), {}};
+    for (const Bom& bom : BomsPossibles(encodage.famille())) {
+        if (contenu.startsWith(bom.octets)) {
+            resultat.encodage = Encodage::DuCharset(bom.charset);
+            contenu = contenu.sliced(bom.octets.size());
+            break;
+        }
+    }
+    resultat.lignes = Decoupeur(resultat.encodage).lignes(contenu);
+    return resultat;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Reading the event text file into the lines a search run uses.
+#include "prefs/encodings/encodage.h"
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+enum class StatutLecture {
+    Lu,    // the file was read; `lignes` holds its usable lines
+    Echec, // it could not be opened or read: the user was told, no line is used,
+           // and the caller disables the text-file controls
+};
+
+struct LectureFichier {
+    StatutLecture statut = StatutLecture::Echec;
+    QStringList lignes;
+};
+
+// A line is usable unless it is empty or its first ten characters are "#"
+// (a separator, which may carry a comment after them).
+bool EstLigneUtilisable(const QString& ligne);
+
+// The usable lines of the file at `chemin`, decoded with `encodage`, in file
+// order and as they stand; a line with bytes that are invalid in the encoding
+// keeps its other bytes. On a failure to open or read, one beep and the caution
+// dialog Txt_ErreurLectFich (over `parent`), and no line.
+LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
+                           QObject* parent = nullptr);
+
+// The same with the encoding named as in the menu ("MacRoman", "ISOLatin1"…,
+// see EstEncodageConnu); an unknown name reads nothing and says so.
+LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage);

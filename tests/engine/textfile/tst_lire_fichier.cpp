@@ -1,0 +1,236 @@
+#include "engine/textfile/lire_fichier.h"
+#include "prefs/encodings/table_encodages.h"
+#include "resources/localisation.h"
+#include "tests/support/test_support.h"
+
+#include <QtTest>
+
+namespace
+{
+
+QString donnee(const char* nom)
+{
+    return QStringLiteral(QUORISEL_DONNEES_TEST "/") + QLatin1String(nom);
+}
+
+Encodage encodageNomme(const char* nomAffiche)
+{
+    const TableEncodages& table = TableEncodagesProgramme();
+    return table.at(table.IndexDuNom(QLatin1String(nomAffiche)));
+}
+
+QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
+{
+    QByteArray octets(taille, '\0');
+    QRandomGenerator(graine).fillRange(reinterpret_cast<quint32*>(octets.data()), taille / 4);
+    return octets;
+}
+
+} // namespace
+
+class TestLireFichier : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lignes_data();
+    void lignes();
+    void jumeaux_data();
+    void jumeaux();
+    void echecLecture_data();
+    void echecLecture();
+    void nomInconnu();
+    void fichierBinaire_data();
+    void fichierBinaire();
+
+private:
+    TestSupport::TempHome m_home;
+};
+
+void TestLireFichier::lignes_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("encodage");
+    QTest::addColumn<QStringList>("attendu");
+    const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("fichier vide") << QByteArray() << "UTF8" << QStringList();
+    QTest::newRow("lignes vides et séparateurs")
+        << QByteArray("\n\r\n##########\n########## fin du mois\r\r") << "UTF8" << QStringList();
+    QTest::newRow("# courts et espaces")
+        << QByteArray("#####\n   \n#########\n") << "UTF8"
+        << QStringList{QStringLiteral("#####"), QStringLiteral("   "), QStringLiteral("#########")};
+    QTest::newRow("tel quel") << QByteArray("  14/02\tSaint-Valentin  \n") << "UTF8"
+                              << QStringList{QStringLiteral("  14/02\tSaint-Valentin  ")};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << "UTF8" << ab;
+    QTest::newRow("CR") << QByteArray("a\rb\r") << "UTF8" << ab;
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "UTF8" << ab;
+    QTest::newRow("LF CR: deux fins") << QByteArray("a\n\rb") << "UTF8" << ab;
+    QTest::newRow("dernière ligne sans fin") << QByteArray("a\nb") << "UTF8" << ab;
+    QTest::newRow("BOM UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                             "a\nb")
+                               << "UTF8" << ab;
+    QTest::newRow("BOM UTF-8 lu en Latin-1") << QByteArray("\xEF\xBB\xBF"
+                                                           "a")
+                                             << "ISOLatin1" << QStringList{QStringLiteral("ï»¿a")};
+    QTest::newRow("UTF-16LE BOM, lu en UTF16") << QByteArray("\xFF\xFE"
+                                                             "a\0\r\0\n\0b\0",
+                                                             10)
+                                               << "UTF16" << ab;
+    QTest::newRow("UTF-16BE BOM, lu en UTF16")
+        << QByteArray("\xFE\xFF\0a\0\n\0b", 8) << "UTF16" << ab;
+    QTest::newRow("UTF-16BE BOM, lu en UTF16BE")
+        << QByteArray("\xFE\xFF\0a\0\r\0b", 8) << "UTF16BE" << ab;
+    // U+0D0A is "\n\r" byte for byte, but one character, not a line end.
+    QTest::newRow("UTF-16LE sans BOM, U+0D0A")
+        << QByteArray("\x0A\x0D\n\0b\0", 6) << "UTF16LE"
+        << QStringList{QStringLiteral("\u0D0A"), QStringLiteral("b")};
+    QTest::newRow("UTF-32BE BOM, lu en UTF32")
+        << QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\0\n\0\0\0b", 16) << "UTF32" << ab;
+    QTest::newRow("EBCDIC: LF est 0x25")
+        << QByteArray("\x81\x25\x82\x0D\x25", 5) << "EBCDIC_CP037" << ab;
+    QTest::newRow("Latin-1 lu en UTF-8")
+        << QByteArray("25/12 No\xEBl\n01/01 Jour de l'an\n") << "UTF8"
+        << QStringList{QStringLiteral("25/12 Nol"), QStringLiteral("01/01 Jour de l'an")};
+    QTest::newRow("ligne réduite à rien")
+        << QByteArray("\xFF\xFE\na") << "UTF8" << QStringList{QStringLiteral("a")};
+    QTest::newRow("UTF-8 lu en MacRoman")
+        << QByteArray("No\xC3\xABl") << "MacRoman" << QStringList{QStringLiteral("No√´l")};
+}
+
+void TestLireFichier::lignes()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, encodage);
+    QFETCH(QStringList, attendu);
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), contenu);
+    const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
+    QCOMPARE(lecture.statut, StatutLecture::Lu);
+    QCOMPARE(lecture.lignes, attendu);
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
+}
+
+void TestLireFichier::jumeaux_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("encodage");
+    QTest::addColumn<QString>("jumeau");
+    const QString fr = donnee("evenements_utf8.txt");
+    QTest::newRow("MacRoman, CR") << donnee("evenements_macroman.txt") << "MacRoman" << fr;
+    QTest::newRow("Windows-1252, CR LF")
+        << donnee("evenements_cp1252.txt") << "WindowsLatin1" << fr;
+    QTest::newRow("Windows-1252 (ANSI)") << donnee("evenements_cp1252.txt") << "WindowsANSI" << fr;
+    QTest::newRow("ISO-8859-15, sans fin")
+        << donnee("evenements_iso8859-15.txt") << "ISOLatin9" << fr;
+    QTest::newRow("UTF-16LE BOM en UTF16LE")
+        << donnee("evenements_utf16le_bom.txt") << "UTF16LE" << fr;
+    QTest::newRow("UTF-16LE BOM en UTF16") << donnee("evenements_utf16le_bom.txt") << "UTF16" << fr;
+    QTest::newRow("Shift_JIS") << donnee("evenements_ja_shift_jis.txt") << "MacJapanese"
+                               << donnee("evenements_ja_utf8.txt");
+}
+
+void TestLireFichier::jumeaux()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QString, encodage);
+    QFETCH(QString, jumeau);
+    TestSupport::DialogRecorder dialogues;
+    const LectureFichier reference = LireFichier(jumeau, encodageNomme("UTF8"));
+    QCOMPARE(reference.statut, StatutLecture::Lu);
+    QVERIFY(reference.lignes.size() >= 3);
+    const LectureFichier lecture = LireFichierEncodage(fichier, encodage);
+    QCOMPARE(lecture.statut, StatutLecture::Lu);
+    QCOMPARE(lecture.lignes, reference.lignes);
+    QVERIFY(dialogues.dialogues.isEmpty());
+}
+
+void TestLireFichier::echecLecture_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("supprimé avant la lecture") << "supprime";
+    QTest::newRow("dossier") << "dossier";
+}
+
+void TestLireFichier::echecLecture()
+{
+    QFETCH(QString, cas);
+    QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "14/02 Saint-Valentin\n");
+    if (cas == QLatin1String("supprime"))
+        QVERIFY(QFile::remove(chemin));
+    else
+        chemin = m_home.home();
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    QObject fenetre;
+    const LectureFichier lecture = LireFichier(chemin, encodageNomme("UTF8"), &fenetre);
+    QCOMPARE(lecture.statut, StatutLecture::Echec);
+    QVERIFY(lecture.lignes.isEmpty());
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+    QCOMPARE(d.message, Localisation::Txt_ErreurLectFich());
+    QVERIFY(d.explication.isEmpty());
+    QCOMPARE(d.action, Localisation::Btn_Ok());
+    QVERIFY(d.annuler.isEmpty() && d.alternatif.isEmpty());
+    QCOMPARE(d.icone, int(Fncts::IconeAttention));
+    QCOMPARE(d.parent, &fenetre);
+    QVERIFY(d.verifFenetres);
+}
+
+void TestLireFichier::nomInconnu()
+{
+    TestSupport::AlertRecorder alertes;
+    const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "a\n");
+    const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("Latin-1"));
+    QCOMPARE(lecture.statut, StatutLecture::Echec);
+    QVERIFY(lecture.lignes.isEmpty());
+    QCOMPARE(alertes.alertes.size(), 1);
+}
+
+// A picture or random bytes picked as the event file: read, line by line,
+// without a message; every line kept is text without line ends.
+void TestLireFichier::fichierBinaire_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("encodage");
+    QTest::newRow("PNG en UTF8") << "png"
+                                 << "UTF8";
+    QTest::newRow("PNG en UTF16") << "png"
+                                  << "UTF16";
+    QTest::newRow("PNG en MacJapanese") << "png"
+                                        << "MacJapanese";
+    QTest::newRow("10 Mo aléatoires en UTF8") << "aleatoire"
+                                              << "UTF8";
+    QTest::newRow("10 Mo aléatoires en MacJapanese") << "aleatoire"
+                                                     << "MacJapanese";
+    QTest::newRow("10 Mo aléatoires en ISO_2022_JP") << "aleatoire"
+                                                     << "ISO_2022_JP";
+}
+
+void TestLireFichier::fichierBinaire()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, encodage);
+    QByteArray octets;
+    if (source == QLatin1String("png")) {
+        QFile png(donnee("image.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        octets = png.readAll();
+    } else {
+        octets = octetsAleatoires(10 * 1024 * 1024, 2024);
+    }
+    const QString chemin = m_home.ecrire(QStringLiteral("image.txt"), octets);
+    TestSupport::DialogRecorder dialogues;
+    const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
+    QCOMPARE(lecture.statut, StatutLecture::Lu);
+    QVERIFY(!lecture.lignes.isEmpty());
+    QVERIFY(dialogues.dialogues.isEmpty());
+    for (const QString& ligne : lecture.lignes) {
+        QVERIFY(EstLigneUtilisable(ligne));
+        QVERIFY(!ligne.contains(u'\n') && !ligne.contains(u'\r'));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLireFichier)
+#include "tst_lire_fichier.moc"
