@@ -48,17 +48,15 @@ LecturePrefs LireLignes(QFile& fichier)
     return lecture;
 }
 
-QString DecoderLigne(const QByteArray& octets, const ContextePrefs& contexte)
+QString DecoderLigne(const QByteArray& octets)
 {
     QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString texte = decodeur.decode(octets);
-    if (!decodeur.hasError()) return texte;
-    return contexte.nettoyerLigne ? contexte.nettoyerLigne(octets)
-                                  : Prefs::NettoyerLigneUtf8(octets);
+    return decodeur.hasError() ? Prefs::NettoyerLigneUtf8(octets) : texte;
 }
 
 // Reads the file; true when there was none or reading failed.
-bool LireFichier(const QString& chemin, QStringList& lignes, const ContextePrefs& contexte)
+bool LireFichier(const QString& chemin, QStringList& lignes)
 {
     if (chemin.isEmpty() || !QFileInfo::exists(chemin)) return true;
     QFile fichier(chemin);
@@ -68,7 +66,7 @@ bool LireFichier(const QString& chemin, QStringList& lignes, const ContextePrefs
     else
         lecture.complet = false;
     for (const QByteArray& octets : lecture.lignes)
-        lignes.append(DecoderLigne(octets, contexte));
+        lignes.append(DecoderLigne(octets));
     if (lecture.complet) return false;
     Fncts::BeepNbT(3);
     Fncts::AlerteErreur(QStringLiteral("PrefsCharger, problem while reading file!"));
@@ -176,7 +174,9 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
         m_f.CheckBoxDsFichText = Prefs::LireBooleen(v);
         break;
     case Cle::EncodageSource:
-        m_f.PopupEncodSrc = std::max(0, std::min(Prefs::LireEntier(v), m_c.derniereEncodage));
+        m_f.PopupEncodSrc =
+            std::max(0, std::min(Prefs::LireEntier(v),
+                                 m_c.derniereEncodage.value_or(Prefs::DerniereLigneEncodages())));
         break;
     case Cle::FormatDate:
         m_f.PopupFDate =
@@ -253,7 +253,7 @@ bool Reglages::PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                                   EvenementsImportants& gardes, const ContextePrefs& contexte)
 {
     QStringList lignes;
-    const bool resultat = LireFichier(chemin, lignes, contexte);
+    const bool resultat = LireFichier(chemin, lignes);
     if (!DateDuJour.isValid()) DateDuJour = Fncts::Maintenant();
     PoserDefauts(*this, fenetre);
     Lecteur lecteur(*this, fenetre, contexte, Fncts::AbsPath_f(Fncts::DossierMaison(), true));

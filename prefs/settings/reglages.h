@@ -4,7 +4,6 @@
 // window copies them to and from its controls, quorisel-list reads them.
 #include "engine/search/evenements_importants.h"
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QSize>
 #include <QString>
@@ -12,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // Ranges of the two tolerance sliders; the upper end of the lower one means
 // "since the last search".
@@ -49,11 +49,8 @@ struct ContextePrefs {
     QSize ecran{32767, 32767};
     QSize tailleMin{600, 400};
     // Last row of the encodings table after pruning: "Encodage Source" is
-    // clamped to 0 … this.
-    int derniereEncodage = 0;
-    // Rescues a line that is not valid UTF-8 (drops the invalid bytes).
-    // Empty: the built-in cleaning of reglages_dependances.h.
-    std::function<QString(const QByteArray&)> nettoyerLigne;
+    // clamped to 0 … this. None: the program's own table.
+    std::optional<int> derniereEncodage;
     // The list font tables: stored texts → indexes, indexes → texts, and the
     // saving of the font cache. Empty: indexes 0 and the texts kept as read.
     std::function<std::array<qint16, 3>(const QStringList&)> indexPolice;

@@ -8,9 +8,10 @@ namespace Prefs
 
 // A preferences line that is not valid UTF-8, with the invalid bytes
 // dropped; "" when nothing valid remains.
-// TODO(encodings): becomes Fncts::NettoiBadEncod(ligne, UTF-8) once the
-// encodings library is linked.
 QString NettoyerLigneUtf8(const QByteArray& ligne);
+
+// Last row of the program's encodings table, as the encoding menu shows it.
+int DerniereLigneEncodages();
 
 // Number of date orders of the date-order pop-up menu.
 int NombreFormatsDate();

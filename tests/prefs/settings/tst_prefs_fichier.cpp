@@ -1,5 +1,6 @@
 #include "common/files/chemins.h"
 #include "common/files/dossiers.h"
+#include "prefs/encodings/table_encodages.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void casLimites_data();
     void casLimites();
     void premierLancement();
+    void encodageTableDuProgramme();
     void formatDateAnglais();
     void allerRetour();
     void sansEvenementsGardes();
@@ -187,6 +189,15 @@ void TestPrefsFichier::premierLancement()
     QCOMPARE(c.f.PopupFDate, 1);
     QCOMPARE(c.f.PoliceTextes, QStringList({"", "", ""}));
     QVERIFY(c.g.isEmpty());
+}
+
+void TestPrefsFichier::encodageTableDuProgramme()
+{
+    PrefsHome home;
+    home.ecrirePrefs("Encodage Source :@: 9999\n");
+    const Charge c = Charger(AujourdHui, ContextePrefs());
+    QVERIFY(TableEncodagesProgramme().count() > 1);
+    QCOMPARE(c.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
 }
 
 void TestPrefsFichier::formatDateAnglais()
