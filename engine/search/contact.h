@@ -25,7 +25,8 @@ struct Contact {
 
 // The user's address book. Opened by the worker at its start and read once,
 // in the address book's own order.
-class CarnetAdresses {
+class CarnetAdresses
+{
 public:
     virtual ~CarnetAdresses() = default;
     // Calls `visiter` for each contact in order, until it returns false.

@@ -1,0 +1,16 @@
+// quorisel-list: prints the rows a search run would show.
+#include "cli/run_cli.h"
+#include "common/identite.h"
+#include "resources/localisation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorisel-list"));
+    QCoreApplication::setApplicationVersion(Identite::VersionCourte());
+    Localisation::InstallerTraduction(QLocale::system());
+    return MainListe(QCoreApplication::arguments());
+}

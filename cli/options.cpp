@@ -1,0 +1,148 @@
+#include "cli/options.h"
+
+#include <QCommandLineParser>
+
+namespace
+{
+
+const QStringList Ordres = {QStringLiteral("mdy"), QStringLiteral("dmy"), QStringLiteral("ymd"),
+                            QStringLiteral("myd"), QStringLiteral("dym"), QStringLiteral("ydm")};
+
+bool LireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QString& erreur)
+{
+    if (!p.isSet(nom)) return true;
+    jour = QDate::fromString(p.value(nom), Qt::ISODate);
+    if (!jour.isValid())
+        erreur = QStringLiteral("--%1: not a date YYYY-MM-DD: %2").arg(nom, p.value(nom));
+    return jour.isValid();
+}
+
+bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int max, int& valeur,
+                QString& erreur)
+{
+    if (!p.isSet(nom)) return true;
+    bool ok = false;
+    const int v = p.value(nom).toInt(&ok);
+    if (!ok || v < min || v > max) {
+        erreur = QStringLiteral("--%1: expected a whole number from %2 to %3: %4")
+                     .arg(nom)
+                     .arg(min)
+                     .arg(max)
+                     .arg(p.value(nom));
+        return false;
+    }
+    valeur = v;
+    return true;
+}
+
+bool LireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erreur)
+{
+    if (!p.isSet(QStringLiteral("format"))) return true;
+    const QString v = p.value(QStringLiteral("format"));
+    if (v == u"rows")
+        format = FormatSortie::Rows;
+    else if (v == u"tsv")
+        format = FormatSortie::Tsv;
+    else if (v == u"csv")
+        format = FormatSortie::Csv;
+    else if (v == u"table")
+        format = FormatSortie::Table;
+    else {
+        erreur = QStringLiteral("--format: expected rows, tsv, csv or table: ") + v;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DeclarerOptions(QCommandLineParser& p)
+{
+    p.setApplicationDescription(QStringLiteral(
+        "Lists the events a Quorisel search would show, in the list's order (delay ascending,\n"
+        "insertion order on ties). Changes no file."));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("today"), QStringLiteral("The day of the search (default: today)."),
+         QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("past"), QStringLiteral("Days back, 0 to 188 (default 7)."),
+         QStringLiteral("N")},
+        {QStringLiteral("since"),
+         QStringLiteral("Start after the last search, made that day at noon (instead of --past)."),
+         QStringLiteral("YYYY-MM-DD")},
+        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189 (default 7)."),
+         QStringLiteral("N")},
+        {QStringLiteral("events"), QStringLiteral("The event text file (UTF-8)."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("order"),
+         QStringLiteral(
+             "Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm (default dmy)."),
+         QStringLiteral("ORDER")},
+        {QStringLiteral("format"),
+         QStringLiteral("rows (the label, then each row's seven cells joined by tabs), tsv or "
+                        "csv (the list export), or table (default)."),
+         QStringLiteral("FORMAT")},
+    });
+}
+
+bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+{
+    if (!p.positionalArguments().isEmpty()) {
+        erreur = QStringLiteral("unexpected argument: ") + p.positionalArguments().first();
+        return false;
+    }
+    if (p.isSet(QStringLiteral("past")) && p.isSet(QStringLiteral("since"))) {
+        erreur = QStringLiteral("--past and --since cannot be used together");
+        return false;
+    }
+    if (!LireJour(p, QStringLiteral("today"), o.aujourdhui, erreur) ||
+        !LireJour(p, QStringLiteral("since"), o.depuis, erreur) ||
+        !LireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
+        !LireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
+        !LireFormat(p, o.format, erreur))
+        return false;
+    if (p.isSet(QStringLiteral("events"))) {
+        o.fichierEvenements = p.value(QStringLiteral("events"));
+        if (o.fichierEvenements.isEmpty()) {
+            erreur = QStringLiteral("--events: empty file name");
+            return false;
+        }
+    }
+    if (p.isSet(QStringLiteral("order"))) {
+        o.ordreDates = int(Ordres.indexOf(p.value(QStringLiteral("order"))));
+        if (o.ordreDates < 0) {
+            erreur = QStringLiteral("--order: expected one of ") + Ordres.join(u", ") +
+                     QStringLiteral(": ") + p.value(QStringLiteral("order"));
+            return false;
+        }
+    }
+    return true;
+}
+
+AnalyseOptions AnalyserOptions(const QStringList& arguments)
+{
+    AnalyseOptions a;
+    QCommandLineParser p;
+    DeclarerOptions(p);
+    if (!p.parse(arguments)) {
+        a.issue = AnalyseOptions::Erreur;
+        a.message = p.errorText();
+        return a;
+    }
+    if (p.isSet(QStringLiteral("help"))) {
+        a.issue = AnalyseOptions::Aide;
+        return a;
+    }
+    if (!LireOptions(p, a.options, a.message)) a.issue = AnalyseOptions::Erreur;
+    return a;
+}
+
+QString TexteUsage()
+{
+    QCommandLineParser p;
+    DeclarerOptions(p);
+    QString texte = p.helpText();
+    // The parser names the program by the path it was started with.
+    const qsizetype finLigne = texte.indexOf(u'\n');
+    return QStringLiteral("Usage: quorisel-list [options]") + texte.mid(finLigne);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Reading the date at the start of a line of the event text file.
+#include <QDate>
+#include <QDateTime>
+#include <QStringView>
+
+// Field numbers (from 1) of day, month and year inside a line's date.
+struct PositionsJMA {
+    int ThPosJ = 1;
+    int ThPosM = 2;
+    int ThPosA = 3;
+};
+
+// The positions for a row of the date-order menu: 0 m/d/y, 1 d/m/y, 2 y/m/d,
+// 3 m/y/d, 4 d/y/m, 5 y/d/m. Any other row is a programming error: alert
+// (when asked), then day/month/year.
+PositionsJMA DefPosJMA(int row, bool alerte);
+
+// True when the characters 0 to `last` of `texte` are all ASCII digits;
+// true for last == -1.
+bool VerifNbreEnt(QStringView texte, qsizetype last);
+
+// Out-flags of DateLigne.
+struct DrapeauxDate {
+    bool DrapDateOk = false; // the date could be read
+    bool DrapMois = false;   // it gives a month (1..12): a yearly event
+    bool DrapAn = false;     // it gives a year
+};
+
+// The event's first date read from `ligne`, or `reference` when the date
+// cannot be read (all flags false). Missing parts come from the reference; a
+// day past the end of the month becomes the month's last day.
+QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
+                const PositionsJMA& pos);
+// The same as a date-time at the reference's time of day and time zone.
+QDateTime DateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,
+                    const PositionsJMA& pos);

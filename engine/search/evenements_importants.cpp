@@ -1,0 +1,90 @@
+#include "engine/search/evenements_importants.h"
+
+#include "common/alerte.h"
+#include "common/horloge.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+// Appends `n` zero-padded digits of `v` (v >= 0).
+void Chiffres(char16_t*& p, int v, int n)
+{
+    for (int i = n - 1; i >= 0; --i) {
+        p[i] = char16_t(u'0' + v % 10);
+        v /= 10;
+    }
+    p += n;
+}
+
+// The value of `n` ASCII digits at `debut`, or -1.
+int LireChiffres(QStringView t, qsizetype debut, int n)
+{
+    int v = 0;
+    for (qsizetype i = debut; i < debut + n; ++i) {
+        const QChar c = t.at(i);
+        if (c < u'0' || c > u'9') return -1;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
+}
+
+} // namespace
+
+QString DateVersTexte(const QDateTime& date)
+{
+    if (!date.isValid()) return {};
+    const QDateTime local = date.toLocalTime();
+    const QDate d = local.date();
+    const QTime t = local.time();
+    if (d.year() < 0 || d.year() > 9999)
+        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Written by hand: this runs once per listed row.
+    QString s(19, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(s.data());
+    Chiffres(p, d.year(), 4);
+    *p++ = u'-';
+    Chiffres(p, d.month(), 2);
+    *p++ = u'-';
+    Chiffres(p, d.day(), 2);
+    *p++ = u' ';
+    Chiffres(p, t.hour(), 2);
+    *p++ = u':';
+    Chiffres(p, t.minute(), 2);
+    *p++ = u':';
+    Chiffres(p, t.second(), 2);
+    return s;
+}
+
+QDateTime TexteVersDate(const QString& texte)
+{
+    const QStringView t(texte);
+    if (t.size() != 19 || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ' ||
+        t.at(13) != u':' || t.at(16) != u':')
+        return {};
+    const int v[6] = {LireChiffres(t, 0, 4),  LireChiffres(t, 5, 2),  LireChiffres(t, 8, 2),
+                      LireChiffres(t, 11, 2), LireChiffres(t, 14, 2), LireChiffres(t, 17, 2)};
+    if (std::any_of(std::begin(v), std::end(v), [](int x) { return x < 0; })) return {};
+    const QDate d(v[0], v[1], v[2]);
+    const QTime h(v[3], v[4], v[5]);
+    if (!d.isValid() || !h.isValid()) return {};
+    const QDateTime resultat(d, h);
+    return resultat.isValid() ? resultat : QDateTime();
+}
+
+void VerifImportant(EvenementsImportants& gardes, const QStringList& textes,
+                    const QStringList& dates, const QStringList& identifiants)
+{
+    if (textes.size() != dates.size() || textes.size() != identifiants.size()) Fncts::BeepNbT(3);
+    const qsizetype n = std::min({textes.size(), dates.size(), identifiants.size()});
+    for (qsizetype i = 0; i < n; ++i) {
+        QDateTime date = TexteVersDate(dates.at(i));
+        // A damaged date keeps the event, dated now, so the user still sees it.
+        if (!date.isValid()) date = Fncts::Maintenant();
+        gardes.EvnmtImp.append(textes.at(i));
+        gardes.EvDatImp.append(date);
+        gardes.EvIDpersImp.append(identifiants.at(i));
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The list's export text: the window label, then one line per row in display
+// order: the delay, then cells 2 to 6, each after the separator, with the
+// no-break spaces of the cells turned into separators. No quoting. The caller
+// encodes it and writes it in one go.
+#include <QChar>
+#include <QString>
+
+class ListeEvenements;
+
+inline constexpr QChar SeparateurTxt = u'\t';
+inline constexpr QChar SeparateurCsv = u';';
+
+// ";" for a ".csv" file name (any letter case), a tab otherwise.
+QChar SeparateurExport(const QString& nomFichier);
+
+QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+                    QStringView finLigne = u"\n");

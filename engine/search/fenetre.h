@@ -1,0 +1,61 @@
+#pragma once
+// The window of days of a search run and the date rules every source applies:
+// where an event's occurrence falls, whether it is inside, its delay and age.
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// An independent copy of a date-time (a null one stays null).
+QDateTime MemeDate(const QDateTime& date);
+
+// The two sliders and the last search, as the start step reads them.
+struct ParametresFenetre {
+    static constexpr int PositionDernierLancement = 1;
+    int tolerInf = -180;    // -188..0 days back, or 1: since the last search
+    int tolerSup = 180;     // 0..189 days ahead
+    QDateTime derniereDate; // reference moment of the last finished run
+};
+
+// A run's reference moment and bounds, computed once per run.
+struct FenetreRecherche {
+    QDateTime LaDateThr; // today at 12:00:00 local
+    QDateTime DateInf;   // first moment of the window, included
+    QDateTime DateSup;   // last moment of the window, included
+
+    // The same bounds as whole seconds since 1970 and as calendar days: an
+    // event at noon on day x is inside exactly when jourInf <= x <= jourSup.
+    // The days are what the per-item rules use, so no item pays for a
+    // time-zone conversion.
+    qint64 secInf = 0;
+    qint64 secSup = 0;
+    QDate jourInf;
+    QDate jourSup;
+    int anneeInf = 0; // year of DateInf
+
+    QDate aujourdhui() const { return LaDateThr.date(); }
+    bool contient(QDate jour) const { return jourInf <= jour && jour <= jourSup; }
+};
+
+// Today at noon from `maintenant`, and the bounds from the sliders.
+FenetreRecherche CalculerFenetre(const QDateTime& maintenant, const ParametresFenetre& p);
+
+// The label above the list: today, " : Événements du ", first day, " au ",
+// last day, "." (fragments of Txt_EvnmtDuAu), dates in the locale's short form.
+QString TexteFenetre(const FenetreRecherche& f, const QLocale& locale);
+
+// A date in the locale's short form without its year ("10/12" for French).
+QString DateCourteSansAnnee(QDate jour, const QLocale& locale);
+
+// Yearly rule: the first occurrence on or after the window's first day.
+QDate RegleAnnuelle(QDate d, const FenetreRecherche& f);
+// Monthly rule: at most one month forward (before the window) or back (after it).
+QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
+
+// Days from the reference moment to `date`, rounded to the nearest integer.
+qint64 Delai(const QDateTime& date, const QDateTime& reference);
+// The same for an event at noon on `jour`: the calendar difference.
+inline qint64 DelaiJours(QDate jour, QDate aujourdhui)
+{
+    return aujourdhui.daysTo(jour);
+}

@@ -1,0 +1,146 @@
+#include "engine/search/liste_evenements.h"
+
+#include "common/alerte.h"
+#include "common/horloge.h"
+#include "engine/search/fenetre.h"
+#include "resources/localisation.h"
+
+namespace
+{
+
+const QTime Midi(12, 0);
+
+// Two noons of the local zone are a whole number of calendar days apart, so
+// the rounded division is the day difference: no zone conversion per row.
+qint64 DelaiLigne(const QDateTime& date, const QDateTime& reference)
+{
+    if (date.timeSpec() == Qt::LocalTime && reference.timeSpec() == Qt::LocalTime &&
+        date.time() == Midi && reference.time() == Midi)
+        return DelaiJours(date.date(), reference.date());
+    return Delai(date, reference);
+}
+
+} // namespace
+
+ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ListeEvenements::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_lignes.size());
+}
+
+int ListeEvenements::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : NbColonnes;
+}
+
+QString ListeEvenements::texteCellule(const Ligne& l, int column) const
+{
+    switch (column) {
+    case ColMarque:
+        return l.garde ? Marque.toString() : QString();
+    case ColDelai:
+        return QString::number(l.delai);
+    case ColTexte:
+        return l.texte;
+    case ColDate:
+        return DateVersTexte(l.date);
+    case ColIdPers:
+        return l.idPers;
+    case ColNumero:
+        return QString::number(l.numero);
+    default:
+        return {};
+    }
+}
+
+QString ListeEvenements::cellule(int row, int column) const
+{
+    if (row < 0 || row >= m_lignes.size()) return {};
+    return texteCellule(m_lignes.at(row), column);
+}
+
+bool ListeEvenements::estGarde(int row) const
+{
+    return row >= 0 && row < m_lignes.size() && m_lignes.at(row).garde;
+}
+
+QVariant ListeEvenements::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_lignes.size()) return {};
+    if (role == Qt::DisplayRole) return texteCellule(m_lignes.at(index.row()), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() == ColMarque) return int(Qt::AlignCenter);
+        if (index.column() == ColDelai) return int(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant ListeEvenements::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return Localisation::ListBoxEvenmtTitre().split(u'\t').value(section);
+}
+
+void ListeEvenements::ResetListe()
+{
+    beginResetModel();
+    m_lignes.clear();
+    m_indListBoxEvt = 0;
+    m_colTri = ColDelai;
+    m_ordreTri = Qt::AscendingOrder;
+    endResetModel();
+    Q_EMIT triChange(m_colTri, m_ordreTri);
+}
+
+void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr)
+{
+    beginResetModel();
+    m_lignes.reserve(m_lignes.size() + res.size());
+    for (qsizetype i = 0; i < res.size(); ++i) {
+        Ligne l;
+        l.garde = i <= res.DerEltImp;
+        l.date = res.EveDate.at(i);
+        l.delai = DelaiLigne(l.date, laDateThr);
+        l.texte = res.Evenmt.at(i);
+        l.idPers = res.EveIDpers.at(i);
+        l.numero = m_indListBoxEvt++;
+        m_lignes.append(std::move(l));
+    }
+    trier(m_colTri, m_ordreTri);
+    endResetModel();
+}
+
+bool ListeEvenements::RevertMemEvnt(int row)
+{
+    if (row < 0 || row >= m_lignes.size()) {
+        Fncts::BeepNbT(1);
+        return false;
+    }
+    m_lignes[row].garde = !m_lignes[row].garde;
+    const QModelIndex i = index(row, ColMarque);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+    return true;
+}
+
+void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
+{
+    if (last < 0) return;
+    gardes = {};
+    last = std::min(last, int(m_lignes.size()) - 1);
+    for (int i = 0; i <= last; ++i) {
+        const Ligne& l = m_lignes.at(i);
+        if (!l.garde) continue;
+        const QString texteDate = texteCellule(l, ColDate);
+        QDateTime date = TexteVersDate(texteDate);
+        if (!date.isValid()) {
+            Fncts::AlerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +
+                                QStringLiteral("'"));
+            date = Fncts::Maintenant();
+        }
+        gardes.EvnmtImp.append(l.texte);
+        gardes.EvDatImp.append(date);
+        gardes.EvIDpersImp.append(l.idPers);
+    }
+}

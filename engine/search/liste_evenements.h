@@ -1,0 +1,81 @@
+#pragma once
+// The event list: one row per event of the last run, seven text cells, sorted
+// by delay. The main window shows it in a table view; the export, the kept
+// events and the e-mail command read its cells.
+#include "engine/search/evenements_importants.h"
+#include "engine/search/resultats.h"
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class ListeEvenements : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The seven columns; 3 to 6 are hidden in the window.
+    enum Colonne {
+        ColMarque = 0, // "✓" for a kept event
+        ColDelai = 1,  // days from today
+        ColTexte = 2,  // the event's text
+        ColDate = 3,   // occurrence, "yyyy-MM-dd HH:mm:ss"
+        ColIdPers = 4, // contact identifier, or "#"
+        ColNumero = 5, // insertion number since the last reset
+        ColVide = 6,   // always empty
+        NbColonnes = 7
+    };
+    static constexpr QStringView Marque = u"✓";
+
+    explicit ListeEvenements(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    // Sorts with the row comparison; a descending sort reverses it entirely.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // The text of a cell, as shown, exported and saved.
+    QString cellule(int row, int column) const;
+    bool estGarde(int row) const;
+
+    // Empties the list, sorts on the delay ascending, numbers from 0 again.
+    void ResetListe();
+    // One row per result, the first DerEltImp + 1 marked kept, then the sort.
+    void Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr);
+
+    // Toggles the kept mark; one beep and false for a row that is not there.
+    bool RevertMemEvnt(int row);
+    // Rebuilds the kept events from the marked rows 0 to `last`, in display
+    // order; an empty list (last < 0) leaves them as they are.
+    void MemEvnmtImp(int last, EvenementsImportants& gardes) const;
+
+    int sortColumn() const { return m_colTri; }
+    Qt::SortOrder sortOrder() const { return m_ordreTri; }
+    // The sort as the row comparison defines it: -1 or 1.
+    int ListBoxEvenmt_RowComparison(int row1, int row2, int column) const;
+
+Q_SIGNALS:
+    // The sort column or direction changed (the window marks the heading).
+    void triChange(int column, Qt::SortOrder order);
+
+private:
+    struct Ligne {
+        bool garde = false;
+        qint64 delai = 0;
+        qint64 numero = 0;
+        QString texte;
+        QDateTime date;
+        QString idPers;
+    };
+    QString texteCellule(const Ligne& l, int column) const;
+    int comparer(const Ligne& a, const Ligne& b, int column) const;
+    void trier(int column, Qt::SortOrder order);
+
+    QList<Ligne> m_lignes;
+    qint64 m_indListBoxEvt = 0; // IndListBoxEvt
+    int m_colTri = ColDelai;
+    Qt::SortOrder m_ordreTri = Qt::AscendingOrder;
+};

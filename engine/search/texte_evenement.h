@@ -1,0 +1,38 @@
+#pragma once
+// The text of an event: cleaning, the age suffix, and the text of a contact.
+#include "engine/search/contact.h"
+
+#include <QLocale>
+#include <QString>
+
+// The parts of an event text are joined by no-break spaces; the export and
+// the e-mail command split on them.
+inline constexpr QChar EspaceInsec = u'\u00A0';
+inline constexpr QStringView SuffixeAnniversaire = u"🎂";
+inline constexpr QStringView SuffixeLigne = u"🎉";
+inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
+
+// Deletes the control characters 0-8, 11, 12, 14-31 and those of `remove`;
+// with `dropLineEnds`, every CR and LF; squeezes runs of each character of
+// `squeeze`; with `trim`, strips them from both ends; keeps at most `maximum`
+// characters when it is positive.
+QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
+                   QStringView squeeze = {}, bool trim = false, bool dropLineEnds = false);
+// The worker's cleaning of every event text: 200 characters, no tab, no line end.
+QString PurgeEvenement(const QString& texte);
+
+// " 🎂 36 ans" with no-break spaces.
+QString SuffixeAge(QStringView symbole, int age, const QString& txtAns);
+
+// Display settings of a contact's text.
+struct ReglagesContact {
+    bool AffCompagny = false;
+    bool AffTelPhone = true;
+    QString txtAns; // Txt_ans, read once on the owning thread
+};
+
+// The cleaned text of a contact without its age suffix: `naissance` in the
+// locale's short form (without year when the card has none), names, company,
+// "<first e-mail>", first telephone.
+QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,
+                     const QLocale& locale);

@@ -1,0 +1,53 @@
+#include "engine/search/thread_mdate.h"
+
+#include "common/fncts.h"
+#include "engine/search/sources.h"
+#include "resources/localisation.h"
+
+namespace
+{
+
+bool ArretDemande()
+{
+    return Fncts::ArretUrg.load(std::memory_order_relaxed);
+}
+
+void CopierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
+                      AjoutResultats& ajout)
+{
+    for (qsizetype i = 0; i < imp.size(); ++i)
+        ajout.ajouterToujours(imp.EvnmtImp.at(i), imp.EvDatImp.value(i), imp.EvIDpersImp.value(i));
+    res.DerEltImp = imp.size() - 1;
+}
+
+} // namespace
+
+EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
+{
+    EntreesRecherche e;
+    e.fenetre = fenetre;
+    e.reglages.txtAns = Localisation::Txt_ans();
+    e.locale = QLocale();
+    return e;
+}
+
+void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
+{
+    res.vider();
+    AjoutResultats ajout(res);
+    CopierImportants(e.importants, res, ajout);
+
+    ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
+    if (e.ThDrapDsFichText && !ArretDemande()) {
+        for (const QString& ligne : e.TabFich) {
+            TraiterLigne(ligne, ctx, ajout);
+            if (ArretDemande()) break;
+        }
+    }
+    if (e.ThDrapDsAdrBook && e.carnet && !ArretDemande()) {
+        e.carnet->Parcourir([&](const Contact& c) {
+            TraiterContact(c, ctx, ajout);
+            return !ArretDemande();
+        });
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The worker of a search run and the inputs it reads.
+#include "engine/search/contact.h"
+#include "engine/search/date_ligne.h"
+#include "engine/search/evenements_importants.h"
+#include "engine/search/fenetre.h"
+#include "engine/search/resultats.h"
+#include "engine/search/texte_evenement.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <memory>
+
+// Everything the worker reads, written before it starts and left untouched
+// until the run's completion: the worker works on this copy only.
+struct EntreesRecherche {
+    FenetreRecherche fenetre;
+    QStringList TabFich; // usable lines of the event text file
+    bool ThDrapDsFichText = false;
+    bool ThDrapDsAdrBook = false;
+    PositionsJMA positions; // ThPosJ, ThPosM, ThPosA
+    EvenementsImportants importants;
+    std::shared_ptr<const CarnetAdresses> carnet; // null: no address book
+    ReglagesContact reglages;
+    QLocale locale;
+};
+
+// Inputs for today's run with the usual localised texts and locale.
+EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre);
+
+// The worker's body: the kept events first, then the text file's lines, then
+// the birthdays. Reads Fncts::ArretUrg after every line and contact and stops
+// there; writes only `res`.
+void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res);

@@ -1,0 +1,76 @@
+#pragma once
+// Shared helpers of the engine tests: a window for a given day, a fake
+// address book, a run over lines and contacts.
+#include "engine/search/contact.h"
+#include "engine/search/fenetre.h"
+#include "engine/search/thread_mdate.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace OutilsMoteur
+{
+
+inline FenetreRecherche Fenetre(QDate aujourdhui, int inf, int sup, QDateTime derniere = {})
+{
+    ParametresFenetre p;
+    p.tolerInf = inf;
+    p.tolerSup = sup;
+    p.derniereDate = derniere;
+    return CalculerFenetre(QDateTime(aujourdhui, QTime(8, 30)), p);
+}
+
+class CarnetFaux : public CarnetAdresses
+{
+public:
+    QList<Contact> contacts;
+    std::function<void(int)> avantContact; // called with the 1-based index
+    mutable int visites = 0;
+
+    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override
+    {
+        for (const Contact& c : contacts) {
+            ++visites;
+            if (avantContact) avantContact(visites);
+            if (!visiter(c)) return;
+        }
+    }
+};
+
+inline Contact Personne(const QString& uid, const QString& prenom, const QString& nom,
+                        DateNaissance naissance, QStringList emails = {},
+                        QStringList telephones = {}, const QString& societe = {})
+{
+    Contact c;
+    c.uid = uid;
+    c.prenom = prenom;
+    c.nom = nom;
+    c.naissance = naissance;
+    c.emails = emails;
+    c.telephones = telephones;
+    c.societe = societe;
+    return c;
+}
+
+// A synchronous run over `lignes` (day/month/year) and `contacts`.
+inline ResultatsRecherche Executer(const FenetreRecherche& f, const QStringList& lignes,
+                                   const QList<Contact>& contacts = {},
+                                   const EvenementsImportants& gardes = {})
+{
+    EntreesRecherche e = EntreesParDefaut(f);
+    e.TabFich = lignes;
+    e.ThDrapDsFichText = true;
+    auto carnet = std::make_shared<CarnetFaux>();
+    carnet->contacts = contacts;
+    e.carnet = carnet;
+    e.ThDrapDsAdrBook = true;
+    e.importants = gardes;
+    ResultatsRecherche r;
+    ThreadMDate_Run(e, r);
+    return r;
+}
+
+inline constexpr QChar Nb = u'\u00A0';
+
+} // namespace OutilsMoteur

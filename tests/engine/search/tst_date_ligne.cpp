@@ -1,0 +1,238 @@
+// Reading a line's date, and how a line becomes an event.
+#include "engine/search/date_ligne.h"
+#include "engine/search/sources.h"
+#include "outils_moteur.h"
+#include "tests/support/test_support.h"
+
+#include <QTest>
+
+using namespace OutilsMoteur;
+
+class TstDateLigne : public QObject
+{
+    Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+
+private Q_SLOTS:
+    void defPosJMA_data();
+    void defPosJMA();
+    void defPosJMA_rangInconnu();
+    void verifNbreEnt_data();
+    void verifNbreEnt();
+    void dateLigne_data();
+    void dateLigne();
+    void dateLigne_dateHeure();
+    void ligneEnEvenement_data();
+    void ligneEnEvenement();
+    void lignesIdentiques();
+};
+
+void TstDateLigne::defPosJMA_data()
+{
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<int>("j");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<int>("a");
+    QTest::newRow("m/d/y") << 0 << 2 << 1 << 3;
+    QTest::newRow("d/m/y") << 1 << 1 << 2 << 3;
+    QTest::newRow("y/m/d") << 2 << 3 << 2 << 1;
+    QTest::newRow("m/y/d") << 3 << 3 << 1 << 2;
+    QTest::newRow("d/y/m") << 4 << 1 << 3 << 2;
+    QTest::newRow("y/d/m") << 5 << 2 << 3 << 1;
+}
+
+void TstDateLigne::defPosJMA()
+{
+    QFETCH(int, rang);
+    QFETCH(int, j);
+    QFETCH(int, m);
+    QFETCH(int, a);
+    TestSupport::AlertRecorder alertes;
+    const PositionsJMA p = DefPosJMA(rang, true);
+    QCOMPARE(p.ThPosJ, j);
+    QCOMPARE(p.ThPosM, m);
+    QCOMPARE(p.ThPosA, a);
+    QVERIFY(alertes.alertes.isEmpty());
+}
+
+void TstDateLigne::defPosJMA_rangInconnu()
+{
+    TestSupport::AlertRecorder alertes;
+    PositionsJMA p = DefPosJMA(6, true);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.first().contains(u"DefPosJMA, Which PopupFDate ?"));
+    QCOMPARE(p.ThPosJ, 1);
+    QCOMPARE(p.ThPosM, 2);
+    QCOMPARE(p.ThPosA, 3);
+    p = DefPosJMA(-1, false);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QCOMPARE(p.ThPosA, 3);
+}
+
+void TstDateLigne::verifNbreEnt_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<bool>("attendu");
+    QTest::newRow("digits") << "0123456789" << 9 << true;
+    QTest::newRow("prefix only") << "12ab" << 1 << true;
+    QTest::newRow("letter inside") << "1a" << 1 << false;
+    QTest::newRow("last -1") << "" << -1 << true;
+    QTest::newRow("arabic-indic digit") << QStringLiteral("1\u0662") << 1 << false;
+    QTest::newRow("full-width digit") << QStringLiteral("\uFF11") << 0 << false;
+    QTest::newRow("past the end") << "12" << 2 << false;
+}
+
+void TstDateLigne::verifNbreEnt()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, last);
+    QFETCH(bool, attendu);
+    QCOMPARE(VerifNbreEnt(texte, last), attendu);
+}
+
+void TstDateLigne::dateLigne_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<int>("ordre");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("mois");
+    QTest::addColumn<bool>("an");
+    const QDate ref(2026, 12, 12);
+    QTest::newRow("every year") << "14/2 Valentine" << 1 << QDate(2026, 2, 14) << true << true
+                                << false;
+    QTest::newRow("four-digit year")
+        << "25/12/2026 Christmas dinner" << 1 << QDate(2026, 12, 25) << true << true << true;
+    QTest::newRow("two-digit year")
+        << "25/12/00 X" << 1 << QDate(2000, 12, 25) << true << true << true;
+    QTest::newRow("70 is 2070") << "24/05/70 Launch" << 1 << QDate(2070, 5, 24) << true << true
+                                << true;
+    QTest::newRow("0000 is no year")
+        << "24/05/0000 X" << 1 << QDate(2026, 5, 24) << true << true << false;
+    QTest::newRow("every month") << "30/00 Pay day" << 1 << QDate(2026, 12, 30) << true << false
+                                 << false;
+    QTest::newRow("month 13: every month, year ignored")
+        << "1/13/2020 X" << 1 << QDate(2026, 12, 1) << true << false << false;
+    QTest::newRow("colon ends the date")
+        << "30-06-07:Backup" << 1 << QDate(2007, 6, 30) << true << true << true;
+    QTest::newRow("29/02 in a common year")
+        << "29/02/2023 X" << 1 << QDate(2023, 2, 28) << true << true << true;
+    QTest::newRow("30/02 in a leap year")
+        << "30/02/2024 Y" << 1 << QDate(2024, 2, 29) << true << true << true;
+    QTest::newRow("31/04 cut to 30")
+        << "31/4/2026 Z" << 1 << QDate(2026, 4, 30) << true << true << true;
+    QTest::newRow("day 32") << "32/01 X" << 1 << ref << false << false << false;
+    QTest::newRow("day 0") << "0/01 X" << 1 << ref << false << false << false;
+    QTest::newRow("three-digit year") << "12/3/123 X" << 1 << ref << false << false << false;
+    QTest::newRow("three-digit month") << "12/003 X" << 1 << ref << false << false << false;
+    QTest::newRow("letters") << "a/b X" << 1 << ref << false << false << false;
+    QTest::newRow("leading space") << " 14/2 X" << 1 << ref << false << false << false;
+    QTest::newRow("leading colon") << ":14/2 X" << 1 << ref << false << false << false;
+    QTest::newRow("no separator after the date")
+        << "14/2Text" << 1 << ref << false << false << false;
+    QTest::newRow("empty line") << "" << 1 << ref << false << false << false;
+    QTest::newRow("day alone") << "14 X" << 1 << ref << false << false << false;
+    QTest::newRow("m/d/y") << "2/14 Valentine" << 0 << QDate(2026, 2, 14) << true << true << false;
+    QTest::newRow("y-m-d") << "2027-03-04 X" << 2 << QDate(2027, 3, 4) << true << true << true;
+    QTest::newRow("y/d/m") << "27/04/03 X" << 5 << QDate(2027, 3, 4) << true << true << true;
+    QTest::newRow("m/y/d") << "3/27/4 X" << 3 << QDate(2027, 3, 4) << true << true << true;
+    QTest::newRow("d/y/m") << "4/2027/3 X" << 4 << QDate(2027, 3, 4) << true << true << true;
+    QTest::newRow("extra fields ignored")
+        << "4/3/2027/9 X" << 1 << QDate(2027, 3, 4) << true << true << true;
+}
+
+void TstDateLigne::dateLigne()
+{
+    QFETCH(QString, ligne);
+    QFETCH(int, ordre);
+    QFETCH(QDate, date);
+    QFETCH(bool, ok);
+    QFETCH(bool, mois);
+    QFETCH(bool, an);
+    DrapeauxDate d;
+    d.DrapDateOk = !ok; // the call sets every flag
+    QCOMPARE(DateLigne(d, ligne, QDate(2026, 12, 12), DefPosJMA(ordre, false)), date);
+    QCOMPARE(d.DrapDateOk, ok);
+    QCOMPARE(d.DrapMois, mois);
+    QCOMPARE(d.DrapAn, an);
+}
+
+void TstDateLigne::dateLigne_dateHeure()
+{
+    const QDateTime ref(QDate(2026, 12, 12), QTime(12, 0));
+    DrapeauxDate d;
+    QCOMPARE(DateLigne(d, QStringLiteral("29/3 X"), ref, PositionsJMA{}),
+             QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
+    QCOMPARE(DateLigne(d, QStringLiteral("x X"), ref, PositionsJMA{}), ref);
+    QVERIFY(!d.DrapDateOk);
+}
+
+void TstDateLigne::ligneEnEvenement_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<bool>("listee");
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QString>("texte");
+
+    const QString ans = QString(Nb) + QStringLiteral("ans");
+    auto age = [&](int n) {
+        return QString(Nb) + QStringLiteral("🎉") + Nb + QString::number(n) + ans;
+    };
+    const QString err = QStringLiteral("### !!! DateErr !!! ### ");
+    const QDate auj(2026, 12, 12);
+    QTest::newRow("14/2") << "14/2 Valentine" << true << QDate(2027, 2, 14) << "14/2 Valentine";
+    QTest::newRow("14/02/2020") << "14/02/2020 Wedding" << true << QDate(2027, 2, 14)
+                                << "14/02/2020 Wedding" + age(7);
+    QTest::newRow("25/12/00") << "25/12/00 Christmas" << true << QDate(2026, 12, 25)
+                              << "25/12/00 Christmas" + age(26);
+    QTest::newRow("24/05/70") << "24/05/70 Launch" << false << QDate() << QString();
+    QTest::newRow("30/00") << "30/00 Pay day" << true << QDate(2026, 12, 30) << "30/00 Pay day";
+    QTest::newRow("this year: age 0, no suffix")
+        << "14/12/2026 Party" << true << QDate(2026, 12, 14) << "14/12/2026 Party";
+    QTest::newRow("30-06-07:Backup")
+        << "30-06-07:Backup" << true << QDate(2026, 6, 30) << "30-06-07:Backup" + age(19);
+    QTest::newRow("1/13/2020") << "1/13/2020 X" << true << QDate(2026, 12, 1) << "1/13/2020 X";
+    QTest::newRow("32/01") << "32/01 X" << true << auj << err + "32/01 X";
+    QTest::newRow("a/b") << "a/b X" << true << auj << err + "a/b X";
+    QTest::newRow("spaces only") << "   " << true << auj << err + "   ";
+    QTest::newRow("#####") << "#####" << true << auj << err + "#####";
+    QTest::newRow("tab after the date") << "14/2\tParty" << true << auj << err + "14/2Party";
+    QTest::newRow("controls and line ends removed")
+        << QStringLiteral("14/2 A\u0001B\r\nC") << true << QDate(2027, 2, 14) << "14/2 ABC";
+    QTest::newRow("cut to 200 before the suffix")
+        << "14/02/2020 " + QString(250, u'x') << true << QDate(2027, 2, 14)
+        << "14/02/2020 " + QString(189, u'x') + age(7);
+}
+
+void TstDateLigne::ligneEnEvenement()
+{
+    QFETCH(QString, ligne);
+    QFETCH(bool, listee);
+    QFETCH(QDate, jour);
+    QFETCH(QString, texte);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
+    ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
+    ctx.reglages.txtAns = QStringLiteral("ans");
+    const EvenementLigne ev = EvaluerLigne(ligne, ctx);
+    QCOMPARE(ev.dansFenetre, listee);
+    if (listee) {
+        QCOMPARE(ev.jour, jour);
+        QCOMPARE(ev.texte, texte);
+    }
+}
+
+void TstDateLigne::lignesIdentiques()
+{
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
+    const ResultatsRecherche r =
+        Executer(f, {"14/2 Valentine", "14/2 VALENTINE", "x y", "X Y", "14/2 Valentine!"});
+    QCOMPARE(r.Evenmt,
+             QStringList({"14/2 Valentine", "### !!! DateErr !!! ### x y", "14/2 Valentine!"}));
+    QCOMPARE(r.EveIDpers, QStringList({"#", "#", "#"}));
+    QCOMPARE(r.EveDate.at(0), QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
+    QCOMPARE(r.EveDate.at(1), f.LaDateThr);
+}
+
+QTEST_GUILESS_MAIN(TstDateLigne)
+#include "tst_date_ligne.moc"

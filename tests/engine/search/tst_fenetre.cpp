@@ -1,0 +1,220 @@
+// The window of days, the occurrence rules, the delay and the label.
+#include "engine/search/fenetre.h"
+#include "outils_moteur.h"
+#include "tests/support/test_support.h"
+
+#include <QTest>
+
+using namespace OutilsMoteur;
+
+class TstFenetre : public QObject
+{
+    Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+
+    void bornes_data();
+    void bornes();
+    void dernierLancement_data();
+    void dernierLancement();
+    void etiquette();
+    void dateSansAnnee_data();
+    void dateSansAnnee();
+    void regleAnnuelle_data();
+    void regleAnnuelle();
+    void regleMensuelle_data();
+    void regleMensuelle();
+    void delaiHeureEte();
+};
+
+void TstFenetre::bornes_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<QDateTime>("dateInf");
+    QTest::addColumn<QDateTime>("dateSup");
+
+    const QDate j(2026, 12, 12);
+    QTest::newRow("initial sliders")
+        << j << -180 << 180 << QDateTime(QDate(2026, 6, 15), QTime(0, 0))
+        << QDateTime(QDate(2027, 6, 10), QTime(23, 59, 59));
+    QTest::newRow("today only") << j << 0 << 0 << QDateTime(j, QTime(0, 0))
+                                << QDateTime(j, QTime(23, 59, 59));
+    // Days of 23 and 25 hours: the bounds stay on the calendar's midnight.
+    QTest::newRow("spring forward day")
+        << QDate(2026, 3, 29) << 0 << 0 << QDateTime(QDate(2026, 3, 29), QTime(0, 0))
+        << QDateTime(QDate(2026, 3, 29), QTime(23, 59, 59));
+    QTest::newRow("back across spring forward")
+        << QDate(2026, 3, 30) << -1 << 1 << QDateTime(QDate(2026, 3, 29), QTime(0, 0))
+        << QDateTime(QDate(2026, 3, 31), QTime(23, 59, 59));
+    QTest::newRow("fall back day")
+        << QDate(2026, 10, 25) << -3 << 3 << QDateTime(QDate(2026, 10, 22), QTime(0, 0))
+        << QDateTime(QDate(2026, 10, 28), QTime(23, 59, 59));
+}
+
+void TstFenetre::bornes()
+{
+    QFETCH(QDate, aujourdhui);
+    QFETCH(int, inf);
+    QFETCH(int, sup);
+    QFETCH(QDateTime, dateInf);
+    QFETCH(QDateTime, dateSup);
+    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
+    QCOMPARE(f.LaDateThr, QDateTime(aujourdhui, QTime(12, 0)));
+    QCOMPARE(f.DateInf, dateInf);
+    QCOMPARE(f.DateSup, dateSup);
+    QCOMPARE(f.secInf, dateInf.toSecsSinceEpoch());
+    QCOMPARE(f.secSup, dateSup.toSecsSinceEpoch());
+    QCOMPARE(f.jourInf, dateInf.date());
+    QCOMPARE(f.jourSup, dateSup.date());
+    QVERIFY(f.contient(aujourdhui));
+}
+
+void TstFenetre::dernierLancement_data()
+{
+    QTest::addColumn<QDateTime>("derniere");
+    QTest::addColumn<QDateTime>("dateInf");
+    const QDate j(2026, 12, 12);
+    QTest::newRow("three days ago")
+        << QDateTime(j.addDays(-3), QTime(12, 0)) << QDateTime(j.addDays(-2), QTime(0, 0));
+    QTest::newRow("earlier today at noon")
+        << QDateTime(j, QTime(12, 0)) << QDateTime(j, QTime(0, 0));
+    QTest::newRow("earlier today, morning")
+        << QDateTime(j, QTime(9, 15)) << QDateTime(j, QTime(0, 0));
+    QTest::newRow("tomorrow") << QDateTime(j.addDays(1), QTime(12, 0)) << QDateTime(j, QTime(0, 0));
+    // The default last search keeps the opening moment's minutes and seconds.
+    QTest::newRow("a year ago, any time") << QDateTime(j.addYears(-1), QTime(8, 37, 15))
+                                          << QDateTime(j.addYears(-1).addDays(1), QTime(0, 37, 15));
+    QTest::newRow("the day before a spring forward") << QDateTime(QDate(2026, 3, 28), QTime(12, 0))
+                                                     << QDateTime(QDate(2026, 3, 29), QTime(0, 0));
+}
+
+void TstFenetre::dernierLancement()
+{
+    QFETCH(QDateTime, derniere);
+    QFETCH(QDateTime, dateInf);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 1, 5, derniere);
+    QCOMPARE(f.DateInf, dateInf);
+    QVERIFY(f.contient(QDate(2026, 12, 12)));
+}
+
+void TstFenetre::etiquette()
+{
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
+    QCOMPARE(TexteFenetre(f, QLocale(QLocale::French, QLocale::France)),
+             QStringLiteral("12/12/2026 : Événements du 15/06/2026 au 10/06/2027."));
+}
+
+void TstFenetre::dateSansAnnee_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France) << QStringLiteral("29/02");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringLiteral("2/29");
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("29.02");
+    QTest::newRow("year first") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                                << QStringLiteral("02-29");
+}
+
+void TstFenetre::dateSansAnnee()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, attendu);
+    QCOMPARE(DateCourteSansAnnee(QDate(2000, 2, 29), locale), attendu);
+}
+
+void TstFenetre::regleAnnuelle_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<QDate>("evenement");
+    QTest::addColumn<QDate>("occurrence");
+    QTest::addColumn<bool>("dedans");
+
+    QTest::newRow("new year past the window's year")
+        << QDate(2026, 12, 20) << -10 << 30 << QDate(1980, 1, 3) << QDate(2027, 1, 3) << true;
+    QTest::newRow("late december, window from last year")
+        << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 12, 28) << QDate(2025, 12, 28) << true;
+    QTest::newRow("one more year")
+        << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 1, 10) << QDate(2026, 1, 10) << true;
+    QTest::newRow("378 days: first occurrence only")
+        << QDate(2026, 12, 12) << -188 << 189 << QDate(1990, 6, 10) << QDate(2026, 6, 10) << true;
+    QTest::newRow("future year is not moved back")
+        << QDate(2026, 12, 12) << -180 << 180 << QDate(2030, 6, 30) << QDate(2030, 6, 30) << false;
+    QTest::newRow("29 February in a common year")
+        << QDate(2027, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2027, 2, 28) << true;
+    QTest::newRow("29 February in a leap year")
+        << QDate(2028, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
+}
+
+void TstFenetre::regleAnnuelle()
+{
+    QFETCH(QDate, aujourdhui);
+    QFETCH(int, inf);
+    QFETCH(int, sup);
+    QFETCH(QDate, evenement);
+    QFETCH(QDate, occurrence);
+    QFETCH(bool, dedans);
+    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
+    const QDate d = RegleAnnuelle(evenement, f);
+    QCOMPARE(d, occurrence);
+    QCOMPARE(f.contient(d), dedans);
+}
+
+void TstFenetre::regleMensuelle_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<QDate>("occurrence");
+    QTest::addColumn<bool>("dedans");
+    QTest::newRow("before: next month, window too short")
+        << QDate(2026, 5, 20) << -10 << 15 << 5 << QDate(2026, 6, 5) << false;
+    QTest::newRow("before: next month, reached")
+        << QDate(2026, 5, 20) << -10 << 16 << 5 << QDate(2026, 6, 5) << true;
+    QTest::newRow("after: previous month, reached")
+        << QDate(2026, 5, 3) << -5 << 17 << 28 << QDate(2026, 4, 28) << true;
+    QTest::newRow("after: previous month, too short")
+        << QDate(2026, 5, 3) << -4 << 17 << 28 << QDate(2026, 4, 28) << false;
+    QTest::newRow("31 March moved back to 28 February")
+        << QDate(2026, 3, 3) << -5 << 17 << 31 << QDate(2026, 2, 28) << true;
+}
+
+void TstFenetre::regleMensuelle()
+{
+    QFETCH(QDate, aujourdhui);
+    QFETCH(int, inf);
+    QFETCH(int, sup);
+    QFETCH(int, jour);
+    QFETCH(QDate, occurrence);
+    QFETCH(bool, dedans);
+    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
+    const QDate d = RegleMensuelle(QDate(aujourdhui.year(), aujourdhui.month(), jour), f);
+    QCOMPARE(d, occurrence);
+    QCOMPARE(f.contient(d), dedans);
+}
+
+void TstFenetre::delaiHeureEte()
+{
+    // 23- and 25-hour days still count as one day each.
+    const QDateTime veille(QDate(2026, 3, 28), QTime(12, 0));
+    QCOMPARE(Delai(QDateTime(QDate(2026, 3, 29), QTime(12, 0)), veille), 1);
+    QCOMPARE(Delai(QDateTime(QDate(2026, 4, 7), QTime(12, 0)), veille), 10);
+    const QDateTime automne(QDate(2026, 10, 24), QTime(12, 0));
+    QCOMPARE(Delai(QDateTime(QDate(2026, 10, 25), QTime(12, 0)), automne), 1);
+    QCOMPARE(Delai(automne, QDateTime(QDate(2026, 10, 26), QTime(12, 0))), -2);
+    // A window whose first day lies before the change, seen in seconds.
+    const FenetreRecherche f = Fenetre(QDate(2026, 3, 30), -2, 0);
+    QCOMPARE(f.jourInf, QDate(2026, 3, 28));
+    QVERIFY(f.contient(QDate(2026, 3, 28)));
+    QVERIFY(!f.contient(QDate(2026, 3, 27)));
+}
+
+QTEST_GUILESS_MAIN(TstFenetre)
+#include "tst_fenetre.moc"

@@ -1,0 +1,288 @@
+// The event list: filling, sorting, kept marks, kept events, export.
+#include "engine/search/evenements_importants.h"
+#include "engine/search/export_liste.h"
+#include "engine/search/liste_evenements.h"
+#include "outils_moteur.h"
+#include "tests/support/test_support.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace OutilsMoteur;
+
+namespace
+{
+
+QDateTime Midi(int a, int m, int j)
+{
+    return QDateTime(QDate(a, m, j), QTime(12, 0));
+}
+
+// Results in insertion order: texts, days from `ref`, identifiers.
+ResultatsRecherche Resultats(const QStringList& textes, const QList<int>& jours,
+                             const QDateTime& ref, qsizetype derEltImp = -1)
+{
+    ResultatsRecherche r;
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        r.Evenmt.append(textes.at(i));
+        r.EveDate.append(QDateTime(ref.date().addDays(jours.at(i)), QTime(12, 0)));
+        r.EveIDpers.append(QStringLiteral("#"));
+    }
+    r.DerEltImp = derEltImp;
+    return r;
+}
+
+QStringList Colonne(const ListeEvenements& l, int c)
+{
+    QStringList s;
+    for (int r = 0; r < l.rowCount(); ++r)
+        s.append(l.cellule(r, c));
+    return s;
+}
+
+} // namespace
+
+class TstListe : public QObject
+{
+    Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+    const QDateTime m_ref = Midi(2026, 3, 28); // the day before a spring forward
+
+private Q_SLOTS:
+    void remplir();
+    void listeVide();
+    void tri_data();
+    void tri();
+    void triDescendantInverseLesEgalites();
+    void delaiDesGardesAnciens();
+    void marqueEtGardes();
+    void memEvnmtImp_listeVideNeChangeRien();
+    void memEvnmtImp_dateIllisible();
+    void verifImportant();
+    void dateTexte_data();
+    void dateTexte();
+    void exportTexte();
+    void separateurExport();
+};
+
+void TstListe::remplir()
+{
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"kept", "b", "c", "d"}, {-400, 1, 0, 1}, m_ref, 0), m_ref);
+    QCOMPARE(l.rowCount(), 4);
+    QCOMPARE(l.columnCount(), 7);
+    QCOMPARE(Colonne(l, 2), QStringList({"kept", "c", "b", "d"}));
+    QCOMPARE(Colonne(l, 1), QStringList({"-400", "0", "1", "1"}));
+    QCOMPARE(Colonne(l, 0), QStringList({u"✓"_qs, "", "", ""}));
+    QCOMPARE(Colonne(l, 5), QStringList({"0", "2", "1", "3"}));
+    QCOMPARE(l.cellule(2, 3), QStringLiteral("2026-03-29 12:00:00"));
+    QCOMPARE(l.cellule(2, 4), QStringLiteral("#"));
+    QCOMPARE(l.cellule(2, 6), QString());
+    QCOMPARE(l.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Délai"));
+    QCOMPARE(l.data(l.index(0, 1), Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void TstListe::listeVide()
+{
+    ListeEvenements l;
+    l.sort(2, Qt::DescendingOrder);
+    QSignalSpy tri(&l, &ListeEvenements::triChange);
+    l.ResetListe();
+    l.Remplir({}, m_ref);
+    QCOMPARE(l.rowCount(), 0);
+    QCOMPARE(l.sortColumn(), 1);
+    QCOMPARE(l.sortOrder(), Qt::AscendingOrder);
+    QCOMPARE(tri.size(), 1);
+}
+
+void TstListe::tri_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QStringList>("ordre"); // texts in display order
+    // Insertion order: a (kept, +5), B (+2), c (+2), b (0).
+    QTest::newRow("kept mark: empty before the mark, then insertion order")
+        << 0 << QStringList({"B", "c", "b", "a"});
+    QTest::newRow("delay, ties by insertion") << 1 << QStringList({"b", "B", "c", "a"});
+    QTest::newRow("text, case ignored, ties by insertion")
+        << 2 << QStringList({"a", "B", "b", "c"});
+    QTest::newRow("date text") << 3 << QStringList({"b", "B", "c", "a"});
+    QTest::newRow("identifiers all equal") << 4 << QStringList({"a", "B", "c", "b"});
+}
+
+void TstListe::tri()
+{
+    QFETCH(int, colonne);
+    QFETCH(QStringList, ordre);
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"a", "B", "c", "b"}, {5, 2, 2, 0}, m_ref, 0), m_ref);
+    const QPersistentModelIndex suivi(l.index(3, 2)); // "a" after the delay sort
+    QSignalSpy tri(&l, &ListeEvenements::triChange);
+    l.sort(colonne, Qt::AscendingOrder);
+    QCOMPARE(Colonne(l, 2), ordre);
+    QCOMPARE(tri.size(), 1);
+    QCOMPARE(l.data(suivi).toString(), QStringLiteral("a"));
+    for (int r = 0; r + 1 < l.rowCount(); ++r)
+        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, colonne), -1);
+}
+
+void TstListe::triDescendantInverseLesEgalites()
+{
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"first", "second", "later"}, {3, 3, 9}, m_ref), m_ref);
+    QCOMPARE(Colonne(l, 2), QStringList({"first", "second", "later"}));
+    l.sort(1, Qt::DescendingOrder);
+    QCOMPARE(Colonne(l, 2), QStringList({"later", "second", "first"}));
+    l.ResetListe();
+    QCOMPARE(l.sortColumn(), 1);
+}
+
+void TstListe::delaiDesGardesAnciens()
+{
+    // A kept event keeps its date: delay -400 after more than a year, and a
+    // moment that is not noon is rounded to the nearest day.
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {"old", "evening"};
+    r.EveDate = {Midi(2025, 2, 21), QDateTime(QDate(2026, 3, 29), QTime(23, 0))};
+    r.EveIDpers = {"#", "#"};
+    r.DerEltImp = 1;
+    l.Remplir(r, m_ref);
+    QCOMPARE(Colonne(l, 1), QStringList({"-400", "1"}));
+}
+
+void TstListe::marqueEtGardes()
+{
+    TestSupport::BeepRecorder bips;
+    ListeEvenements l;
+    l.Remplir(Resultats({"a", "b", "c"}, {0, 1, 2}, m_ref), m_ref);
+    QSignalSpy change(&l, &QAbstractItemModel::dataChanged);
+    QVERIFY(l.RevertMemEvnt(2));
+    QVERIFY(l.RevertMemEvnt(0));
+    QVERIFY(l.RevertMemEvnt(1));
+    QVERIFY(l.RevertMemEvnt(1));
+    QCOMPARE(change.size(), 4);
+    QVERIFY(!l.RevertMemEvnt(3));
+    QVERIFY(!l.RevertMemEvnt(-1));
+    QCOMPARE(bips.beeps, 2);
+
+    l.sort(1, Qt::DescendingOrder); // display order: c, b, a
+    EvenementsImportants g;
+    l.MemEvnmtImp(l.rowCount() - 1, g);
+    QCOMPARE(g.EvnmtImp, QStringList({"c", "a"}));
+    QCOMPARE(g.EvDatImp, QList<QDateTime>({Midi(2026, 3, 30), Midi(2026, 3, 28)}));
+    QCOMPARE(g.EvIDpersImp, QStringList({"#", "#"}));
+
+    // The kept events come back first, marked, whatever the window.
+    const FenetreRecherche f = Fenetre(QDate(2026, 6, 1), 0, 0);
+    ListeEvenements suivante;
+    suivante.Remplir(Executer(f, {"1/6 today"}, {}, g), f.LaDateThr);
+    QCOMPARE(Colonne(suivante, 0), QStringList({u"✓"_qs, u"✓"_qs, ""}));
+    QCOMPARE(Colonne(suivante, 2), QStringList({"a", "c", "1/6 today"}));
+    QCOMPARE(Colonne(suivante, 1), QStringList({"-65", "-63", "0"}));
+
+    // Nothing marked any more: no kept events remain.
+    suivante.RevertMemEvnt(0);
+    suivante.RevertMemEvnt(1);
+    suivante.MemEvnmtImp(suivante.rowCount() - 1, g);
+    QVERIFY(g.isEmpty());
+}
+
+void TstListe::memEvnmtImp_listeVideNeChangeRien()
+{
+    EvenementsImportants g;
+    g.EvnmtImp = {"k"};
+    g.EvDatImp = {m_ref};
+    g.EvIDpersImp = {"#"};
+    ListeEvenements l;
+    l.MemEvnmtImp(l.rowCount() - 1, g);
+    QCOMPARE(g.size(), 1);
+}
+
+void TstListe::memEvnmtImp_dateIllisible()
+{
+    TestSupport::AlertRecorder alertes;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {"no date"};
+    r.EveDate = {QDateTime()};
+    r.EveIDpers = {"#"};
+    r.DerEltImp = 0;
+    l.Remplir(r, m_ref);
+    EvenementsImportants g;
+    l.MemEvnmtImp(0, g);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.first().contains(u"MemEvnmtImp, vTtVar = ''"));
+    QCOMPARE(g.EvDatImp, QList<QDateTime>({QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
+}
+
+void TstListe::verifImportant()
+{
+    TestSupport::BeepRecorder bips;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
+    EvenementsImportants g;
+    VerifImportant(g, {"a", "b", "c"}, {"2026-02-14 12:00:00", "garbage"}, {"#", "id", "#"});
+    QCOMPARE(bips.beeps, 3);
+    QCOMPARE(g.EvnmtImp, QStringList({"a", "b"}));
+    QCOMPARE(g.EvIDpersImp, QStringList({"#", "id"}));
+    QCOMPARE(g.EvDatImp,
+             QList<QDateTime>({Midi(2026, 2, 14), QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
+    VerifImportant(g, {"d"}, {"2027-01-01 12:00:00"}, {"#"});
+    QCOMPARE(bips.beeps, 3);
+    QCOMPARE(g.size(), 3);
+}
+
+void TstListe::dateTexte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QDateTime>("date");
+    QTest::newRow("noon") << "2027-02-14 12:00:00" << Midi(2027, 2, 14);
+    QTest::newRow("padding") << "0999-01-02 03:04:05"
+                             << QDateTime(QDate(999, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("bad day") << "2027-02-30 12:00:00" << QDateTime();
+    QTest::newRow("bad hour") << "2027-02-14 24:00:00" << QDateTime();
+    QTest::newRow("letters") << "abcd-02-14 12:00:00" << QDateTime();
+    QTest::newRow("short") << "2027-02-14 12:00" << QDateTime();
+    QTest::newRow("ISO T") << "2027-02-14T12:00:00" << QDateTime();
+    QTest::newRow("in the spring-forward gap") << "2026-03-29 02:30:00" << QDateTime();
+}
+
+void TstListe::dateTexte()
+{
+    QFETCH(QString, texte);
+    QFETCH(QDateTime, date);
+    QCOMPARE(TexteVersDate(texte), date);
+    if (date.isValid()) QCOMPARE(DateVersTexte(date), texte);
+}
+
+void TstListe::exportTexte()
+{
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {QStringLiteral("T1\u00A0T2"), QStringLiteral("a;b")};
+    r.EveDate = {Midi(2026, 3, 29), m_ref};
+    r.EveIDpers = {"P", "#"};
+    r.DerEltImp = 0;
+    l.Remplir(r, m_ref);
+    QCOMPARE(TexteExport("Header", l, SeparateurCsv),
+             QStringLiteral("Header\n0;a;b;2026-03-28 12:00:00;#;1;\n"
+                            "1;T1;T2;2026-03-29 12:00:00;P;0;\n"));
+    QCOMPARE(TexteExport("H", l, SeparateurTxt).section(u'\n', 2, 2),
+             QStringLiteral("1\tT1\tT2\t2026-03-29 12:00:00\tP\t0\t"));
+    ListeEvenements vide;
+    QCOMPARE(TexteExport("Only", vide, SeparateurTxt), QStringLiteral("Only\n"));
+}
+
+void TstListe::separateurExport()
+{
+    QCOMPARE(SeparateurExport("a/Export.CSV"), u';');
+    QCOMPARE(SeparateurExport("a/Export.txt"), u'\t');
+    QCOMPARE(SeparateurExport("a/csv"), u'\t');
+}
+
+QTEST_GUILESS_MAIN(TstListe)
+#include "tst_liste.moc"
