@@ -14,3 +14,12 @@ ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte)
         u.reglages.FichText = Fncts::GetFitemAbsPath(u.reglages.FichTxtPath, true);
     return u;
 }
+
+QStringList CheminsCarnetAdresses(const Reglages& reglages)
+{
+    QStringList chemins;
+    for (const QString& colon : reglages.CarnetAdresses)
+        if (const QString chemin = Fncts::GetFitemAbsPath(colon, true); !chemin.isEmpty())
+            chemins.append(chemin);
+    return chemins;
+}

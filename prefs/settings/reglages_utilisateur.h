@@ -14,3 +14,7 @@ struct ReglagesUtilisateur {
 // with DateDuJour set to now. Creates, moves and saves nothing; "Derniere
 // Date" stays as stored. Without a file, the first-launch defaults.
 ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte);
+
+// The address-book locations as local paths, leaving out those whose volume
+// or folders are gone; empty when not set (the default locations apply).
+QStringList CheminsCarnetAdresses(const Reglages& reglages);

@@ -120,7 +120,9 @@ void TestDossierPref::lectureSeuleNeDeplaceRien()
     const QString texte = home.ecrire(QStringLiteral("Documents/dates.txt"), "x");
     const QString fichier =
         home.ecrire(relatif, "Volume Sonore :@: 30\nDerniere Date :@: 2027-02-01 12:00:00\n"
-                             "Fichier Texte :@: :Documents:dates.txt\n");
+                             "Fichier Texte :@: :Documents:dates.txt\n"
+                             "Carnet Adresses :@: :.contacts:\tAbsent:Carnet:\n");
+    QDir().mkpath(home.home() + QStringLiteral("/.contacts"));
     const QByteArray avant = Lire(fichier);
     const QDateTime modifie = QFileInfo(fichier).lastModified();
 
@@ -128,6 +130,8 @@ void TestDossierPref::lectureSeuleNeDeplaceRien()
     QCOMPARE(u.fichier, fichier);
     QCOMPARE(u.fenetre.Volume, 30);
     QCOMPARE(u.reglages.FichText, texte);
+    QCOMPARE(CheminsCarnetAdresses(u.reglages),
+             QStringList{home.home() + QStringLiteral("/.contacts")});
     QCOMPARE(u.reglages.DateDuJour, QDateTime(QDate(2027, 2, 14), QTime(9, 0)));
     QCOMPARE(u.reglages.DerniereDate, QDateTime(QDate(2027, 2, 1), QTime(12, 0)));
     QCOMPARE(Lire(fichier), avant);
