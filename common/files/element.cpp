@@ -1,0 +1,77 @@
+#include "common/files/element.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Fncts
+{
+
+bool ExisteElement(const QString& element)
+{
+    if (element.isEmpty()) return false;
+    const QFileInfo info(element);
+    return info.exists() || info.isSymLink();
+}
+
+bool EstAlias(const QString& element)
+{
+    return !element.isEmpty() && QFileInfo(element).isSymLink();
+}
+
+QString Enfant(const QString& dossier, const QString& nom)
+{
+    if (dossier.isEmpty() || nom.isEmpty() || nom == u"." || nom == u".." || nom.contains(u'/'))
+        return {};
+    const QString chemin = dossier.endsWith(u'/') ? dossier + nom : dossier + u'/' + nom;
+    if (ExisteElement(chemin)) return chemin;
+    const QString cherche = nom.normalized(QString::NormalizationForm_C);
+    if (cherche == nom.normalized(QString::NormalizationForm_D))
+        return chemin; // the name has no other form to look for
+    const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entree : entrees)
+        if (entree.normalized(QString::NormalizationForm_C) == cherche)
+            return chemin.left(chemin.size() - nom.size()) + entree;
+    return chemin;
+}
+
+QString Extension_f(const QString& element)
+{
+    const QString nom = QFileInfo(element).fileName();
+    const qsizetype point = nom.lastIndexOf(u'.');
+    if (point < 0 || (point == 0 && nom.count(u'.') == 1)) return {};
+    return nom.mid(point);
+}
+
+bool PasNil_Existe_Alias(const QString& element, bool resoudre)
+{
+    if (!ExisteElement(element)) return false;
+    if (resoudre && EstAlias(element)) return !GetItemMoT_f(element, true).isEmpty();
+    return true;
+}
+
+QString GetItemMoT_f(const QString& element, bool resoudre)
+{
+    if (element.isEmpty()) return {};
+    const QString chemin = QDir::cleanPath(QFileInfo(element).absoluteFilePath());
+    if (!resoudre || !EstAlias(chemin)) {
+        if (chemin == u"/" && !ExisteElement(chemin)) return {};
+        return chemin;
+    }
+    // A dangling link has no canonical path; a loop may get one that does
+    // not exist.
+    const QString cible = QFileInfo(chemin).canonicalFilePath();
+    return !cible.isEmpty() && QFileInfo::exists(cible) ? cible : QString();
+}
+
+bool IsPackage_f(const QString&)
+{
+    return false;
+}
+
+bool DossPasPack_f(const QString& element)
+{
+    return !element.isEmpty() && QFileInfo(element).isDir() && !IsPackage_f(element);
+}
+
+} // namespace Fncts

@@ -1,0 +1,60 @@
+#include "common/files/suppression.h"
+
+#include "common/files/element.h"
+#include "common/fncts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Fncts
+{
+
+namespace
+{
+
+bool EstDossierReel(const QString& element)
+{
+    const QFileInfo info(element);
+    return info.isDir() && !info.isSymLink();
+}
+
+bool RetirerFichier(const QString& chemin)
+{
+    QFile::remove(chemin);
+    return ExisteElement(chemin);
+}
+
+bool ViderDossier(const QString& dossier, bool sensibleArret)
+{
+    const QFileInfoList enfants = QDir(dossier).entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                              QDir::System | QDir::NoDotAndDotDot);
+    bool echec = false;
+    for (const QFileInfo& enfant : enfants)
+        if (!EstDossierReel(enfant.filePath()) && RetirerFichier(enfant.filePath())) echec = true;
+    for (const QFileInfo& enfant : enfants) {
+        if (echec) break;
+        if (EstDossierReel(enfant.filePath()))
+            echec = RemoveFileOrFolder(enfant.filePath(), sensibleArret);
+    }
+    return echec;
+}
+
+} // namespace
+
+bool RemoveFileOrFolder(const QString& element, bool sensibleArret)
+{
+    if (sensibleArret && ArretUrg) return true;
+    bool echec = !ExisteElement(element);
+    if (!echec && EstDossierReel(element)) {
+        echec = ViderDossier(element, sensibleArret);
+        QDir().rmdir(element);
+        echec = echec || ExisteElement(element);
+    } else if (!echec) {
+        echec = RetirerFichier(element);
+    }
+    if (echec && sensibleArret) ArretUrg = true;
+    return echec;
+}
+
+} // namespace Fncts

@@ -1,0 +1,94 @@
+#include "prefs/settings/dossier_pref.h"
+
+#include "common/alerte.h"
+#include "common/files/dossiers.h"
+#include "common/files/element.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Fncts
+{
+
+namespace
+{
+
+// Personal data (kept events name people): the folders are the user's only.
+constexpr QFile::Permissions PermissionsDossier =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+bool CreerDossier(const QString& chemin)
+{
+    return QDir().mkdir(chemin, PermissionsDossier) || QFileInfo(chemin).isDir();
+}
+
+// The application-data folder may not exist yet on a fresh account.
+QString DonneesAppliUtilisable()
+{
+    const QString donnees = DossierDonneesAppli();
+    if (donnees.isEmpty()) return {};
+    if (!ExisteElement(donnees)) QDir().mkpath(donnees);
+    return PasNil_Existe_Alias(donnees, true) ? donnees : QString();
+}
+
+// Brings the former data folder or file over into `dossier`; false when a
+// file operation failed.
+bool ReprendreAnciennesDonnees(const QString& donnees, const QString& dossier)
+{
+    const QString prefs = DossierPrefsUtilisateur();
+    if (!PasNil_Existe_Alias(prefs, true)) return CreerDossier(dossier);
+    const QString ancien = Enfant(prefs, NomAncienDossier.toString());
+    if (QFileInfo(ancien).isDir() && !QFileInfo(ancien).isSymLink()) {
+        const QString deplace = Enfant(donnees, NomAncienDossier.toString());
+        if (!QDir().rename(ancien, deplace)) return false;
+        if (ExisteElement(deplace) && !QDir().rename(deplace, dossier)) return false;
+        return ExisteElement(dossier) || CreerDossier(dossier);
+    }
+    if (!CreerDossier(dossier)) return false;
+    const QString ancienFichier = Enfant(prefs, NomFichierPrefs.toString());
+    if (QFileInfo(ancienFichier).isFile())
+        return QFile::rename(ancienFichier, Enfant(dossier, NomFichierPrefs.toString()));
+    return true;
+}
+
+} // namespace
+
+bool DefDossAppDataPref()
+{
+    const QString donnees = DonneesAppliUtilisable();
+    if (donnees.isEmpty()) {
+        DossierPref.clear();
+        return false;
+    }
+    DossierPref = Enfant(donnees, NomDossierPref.toString());
+    if (!ExisteElement(DossierPref) && !ReprendreAnciennesDonnees(donnees, DossierPref)) {
+        if (!ExisteElement(DossierPref)) DossierPref.clear();
+        BeepNbT(3);
+        AlerteErreur(
+            QStringLiteral("DefDossAppDataPref, problem while creating Preferences folder!"));
+        return false;
+    }
+    if (!ExisteElement(DossierPref)) DossierPref.clear();
+    return PasNil_Existe_Alias(DossierPref, true);
+}
+
+QString CheminFichierPrefs()
+{
+    return DossierPref.isEmpty() ? QString() : Enfant(DossierPref, NomFichierPrefs.toString());
+}
+
+QString CheminFichierPrefsLectureSeule()
+{
+    const QString fichier = NomFichierPrefs.toString();
+    const QString dossier = Enfant(DossierDonneesAppli(), NomDossierPref.toString());
+    if (ExisteElement(dossier))
+        return QFileInfo(Enfant(dossier, fichier)).isFile() ? Enfant(dossier, fichier) : QString();
+    const QString prefs = DossierPrefsUtilisateur();
+    const QString ancien = Enfant(prefs, NomAncienDossier.toString());
+    const QString candidat =
+        QFileInfo(ancien).isDir() ? Enfant(ancien, fichier) : Enfant(prefs, fichier);
+    return QFileInfo(candidat).isFile() ? candidat : QString();
+}
+
+} // namespace Fncts

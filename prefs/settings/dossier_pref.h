@@ -1,0 +1,31 @@
+#pragma once
+// The preferences folder "fr.Sarnik.Quorisel Datas" in the user's
+// application-data folder.
+#include <QString>
+
+namespace Fncts
+{
+
+// The preferences folder, or "" when none could be established. Set by
+// DefDossAppDataPref.
+inline QString DossierPref;
+
+inline constexpr QStringView NomDossierPref = u"fr.Sarnik.Quorisel Datas";
+inline constexpr QStringView NomFichierPrefs = u"Quorisel Prefs.txt";
+// The former data folder and preferences file, in the user's preferences
+// folder.
+inline constexpr QStringView NomAncienDossier = u"Quorisel";
+
+// Establishes DossierPref, creating the folder at first use and bringing
+// over the data of the former location once. True when the folder is usable.
+bool DefDossAppDataPref();
+
+// "Quorisel Prefs.txt" in DossierPref, or "" without a folder.
+QString CheminFichierPrefs();
+
+// The preferences file that DefDossAppDataPref would lead to, found without
+// creating or moving anything: in the preferences folder, else at the former
+// locations. "" when there is none.
+QString CheminFichierPrefsLectureSeule();
+
+} // namespace Fncts

@@ -1,0 +1,121 @@
+#include "prefs/settings/format_prefs.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace Prefs
+{
+
+namespace
+{
+
+constexpr std::array<QStringView, NombreCles> Noms = {
+    u"Date Launch",
+    u"Auto Check Update",
+    u"Volume Sonore",
+    u"Deja Envoye Don 03",
+    u"ListBoxes Police Taille Haut",
+    u"Pas Rechercher si meme jour",
+    u"Afficher Compagnie",
+    u"Afficher Telephone",
+    u"Fenetre WinMain",
+    u"Fichier Export",
+    u"Fichier Texte",
+    u"Derniere Date",
+    u"Tolerance Inf",
+    u"Tolerance Sup",
+    u"Chercher Ds AddressBook",
+    u"Chercher Ds FichierTexte",
+    u"Encodage Source",
+    u"Format Date",
+    u"Evenements Importants",
+    u"Dates Evenmts Importants",
+    u"IDpers Evenmts Importants",
+    u"Carnet Adresses",
+};
+
+} // namespace
+
+QString NomCle(Cle cle)
+{
+    return Noms[std::size_t(cle)].toString();
+}
+
+std::optional<Cle> CleDeNom(QStringView nom)
+{
+    for (std::size_t i = 0; i < Noms.size(); ++i)
+        if (nom.compare(Noms[i], Qt::CaseInsensitive) == 0) return Cle(i);
+    return std::nullopt;
+}
+
+std::optional<Ligne> LireLigne(const QString& ligne)
+{
+    const qsizetype pos = ligne.indexOf(Separateur);
+    if (pos < 0) return std::nullopt;
+    const std::optional<Cle> cle = CleDeNom(QStringView(ligne).left(pos));
+    if (!cle) return std::nullopt;
+    return Ligne{*cle, ligne.mid(pos + Separateur.size())};
+}
+
+bool LireBooleen(QStringView valeur)
+{
+    return valeur.compare(u"True", Qt::CaseInsensitive) == 0;
+}
+
+QString EcrireBooleen(bool valeur)
+{
+    return valeur ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+int LireEntier(QStringView valeur)
+{
+    valeur = valeur.trimmed();
+    bool negatif = false;
+    if (!valeur.isEmpty() && (valeur.front() == u'-' || valeur.front() == u'+')) {
+        negatif = valeur.front() == u'-';
+        valeur = valeur.mid(1);
+    }
+    constexpr qint64 plafond = qint64(std::numeric_limits<int>::max()) + 1;
+    qint64 n = 0;
+    for (const QChar c : valeur) {
+        if (c < u'0' || c > u'9') break; // the fraction is cut off
+        n = std::min(plafond, n * 10 + (c.unicode() - u'0'));
+    }
+    n = negatif ? -n : n;
+    return int(
+        std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int VersInt16(int valeur)
+{
+    return std::clamp(valeur, int(std::numeric_limits<qint16>::min()),
+                      int(std::numeric_limits<qint16>::max()));
+}
+
+QStringList LireListe(const QString& valeur)
+{
+    return valeur.isEmpty() ? QStringList() : valeur.split(u'\t');
+}
+
+QString VersCheminMaison(const QString& chemin, const QString& maison)
+{
+    // Letter case counts: two home folders may differ only by it here.
+    if (maison.isEmpty() || !chemin.startsWith(maison)) return chemin;
+    return chemin.mid(maison.size() - 1);
+}
+
+QString DepuisCheminMaison(const QString& valeur, const QString& maison)
+{
+    if (!valeur.startsWith(u':') || maison.isEmpty()) return valeur;
+    return maison.chopped(1) + valeur;
+}
+
+QString ValeurSure(QString valeur, bool dansListe)
+{
+    for (QChar& c : valeur)
+        if (c == u'\n' || c == u'\r' || (dansListe && c == u'\t')) c = u' ';
+    return valeur;
+}
+
+} // namespace Prefs

@@ -1,0 +1,74 @@
+#pragma once
+// The preferences file's lines and value forms.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace Prefs
+{
+
+// The keys, in the order they are written.
+enum class Cle {
+    DateLaunch,
+    AutoCheckUpdate,
+    VolumeSonore,
+    DejaEnvoyeDon,
+    Police,
+    PasRechercherMemeJour,
+    AfficherCompagnie,
+    AfficherTelephone,
+    FenetreWinMain,
+    FichierExport,
+    FichierTexte,
+    DerniereDate,
+    ToleranceInf,
+    ToleranceSup,
+    ChercherDsAddressBook,
+    ChercherDsFichierTexte,
+    EncodageSource,
+    FormatDate,
+    EvenementsImportants,
+    DatesEvenmtsImportants,
+    IDpersEvenmtsImportants,
+    CarnetAdresses,
+};
+inline constexpr int NombreCles = int(Cle::CarnetAdresses) + 1;
+
+inline constexpr QStringView Separateur = u" :@: ";
+
+QString NomCle(Cle cle);
+// The key a name stands for, letter case ignored.
+std::optional<Cle> CleDeNom(QStringView nom);
+
+struct Ligne {
+    Cle cle;
+    QString valeur;
+};
+// Key before the first separator, value after it; nothing for an unknown key
+// or a line without separator.
+std::optional<Ligne> LireLigne(const QString& ligne);
+
+// "True" in any letter case is true; anything else false.
+bool LireBooleen(QStringView valeur);
+QString EcrireBooleen(bool valeur);
+
+// The leading decimal number (optional sign, digits, optional fraction),
+// cut toward zero and held within the int range; 0 when there is none.
+int LireEntier(QStringView valeur);
+// Held within the 16-bit range.
+int VersInt16(int valeur);
+
+// Elements joined by tabs; an empty value is an empty list.
+QStringList LireListe(const QString& valeur);
+
+// A path inside the home folder `maison` (its colon-separated form, ending
+// with ":") is stored from that folder's final ":" on.
+QString VersCheminMaison(const QString& chemin, const QString& maison);
+QString DepuisCheminMaison(const QString& valeur, const QString& maison);
+
+// A value that cannot hold a line end (or, in a list, a tab): such
+// characters become spaces, so the file keeps one setting per line.
+QString ValeurSure(QString valeur, bool dansListe);
+
+} // namespace Prefs

@@ -1,0 +1,93 @@
+#pragma once
+// The application's settings record, and the values of the main window's
+// controls that the preferences file carries. Both are plain data: the main
+// window copies them to and from its controls, quorisel-list reads them.
+#include "engine/search/evenements_importants.h"
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// Ranges of the two tolerance sliders; the upper end of the lower one means
+// "since the last search".
+inline constexpr int ToleranceInfMin = -188;
+inline constexpr int ToleranceInfMax = 1;
+inline constexpr int ToleranceSupMin = 0;
+inline constexpr int ToleranceSupMax = 189;
+
+struct BornesFenetre {
+    int gauche = 20;
+    int haut = 60;
+    int largeur = 700;
+    int hauteur = 640;
+    bool operator==(const BornesFenetre&) const = default;
+};
+
+// What the preferences file holds of the main window.
+struct EtatFenetre {
+    int SliderTolerInf = -7;
+    int SliderTolerSup = 7;
+    bool CheckBoxDsAdrBook = true;
+    bool CheckBoxDsFichText = true;
+    int PopupEncodSrc = 0; // selected row, the index into EncodFich
+    int PopupFDate = 0;    // selected row of the date orders
+    BornesFenetre Bornes;
+    int Volume = 80; // sound volume, 0 to 100
+    // The list font as stored: name, size, extra row height. Kept so that a
+    // save without font tables writes back what was read.
+    QStringList PoliceTextes{QString(), QString(), QString()};
+};
+
+// What the loading and saving need from the rest of the program.
+struct ContextePrefs {
+    // Main display and main window minimum, for the window-bounds check.
+    QSize ecran{32767, 32767};
+    QSize tailleMin{600, 400};
+    // Last row of the encodings table after pruning: "Encodage Source" is
+    // clamped to 0 … this. None: the program's own table.
+    std::optional<int> derniereEncodage;
+    // The list font tables: stored texts → indexes, indexes → texts, and the
+    // saving of the font cache. Empty: indexes 0 and the texts kept as read.
+    std::function<std::array<qint16, 3>(const QStringList&)> indexPolice;
+    std::function<QStringList(const std::array<qint16, 3>&)> textesPolice;
+    std::function<void()> sauverCachePolices;
+};
+
+// The settings record of the application object.
+struct Reglages {
+    QString FichText;        // the event text file in use, or "" for none
+    QString FichTxtPath;     // colon-separated path of the event text file, or ""
+    QString FichExpPath;     // colon-separated path of the last export, or ""
+    QDateTime DateDuJour;    // when the main window opened
+    QDateTime DateDerLaunch; // the previous launch
+    QDateTime DerniereDate;  // reference date of the last completed search
+    bool AutoCheckUpdt = false;
+    bool DejaDonne = false;
+    bool PasRechMemeJ = true;
+    bool AffCompagny = false;
+    bool AffTelPhone = true;
+    bool DrapOkQuit = false; // not stored
+    std::array<qint16, 3> IndLstBxFont{0, 0, 0};
+    // Address-book locations, colon-separated paths; empty: not set, the
+    // default locations apply.
+    QStringList CarnetAdresses;
+
+    // Reads "Quorisel Prefs.txt" of DossierPref into the record, the window
+    // values and the kept events (appended). DateDuJour must be set. True
+    // when there was no file (first launch) or reading failed.
+    bool PrefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
+                      const ContextePrefs& contexte);
+    // Same, from the file `chemin`.
+    bool PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
+                            EvenementsImportants& gardes, const ContextePrefs& contexte);
+    // Writes the whole file at once: a crash leaves the old file or the new
+    // one. Nothing when DossierPref is unusable; false after a failure
+    // (already reported).
+    bool PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
+                     const ContextePrefs& contexte) const;
+};

@@ -1,0 +1,45 @@
+// Saves the preferences over and over, each time with a different generation
+// of kept events, until it is killed. Prints "pret" once the first save is
+// done. HOME and the XDG folders come from the environment.
+#include "prefs/settings/dossier_pref.h"
+#include "prefs/settings/reglages.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace
+{
+
+// A large file, so that a kill often lands in the middle of writing it.
+constexpr int NombreGardes = 3000;
+
+EvenementsImportants Generation(int n)
+{
+    EvenementsImportants g;
+    const QString texte = QStringLiteral("Génération\u00A0%1\u00A0🎂 ").arg(n).repeated(4);
+    for (int i = 0; i < NombreGardes; ++i) {
+        g.EvnmtImp.append(texte);
+        g.EvDatImp.append(QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
+        g.EvIDpersImp.append(QStringLiteral("#"));
+    }
+    return g;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (!Fncts::DefDossAppDataPref()) return 1;
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
+    const EvenementsImportants generations[2] = {Generation(1), Generation(2)};
+    for (int n = 0;; ++n) {
+        if (!r.PrefsSauver(EtatFenetre(), generations[n % 2], ContextePrefs())) return 2;
+        if (n == 0) {
+            std::puts("pret");
+            std::fflush(stdout);
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#include "tests/prefs/settings/prefs_test_support.h"
+
+#include "prefs/settings/dossier_pref.h"
+
+#include <QFile>
+
+namespace TestPrefs
+{
+
+PrefsHome::PrefsHome() : m_ancienDossier(Fncts::DossierPref)
+{
+    if (!Fncts::DefDossAppDataPref()) qFatal("no preferences folder");
+}
+
+PrefsHome::~PrefsHome()
+{
+    Fncts::DossierPref = m_ancienDossier;
+}
+
+QString PrefsHome::fichierPrefs() const
+{
+    return Fncts::CheminFichierPrefs();
+}
+
+void PrefsHome::ecrirePrefs(const QByteArray& contenu) const
+{
+    QFile f(fichierPrefs());
+    if (!f.open(QIODevice::WriteOnly) || f.write(contenu) != contenu.size())
+        qFatal("cannot write the preferences file");
+}
+
+QByteArray PrefsHome::lirePrefs() const
+{
+    QFile f(fichierPrefs());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ContextePrefs Contexte()
+{
+    ContextePrefs c;
+    c.ecran = QSize(1920, 1080);
+    c.derniereEncodage = 40;
+    return c;
+}
+
+Charge Charger(const QDateTime& aujourdHui, const ContextePrefs& contexte)
+{
+    Charge c;
+    c.r.DateDuJour = aujourdHui;
+    c.resultat = c.r.PrefsCharger(c.f, c.g, contexte);
+    return c;
+}
+
+} // namespace TestPrefs

@@ -1,0 +1,155 @@
+#include "prefs/settings/dossier_pref.h"
+#include "prefs/settings/reglages_utilisateur.h"
+#include "tests/support/test_support.h"
+#include "tests/support/verrou.h"
+
+#include <QtTest>
+
+using namespace Fncts;
+
+namespace
+{
+
+const QString NomDossier = QStringLiteral("fr.Sarnik.Quorisel Datas");
+const QString NomFichier = QStringLiteral("Quorisel Prefs.txt");
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestDossierPref : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { DossierPref.clear(); }
+    void premiereFois();
+    void dejaLa();
+    void donneesAppliAbsentes();
+    void reprendAncienDossier();
+    void reprendAncienFichier();
+    void creationImpossible();
+    void lectureSeuleNeDeplaceRien_data();
+    void lectureSeuleNeDeplaceRien();
+    void lectureSeuleSansFichier();
+};
+
+void TestDossierPref::premiereFois()
+{
+    TestSupport::TempHome home;
+    QVERIFY(DefDossAppDataPref());
+    QCOMPARE(DossierPref, home.dataHome() + u'/' + NomDossier);
+    QVERIFY(QFileInfo(DossierPref).isDir());
+    QCOMPARE(QFileInfo(DossierPref).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    QCOMPARE(CheminFichierPrefs(), DossierPref + u'/' + NomFichier);
+}
+
+void TestDossierPref::dejaLa()
+{
+    TestSupport::TempHome home;
+    const QString fichier =
+        home.ecrire(QStringLiteral(".local/share/") + NomDossier + u'/' + NomFichier, "a");
+    home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
+    QVERIFY(DefDossAppDataPref());
+    QCOMPARE(Lire(fichier), QByteArray("a"));
+    QVERIFY(QFile::exists(home.configHome() + QStringLiteral("/Quorisel Prefs.txt")));
+}
+
+void TestDossierPref::donneesAppliAbsentes()
+{
+    TestSupport::TempHome home;
+    QVERIFY(QDir(home.home() + QStringLiteral("/.local")).removeRecursively());
+    QVERIFY(DefDossAppDataPref());
+    QVERIFY(QFileInfo(home.dataHome() + u'/' + NomDossier).isDir());
+}
+
+void TestDossierPref::reprendAncienDossier()
+{
+    TestSupport::TempHome home;
+    home.ecrire(QStringLiteral(".config/Quorisel/Quorisel Prefs.txt"), "ancien");
+    home.ecrire(QStringLiteral(".config/Quorisel/FontsList Prefs.txt"), "polices");
+    QVERIFY(DefDossAppDataPref());
+    QVERIFY(!QFileInfo::exists(home.configHome() + QStringLiteral("/Quorisel")));
+    QCOMPARE(Lire(CheminFichierPrefs()), QByteArray("ancien"));
+    QCOMPARE(Lire(DossierPref + QStringLiteral("/FontsList Prefs.txt")), QByteArray("polices"));
+}
+
+void TestDossierPref::reprendAncienFichier()
+{
+    TestSupport::TempHome home;
+    home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
+    QVERIFY(DefDossAppDataPref());
+    QVERIFY(!QFileInfo::exists(home.configHome() + u'/' + NomFichier));
+    QCOMPARE(Lire(CheminFichierPrefs()), QByteArray("ancien"));
+}
+
+void TestDossierPref::creationImpossible()
+{
+    TestSupport::TempHome home;
+    TestSupport::Verrou verrou(home.dataHome());
+    if (!verrou.actif()) QSKIP("the application-data folder cannot be locked by this user");
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    QVERIFY(!DefDossAppDataPref());
+    QCOMPARE(DossierPref, QString());
+    QCOMPARE(beeps.beeps, 3);
+    QCOMPARE(alertes.alertes,
+             QStringList{
+                 QStringLiteral("Error ! Please contact the authors.\n"
+                                "DefDossAppDataPref, problem while creating Preferences folder!")});
+}
+
+void TestDossierPref::lectureSeuleNeDeplaceRien_data()
+{
+    QTest::addColumn<QString>("relatif");
+    QTest::newRow("dossier des préférences")
+        << QStringLiteral(".local/share/") + NomDossier + u'/' + NomFichier;
+    QTest::newRow("ancien dossier") << QStringLiteral(".config/Quorisel/") + NomFichier;
+    QTest::newRow("ancien fichier") << QStringLiteral(".config/") + NomFichier;
+}
+
+void TestDossierPref::lectureSeuleNeDeplaceRien()
+{
+    QFETCH(QString, relatif);
+    TestSupport::TempHome home;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 14), QTime(9, 0)));
+    const QString texte = home.ecrire(QStringLiteral("Documents/dates.txt"), "x");
+    const QString fichier =
+        home.ecrire(relatif, "Volume Sonore :@: 30\nDerniere Date :@: 2027-02-01 12:00:00\n"
+                             "Fichier Texte :@: :Documents:dates.txt\n"
+                             "Carnet Adresses :@: :.contacts:\tAbsent:Carnet:\n");
+    QDir().mkpath(home.home() + QStringLiteral("/.contacts"));
+    const QByteArray avant = Lire(fichier);
+    const QDateTime modifie = QFileInfo(fichier).lastModified();
+
+    const ReglagesUtilisateur u = ChargerReglagesUtilisateur(ContextePrefs());
+    QCOMPARE(u.fichier, fichier);
+    QCOMPARE(u.fenetre.Volume, 30);
+    QCOMPARE(u.reglages.FichText, texte);
+    QCOMPARE(CheminsCarnetAdresses(u.reglages),
+             QStringList{home.home() + QStringLiteral("/.contacts")});
+    QCOMPARE(u.reglages.DateDuJour, QDateTime(QDate(2027, 2, 14), QTime(9, 0)));
+    QCOMPARE(u.reglages.DerniereDate, QDateTime(QDate(2027, 2, 1), QTime(12, 0)));
+    QCOMPARE(Lire(fichier), avant);
+    QCOMPARE(QFileInfo(fichier).lastModified(), modifie);
+    if (!relatif.startsWith(u".local"))
+        QVERIFY(!QFileInfo::exists(home.dataHome() + u'/' + NomDossier));
+}
+
+void TestDossierPref::lectureSeuleSansFichier()
+{
+    TestSupport::TempHome home;
+    QDir().mkpath(home.dataHome() + u'/' + NomDossier);
+    home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "Volume Sonore :@: 30\n");
+    const ReglagesUtilisateur u = ChargerReglagesUtilisateur(ContextePrefs());
+    QCOMPARE(u.fichier, QString());
+    QCOMPARE(u.fenetre.Volume, 80);
+    QVERIFY(u.reglages.FichText.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDossierPref)
+#include "tst_dossier_pref.moc"

@@ -1,0 +1,480 @@
+#include "common/files/chemins.h"
+#include "common/files/dossiers.h"
+#include "prefs/encodings/table_encodages.h"
+#include "prefs/settings/dossier_pref.h"
+#include "prefs/settings/format_prefs.h"
+#include "prefs/settings/reglages.h"
+#include "resources/localisation.h"
+#include "tests/prefs/settings/prefs_test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/support/verrou.h"
+
+#include <QtTest>
+
+using namespace TestPrefs;
+
+namespace
+{
+
+const QDateTime AujourdHui(QDate(2027, 2, 14), QTime(10, 30, 0));
+
+QString Booleen(bool b)
+{
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The field `champ` of what was loaded, as text.
+QString Valeur(const Charge& c, const QString& champ)
+{
+    const BornesFenetre& b = c.f.Bornes;
+    if (champ == u"volume") return QString::number(c.f.Volume);
+    if (champ == u"bornes")
+        return QStringLiteral("%1,%2,%3,%4")
+            .arg(b.gauche)
+            .arg(b.haut)
+            .arg(b.largeur)
+            .arg(b.hauteur);
+    if (champ == u"encodage") return QString::number(c.f.PopupEncodSrc);
+    if (champ == u"formatDate") return QString::number(c.f.PopupFDate);
+    if (champ == u"toleranceInf") return QString::number(c.f.SliderTolerInf);
+    if (champ == u"toleranceSup") return QString::number(c.f.SliderTolerSup);
+    if (champ == u"adrBook") return Booleen(c.f.CheckBoxDsAdrBook);
+    if (champ == u"autoCheck") return Booleen(c.r.AutoCheckUpdt);
+    if (champ == u"dejaDonne") return Booleen(c.r.DejaDonne);
+    if (champ == u"fichierTexte") return Fncts::GetFitemAbsPath(c.r.FichTxtPath, true);
+    if (champ == u"derniereDate") return DateVersTexte(c.r.DerniereDate);
+    if (champ == u"dateDerLaunch") return DateVersTexte(c.r.DateDerLaunch);
+    if (champ == u"carnet") return c.r.CarnetAdresses.join(u'|');
+    if (champ == u"gardes")
+        return c.g.EvnmtImp.join(u'|') + u'/' + QString::number(c.g.EvDatImp.size()) + u'/' +
+               c.g.EvIDpersImp.join(u'|');
+    qFatal("unknown field %s", qPrintable(champ));
+}
+
+// Home folder of the test in colon form, without its final ":".
+QString MaisonColon()
+{
+    return Fncts::AbsPath_f(Fncts::DossierMaison(), true).chopped(1);
+}
+
+} // namespace
+
+class TestPrefsFichier : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void casLimites_data();
+    void casLimites();
+    void premierLancement();
+    void encodageTableDuProgramme();
+    void formatDateAnglais();
+    void allerRetour();
+    void sansEvenementsGardes();
+    void fichierLatin1();
+    void finsDeLigne_data();
+    void finsDeLigne();
+    void valeurQuiCouperaitLaLigne();
+    void tablesDePolices();
+    void lectureImpossible();
+    void ecritureImpossibleGardeLAncien();
+    void dossierInutilisableNeRienEcrire();
+    void lireEntier_data();
+    void lireEntier();
+};
+
+void TestPrefsFichier::casLimites_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QString>("attendu");
+    auto ligne = [](const char* nom, const char* contenu, const char* champ,
+                    const QString& attendu) {
+        QTest::newRow(nom) << QByteArray(contenu) << QString::fromLatin1(champ) << attendu;
+    };
+    ligne("volume 150", "Volume Sonore :@: 150\n", "volume", "80");
+    ligne("volume 0", "Volume Sonore :@: 0\n", "volume", "0");
+    ligne("volume fraction", "Volume Sonore :@: 42.9\n", "volume", "42");
+    ligne("volume non numérique", "Volume Sonore :@: beaucoup\n", "volume", "0");
+    ligne("volume hors 16 bits", "Volume Sonore :@: 65536\n", "volume", "80");
+    ligne("volume absent", "Auto Check Update :@: False\n", "volume", "80");
+    ligne("bornes haut < 48", "Fenetre WinMain :@: 10,20,700,640\n", "bornes", "20,60,700,640");
+    ligne("bornes sans largeur", "Fenetre WinMain :@: 100,100\n", "bornes", "20,60,700,640");
+    ligne("bornes valides", "Fenetre WinMain :@: 30,80,800,600\n", "bornes", "30,80,800,600");
+    ligne("bornes hors écran", "Fenetre WinMain :@: 1300,80,700,600\n", "bornes", "20,60,700,640");
+    ligne("bornes au ras de l'écran", "Fenetre WinMain :@: 1220,440,700,640\n", "bornes",
+          "1220,440,700,640");
+    ligne("bornes somme > 16 bits", "Fenetre WinMain :@: 30000,100,5000,640\n", "bornes",
+          "20,60,700,640");
+    ligne("bornes sous le minimum", "Fenetre WinMain :@: 30,80,599,600\n", "bornes",
+          "20,60,700,640");
+    ligne("bornes absentes", "Volume Sonore :@: 10\n", "bornes", "20,60,700,640");
+    ligne("encodage 9999", "Encodage Source :@: 9999\n", "encodage", "40");
+    ligne("encodage -3", "Encodage Source :@: -3\n", "encodage", "0");
+    ligne("format date 6", "Format Date :@: 6\n", "formatDate", "5");
+    ligne("format date 2", "Format Date :@: 2\n", "formatDate", "2");
+    ligne("clé et True sans casse", "auto check update :@: TRUE\n", "autoCheck", "true");
+    ligne("booléen autre texte", "Auto Check Update :@: yes\n", "autoCheck", "false");
+    ligne("booléen vide", "Auto Check Update :@: \n", "autoCheck", "false");
+    ligne("chemin de la maison", "Fichier Texte :@: :Documents:Événements.txt\n", "fichierTexte",
+          "$HOME/Documents/Événements.txt");
+    ligne("don d'une autre génération", "Deja Envoye Don 02 :@: True\n", "dejaDonne", "false");
+    ligne("don de cette génération", "Deja Envoye Don 03 :@: True\n", "dejaDonne", "true");
+    ligne("dernière date illisible", "Derniere Date :@: hier\n", "derniereDate",
+          "2026-02-14 10:30:00");
+    ligne("dernière date puis illisible",
+          "Derniere Date :@: 2027-02-10 12:00:00\nDerniere Date :@: hier\n", "derniereDate",
+          "2026-02-14 10:30:00");
+    ligne("dernière date illisible puis lue",
+          "Derniere Date :@: hier\nDerniere Date :@: 2027-02-10 12:00:00\n", "derniereDate",
+          "2027-02-10 12:00:00");
+    ligne("date de lancement", "Date Launch :@: 2027-02-13 08:00:00\n", "dateDerLaunch",
+          "2027-02-13 08:00:00");
+    ligne("date de lancement illisible", "Date Launch :@: 13/02/2027\n", "dateDerLaunch",
+          "2027-02-14 10:30:00");
+    ligne("séparateur dans la valeur",
+          "Evenements Importants :@: a :@: b\nDates Evenmts Importants :@: 2027-02-20 "
+          "12:00:00\nIDpers Evenmts Importants :@: #\n",
+          "gardes", "a :@: b/1/#");
+    ligne("tolérance inf sous la plage", "Tolerance Inf :@: -500\n", "toleranceInf", "-188");
+    ligne("tolérance inf au-dessus", "Tolerance Inf :@: 5\n", "toleranceInf", "1");
+    ligne("tolérance inf absente", "Volume Sonore :@: 10\n", "toleranceInf", "-7");
+    ligne("tolérance sup fraction", "Tolerance Sup :@: 12.9\n", "toleranceSup", "12");
+    ligne("tolérance sup négative", "Tolerance Sup :@: -4\n", "toleranceSup", "0");
+    ligne("sans séparateur", "Volume Sonore 55\nVolume Sonore:@:55\n", "volume", "80");
+    ligne("clé inconnue", "Clef Future :@: 55\nVolume Sonore :@: 20\n", "volume", "20");
+    ligne("la dernière l'emporte", "Volume Sonore :@: 30\nVolume Sonore :@: 60\n", "volume", "60");
+    ligne("case décochée", "Chercher Ds AddressBook :@: False\n", "adrBook", "false");
+    ligne("carnet absent", "Volume Sonore :@: 10\n", "carnet", "");
+    ligne("carnet", "Carnet Adresses :@: :.contacts\tData:Carnet:\n", "carnet",
+          "$H:.contacts|Data:Carnet:");
+}
+
+void TestPrefsFichier::casLimites()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QString, champ);
+    QFETCH(QString, attendu);
+    PrefsHome home;
+    home.ecrire(QStringLiteral("Documents/Événements.txt"), "14/02 Fête\n");
+    home.ecrirePrefs(contenu);
+    const Charge c = Charger(AujourdHui);
+    QVERIFY(!c.resultat);
+    attendu.replace(QStringLiteral("$HOME"), home.home())
+        .replace(QStringLiteral("$H"), MaisonColon());
+    QCOMPARE(Valeur(c, champ), attendu);
+}
+
+void TestPrefsFichier::premierLancement()
+{
+    PrefsHome home;
+    TestSupport::AlertRecorder alertes;
+    const Charge c = Charger(AujourdHui);
+    QVERIFY(c.resultat);
+    QVERIFY(alertes.alertes.isEmpty());
+    QCOMPARE(c.r.DateDerLaunch, AujourdHui);
+    QCOMPARE(c.r.DerniereDate, AujourdHui.addYears(-1));
+    QCOMPARE(c.r.AutoCheckUpdt, false);
+    QCOMPARE(c.r.DejaDonne, false);
+    QCOMPARE(c.r.PasRechMemeJ, true);
+    QCOMPARE(c.r.AffCompagny, false);
+    QCOMPARE(c.r.AffTelPhone, true);
+    QVERIFY(c.r.FichTxtPath.isEmpty() && c.r.FichExpPath.isEmpty());
+    QVERIFY(c.r.CarnetAdresses.isEmpty());
+    QCOMPARE(c.r.IndLstBxFont, (std::array<qint16, 3>{0, 0, 0}));
+    QCOMPARE(c.f.Bornes, BornesFenetre({20, 60, 700, 640}));
+    QCOMPARE(c.f.Volume, 80);
+    QCOMPARE(c.f.SliderTolerInf, -7);
+    QCOMPARE(c.f.SliderTolerSup, 7);
+    QCOMPARE(c.f.PopupEncodSrc, 0);
+    QCOMPARE(c.f.PopupFDate, 1);
+    QCOMPARE(c.f.PoliceTextes, QStringList({"", "", ""}));
+    QVERIFY(c.g.isEmpty());
+}
+
+void TestPrefsFichier::encodageTableDuProgramme()
+{
+    PrefsHome home;
+    home.ecrirePrefs("Encodage Source :@: 9999\n");
+    const Charge c = Charger(AujourdHui, ContextePrefs());
+    QVERIFY(TableEncodagesProgramme().count() > 1);
+    QCOMPARE(c.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
+}
+
+void TestPrefsFichier::formatDateAnglais()
+{
+    PrefsHome home;
+    QVERIFY(Localisation::InstallerTraduction(QLocale(QLocale::English)));
+    const Charge c = Charger(AujourdHui);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(c.f.PopupFDate, 0);
+}
+
+void TestPrefsFichier::allerRetour()
+{
+    PrefsHome home;
+    const QString evenements = home.ecrire(QStringLiteral("Documents/Événements 🎂.txt"), "x");
+    Reglages r;
+    r.DateDuJour = AujourdHui;
+    r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = true;
+    r.PasRechMemeJ = r.AffTelPhone = false;
+    r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
+    r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
+    r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
+    r.CarnetAdresses = {MaisonColon() + QStringLiteral(":.contacts:"),
+                        QStringLiteral("Data:Carnet:")};
+    EtatFenetre f;
+    f.SliderTolerInf = -30;
+    f.SliderTolerSup = 60;
+    f.CheckBoxDsAdrBook = false;
+    f.PopupEncodSrc = 25;
+    f.PopupFDate = 3;
+    f.Bornes = {40, 70, 900, 700};
+    f.Volume = 35;
+    f.PoliceTextes = {QStringLiteral("DejaVu Sans"), QStringLiteral("13"), QStringLiteral("2")};
+    EvenementsImportants g;
+    g.EvnmtImp = {
+        QStringLiteral(
+            "14/02/1990\u00A0Anna\u00A0Dupont\u00A0<anna@example.org>\u00A0(37\u00A0ans)"),
+        QStringLiteral("🎉\u00A0Fête\u00A0de\u00A0Zoé 👩‍👩‍👧"),
+        QStringLiteral("a :@: b")};
+    g.EvDatImp = {QDateTime(QDate(2027, 2, 14), QTime(12, 0)),
+                  QDateTime(QDate(2027, 3, 1), QTime(12, 0)),
+                  QDateTime(QDate(2026, 12, 25), QTime(12, 0))};
+    g.EvIDpersImp = {QStringLiteral("1A2B-3C4D:ABPerson"), QStringLiteral("#"),
+                     QStringLiteral("#")};
+    QVERIFY(r.PrefsSauver(f, g, Contexte()));
+
+    const QByteArray octets = home.lirePrefs();
+    QVERIFY(!octets.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(octets.endsWith('\n') && !octets.contains('\r'));
+    const QStringList lignes = QString::fromUtf8(octets).split(u'\n');
+    QCOMPARE(lignes.size(), Prefs::NombreCles + 1);
+    for (int i = 0; i < Prefs::NombreCles; ++i)
+        QVERIFY2(lignes[i].startsWith(Prefs::NomCle(Prefs::Cle(i)) + Prefs::Separateur.toString()),
+                 qPrintable(lignes[i]));
+    QCOMPARE(lignes[0], QStringLiteral("Date Launch :@: 2027-02-14 10:30:00"));
+    QCOMPARE(lignes[2], QStringLiteral("Volume Sonore :@: 35"));
+    QCOMPARE(lignes[4], QStringLiteral("ListBoxes Police Taille Haut :@: DejaVu Sans\t13\t2"));
+    QCOMPARE(lignes[8], QStringLiteral("Fenetre WinMain :@: 40,70,900,700"));
+    QCOMPARE(lignes[9], QStringLiteral("Fichier Export :@: Data:Exports:liste.csv"));
+    QCOMPARE(lignes[10], QStringLiteral("Fichier Texte :@: :Documents:Événements 🎂.txt"));
+    QCOMPARE(lignes[12], QStringLiteral("Tolerance Inf :@: -30"));
+    QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tData:Carnet:"));
+
+    const Charge c = Charger(AujourdHui.addDays(1));
+    QVERIFY(!c.resultat);
+    QCOMPARE(c.r.DateDerLaunch, AujourdHui);
+    QCOMPARE(c.r.DerniereDate, r.DerniereDate);
+    QCOMPARE(c.r.FichTxtPath, r.FichTxtPath);
+    QCOMPARE(Fncts::GetFitemAbsPath(c.r.FichTxtPath, true), evenements);
+    QCOMPARE(c.r.FichExpPath, r.FichExpPath);
+    QCOMPARE(c.r.CarnetAdresses, r.CarnetAdresses);
+    QCOMPARE(c.r.AutoCheckUpdt, true);
+    QCOMPARE(c.r.DejaDonne, true);
+    QCOMPARE(c.r.AffCompagny, true);
+    QCOMPARE(c.r.PasRechMemeJ, false);
+    QCOMPARE(c.r.AffTelPhone, false);
+    QCOMPARE(c.f.SliderTolerInf, f.SliderTolerInf);
+    QCOMPARE(c.f.SliderTolerSup, f.SliderTolerSup);
+    QCOMPARE(c.f.CheckBoxDsAdrBook, false);
+    QCOMPARE(c.f.CheckBoxDsFichText, true);
+    QCOMPARE(c.f.PopupEncodSrc, 25);
+    QCOMPARE(c.f.PopupFDate, 3);
+    QCOMPARE(c.f.Bornes, f.Bornes);
+    QCOMPARE(c.f.Volume, 35);
+    QCOMPARE(c.f.PoliceTextes, f.PoliceTextes);
+    QCOMPARE(c.g.EvnmtImp, g.EvnmtImp);
+    QCOMPARE(c.g.EvDatImp, g.EvDatImp);
+    QCOMPARE(c.g.EvIDpersImp, g.EvIDpersImp);
+}
+
+void TestPrefsFichier::sansEvenementsGardes()
+{
+    PrefsHome home;
+    Reglages r;
+    r.DateDuJour = AujourdHui;
+    r.DerniereDate = AujourdHui;
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    const QByteArray octets = home.lirePrefs();
+    QVERIFY(octets.contains("\nEvenements Importants :@: \n"));
+    QVERIFY(octets.contains("\nDates Evenmts Importants :@: \n"));
+    QVERIFY(octets.contains("\nIDpers Evenmts Importants :@: \n"));
+    QVERIFY(octets.contains("\nCarnet Adresses :@: \n"));
+    TestSupport::BeepRecorder beeps;
+    const Charge c = Charger(AujourdHui);
+    QVERIFY(c.g.isEmpty());
+    QVERIFY(c.r.CarnetAdresses.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
+}
+
+void TestPrefsFichier::fichierLatin1()
+{
+    PrefsHome home;
+    home.ecrirePrefs("Auto Check Update :@: True\n"
+                     "Volume Sonore :@: 35\n"
+                     "Fichier Texte :@: :Documents:\xC9v\xE9nements.txt\n"
+                     "Evenements Importants :@: F\xEAte de No\xEBl\n"
+                     "Dates Evenmts Importants :@: 2027-12-25 12:00:00\n"
+                     "IDpers Evenmts Importants :@: #\n"
+                     "Tolerance Inf :@: -20\n"
+                     "Afficher Telephone :@: False\n");
+    const Charge c = Charger(AujourdHui);
+    QVERIFY(!c.resultat);
+    QCOMPARE(c.r.AutoCheckUpdt, true);
+    QCOMPARE(c.f.Volume, 35);
+    QCOMPARE(c.f.SliderTolerInf, -20);
+    QCOMPARE(c.r.AffTelPhone, false);
+    QCOMPARE(c.r.FichTxtPath, MaisonColon() + QStringLiteral(":Documents:vnements.txt"));
+    QCOMPARE(c.g.EvnmtImp, QStringList{QStringLiteral("Fte de Nol")});
+    QCOMPARE(c.g.EvDatImp.size(), 1);
+}
+
+void TestPrefsFichier::finsDeLigne_data()
+{
+    QTest::addColumn<QByteArray>("fin");
+    QTest::addColumn<bool>("finale");
+    QTest::newRow("LF") << QByteArray("\n") << true;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << true;
+    QTest::newRow("CR") << QByteArray("\r") << true;
+    QTest::newRow("sans fin finale") << QByteArray("\n") << false;
+}
+
+void TestPrefsFichier::finsDeLigne()
+{
+    QFETCH(QByteArray, fin);
+    QFETCH(bool, finale);
+    PrefsHome home;
+    QByteArray contenu =
+        "Volume Sonore :@: 12" + fin + "Tolerance Sup :@: 33" + fin + "Afficher Compagnie :@: True";
+    if (finale) contenu += fin;
+    home.ecrirePrefs(contenu);
+    const Charge c = Charger(AujourdHui);
+    QCOMPARE(c.f.Volume, 12);
+    QCOMPARE(c.f.SliderTolerSup, 33);
+    QCOMPARE(c.r.AffCompagny, true);
+}
+
+void TestPrefsFichier::valeurQuiCouperaitLaLigne()
+{
+    PrefsHome home;
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = AujourdHui;
+    r.FichTxtPath = QStringLiteral("Racine:tmp:a\nDeja Envoye Don 03 :@: True");
+    EvenementsImportants g;
+    g.EvnmtImp = {QStringLiteral("a\tb\rVolume Sonore :@: 3")};
+    g.EvDatImp = {AujourdHui};
+    g.EvIDpersImp = {QStringLiteral("#")};
+    QVERIFY(r.PrefsSauver(EtatFenetre(), g, Contexte()));
+    QCOMPARE(home.lirePrefs().count('\n'), Prefs::NombreCles);
+    const Charge c = Charger(AujourdHui);
+    QCOMPARE(c.r.DejaDonne, false);
+    QCOMPARE(c.f.Volume, 80);
+    QCOMPARE(c.g.EvnmtImp, QStringList{QStringLiteral("a b Volume Sonore :@: 3")});
+}
+
+void TestPrefsFichier::tablesDePolices()
+{
+    PrefsHome home;
+    home.ecrirePrefs("ListBoxes Police Taille Haut :@: Menlo\t12\n");
+    ContextePrefs contexte = Contexte();
+    QStringList recus;
+    int cacheSauve = 0;
+    contexte.indexPolice = [&](const QStringList& textes) {
+        recus = textes;
+        return std::array<qint16, 3>{4, 5, 0};
+    };
+    contexte.textesPolice = [](const std::array<qint16, 3>& i) {
+        return QStringList{QStringLiteral("Police%1").arg(i[0]), QString::number(i[1]),
+                           QString::number(i[2])};
+    };
+    contexte.sauverCachePolices = [&] { ++cacheSauve; };
+    Charge c = Charger(AujourdHui, contexte);
+    QCOMPARE(recus, QStringList({"Menlo", "12", ""}));
+    QCOMPARE(c.r.IndLstBxFont, (std::array<qint16, 3>{4, 5, 0}));
+    QVERIFY(c.r.PrefsSauver(c.f, c.g, contexte));
+    QCOMPARE(cacheSauve, 1);
+    QVERIFY(home.lirePrefs().contains("\nListBoxes Police Taille Haut :@: Police4\t5\t0\n"));
+}
+
+void TestPrefsFichier::lectureImpossible()
+{
+    PrefsHome home;
+    QVERIFY(QDir().mkdir(home.fichierPrefs()));
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    const Charge c = Charger(AujourdHui);
+    QVERIFY(c.resultat);
+    QCOMPARE(
+        alertes.alertes,
+        QStringList{QStringLiteral(
+            "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!")});
+    QCOMPARE(beeps.beeps, 3);
+    QCOMPARE(c.f.Volume, 80);
+}
+
+void TestPrefsFichier::ecritureImpossibleGardeLAncien()
+{
+    PrefsHome home;
+    const QByteArray ancien = "Volume Sonore :@: 12\n";
+    home.ecrirePrefs(ancien);
+    TestSupport::Verrou verrou(Fncts::DossierPref);
+    if (!verrou.actif()) QSKIP("the preferences folder cannot be locked by this user");
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = AujourdHui;
+    QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral(
+                 "Error ! Please contact the authors.\nPrefsSauver, problem while writing file!")});
+    QCOMPARE(beeps.beeps, 3);
+    verrou.lever();
+    QCOMPARE(home.lirePrefs(), ancien);
+    QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Quorisel Prefs.txt")});
+}
+
+void TestPrefsFichier::dossierInutilisableNeRienEcrire()
+{
+    PrefsHome home;
+    TestSupport::AlertRecorder alertes;
+    const QString dossier = Fncts::DossierPref;
+    QVERIFY(QDir(dossier).removeRecursively());
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = AujourdHui;
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QVERIFY(!QFileInfo::exists(dossier));
+    Fncts::DossierPref.clear();
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QVERIFY(alertes.alertes.isEmpty());
+}
+
+void TestPrefsFichier::lireEntier_data()
+{
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("simple") << "42" << 42;
+    QTest::newRow("négatif") << "-7" << -7;
+    QTest::newRow("plus") << "+7" << 7;
+    QTest::newRow("fraction négative") << "-3.9" << -3;
+    QTest::newRow("espaces") << "  12" << 12;
+    QTest::newRow("suffixe") << "12abc" << 12;
+    QTest::newRow("rien") << "" << 0;
+    QTest::newRow("signe seul") << "-" << 0;
+    QTest::newRow("texte") << "abc" << 0;
+    QTest::newRow("énorme") << "99999999999999999999" << std::numeric_limits<int>::max();
+    QTest::newRow("énorme négatif") << "-99999999999999999999" << std::numeric_limits<int>::min();
+}
+
+void TestPrefsFichier::lireEntier()
+{
+    QFETCH(QString, valeur);
+    QFETCH(int, attendu);
+    QCOMPARE(Prefs::LireEntier(valeur), attendu);
+}
+
+QTEST_GUILESS_MAIN(TestPrefsFichier)
+#include "tst_prefs_fichier.moc"
