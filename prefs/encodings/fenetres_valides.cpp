@@ -3,118 +3,158 @@
 #include "prefs/encodings/modele_encodage.h"
 
 #include <QStringConverter>
+#include <QStringDecoder>
 
 #include <cstring>
+
+FenetresGardees::FenetresGardees(qsizetype taille, ModeleEncodage* modele)
+    : m_octets(taille, Qt::Uninitialized), m_modele(modele)
+{
+}
+
+FenetresGardees::FenetresGardees(QByteArray utf8)
+    : m_octets(std::move(utf8)), m_taille(m_octets.size()), m_modele(nullptr)
+{
+}
 
 void FenetresGardees::garder(QByteArrayView fenetre, bool etat)
 {
     if (fenetre.isEmpty()) return;
-    if (etat) aEtat.append({octets.size(), fenetre.size()});
-    octets.append(fenetre);
+    if (etat) m_aEtat.append({m_taille, fenetre.size()});
+    std::memcpy(m_octets.data() + m_taille, fenetre.data(), size_t(fenetre.size()));
+    m_taille += fenetre.size();
 }
 
-QString FenetresGardees::texte(const Encodage& encodage) const
+QByteArray FenetresGardees::prendreOctets()
 {
-    if (aEtat.isEmpty()) return encodage.decoder(octets);
+    m_octets.truncate(m_taille);
+    return std::move(m_octets);
+}
+
+QString FenetresGardees::decoder(QByteArrayView octets) const
+{
+    if (m_modele) return m_modele->decoder(octets);
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)
+        .decode(octets);
+}
+
+QString FenetresGardees::texte() const
+{
+    if (m_aEtat.isEmpty()) return decoder(octets());
     QString resultat;
     qsizetype pos = 0;
-    for (const auto& [debut, taille] : aEtat) {
-        if (debut > pos)
-            resultat += encodage.decoder(QByteArrayView(octets).sliced(pos, debut - pos));
-        resultat += encodage.decoder(QByteArrayView(octets).sliced(debut, taille));
+    for (const auto& [debut, taille] : m_aEtat) {
+        if (debut > pos) resultat += decoder(octets().sliced(pos, debut - pos));
+        resultat += decoder(octets().sliced(debut, taille));
         pos = debut + taille;
     }
-    if (pos < octets.size()) resultat += encodage.decoder(QByteArrayView(octets).sliced(pos));
+    if (pos < m_taille) resultat += decoder(octets().sliced(pos));
     return resultat;
 }
 
 namespace
 {
 
-bool EstSuite(uchar o)
-{
-    return (o & 0xC0) == 0x80;
-}
+// A table automaton over UTF-8 (the well-formed sequences of the Unicode
+// standard), without a branch on the bytes: every byte is written out, and
+// the output falls back to the last complete character when a byte is bad.
+// That keeps exactly the valid characters, as Qt's decoder fed byte by byte
+// does: it may see a bad value later, at the last byte, but every byte in
+// between is a continuation byte, which can start no character either.
+enum : quint8 {
+    Etat = 0x07,      // the bytes still awaited, as a state
+    Valide = 0x08,    // the output now ends on a character boundary
+    Rejete = 0x10,    // this byte goes
+    Reprendre = 0x20, // the bytes in progress go; this byte starts afresh
+};
 
-// The length of the character that `o` starts, 0 for a byte that starts none.
-int LongueurUtf8(uchar o)
-{
-    if (o < 0x80) return 1;
-    if (o < 0xC2) return 0;
-    if (o < 0xE0) return 2;
-    if (o < 0xF0) return 3;
-    if (o < 0xF5) return 4;
-    return 0;
-}
+struct AutomateUtf8 {
+    quint8 t[8][256];
 
-// Overlong forms, surrogates and code points past U+10FFFF are only known
-// once the character is whole.
-bool ValeurUtf8Valide(const uchar* o, int longueur)
-{
-    char32_t c = o[0] & (0x7F >> longueur);
-    for (int k = 1; k < longueur; ++k)
-        c = (c << 6) | (o[k] & 0x3F);
-    static constexpr char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    return c >= minimum[longueur] && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF;
-}
-
-// Skips ASCII eight bytes at a time.
-qsizetype FinAscii(const uchar* o, qsizetype i, qsizetype n)
-{
-    for (; i + 8 <= n; i += 8) {
-        quint64 mot;
-        std::memcpy(&mot, o + i, 8);
-        if (mot & 0x8080808080808080ull) break;
+    constexpr AutomateUtf8() : t{}
+    {
+        // State 0 is between characters; 1 to 3 await that many continuation
+        // bytes; 4 to 7 await a second byte of restricted range (after E0, ED,
+        // F0, F4), then 1, 1, 2, 2 more.
+        for (int o = 0; o < 256; ++o) {
+            quint8 e = Rejete;
+            if (o < 0x80)
+                e = Valide;
+            else if (o >= 0xC2 && o <= 0xDF)
+                e = 1;
+            else if (o == 0xE0)
+                e = 4;
+            else if (o == 0xED)
+                e = 5;
+            else if (o >= 0xE1 && o <= 0xEF)
+                e = 2;
+            else if (o == 0xF0)
+                e = 6;
+            else if (o >= 0xF1 && o <= 0xF3)
+                e = 3;
+            else if (o == 0xF4)
+                e = 7;
+            t[0][o] = e;
+            for (int etat = 1; etat < 8; ++etat)
+                t[etat][o] = quint8(e | Reprendre);
+        }
+        struct Suite {
+            int etat, de, a, suivant;
+        };
+        constexpr Suite suites[] = {{1, 0x80, 0xBF, 0}, {2, 0x80, 0xBF, 1}, {3, 0x80, 0xBF, 2},
+                                    {4, 0xA0, 0xBF, 1}, {5, 0x80, 0x9F, 1}, {6, 0x90, 0xBF, 2},
+                                    {7, 0x80, 0x8F, 2}};
+        for (const Suite& s : suites)
+            for (int o = s.de; o <= s.a; ++o)
+                t[s.etat][o] = quint8(s.suivant == 0 ? Valide : s.suivant);
     }
-    while (i < n && o[i] < 0x80)
-        ++i;
-    return i;
+};
+
+constexpr AutomateUtf8 Utf8;
+
+bool HuitAscii(const uchar* o)
+{
+    quint64 mot;
+    std::memcpy(&mot, o, 8);
+    return (mot & 0x8080808080808080ull) == 0;
 }
 
 } // namespace
 
-void FenetresUtf8(QByteArrayView texte, FenetresGardees& sortie)
+QByteArray FiltrerUtf8(QByteArrayView texte)
 {
     const auto* o = reinterpret_cast<const uchar*>(texte.data());
     const qsizetype n = texte.size();
-    qsizetype debut = 0; // window start
-    qsizetype i = 0;     // next byte, always on a character boundary
-    // Byte `e` is invalid while the window is complete up to `i`.
-    const auto invalide = [&](qsizetype e) {
-        sortie.garder(texte.sliced(debut, i - debut));
-        debut = i = (i < e ? e : e + 1);
-    };
-    while (i < n) {
-        i = FinAscii(o, i, n);
-        if (i == n) break;
-        const int longueur = LongueurUtf8(o[i]);
-        if (longueur == 0) {
-            invalide(i);
+    QByteArray garde(n, Qt::Uninitialized);
+    auto* sortie = reinterpret_cast<uchar*>(garde.data());
+    qsizetype w = 0;       // output end
+    qsizetype complet = 0; // output end at the last character boundary
+    quint8 etat = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (etat == 0 && i + 8 <= n && HuitAscii(o + i)) {
+            std::memcpy(sortie + w, o + i, 8);
+            i += 8;
+            complet = w += 8;
             continue;
         }
-        qsizetype j = i + 1;
-        while (j < n && j < i + longueur && EstSuite(o[j]))
-            ++j;
-        if (j == n && j < i + longueur) break; // cut off by the end of the text
-        if (j < i + longueur)
-            invalide(j);
-        else if (!ValeurUtf8Valide(o + i, longueur))
-            invalide(j - 1);
-        else
-            i = j;
+        const quint8 e = Utf8.t[etat][o[i]];
+        w = (e & Reprendre) ? complet : w;
+        sortie[w++] = o[i++];
+        complet = (e & Valide) ? w : complet;
+        w = (e & Rejete) ? complet : w;
+        etat = e & Etat;
     }
-    // The last window, valid up to `i`; an unfinished character after it is not.
-    sortie.garder(texte.sliced(debut, i - debut));
+    garde.truncate(complet);
+    return garde;
 }
 
 FenetresGardees ParcourirFenetres(QByteArrayView texte, const Encodage& encodage)
 {
-    FenetresGardees sortie;
-    sortie.octets.reserve(texte.size());
     if (QStringConverter::encodingForName(encodage.nomCharset().constData()) ==
         QStringConverter::Utf8)
-        FenetresUtf8(texte, sortie);
-    else
-        ModeleEncodage::Pour(encodage).parcourir(texte, encodage, sortie);
+        return FenetresGardees(FiltrerUtf8(texte));
+    ModeleEncodage& modele = ModeleEncodage::Pour(encodage);
+    FenetresGardees sortie(texte.size(), &modele);
+    modele.parcourir(texte, encodage, sortie);
     return sortie;
 }

@@ -19,22 +19,42 @@
 #include <QPair>
 #include <QString>
 
-struct FenetresGardees {
-    QByteArray octets; // the kept bytes, window after window
-    // Windows read through a shift state (ISO-2022, HZ…), as (offset, size) in
-    // `octets`: each must be decoded on its own, and the windows put end to end
-    // may not be valid together. The others all end in the initial state.
-    QList<QPair<qsizetype, qsizetype>> aEtat;
+class ModeleEncodage;
+
+class FenetresGardees
+{
+public:
+    // Room for all the bytes of a text of `taille` bytes; `modele` decodes the
+    // windows (none for UTF-8).
+    FenetresGardees(qsizetype taille, ModeleEncodage* modele);
+    // The kept bytes of a UTF-8 text.
+    explicit FenetresGardees(QByteArray utf8);
 
     void garder(QByteArrayView fenetre, bool etat = false);
+    // The kept bytes, window after window.
+    QByteArrayView octets() const { return QByteArrayView(m_octets.constData(), m_taille); }
+    QByteArray prendreOctets();
+    // Whether every window ends in the converter's initial state: the windows
+    // put end to end are then valid together.
+    bool sansEtat() const { return m_aEtat.isEmpty(); }
     // The text of each window, joined.
-    QString texte(const Encodage& encodage) const;
+    QString texte() const;
+
+private:
+    QString decoder(QByteArrayView octets) const;
+
+    QByteArray m_octets;
+    qsizetype m_taille = 0;
+    // Windows read through a shift state (ISO-2022, HZ…), as (offset, size) in
+    // the kept bytes: each must be decoded on its own.
+    QList<QPair<qsizetype, qsizetype>> m_aEtat;
+    ModeleEncodage* m_modele;
 };
 
 // The windows of `texte`, a supported encoding.
 FenetresGardees ParcourirFenetres(QByteArrayView texte, const Encodage& encodage);
 
-// UTF-8 as Qt's decoder reads it: no overlong forms, surrogates or code points
-// past U+10FFFF; a character is judged invalid at its first byte that cannot
-// belong to it, or at its last byte for the value checks.
-void FenetresUtf8(QByteArrayView texte, FenetresGardees& sortie);
+// UTF-8 as Qt's decoder reads it (no overlong forms, surrogates or code points
+// past U+10FFFF): every window ends on a character boundary, so the kept
+// bytes are simply the valid characters.
+QByteArray FiltrerUtf8(QByteArrayView texte);

@@ -36,10 +36,11 @@ ModeleEncodage& ModeleEncodage::Pour(const Encodage& encodage)
 }
 
 ModeleEncodage::ModeleEncodage(const Encodage& encodage)
-    : m_decodeur(encodage.nomCharset(), false),
-      m_verificateur(encodage.nomCharset(), true), m_transitions{LigneInconnue()}, m_enCours{
-                                                                                       QByteArray()}
+    : m_decodeur(encodage.nomCharset(), false), m_verificateur(encodage.nomCharset(), true),
+      m_lecteur(encodage.nomCharset(), false)
 {
+    m_transitions.push_back(LigneInconnue());
+    m_enCours.emplace_back();
     const bool decodeurDeQt =
         QStringConverter::encodingForName(encodage.nomCharset().constData()).has_value();
     m_sansTable = decodeurDeQt && encodage.largeurUnite() > 1;
@@ -101,6 +102,12 @@ void ModeleEncodage::parcourir(QByteArrayView texte, const Encodage& encodage,
         finirAuDecodeur(texte, encodage, 0, 0, 0, sortie);
     else
         parcourirTable(texte, encodage, sortie);
+}
+
+QString ModeleEncodage::decoder(QByteArrayView octets)
+{
+    const QMutexLocker garde(&m_verrou);
+    return m_lecteur.decoder(octets);
 }
 
 void ModeleEncodage::parcourirTable(QByteArrayView texte, const Encodage& encodage,

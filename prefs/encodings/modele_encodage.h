@@ -26,6 +26,8 @@ public:
 
     explicit ModeleEncodage(const Encodage& encodage);
     void parcourir(QByteArrayView texte, const Encodage& encodage, FenetresGardees& sortie);
+    // `octets` decoded from the initial state, as Encodage::decoder does.
+    QString decoder(QByteArrayView octets);
 
 private:
     // A table entry: the state that follows a byte (1… for the unfinished
@@ -52,6 +54,7 @@ private:
     bool m_toutOctetValide = false;
     DecodeurSuivi m_decodeur;
     DecodeurSuivi m_verificateur; // stateless
+    DecodeurSuivi m_lecteur;      // for the windows' texts
     std::vector<std::array<qint32, 256>> m_transitions;
     std::vector<QByteArray> m_enCours; // the bytes each state holds
     QHash<QByteArray, qint32> m_etats;

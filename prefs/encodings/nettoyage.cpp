@@ -22,12 +22,12 @@ QByteArray NettoiBadEncod(QByteArrayView texte, const Encodage& encodage)
     FenetresGardees fenetres = ParcourirFenetres(texte, encodage);
     // Windows that each end in the initial state are valid together; with
     // shift states (ISO-2022, HZ) they may not be.
-    const bool valideParConstruction = fenetres.aEtat.isEmpty() && encodage.largeurUnite() == 1;
-    if (!valideParConstruction && !encodage.estValide(fenetres.octets)) {
+    const bool valideParConstruction = fenetres.sansEtat() && encodage.largeurUnite() == 1;
+    if (!valideParConstruction && !encodage.estValide(fenetres.octets())) {
         BeepNbT(3);
         return {};
     }
-    return std::move(fenetres.octets);
+    return fenetres.prendreOctets();
 }
 
 // Joins the windows' texts rather than decoding the joined bytes, so that
@@ -35,7 +35,7 @@ QByteArray NettoiBadEncod(QByteArrayView texte, const Encodage& encodage)
 QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage)
 {
     if (texte.isEmpty() || !encodage.estSupporte()) return {};
-    return ParcourirFenetres(texte, encodage).texte(encodage);
+    return ParcourirFenetres(texte, encodage).texte();
 }
 
 QString NrmStgEnc(const QString& texte, quint32 forme)

@@ -115,6 +115,7 @@ class TestNettoyageReference : public QObject
 private Q_SLOTS:
     void commeLaReference_data();
     void commeLaReference();
+    void utf8_toutesLesSuitesCourtes();
 };
 
 void TestNettoyageReference::commeLaReference_data()
@@ -164,6 +165,28 @@ void TestNettoyageReference::commeLaReference()
         if (QTest::currentTestFailed()) return;
         verifier(generateur.aleatoire(3000));
         if (QTest::currentTestFailed()) return;
+    }
+}
+
+// Every text of up to three bytes taken from the bytes where UTF-8's rules
+// change (ranges of leads, of second bytes after E0, ED, F0, F4, the limits).
+void TestNettoyageReference::utf8_toutesLesSuitesCourtes()
+{
+    const QByteArray bornes("\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE1\xEC"
+                            "\xED\xEE\xEF\xF0\xF1\xF3\xF4\xF5\xFF",
+                            25);
+    const Encodage utf8 = Fncts::DefAppEncod();
+    QList<QByteArray> textes{QByteArray()};
+    for (int longueur = 1; longueur <= 3; ++longueur) {
+        QList<QByteArray> suivants;
+        for (const QByteArray& debut : std::as_const(textes))
+            for (char c : bornes)
+                suivants.append(debut + c);
+        for (const QByteArray& texte : std::as_const(suivants)) {
+            const QByteArray attendu = Reference::NettoiBadEncod(texte, utf8).octets;
+            QVERIFY2(Fncts::NettoiBadEncod(texte, utf8) == attendu, texte.toHex(' ').constData());
+        }
+        textes = suivants;
     }
 }
 
