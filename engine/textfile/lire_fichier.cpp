@@ -8,8 +8,7 @@
 
 #include <QFile>
 
-namespace
-{
+namespace {
 
 const QString Separateur = QStringLiteral("##########");
 

@@ -8,9 +8,9 @@
 // that ends inside a character is still valid while it grows.
 //
 // The walk gives the same windows as feeding the converter one byte at a time,
-// without doing so: UTF-8 has its own scanner, other encodings a table of the
-// converter's answers, built as bytes come, and a converter fed in long runs
-// where the table cannot follow (shift states).
+// without doing so: UTF-8 has an automaton of its own, the other encodings a
+// table of the converter's answers, learnt as bytes come, and the converter
+// fed in long runs where the table cannot follow (shift states).
 #include "prefs/encodings/encodage.h"
 
 #include <QByteArray>
