@@ -14,7 +14,8 @@
 #include <ctime>
 #include <functional>
 
-namespace {
+namespace
+{
 
 constexpr qsizetype DixMo = 10 * 1024 * 1024;
 
@@ -23,6 +24,20 @@ QByteArray octetsAleatoires(qsizetype taille)
     QByteArray octets(taille, '\0');
     QRandomGenerator(2024).fillRange(reinterpret_cast<quint32*>(octets.data()), taille / 4);
     return octets;
+}
+
+// About `taille` bytes of Japanese and Latin text in `e`, with one bad byte
+// (0xFF) in the middle.
+QByteArray texteValide(const Encodage& e, qsizetype taille)
+{
+    const QByteArray phrase =
+        e.encoder(QStringLiteral("14/02 バレンタインデー、佐藤さんの誕生日 (1984) ok\n"));
+    QByteArray texte;
+    texte.reserve(taille + phrase.size());
+    while (texte.size() < taille)
+        texte.append(phrase);
+    texte[texte.size() / 2] = '\xFF';
+    return texte;
 }
 
 double tempsProcesseurMs()
@@ -84,6 +99,17 @@ int main()
     const Mesure m = mesurer(
         [&] { return Fncts::NettoiBadEncod(presqueValide, encodageNomme("UTF8")).size(); }, n);
     afficher("one bad byte", "UTF8", m, n, "bytes kept");
+    // Real text, valid but for one byte in its middle: one pass, whatever the
+    // encoding (ISO-2022-JP is read by the converter itself, in long runs).
+    for (const char* nom : {"UTF8", "MacJapanese", "ISO_2022_JP", "EUC_JP"}) {
+        const Encodage e = encodageNomme(nom);
+        const QByteArray texte = texteValide(e, DixMo);
+        qsizetype n = 0;
+        Mesure m = mesurer([&] { return Fncts::NettoiBadEncod(texte, e).size(); }, n);
+        afficher("text, one bad byte", nom, m, n, "bytes kept");
+        m = mesurer([&] { return Fncts::NettoiBadEncodTexte(texte, e).size(); }, n);
+        afficher("same, as text", nom, m, n, "characters");
+    }
 
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("binaire.txt"));

@@ -25,9 +25,10 @@ LectureFichier EchecLecture(QObject* parent)
     return {StatutLecture::Echec, {}};
 }
 
+// A valid line comes back decoded as it stands, in the same single pass that
+// would repair it.
 QString DecoderLigne(QByteArrayView octets, const Encodage& encodage)
 {
-    if (encodage.estValide(octets)) return encodage.decoder(octets);
     return Fncts::NettoiBadEncodTexte(octets, encodage);
 }
 

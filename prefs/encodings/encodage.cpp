@@ -92,7 +92,9 @@ QString Encodage::decoder(QByteArrayView octets) const
 
 QByteArray Encodage::encoder(QStringView texte) const
 {
-    if (!estSupporte()) return {};
+    // Qt 6.4's ICU encoder for ISO-2022-KR writes its header past an empty
+    // output buffer.
+    if (!estSupporte() || texte.isEmpty()) return {};
     QStringEncoder encodeur(m_nomCharset.constData());
     return encodeur.encode(texte);
 }

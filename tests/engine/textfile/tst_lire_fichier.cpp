@@ -187,7 +187,9 @@ void TestLireFichier::nomInconnu()
 }
 
 // A picture or random bytes picked as the event file: read, line by line,
-// without a message; every line kept is text without line ends.
+// without a message; every line kept is text without line ends. A megabyte
+// of random bytes already gives thousands of lines of every kind; the time a
+// larger file takes is the benchmark's business.
 void TestLireFichier::fichierBinaire_data()
 {
     QTest::addColumn<QString>("source");
@@ -198,12 +200,12 @@ void TestLireFichier::fichierBinaire_data()
                                   << "UTF16";
     QTest::newRow("PNG en MacJapanese") << "png"
                                         << "MacJapanese";
-    QTest::newRow("10 Mo aléatoires en UTF8") << "aleatoire"
-                                              << "UTF8";
-    QTest::newRow("10 Mo aléatoires en MacJapanese") << "aleatoire"
-                                                     << "MacJapanese";
-    QTest::newRow("10 Mo aléatoires en ISO_2022_JP") << "aleatoire"
-                                                     << "ISO_2022_JP";
+    QTest::newRow("1 Mo aléatoires en UTF8") << "aleatoire"
+                                             << "UTF8";
+    QTest::newRow("1 Mo aléatoires en MacJapanese") << "aleatoire"
+                                                    << "MacJapanese";
+    QTest::newRow("1 Mo aléatoires en ISO_2022_JP") << "aleatoire"
+                                                    << "ISO_2022_JP";
 }
 
 void TestLireFichier::fichierBinaire()
@@ -216,7 +218,7 @@ void TestLireFichier::fichierBinaire()
         QVERIFY(png.open(QIODevice::ReadOnly));
         octets = png.readAll();
     } else {
-        octets = octetsAleatoires(10 * 1024 * 1024, 2024);
+        octets = octetsAleatoires(1024 * 1024, 2024);
     }
     const QString chemin = m_home.ecrire(QStringLiteral("image.txt"), octets);
     TestSupport::DialogRecorder dialogues;

@@ -5,7 +5,8 @@
 
 using namespace Fncts;
 
-class TestNettoyage : public QObject {
+class TestNettoyage : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void estValide_data();
@@ -170,6 +171,10 @@ void TestNettoyage::nrmStgEnc_octets()
     const Encodage latin1 = Encodage::DuCharset("ISO-8859-1");
     QCOMPARE(NrmStgEnc(QByteArrayView("\xAA caf\xE9"), latin1, 3u), QByteArray("a caf\xE9"));
     QCOMPARE(NrmStgEnc(QByteArrayView("x\xFF"), Encodage(), 2u), QByteArray("x\xFF"));
+    // Only a header, no character: nothing to encode back (the ICU encoder
+    // would write its header past an empty buffer).
+    QCOMPARE(NrmStgEnc(QByteArrayView("\x1B$)C"), Encodage::DuCharset("ISO-2022-KR"), 2u),
+             QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestNettoyage)
