@@ -4,9 +4,11 @@
 
 #include <cstdio>
 
-namespace Fncts {
+namespace Fncts
+{
 
-namespace {
+namespace
+{
 
 void AlerteSurStderr(const QString& texte)
 {

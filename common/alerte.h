@@ -9,7 +9,8 @@
 
 class QObject;
 
-namespace Fncts {
+namespace Fncts
+{
 
 // Shows `lignes`, one per line, in the plain message box and waits for it.
 void AlerteSimple(const QStringList& lignes);

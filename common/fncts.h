@@ -2,7 +2,8 @@
 // Program-wide flags shared by the main window, the search run and the dialogs.
 #include <atomic>
 
-namespace Fncts {
+namespace Fncts
+{
 
 // True while the program is idle: commands, buttons and menus may be used.
 inline bool DrapMenu = false;

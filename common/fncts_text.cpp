@@ -2,7 +2,8 @@
 
 #include "common/alerte.h"
 
-namespace Fncts {
+namespace Fncts
+{
 
 QString FracTexte(const QString& texte, int partie)
 {
@@ -28,10 +29,8 @@ QString MenuLabEt(const QString& texte, bool escape, int typeObjet)
         return texte;
     }
     QString resultat = texte;
-    if (escape)
-        return resultat.replace(u'&', QStringLiteral("&&"));
-    if (typeObjet == TypeFenetre)
-        return resultat;
+    if (escape) return resultat.replace(u'&', QStringLiteral("&&"));
+    if (typeObjet == TypeFenetre) return resultat;
     // QString::replace scans left to right without overlap: "&&&" gives "&&".
     return resultat.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }

@@ -2,7 +2,8 @@
 // Small text helpers used to put localised texts on screen.
 #include <QString>
 
-namespace Fncts {
+namespace Fncts
+{
 
 // The marker that stands for an inserted value in a localised text.
 inline constexpr QStringView MarqueurValeur = u"¿%";

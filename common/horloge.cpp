@@ -1,8 +1,10 @@
 #include "common/horloge.h"
 
-namespace Fncts {
+namespace Fncts
+{
 
-namespace {
+namespace
+{
 SourceHeure& source()
 {
     static SourceHeure s;

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-namespace Fncts {
+namespace Fncts
+{
 
 // The current local date and time (or the pinned one in tests).
 QDateTime Maintenant();

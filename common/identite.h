@@ -2,15 +2,25 @@
 // The application's identity, fixed at build time.
 #include <QString>
 
-namespace Identite {
+namespace Identite
+{
 
 inline constexpr int VersionMajeure = 1;
 inline constexpr int VersionMineure = 6;
 inline constexpr int VersionCorrective = 1;
 
-inline QString VersionCourte() { return QStringLiteral("1.6.1"); }
-inline QString NomApplication() { return QStringLiteral("Quorisel"); }
+inline QString VersionCourte()
+{
+    return QStringLiteral("1.6.1");
+}
+inline QString NomApplication()
+{
+    return QStringLiteral("Quorisel");
+}
 // Date, time and zone separated by no-break spaces.
-inline QString BuildStamp() { return QStringLiteral("2024-02-25\u00A010:52\u00A0CET"); }
+inline QString BuildStamp()
+{
+    return QStringLiteral("2024-02-25\u00A010:52\u00A0CET");
+}
 
 } // namespace Identite

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-namespace Localisation {
+namespace Localisation
+{
 
-namespace {
+namespace
+{
 constexpr char Contexte[] = "Localisation";
 constexpr char PrefixeFichier[] = "quorisel_";
 } // namespace
@@ -25,7 +27,10 @@ QString Traduire(const char* cle, const QString& francais, const QString& langue
 }
 
 #define LOC(cle, texte)                                                                            \
-    QString cle(const QString& langue) { return Traduire(#cle, QStringLiteral(texte), langue); }
+    QString cle(const QString& langue)                                                             \
+    {                                                                                              \
+        return Traduire(#cle, QStringLiteral(texte), langue);                                      \
+    }
 #include "resources/localisation_textes.inc"
 #undef LOC
 

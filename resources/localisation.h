@@ -5,7 +5,8 @@
 #include <QLocale>
 #include <QString>
 
-namespace Localisation {
+namespace Localisation
+{
 
 // One accessor per key. An empty language code means the user's language;
 // any other code reads that language's translation file directly.

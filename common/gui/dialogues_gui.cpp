@@ -4,22 +4,29 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QThread>
 #include <QPushButton>
+#include <QThread>
 #include <QWidget>
 
-namespace Fncts {
+namespace Fncts
+{
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon IconeQt(int icone)
 {
     switch (icone) {
-    case IconeNote: return QMessageBox::Information;
-    case IconeAttention: return QMessageBox::Warning;
-    case IconeQuestion: return QMessageBox::Question;
-    case IconeStop: return QMessageBox::Critical;
-    default: return QMessageBox::NoIcon;
+    case IconeNote:
+        return QMessageBox::Information;
+    case IconeAttention:
+        return QMessageBox::Warning;
+    case IconeQuestion:
+        return QMessageBox::Question;
+    case IconeStop:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -34,24 +41,20 @@ int DialogueGui(const DemandeDialogue& d)
     boite.setIcon(IconeQt(d.icone));
     boite.setWindowTitle(QString());
     boite.setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
-    if (!d.explication.isEmpty())
-        boite.setInformativeText(d.explication);
+    if (!d.explication.isEmpty()) boite.setInformativeText(d.explication);
     QPushButton* action = boite.addButton(d.action, QMessageBox::AcceptRole);
     QPushButton* annuler =
         d.annuler.isEmpty() ? nullptr : boite.addButton(d.annuler, QMessageBox::RejectRole);
-    QPushButton* alternatif =
-        d.alternatif.isEmpty() ? nullptr : boite.addButton(d.alternatif, QMessageBox::DestructiveRole);
+    QPushButton* alternatif = d.alternatif.isEmpty()
+                                  ? nullptr
+                                  : boite.addButton(d.alternatif, QMessageBox::DestructiveRole);
     boite.setDefaultButton(action);
-    if (annuler)
-        boite.setEscapeButton(annuler);
+    if (annuler) boite.setEscapeButton(annuler);
     boite.exec();
     const auto* clique = boite.clickedButton();
-    if (clique == action)
-        return 1;
-    if (annuler && clique == annuler)
-        return 2;
-    if (alternatif && clique == alternatif)
-        return 3;
+    if (clique == action) return 1;
+    if (annuler && clique == annuler) return 2;
+    if (alternatif && clique == alternatif) return 3;
     return 0;
 }
 

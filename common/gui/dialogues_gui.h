@@ -1,6 +1,7 @@
 #pragma once
 // Installs the desktop's message boxes behind the program's alert and dialog seams.
 
-namespace Fncts {
+namespace Fncts
+{
 void InstallerDialoguesGui();
 }

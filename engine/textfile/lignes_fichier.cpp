@@ -2,7 +2,8 @@
 
 #include <QSysInfo>
 
-namespace {
+namespace
+{
 
 using Famille = Encodage::Famille;
 
@@ -65,7 +66,8 @@ int OctetPour(const Encodage& e, char16_t caractere)
     return simple ? quint8(octets.at(0)) : int(caractere);
 }
 
-class Decoupeur {
+class Decoupeur
+{
 public:
     explicit Decoupeur(const Encodage& e)
         : m_largeur(e.largeurUnite()), m_grosBout(EstGrosBout(e)),

@@ -8,7 +8,8 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 const QString Separateur = QStringLiteral("##########");
 

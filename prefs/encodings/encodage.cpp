@@ -5,7 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace {
+namespace
+{
 
 // Numbers the character sets in order of first appearance, by the converter's
 // standard name: aliases of one set ("x-mac-roman", "macintosh") share a code.

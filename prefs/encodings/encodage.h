@@ -7,7 +7,8 @@
 #include <QStringConverter>
 #include <QStringView>
 
-class Encodage {
+class Encodage
+{
 public:
     // The Unicode forms, told apart because their line ends and byte-order
     // marks are not single bytes.

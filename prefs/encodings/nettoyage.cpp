@@ -3,7 +3,8 @@
 #include "common/alerte.h"
 #include "prefs/encodings/fenetres_valides.h"
 
-namespace Fncts {
+namespace Fncts
+{
 
 const Encodage& DefAppEncod()
 {

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace Fncts {
+namespace Fncts
+{
 
 // UTF-8: the preferences file, the font cache and the update-check answer.
 const Encodage& DefAppEncod();

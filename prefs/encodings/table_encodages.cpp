@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 const QString ErreurAuteurs = QStringLiteral("Error ! Please contact the authors.");
 

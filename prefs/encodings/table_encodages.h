@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // The rows of a pop-up menu, as far as the table needs them.
-class MenuEncodages {
+class MenuEncodages
+{
 public:
     virtual ~MenuEncodages() = default;
     virtual void RemoveAllRows() = 0;
@@ -17,7 +18,8 @@ public:
 };
 
 // A menu that is only a list of names, for callers without a window.
-class ListeEncodages : public MenuEncodages {
+class ListeEncodages : public MenuEncodages
+{
 public:
     void RemoveAllRows() override { lignes.clear(); }
     void AddRow(const QString& texte) override { lignes.append(texte); }
@@ -32,7 +34,8 @@ struct EncodageConnu {
 // The 107 display names in menu order, each with the character set it stands for.
 const QList<EncodageConnu>& ListeEncodagesSources();
 
-class TableEncodages {
+class TableEncodages
+{
 public:
     // Appends the 107 encodings to EncodFich.
     void CreerEncodTab();

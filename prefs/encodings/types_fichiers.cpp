@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace FileTypes {
+namespace FileTypes
+{
 
 const TypeFichier& QueText()
 {

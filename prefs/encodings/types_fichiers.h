@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-namespace FileTypes {
+namespace FileTypes
+{
 
 struct TypeFichier {
     QString nom;

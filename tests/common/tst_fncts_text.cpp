@@ -5,7 +5,8 @@
 
 using namespace Fncts;
 
-class TestFnctsText : public QObject {
+class TestFnctsText : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void fracTexte_data();
@@ -61,8 +62,9 @@ void TestFnctsText::fracTexte_horsLimites()
     TestSupport::AlertRecorder alertes;
     QCOMPARE(FracTexte(texte, partie), QString());
     QCOMPARE(alertes.alertes.size(), 1);
-    const QString attendu = QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ")
-                            + QString::number(partie) + QStringLiteral("\n \n") + texte;
+    const QString attendu =
+        QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
+        QString::number(partie) + QStringLiteral("\n \n") + texte;
     QCOMPARE(alertes.alertes.first(), attendu);
 }
 
@@ -72,13 +74,20 @@ void TestFnctsText::menuLabEt_data()
     QTest::addColumn<bool>("escape");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("échappe, label") << QStringLiteral("A & B") << true << 3 << QStringLiteral("A && B");
-    QTest::newRow("échappe, fenêtre") << QStringLiteral("A & B") << true << 2 << QStringLiteral("A && B");
-    QTest::newRow("déséchappe, label") << QStringLiteral("A && B") << false << 3 << QStringLiteral("A & B");
-    QTest::newRow("déséchappe, menu") << QStringLiteral("A && B") << false << 0 << QStringLiteral("A & B");
-    QTest::newRow("fenêtre inchangée") << QStringLiteral("A && B") << false << 2 << QStringLiteral("A && B");
-    QTest::newRow("trois esperluettes") << QStringLiteral("&&&") << false << 3 << QStringLiteral("&&");
-    QTest::newRow("quatre esperluettes") << QStringLiteral("&&&&") << false << 1 << QStringLiteral("&&");
+    QTest::newRow("échappe, label")
+        << QStringLiteral("A & B") << true << 3 << QStringLiteral("A && B");
+    QTest::newRow("échappe, fenêtre")
+        << QStringLiteral("A & B") << true << 2 << QStringLiteral("A && B");
+    QTest::newRow("déséchappe, label")
+        << QStringLiteral("A && B") << false << 3 << QStringLiteral("A & B");
+    QTest::newRow("déséchappe, menu")
+        << QStringLiteral("A && B") << false << 0 << QStringLiteral("A & B");
+    QTest::newRow("fenêtre inchangée")
+        << QStringLiteral("A && B") << false << 2 << QStringLiteral("A && B");
+    QTest::newRow("trois esperluettes")
+        << QStringLiteral("&&&") << false << 3 << QStringLiteral("&&");
+    QTest::newRow("quatre esperluettes")
+        << QStringLiteral("&&&&") << false << 1 << QStringLiteral("&&");
 }
 
 void TestFnctsText::menuLabEt()
@@ -94,8 +103,9 @@ void TestFnctsText::menuLabEt()
 
 void TestFnctsText::menuLabEt_allerRetour()
 {
-    for (const QString& texte : {QStringLiteral("&"), QStringLiteral("&&&"), QStringLiteral("a&b&&c"),
-                                 QStringLiteral("Tom & Jerry"), QString()}) {
+    for (const QString& texte :
+         {QStringLiteral("&"), QStringLiteral("&&&"), QStringLiteral("a&b&&c"),
+          QStringLiteral("Tom & Jerry"), QString()}) {
         QCOMPARE(MenuLabEt(MenuLabEt(texte, true, 3), false, 3), texte);
     }
 }
@@ -106,9 +116,11 @@ void TestFnctsText::menuLabEt_typeInconnu()
         for (bool escape : {true, false}) {
             TestSupport::AlertRecorder alertes;
             QCOMPARE(MenuLabEt(QStringLiteral("A & B"), escape, type), QStringLiteral("A & B"));
-            QCOMPARE(alertes.alertes,
-                     QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMenuLabEt, CeTypObj = ")
-                                 + QString::number(type)});
+            QCOMPARE(
+                alertes.alertes,
+                QStringList{
+                    QStringLiteral("Error !\nPlease contact the authors.\nMenuLabEt, CeTypObj = ") +
+                    QString::number(type)});
         }
     }
 }

@@ -5,7 +5,8 @@
 
 using namespace Localisation;
 
-class TestLocalisation : public QObject {
+class TestLocalisation : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void francaisParDefaut_data();
@@ -28,29 +29,36 @@ void TestLocalisation::francaisParDefaut_data()
     QTest::newRow("Btn_Ok") << Btn_Ok() << QStringLiteral("Ok");
     QTest::newRow("Txt_jour") << Txt_jour() << QStringLiteral(" jour");
     QTest::newRow("Txt_jours") << Txt_jours() << QStringLiteral(" jours");
-    QTest::newRow("Txt_EvnmtDuAu") << Txt_EvnmtDuAu() << QStringLiteral(" : Événements du ¿% au ¿%.");
+    QTest::newRow("Txt_EvnmtDuAu")
+        << Txt_EvnmtDuAu() << QStringLiteral(" : Événements du ¿% au ¿%.");
     QTest::newRow("Txt_AideNonDispo")
         << Txt_AideNonDispo()
-        << QStringLiteral("L'aide n'est pas disponible pour ¿%.\nVeuillez lire “¿%”.\n \nCette version a été "
-                          "compilée pour ¿% le ¿%.");
+        << QStringLiteral(
+               "L'aide n'est pas disponible pour ¿%.\nVeuillez lire “¿%”.\n \nCette version a été "
+               "compilée pour ¿% le ¿%.");
     QTest::newRow("GrBoxFich_HT")
         << GrBoxFich_HT()
-        << QStringLiteral("Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
-                          "touche ⌥ tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
-                          "TextEdit");
+        << QStringLiteral(
+               "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
+               "touche ⌥ tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
+               "TextEdit");
     QTest::newRow("Btn_Export_HT")
         << Btn_Export_HT()
-        << QStringLiteral("Presser la touche ⌥ quand vous cliquez le bouton “Exporter…” pour ouvrir le "
-                          "fichier (dans TextEdit).\nPresser la touche ⇧ quand vous cliquez le bouton "
-                          "“Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” et "
-                          "séparateur “.”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+        << QStringLiteral(
+               "Presser la touche ⌥ quand vous cliquez le bouton “Exporter…” pour ouvrir le "
+               "fichier (dans TextEdit).\nPresser la touche ⇧ quand vous cliquez le bouton "
+               "“Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” et "
+               "séparateur “.”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
     QTest::newRow("Infos_Text_Don")
         << Infos_Text_Don()
-        << QStringLiteral("Un don serait apprécié afin de m'aider à continuer le développement de ce "
-                          "programme, car cela a un coût. Outre le temps passé, je dois payer mes "
-                          "licences.\r \rIl suffit de cliquer le bouton PayPal ci-dessous, même si vous ne "
-                          "faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci beaucoup.");
-    QTest::newRow("Menu_AppleVMaJ") << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
+        << QStringLiteral(
+               "Un don serait apprécié afin de m'aider à continuer le développement de ce "
+               "programme, car cela a un coût. Outre le temps passé, je dois payer mes "
+               "licences.\r \rIl suffit de cliquer le bouton PayPal ci-dessous, même si vous ne "
+               "faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci "
+               "beaucoup.");
+    QTest::newRow("Menu_AppleVMaJ")
+        << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
     QTest::newRow("Btn_DejDon") << Btn_DejDon() << QStringLiteral("J'ai déjà donné !");
     QTest::newRow("Txt_Attente") << Txt_Attente() << QStringLiteral("…");
 }
@@ -98,9 +106,9 @@ void TestLocalisation::listes()
     QCOMPARE(ordres.size(), 6);
     QCOMPARE(ordres.at(1), QStringLiteral("Jour/Mois/Année"));
     const QStringList titres = ListBoxEvenmtTitre().split(u'\t');
-    QCOMPARE(titres, (QStringList{QStringLiteral("✓"), QStringLiteral("Délai"), QStringLiteral("Événements"),
-                                  QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                  QStringLiteral("6")}));
+    QCOMPARE(titres, (QStringList{QStringLiteral("✓"), QStringLiteral("Délai"),
+                                  QStringLiteral("Événements"), QStringLiteral("3"),
+                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
 }
 
 void TestLocalisation::infosTexte()
@@ -116,8 +124,9 @@ void TestLocalisation::infosTexte()
         QStringLiteral("15/06/2014 Vaccin DTP Brix"),
         QStringLiteral("30-06-07:Ça marche également"),
         QStringLiteral(" "),
-        QStringLiteral("Ces exemples sont au format de date JJ/MM/AA. Vous devez sélectionner le bon, ainsi "
-                       "que l'encodage du fichier (le même que lors de l'enregistrement avec TextEdit)."),
+        QStringLiteral(
+            "Ces exemples sont au format de date JJ/MM/AA. Vous devez sélectionner le bon, ainsi "
+            "que l'encodage du fichier (le même que lors de l'enregistrement avec TextEdit)."),
     };
     const qsizetype debut = lignes.indexOf(exemples.first());
     QVERIFY(debut > 0);
@@ -132,7 +141,8 @@ void TestLocalisation::traductions_data()
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QString>("refaire");
-    QTest::newRow("anglais") << QStringLiteral("en_GB") << QStringLiteral("File") << QStringLiteral("Refresh list");
+    QTest::newRow("anglais") << QStringLiteral("en_GB") << QStringLiteral("File")
+                             << QStringLiteral("Refresh list");
     QTest::newRow("néerlandais") << QStringLiteral("nl_NL") << QStringLiteral("Bestand")
                                  << QStringLiteral("Ververs lijst");
     QTest::newRow("français") << QStringLiteral("fr_FR") << QStringLiteral("Fichier")

@@ -6,13 +6,14 @@
 
 #include <ctime>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
-namespace {
+namespace
+{
 std::optional<QByteArray> lireEnv(const char* nom)
 {
-    if (!qEnvironmentVariableIsSet(nom))
-        return std::nullopt;
+    if (!qEnvironmentVariableIsSet(nom)) return std::nullopt;
     return qgetenv(nom);
 }
 
@@ -22,8 +23,7 @@ void retablirEnv(const QByteArray& nom, const std::optional<QByteArray>& valeur)
         qputenv(nom.constData(), *valeur);
     else
         qunsetenv(nom.constData());
-    if (nom == "TZ")
-        tzset();
+    if (nom == "TZ") tzset();
 }
 } // namespace
 
@@ -50,16 +50,21 @@ TempHome::~TempHome()
         retablirEnv(nom, valeur);
 }
 
-QString TempHome::dataHome() const { return home() + QStringLiteral("/.local/share"); }
-QString TempHome::configHome() const { return home() + QStringLiteral("/.config"); }
+QString TempHome::dataHome() const
+{
+    return home() + QStringLiteral("/.local/share");
+}
+QString TempHome::configHome() const
+{
+    return home() + QStringLiteral("/.config");
+}
 
 QString TempHome::ecrire(const QString& relatif, const QByteArray& contenu) const
 {
     const QString chemin = home() + u'/' + relatif;
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile fichier(chemin);
-    if (fichier.open(QIODevice::WriteOnly))
-        fichier.write(contenu);
+    if (fichier.open(QIODevice::WriteOnly)) fichier.write(contenu);
     return chemin;
 }
 
@@ -68,14 +73,20 @@ FixedClock::FixedClock(const QDateTime& maintenant)
 {
 }
 
-FixedClock::~FixedClock() { Fncts::SetSourceHeure(std::move(m_ancienne)); }
+FixedClock::~FixedClock()
+{
+    Fncts::SetSourceHeure(std::move(m_ancienne));
+}
 
 AlertRecorder::AlertRecorder()
     : m_ancien(Fncts::SetAlerteHandler([this](const QString& texte) { alertes << texte; }))
 {
 }
 
-AlertRecorder::~AlertRecorder() { Fncts::SetAlerteHandler(std::move(m_ancien)); }
+AlertRecorder::~AlertRecorder()
+{
+    Fncts::SetAlerteHandler(std::move(m_ancien));
+}
 
 DialogRecorder::DialogRecorder(int r)
     : reponse(r), m_ancien(Fncts::SetDialogueHandler([this](const Fncts::DemandeDialogue& d) {
@@ -85,19 +96,28 @@ DialogRecorder::DialogRecorder(int r)
 {
 }
 
-DialogRecorder::~DialogRecorder() { Fncts::SetDialogueHandler(std::move(m_ancien)); }
+DialogRecorder::~DialogRecorder()
+{
+    Fncts::SetDialogueHandler(std::move(m_ancien));
+}
 
 BeepRecorder::BeepRecorder() : m_ancien(Fncts::SetBeepHandler([this] { ++beeps; })) {}
 
-BeepRecorder::~BeepRecorder() { Fncts::SetBeepHandler(std::move(m_ancien)); }
-
-ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur) : m_nom(nom), m_ancienne(lireEnv(nom))
+BeepRecorder::~BeepRecorder()
 {
-    qputenv(nom, valeur);
-    if (m_nom == "TZ")
-        tzset();
+    Fncts::SetBeepHandler(std::move(m_ancien));
 }
 
-ScopedEnv::~ScopedEnv() { retablirEnv(m_nom, m_ancienne); }
+ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur)
+    : m_nom(nom), m_ancienne(lireEnv(nom))
+{
+    qputenv(nom, valeur);
+    if (m_nom == "TZ") tzset();
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    retablirEnv(m_nom, m_ancienne);
+}
 
 } // namespace TestSupport

@@ -13,11 +13,13 @@
 
 #include <optional>
 
-namespace TestSupport {
+namespace TestSupport
+{
 
 // Points HOME and the XDG folders into a fresh temporary folder for the
 // fixture's lifetime, and restores them afterwards.
-class TempHome {
+class TempHome
+{
 public:
     TempHome();
     ~TempHome();
@@ -36,7 +38,8 @@ private:
 };
 
 // Pins "now" for the fixture's lifetime.
-class FixedClock {
+class FixedClock
+{
 public:
     explicit FixedClock(const QDateTime& maintenant);
     ~FixedClock();
@@ -48,7 +51,8 @@ private:
 };
 
 // Records the plain alerts instead of showing them.
-class AlertRecorder {
+class AlertRecorder
+{
 public:
     AlertRecorder();
     ~AlertRecorder();
@@ -59,7 +63,8 @@ private:
 };
 
 // Records the message dialogs and answers them with `reponse`.
-class DialogRecorder {
+class DialogRecorder
+{
 public:
     explicit DialogRecorder(int reponse = 1);
     ~DialogRecorder();
@@ -71,7 +76,8 @@ private:
 };
 
 // Counts the beeps instead of sounding them.
-class BeepRecorder {
+class BeepRecorder
+{
 public:
     BeepRecorder();
     ~BeepRecorder();
@@ -82,7 +88,8 @@ private:
 };
 
 // Sets an environment variable for the fixture's lifetime.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
     ScopedEnv(const char* nom, const QByteArray& valeur);
     ~ScopedEnv();

@@ -2,7 +2,8 @@
 
 #include <QtTest>
 
-class TestWinMain : public QObject {
+class TestWinMain : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void identite();

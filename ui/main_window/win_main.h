@@ -3,7 +3,8 @@
 // own work; for now it carries its identity and geometry.
 #include <QMainWindow>
 
-class WinMain : public QMainWindow {
+class WinMain : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit WinMain(QWidget* parent = nullptr);

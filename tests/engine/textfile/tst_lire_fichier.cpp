@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QString donnee(const char* nom)
 {
@@ -27,7 +28,8 @@ QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
 
 } // namespace
 
-class TestLireFichier : public QObject {
+class TestLireFichier : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void lignes_data();

@@ -5,7 +5,8 @@
 #include <QSet>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // A table built and pruned the way the program's opening does it.
 TableEncodages tableElaguee(ListeEncodages& menu)
@@ -25,7 +26,8 @@ int indexDansListe(const QString& nom)
 }
 
 // A menu that loses its rows, to reach the row-count check.
-class MenuSourd : public MenuEncodages {
+class MenuSourd : public MenuEncodages
+{
 public:
     void RemoveAllRows() override {}
     void AddRow(const QString&) override {}
@@ -34,7 +36,8 @@ public:
 
 } // namespace
 
-class TestEncodages : public QObject {
+class TestEncodages : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void creerEncodTab_ordreEtNombre();
