@@ -32,14 +32,7 @@ bool ProprieteUtile(QByteArrayView nom)
     }
 }
 
-QByteArrayView SansEspaces(QByteArrayView v)
-{
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
-        v = v.sliced(1);
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
-        v.chop(1);
-    return v;
-}
+using VCard::SansEspaces;
 
 QString SansEspaces(const QString& v)
 {

@@ -13,15 +13,6 @@ char Majuscule(char c)
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-QByteArrayView SansEspaces(QByteArrayView v)
-{
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
-        v = v.sliced(1);
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
-        v.chop(1);
-    return v;
-}
-
 QByteArrayView SansGuillemets(QByteArrayView v)
 {
     v = SansEspaces(v);
@@ -104,6 +95,15 @@ DateNaissance DateSansAnnee(QByteArrayView v)
 }
 
 } // namespace
+
+QByteArrayView SansEspaces(QByteArrayView v)
+{
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+        v.chop(1);
+    return v;
+}
 
 bool EgalSansCasse(QByteArrayView a, QByteArrayView b)
 {

@@ -40,6 +40,8 @@ Parametres LireParametres(QByteArrayView parametres);
 
 // ASCII, case-insensitive.
 bool EgalSansCasse(QByteArrayView a, QByteArrayView b);
+// The value without its leading and trailing spaces and tabs.
+QByteArrayView SansEspaces(QByteArrayView v);
 
 QByteArray DecoderQuotedPrintable(QByteArrayView valeur);
 
