@@ -1,14 +1,18 @@
 #include "cli/run_cli.h"
 
-#include "cli/lecture.h"
 #include "cli/sortie.h"
+#include "common/alerte.h"
 #include "common/horloge.h"
+#include "engine/addressbook/carnet_vcard.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/thread_mdate.h"
+#include "engine/textfile/lire_fichier.h"
 
+#include <QFileInfo>
 #include <QStringEncoder>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -24,35 +28,56 @@ bool Ecrire(std::FILE* flux, QStringView texte)
     return std::fwrite(octets.constData(), 1, n, flux) == n;
 }
 
-ParametresFenetre Parametres(const OptionsListe& o)
+void Signaler(const QString& message)
 {
-    ParametresFenetre p;
-    p.tolerSup = o.avance;
-    if (o.depuis.isValid()) {
-        p.tolerInf = ParametresFenetre::PositionDernierLancement;
-        p.derniereDate = QDateTime(o.depuis, QTime(12, 0));
-    } else {
-        p.tolerInf = -o.passe;
-    }
-    return p;
+    Ecrire(stderr, QStringLiteral("quorisel-list: ") + message + u'\n');
+}
+
+// Nobody is there to answer a dialog: alerts and dialogs become lines on
+// stderr, and a dialog is taken as answered by its default button.
+void InstallerMessagesSurStderr()
+{
+    Fncts::SetAlerteHandler([](const QString& texte) { Signaler(texte); });
+    Fncts::SetDialogueHandler([](const Fncts::DemandeDialogue& d) {
+        Signaler(d.explication.isEmpty() ? d.message : d.message + u' ' + d.explication);
+        return 1;
+    });
+}
+
+QString RaisonEchec(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists()) return QStringLiteral("no such file");
+    if (info.isDir()) return QStringLiteral("it is a folder");
+    if (!info.isReadable()) return QStringLiteral("permission denied");
+    return QStringLiteral("read error");
 }
 
 } // namespace
 
-RunCli ExecuterRecherche(const OptionsListe& o, ListeEvenements& liste)
+RunCli ExecuterRecherche(const ParametresListe& p, ListeEvenements& liste)
 {
     RunCli run;
-    if (o.aujourdhui.isValid()) {
-        const QDateTime midi(o.aujourdhui, QTime(12, 0));
-        Fncts::SetSourceHeure([midi] { return midi; });
-    }
-    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), Parametres(o));
+    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p.fenetre);
     EntreesRecherche e = EntreesParDefaut(fenetre);
-    if (!o.fichierEvenements.isEmpty()) {
-        if (!LireEvenementsUtf8(o.fichierEvenements, e.TabFich, run.erreur)) return run;
+    if (!p.fichier.isEmpty()) {
+        LectureFichier lecture = LireFichier(p.fichier, p.encodage);
+        if (lecture.statut != StatutLecture::Lu) {
+            run.erreur = QStringLiteral("cannot read the event file \"%1\": %2")
+                             .arg(p.nomFichier, RaisonEchec(p.fichier));
+            return run;
+        }
+        e.TabFich = std::move(lecture.lignes);
         e.ThDrapDsFichText = true;
     }
-    e.positions = DefPosJMA(o.ordreDates, true);
+    if (p.carnet) {
+        e.ThDrapDsAdrBook = true;
+        e.carnet = std::make_shared<CarnetVCard>(p.emplacements);
+    }
+    e.reglages.AffCompagny = p.AffCompagny;
+    e.reglages.AffTelPhone = p.AffTelPhone;
+    e.importants = p.gardes;
+    e.positions = DefPosJMA(p.ordreDates, true);
     ResultatsRecherche res;
     ThreadMDate_Run(e, res);
     liste.ResetListe();
@@ -72,10 +97,19 @@ int MainListe(const QStringList& arguments)
         Ecrire(stderr, QStringLiteral("quorisel-list: ") + a.message + u'\n' + TexteUsage());
         return 2;
     }
+    InstallerMessagesSurStderr();
+    if (a.options.aujourdhui.isValid()) {
+        const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
+        Fncts::SetSourceHeure([midi] { return midi; });
+    }
+    const ParametresListe p = DefinirParametres(a.options);
+    for (const QString& avertissement : AvertissementsContacts(a.options.contacts))
+        Signaler(avertissement);
+
     ListeEvenements liste;
-    const RunCli run = ExecuterRecherche(a.options, liste);
+    const RunCli run = ExecuterRecherche(p, liste);
     if (!run.erreur.isEmpty()) {
-        Ecrire(stderr, QStringLiteral("quorisel-list: ") + run.erreur + u'\n');
+        Signaler(run.erreur);
         return 2;
     }
     bool ecrit = true;
@@ -84,7 +118,7 @@ int MainListe(const QStringList& arguments)
 
     // A full disk or a closed pipe is not a success.
     if (std::fflush(stdout) != 0 || !ecrit) {
-        Ecrire(stderr, QStringLiteral("quorisel-list: cannot write the output\n"));
+        Signaler(QStringLiteral("cannot write the output"));
         return 1;
     }
     return 0;

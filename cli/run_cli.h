@@ -1,6 +1,6 @@
 #pragma once
 // One search run as quorisel-list makes it: synchronous, same engine.
-#include "cli/options.h"
+#include "cli/parametres.h"
 
 #include <QString>
 
@@ -8,11 +8,12 @@ class ListeEvenements;
 
 struct RunCli {
     QString label;  // the window label
-    QString erreur; // set when an input could not be read
+    QString erreur; // set when the event file could not be read
 };
 
-// Runs the search the options describe and fills `liste`, in the list's order.
-RunCli ExecuterRecherche(const OptionsListe& o, ListeEvenements& liste);
+// Runs the search `p` describes at Fncts::Maintenant() and fills `liste`, in
+// the list's order.
+RunCli ExecuterRecherche(const ParametresListe& p, ListeEvenements& liste);
 
 // The whole program after QCoreApplication exists: the exit status.
 int MainListe(const QStringList& arguments);
