@@ -7,8 +7,10 @@
 #include "resources/localisation.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
-namespace {
+namespace
+{
 
 const QString Separateur = QStringLiteral("##########");
 
@@ -25,11 +27,35 @@ LectureFichier EchecLecture(QObject* parent)
     return {StatutLecture::Echec, {}};
 }
 
-QString DecoderLigne(QByteArrayView octets, const Encodage& encodage)
+// Decodes line after line with one converter: building one per line costs
+// more than the decoding itself. Each line is decoded on its own, as if by a
+// fresh converter (a byte-order mark at its start is kept as a character).
+class DecodeurLignes
 {
-    if (encodage.estValide(octets)) return encodage.decoder(octets);
-    return Fncts::NettoiBadEncodTexte(octets, encodage);
-}
+public:
+    explicit DecodeurLignes(const Encodage& encodage)
+        : m_encodage(encodage),
+          m_decodeur(encodage.nomCharset().constData(),
+                     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+    {
+    }
+
+    // A line that is not valid in the encoding keeps its valid bytes only.
+    QString decoder(QByteArrayView octets)
+    {
+        // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
+        if (octets.size() % m_encodage.largeurUnite() == 0) {
+            m_decodeur.resetState();
+            QString ligne = m_decodeur.decode(octets);
+            if (!m_decodeur.hasError()) return ligne;
+        }
+        return Fncts::NettoiBadEncodTexte(octets, m_encodage);
+    }
+
+private:
+    const Encodage& m_encodage;
+    QStringDecoder m_decodeur;
+};
 
 } // namespace
 
@@ -51,8 +77,10 @@ LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObj
 
     const LignesFichier decoupe = DecouperLignes(contenu, encodage);
     LectureFichier lecture{StatutLecture::Lu, {}};
+    lecture.lignes.reserve(decoupe.lignes.size());
+    DecodeurLignes decodeur(decoupe.encodage);
     for (const QByteArrayView octets : decoupe.lignes) {
-        QString ligne = DecoderLigne(octets, decoupe.encodage);
+        QString ligne = decodeur.decoder(octets);
         if (EstLigneUtilisable(ligne)) lecture.lignes.append(std::move(ligne));
     }
     return lecture;
