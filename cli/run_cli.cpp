@@ -4,12 +4,9 @@
 #include "common/alerte.h"
 #include "common/horloge.h"
 #include "engine/addressbook/carnet_vcard.h"
-#include "engine/search/liste_evenements.h"
-#include "engine/search/thread_mdate.h"
 #include "engine/textfile/lire_fichier.h"
 
 #include <QFileInfo>
-#include <QStringEncoder>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +14,15 @@
 namespace
 {
 
-bool Ecrire(std::FILE* flux, QStringView texte)
+bool Ecrire(std::FILE* flux, QByteArrayView octets)
 {
-    // One buffer for all the pieces of a long output.
-    static QByteArray octets;
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    octets.resize(utf8.requiredSpace(texte.size()));
-    const char* fin = utf8.appendToBuffer(octets.data(), texte);
-    const size_t n = size_t(fin - octets.constData());
-    return std::fwrite(octets.constData(), 1, n, flux) == n;
+    const size_t n = size_t(octets.size());
+    return std::fwrite(octets.data(), 1, n, flux) == n;
+}
+
+bool Ecrire(std::FILE* flux, const QString& texte)
+{
+    return Ecrire(flux, QByteArrayView(texte.toUtf8()));
 }
 
 void Signaler(const QString& message)
@@ -55,17 +52,17 @@ QString RaisonEchec(const QString& chemin)
 
 } // namespace
 
-RunCli ExecuterRecherche(const ParametresListe& p, ListeEvenements& liste)
+void ExecuterRecherche(const ParametresListe& p, RunCli& run)
 {
-    RunCli run;
     const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p.fenetre);
-    EntreesRecherche e = EntreesParDefaut(fenetre);
+    EntreesRecherche& e = run.entrees;
+    e = EntreesParDefaut(fenetre);
     if (!p.fichier.isEmpty()) {
         LectureFichier lecture = LireFichier(p.fichier, p.encodage);
         if (lecture.statut != StatutLecture::Lu) {
             run.erreur = QStringLiteral("cannot read the event file \"%1\": %2")
                              .arg(p.nomFichier, RaisonEchec(p.fichier));
-            return run;
+            return;
         }
         e.TabFich = std::move(lecture.lignes);
         e.ThDrapDsFichText = true;
@@ -78,12 +75,10 @@ RunCli ExecuterRecherche(const ParametresListe& p, ListeEvenements& liste)
     e.reglages.AffTelPhone = p.AffTelPhone;
     e.importants = p.gardes;
     e.positions = DefPosJMA(p.ordreDates, true);
-    ResultatsRecherche res;
-    ThreadMDate_Run(e, res);
-    liste.ResetListe();
-    liste.Remplir(res, fenetre.LaDateThr);
+    ThreadMDate_Run(e, run.resultats);
+    run.liste.ResetListe();
+    run.liste.Remplir(run.resultats, fenetre.LaDateThr);
     run.label = TexteFenetre(fenetre, e.locale);
-    return run;
 }
 
 int MainListe(const QStringList& arguments)
@@ -106,15 +101,17 @@ int MainListe(const QStringList& arguments)
     for (const QString& avertissement : AvertissementsContacts(a.options.contacts))
         Signaler(avertissement);
 
-    ListeEvenements liste;
-    const RunCli run = ExecuterRecherche(p, liste);
-    if (!run.erreur.isEmpty()) {
-        Signaler(run.erreur);
+    // Never freed: a run of a million rows would take longer to free string
+    // by string than to print; the process gives the memory back at once.
+    static RunCli* const run = new RunCli;
+    ExecuterRecherche(p, *run);
+    if (!run->erreur.isEmpty()) {
+        Signaler(run->erreur);
         return 2;
     }
     bool ecrit = true;
-    Sortie(a.options.format, run.label, liste,
-           [&ecrit](QString& morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
+    Sortie(a.options.format, run->label, run->liste,
+           [&ecrit](QByteArrayView morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
 
     // A full disk or a closed pipe is not a success.
     if (std::fflush(stdout) != 0 || !ecrit) {

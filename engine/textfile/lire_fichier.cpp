@@ -27,6 +27,11 @@ LectureFichier EchecLecture(QObject* parent)
     return {StatutLecture::Echec, {}};
 }
 
+bool DebutMarque(QByteArrayView octets)
+{
+    return octets.size() >= 3 && octets[0] == '\xEF' && octets[1] == '\xBB' && octets[2] == '\xBF';
+}
+
 // Decodes line after line with one converter: building one per line costs
 // more than the decoding itself. Each line is decoded on its own, as if by a
 // fresh converter (a byte-order mark at its start is kept as a character).
@@ -43,6 +48,9 @@ public:
     // A line that is not valid in the encoding keeps its valid bytes only.
     QString decoder(QByteArrayView octets)
     {
+        // UTF-8 has a faster road; fromUtf8 would drop a leading mark.
+        if (m_utf8 && !DebutMarque(octets) && octets.isValidUtf8())
+            return QString::fromUtf8(octets);
         // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
         if (octets.size() % m_encodage.largeurUnite() == 0) {
             m_decodeur.resetState();
@@ -54,6 +62,7 @@ public:
 
 private:
     const Encodage& m_encodage;
+    const bool m_utf8 = m_encodage.famille() == Encodage::Famille::Utf8;
     QStringDecoder m_decodeur;
 };
 
@@ -61,7 +70,8 @@ private:
 
 bool EstLigneUtilisable(const QString& ligne)
 {
-    return !ligne.isEmpty() && !ligne.startsWith(Separateur);
+    // Most lines do not begin with "#": their first character settles it.
+    return !ligne.isEmpty() && (ligne.front() != u'#' || !ligne.startsWith(Separateur));
 }
 
 // The file is read in one go, then cut into lines in its encoding: a line is

@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 QString donnee(const char* nom)
 {
@@ -27,7 +28,8 @@ QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
 
 } // namespace
 
-class TestLireFichier : public QObject {
+class TestLireFichier : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void lignes_data();
@@ -66,6 +68,12 @@ void TestLireFichier::lignes_data()
     QTest::newRow("BOM UTF-8") << QByteArray("\xEF\xBB\xBF"
                                              "a\nb")
                                << "UTF8" << ab;
+    // Only the file's own mark is dropped: one at the start of a later line
+    // is a character of that line.
+    QTest::newRow("BOM UTF-8 en début de ligne suivante")
+        << QByteArray("a\n\xEF\xBB\xBF"
+                      "b")
+        << "UTF8" << QStringList{QStringLiteral("a"), QString(QChar(0xFEFF)) + u'b'};
     QTest::newRow("BOM UTF-8 lu en Latin-1") << QByteArray("\xEF\xBB\xBF"
                                                            "a")
                                              << "ISOLatin1" << QStringList{QStringLiteral("ï»¿a")};
