@@ -11,53 +11,65 @@
 namespace
 {
 
-// UTF-8 bytes gathered in one buffer and handed over when it is full.
-class TamponUtf8
+// Text gathered in one buffer, written straight into it, then encoded to
+// UTF-8 in one go and handed over when it is full: one long conversion is
+// much faster than one per cell.
+class Tampon
 {
 public:
-    static constexpr qsizetype Taille = 1 << 20;
+    static constexpr qsizetype Taille = 1 << 15;
 
-    explicit TamponUtf8(const PuitsOctets& puits) : m_puits(puits) { m_octets.resize(Taille); }
+    explicit Tampon(const PuitsOctets& puits) : m_puits(puits) { m_texte.resize(Taille); }
 
-    // Where to write at most `n` more bytes; call avancer() after.
-    char* place(qsizetype n)
+    // Where to write at most `n` more characters; call avancer() after.
+    char16_t* place(qsizetype n)
     {
-        if (m_fin + n > m_octets.size()) {
+        if (m_fin + n > m_texte.size()) {
             vider();
-            if (n > m_octets.size()) m_octets.resize(n);
+            if (n > m_texte.size()) m_texte.resize(n);
         }
-        return m_octets.data() + m_fin;
+        return reinterpret_cast<char16_t*>(m_texte.data()) + m_fin;
     }
-    void avancer(const char* fin) { m_fin = fin - m_octets.constData(); }
-    void ajouter(QStringView texte) { avancer(encoder(place(3 * texte.size()), texte)); }
-    char* encoder(char* p, QStringView texte) { return m_utf8.appendToBuffer(p, texte); }
+    void avancer(const char16_t* fin)
+    {
+        m_fin = fin - reinterpret_cast<const char16_t*>(m_texte.constData());
+    }
+    void ajouter(QStringView texte)
+    {
+        char16_t* p = place(texte.size());
+        avancer(std::copy(texte.utf16(), texte.utf16() + texte.size(), p));
+    }
     void vider()
     {
-        if (m_fin > 0) m_puits(QByteArrayView(m_octets.constData(), m_fin));
+        if (m_fin == 0) return;
+        const QStringView texte(m_texte.constData(), m_fin);
+        m_octets.resize(m_utf8.requiredSpace(texte.size()));
+        const char* fin = m_utf8.appendToBuffer(m_octets.data(), texte);
+        m_puits(QByteArrayView(m_octets.constData(), fin));
         m_fin = 0;
     }
 
 private:
     const PuitsOctets& m_puits;
-    QByteArray m_octets;
+    QString m_texte;
     qsizetype m_fin = 0;
-    // Each text is complete: nothing is held back between calls.
+    QByteArray m_octets;
+    // The buffer always ends between two rows, never inside a character.
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
 };
 
-char* Nombre(char* p, qint64 n)
+char16_t* Nombre(char16_t* p, qint64 n)
 {
-    char tampon[24];
-    char* debut = tampon + sizeof tampon;
+    char16_t tampon[24];
+    char16_t* const finTampon = tampon + std::size(tampon);
+    char16_t* debut = finTampon;
     quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
     do {
-        *--debut = char('0' + v % 10);
+        *--debut = char16_t(u'0' + v % 10);
         v /= 10;
     } while (v);
     if (n < 0) *--debut = '-';
-    while (debut < tampon + sizeof tampon)
-        *p++ = *debut++;
-    return p;
+    return std::copy(debut, finTampon, p);
 }
 
 // The hidden date cell. Rows sorted by delay come day after day, so the
@@ -65,12 +77,12 @@ char* Nombre(char* p, qint64 n)
 class TexteDate
 {
 public:
-    QByteArrayView pour(const QDateTime& date)
+    const QString& pour(const QDateTime& date)
     {
         if (!m_fait || date != m_date) {
             m_date = date;
             m_fait = true;
-            m_texte = DateVersTexte(date).toLatin1();
+            m_texte = DateVersTexte(date);
         }
         return m_texte;
     }
@@ -78,37 +90,43 @@ public:
 private:
     QDateTime m_date;
     bool m_fait = false;
-    QByteArray m_texte;
+    QString m_texte;
 };
+
+constexpr QStringView Marque = ListeEvenements::Marque;
+
+char16_t* Copier(char16_t* p, const QString& texte)
+{
+    return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
+}
 
 } // namespace
 
 void SortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
-    TamponUtf8 tampon(puits);
+    Tampon tampon(puits);
     tampon.ajouter(label);
     tampon.ajouter(u"\n");
-    const QByteArray marque = ListeEvenements::Marque.toUtf8();
     TexteDate dates;
     const int n = liste.rowCount();
     for (int r = 0; r < n; ++r) {
         liste.prevoirLigne(r + 16);
         const ListeEvenements::VueLigne v = liste.vueLigne(r);
-        const QByteArrayView date = dates.pour(*v.date);
-        char* p = tampon.place(3 * (v.texte->size() + v.idPers->size()) + date.size() + 64);
-        if (v.garde) p = std::copy(marque.cbegin(), marque.cend(), p);
-        *p++ = '\t';
+        const QString& date = dates.pour(*v.date);
+        char16_t* p = tampon.place(v.texte->size() + v.idPers->size() + date.size() + 64);
+        if (v.garde) p = std::copy(Marque.utf16(), Marque.utf16() + Marque.size(), p);
+        *p++ = u'\t';
         p = Nombre(p, v.delai);
-        *p++ = '\t';
-        p = tampon.encoder(p, *v.texte);
-        *p++ = '\t';
-        p = std::copy(date.cbegin(), date.cend(), p);
-        *p++ = '\t';
-        p = tampon.encoder(p, *v.idPers);
-        *p++ = '\t';
+        *p++ = u'\t';
+        p = Copier(p, *v.texte);
+        *p++ = u'\t';
+        p = Copier(p, date);
+        *p++ = u'\t';
+        p = Copier(p, *v.idPers);
+        *p++ = u'\t';
         p = Nombre(p, v.numero);
-        *p++ = '\t'; // the seventh cell is always empty
-        *p++ = '\n';
+        *p++ = u'\t'; // the seventh cell is always empty
+        *p++ = u'\n';
         tampon.avancer(p);
     }
     tampon.vider();
@@ -116,7 +134,7 @@ void SortieLignes(const QString& label, const ListeEvenements& liste, const Puit
 
 void SortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
-    TamponUtf8 tampon(puits);
+    Tampon tampon(puits);
     const QStringList titres = Localisation::ListBoxEvenmtTitre().split(u'\t');
     const int largeur = 6;
     tampon.ajouter(label + u'\n');
@@ -143,7 +161,7 @@ void Sortie(FormatSortie format, const QString& label, const ListeEvenements& li
         return SortieLignes(label, liste, puits);
     case FormatSortie::Tsv:
     case FormatSortie::Csv: {
-        TamponUtf8 tampon(puits);
+        Tampon tampon(puits);
         const QChar separateur = format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt;
         TexteExport(label, liste, separateur, u"\n",
                     [&tampon](QString& morceau) { tampon.ajouter(morceau); });

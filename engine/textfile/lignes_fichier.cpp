@@ -106,6 +106,10 @@ private:
     QList<QByteArrayView> lignesOctets(QByteArrayView texte) const
     {
         QList<QByteArrayView> resultat;
+        // Room for lines of 16 bytes on average: growing a list of a million
+        // lines step by step would copy it over and over, and the room not
+        // used is never touched.
+        resultat.reserve(texte.size() / 16 + 16);
         const char* const fin = texte.data() + texte.size();
         const char* debut = texte.data();
         const char* lf = nullptr;

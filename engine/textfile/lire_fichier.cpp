@@ -48,9 +48,12 @@ public:
     // A line that is not valid in the encoding keeps its valid bytes only.
     QString decoder(QByteArrayView octets)
     {
-        // UTF-8 has a faster road; fromUtf8 would drop a leading mark.
-        if (m_utf8 && !DebutMarque(octets) && octets.isValidUtf8())
-            return QString::fromUtf8(octets);
+        // UTF-8 has a faster road (fromUtf8 would drop a leading mark): an
+        // invalid sequence shows as U+FFFD, which a valid line rarely holds.
+        if (m_utf8 && !DebutMarque(octets)) {
+            QString ligne = QString::fromUtf8(octets);
+            if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
+        }
         // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
         if (octets.size() % m_encodage.largeurUnite() == 0) {
             m_decodeur.resetState();
