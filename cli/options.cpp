@@ -89,9 +89,10 @@ void DeclarerOptions(QCommandLineParser& p)
 {
     p.setApplicationDescription(QStringLiteral(
         "Lists the events a Quorisel search would show now, in the list's order (delay\n"
-        "ascending, insertion order on ties): by default with your Quorisel settings (window,\n"
-        "event file and its encoding and date order, address book, kept events first with\n"
-        "their mark). The options given replace those settings. Changes no file."));
+        "ascending; on ties, kept events, then the event file's, then birthdays): by default\n"
+        "with your Quorisel settings (window, event file with its encoding and date order,\n"
+        "address book, kept events marked \u2713). The options given replace those settings.\n"
+        "Changes no file."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("today"), QStringLiteral("The day of the search (default: today)."),
