@@ -20,8 +20,8 @@ void FichierDesReglages(const ReglagesUtilisateur& u, ParametresListe& p)
     if (!u.fenetre.CheckBoxDsFichText || u.reglages.FichTxtPath.isEmpty()) return;
     // A path whose volume or folders are gone still names a file the user
     // expects to be read: it is reported, not skipped.
-    p.fichier = u.reglages.FichText.isEmpty() ? u.reglages.FichTxtPath : u.reglages.FichText;
-    p.nomFichier = p.fichier;
+    p.fichierPerdu = u.reglages.FichText.isEmpty();
+    p.fichier = p.fichierPerdu ? u.reglages.FichTxtPath : u.reglages.FichText;
 }
 
 } // namespace
@@ -65,7 +65,10 @@ void AppliquerOptions(const OptionsListe& o, ParametresListe& p)
         p.fenetre.derniereDate = QDateTime(o.depuis, QTime(12, 0));
     }
     if (o.avance) p.fenetre.tolerSup = *o.avance;
-    if (!o.fichierEvenements.isEmpty()) p.fichier = p.nomFichier = o.fichierEvenements;
+    if (!o.fichierEvenements.isEmpty()) {
+        p.fichier = o.fichierEvenements;
+        p.fichierPerdu = false;
+    }
     if (!o.encodage.isEmpty()) {
         const TableEncodages& table = TableEncodagesProgramme();
         p.encodage = table.at(table.IndexDuNom(o.encodage));

@@ -14,10 +14,11 @@ struct ReglagesUtilisateur;
 
 struct ParametresListe {
     ParametresFenetre fenetre;
-    // The event file to read, "" for none. `nomFichier` names it in messages
-    // (the stored path when the settings' file can no longer be found).
+    // The event file to read, "" for none. When the settings' path leads
+    // nowhere (its volume or folders are gone), `fichier` is that stored path
+    // and `fichierPerdu` is set: it is reported, never looked for.
     QString fichier;
-    QString nomFichier;
+    bool fichierPerdu = false;
     Encodage encodage;
     int ordreDates = 1; // row of the date-order menu
     bool carnet = false;

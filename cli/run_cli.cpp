@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace
 {
@@ -57,11 +56,17 @@ void ExecuterRecherche(const ParametresListe& p, RunCli& run)
     const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p.fenetre);
     EntreesRecherche& e = run.entrees;
     e = EntreesParDefaut(fenetre);
+    if (p.fichierPerdu) {
+        run.erreur =
+            QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
+                .arg(p.fichier);
+        return;
+    }
     if (!p.fichier.isEmpty()) {
         LectureFichier lecture = LireFichier(p.fichier, p.encodage);
         if (lecture.statut != StatutLecture::Lu) {
             run.erreur = QStringLiteral("cannot read the event file \"%1\": %2")
-                             .arg(p.nomFichier, RaisonEchec(p.fichier));
+                             .arg(p.fichier, RaisonEchec(p.fichier));
             return;
         }
         e.TabFich = std::move(lecture.lignes);

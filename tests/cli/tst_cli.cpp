@@ -169,6 +169,7 @@ private Q_SLOTS:
     void emplacementIllisible();
     void reglagesUtilisateur_data();
     void reglagesUtilisateur();
+    void fichierDesReglagesIntrouvable_data();
     void fichierDesReglagesIntrouvable();
     void carnetParDefaut();
     void exempleDuFormatDeLigne();
@@ -499,18 +500,30 @@ void TstCli::reglagesUtilisateur()
     QCOMPARE(Instantane(home->home()), avant);
 }
 
+void TstCli::fichierDesReglagesIntrouvable_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("nomme"); // HOME/ stands for the private home
+    QTest::newRow("file gone") << QByteArray("Fichier Texte :@: :Documents:parti.txt\n")
+                               << QStringLiteral("HOME/Documents/parti.txt");
+    QTest::newRow("volume gone") << QByteArray("Fichier Texte :@: Absent:Notes:dates.txt\n")
+                                 << QStringLiteral("Absent:Notes:dates.txt");
+}
+
 void TstCli::fichierDesReglagesIntrouvable()
 {
-    const auto home = homeAvecReglages("Fichier Texte :@: :Documents:parti.txt\n");
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, nomme);
+    const auto home = homeAvecReglages(ligne);
+    nomme.replace(QStringLiteral("HOME/"), home->home() + u'/');
     const Issue r = lancer({"--today", "2027-02-10"});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.contains(home->home() + QStringLiteral("/Documents/parti.txt")),
-             qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(nomme), qPrintable(r.erreurs));
     // Without the text file the rest is listed.
     home->ecrire(
         QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-        "Fichier Texte :@: :Documents:parti.txt\nChercher Ds FichierTexte :@: False\n");
+        ligne + "Chercher Ds FichierTexte :@: False\n");
     QCOMPARE(lancer({"--today", "2027-02-10"}).statut, 0);
 }
 
