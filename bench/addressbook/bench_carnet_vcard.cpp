@@ -63,17 +63,8 @@ int main(int argc, char** argv)
     const QString dossierCartes = dossier.filePath(QStringLiteral("contacts"));
     QFile exportUnique(dossier.filePath(QStringLiteral("export.vcf")));
     if (!exportUnique.open(QIODevice::WriteOnly)) return 1;
-    quint32 graine = 12345;
-    qint64 octets = 0;
-    for (int i = 0; i < nombre; ++i) {
-        const QString sous = dossierCartes + QStringLiteral("/carnet%1").arg(i % 10);
-        QDir().mkpath(sous);
-        QFile f(sous + QStringLiteral("/%1.vcf").arg(i, 6, 10, QLatin1Char('0')));
-        const QByteArray carte = BancCartes::Carte(i, graine);
-        if (!f.open(QIODevice::WriteOnly) || f.write(carte) != carte.size()) return 1;
-        exportUnique.write(carte);
-        octets += carte.size();
-    }
+    const qint64 octets = BancCartes::EcrireDossier(dossierCartes, nombre, &exportUnique);
+    if (octets < 0) return 1;
     exportUnique.close();
 
     std::printf("Address book reading, %d runs each (warm page cache)\n", Repetitions);

@@ -51,8 +51,9 @@ inline QByteArray Carte(int i, quint32& graine)
 }
 
 // `nombre` cards, one per file in ten sub-folders of `dossier` as sync tools
-// keep them. The total of their bytes, or -1 when a file cannot be written.
-inline qint64 EcrireDossier(const QString& dossier, int nombre)
+// keep them, and all of them into `aussi` when given (one exported file).
+// The total of their bytes, or -1 when a file cannot be written.
+inline qint64 EcrireDossier(const QString& dossier, int nombre, QIODevice* aussi = nullptr)
 {
     quint32 graine = 12345;
     qint64 octets = 0;
@@ -62,6 +63,7 @@ inline qint64 EcrireDossier(const QString& dossier, int nombre)
         QFile f(sous + QStringLiteral("/%1.vcf").arg(i, 6, 10, QLatin1Char('0')));
         const QByteArray carte = Carte(i, graine);
         if (!f.open(QIODevice::WriteOnly) || f.write(carte) != carte.size()) return -1;
+        if (aussi && aussi->write(carte) != carte.size()) return -1;
         octets += carte.size();
     }
     return octets;
