@@ -5,7 +5,6 @@
 #include "engine/addressbook/carnet_vcard.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
