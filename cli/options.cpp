@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "prefs/encodings/table_encodages.h"
+
 #include <QCommandLineParser>
 
 namespace
@@ -17,8 +19,8 @@ bool LireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QStr
     return jour.isValid();
 }
 
-bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int max, int& valeur,
-                QString& erreur)
+bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int max,
+                std::optional<int>& valeur, QString& erreur)
 {
     if (!p.isSet(nom)) return true;
     bool ok = false;
@@ -54,30 +56,73 @@ bool LireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erre
     return true;
 }
 
+bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+{
+    if (p.isSet(QStringLiteral("events"))) {
+        o.fichierEvenements = p.value(QStringLiteral("events"));
+        if (o.fichierEvenements.isEmpty()) {
+            erreur = QStringLiteral("--events: empty file name");
+            return false;
+        }
+    }
+    if (p.isSet(QStringLiteral("encoding"))) {
+        o.encodage = p.value(QStringLiteral("encoding"));
+        if (!EstEncodageConnu(o.encodage)) {
+            erreur = QStringLiteral("--encoding: not a name of the encodings menu: ") + o.encodage;
+            return false;
+        }
+    }
+    o.contacts = p.values(QStringLiteral("contacts"));
+    if (o.contacts.contains(QString())) {
+        erreur = QStringLiteral("--contacts: empty path");
+        return false;
+    }
+    o.compagnie = p.isSet(QStringLiteral("company"));
+    o.sansTelephone = p.isSet(QStringLiteral("no-phone"));
+    o.sansPrefs = p.isSet(QStringLiteral("no-prefs"));
+    return true;
+}
+
 } // namespace
 
 void DeclarerOptions(QCommandLineParser& p)
 {
     p.setApplicationDescription(QStringLiteral(
-        "Lists the events a Quorisel search would show, in the list's order (delay ascending,\n"
-        "insertion order on ties). Changes no file."));
+        "Lists the events a Quorisel search would show now, in the list's order (delay\n"
+        "ascending; on ties, kept events, then the event file's, then birthdays): by default\n"
+        "with your Quorisel settings (window, event file with its encoding and date order,\n"
+        "address book, kept events marked \u2713). The options given replace those settings.\n"
+        "Changes no file."));
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("today"), QStringLiteral("The day of the search (default: today)."),
          QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("past"), QStringLiteral("Days back, 0 to 188 (default 7)."),
-         QStringLiteral("N")},
+        {QStringLiteral("past"), QStringLiteral("Days back, 0 to 188."), QStringLiteral("N")},
         {QStringLiteral("since"),
          QStringLiteral("Start after the last search, made that day at noon (instead of --past)."),
          QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189 (default 7)."),
-         QStringLiteral("N")},
-        {QStringLiteral("events"), QStringLiteral("The event text file (UTF-8)."),
+        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189."), QStringLiteral("N")},
+        {QStringLiteral("events"),
+         QStringLiteral("The event text file (searched even when the "
+                        "settings leave the text file out)."),
          QStringLiteral("FILE")},
+        {QStringLiteral("encoding"),
+         QStringLiteral("The event file's encoding, as the encoding menu names it: UTF8, "
+                        "MacRoman, ISOLatin1, WindowsLatin1… (letter case ignored)."),
+         QStringLiteral("NAME")},
         {QStringLiteral("order"),
-         QStringLiteral(
-             "Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm (default dmy)."),
+         QStringLiteral("Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm."),
          QStringLiteral("ORDER")},
+        {QStringLiteral("contacts"),
+         QStringLiteral("Birthdays from this vCard file or folder (read with its sub-folders); "
+                        "may be repeated. Replaces the address book of the settings."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("company"), QStringLiteral("Show the company in birthday rows.")},
+        {QStringLiteral("no-phone"),
+         QStringLiteral("Leave the telephone number out of birthday rows.")},
+        {QStringLiteral("no-prefs"),
+         QStringLiteral("Ignore your settings: only the sources given by options, 7 days back "
+                        "and ahead, dmy, UTF8, no kept events.")},
         {QStringLiteral("format"),
          QStringLiteral("rows (the label, then each row's seven cells joined by tabs), tsv or "
                         "csv (the list export), or table (default)."),
@@ -99,18 +144,11 @@ bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
         !LireJour(p, QStringLiteral("since"), o.depuis, erreur) ||
         !LireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
         !LireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
-        !LireFormat(p, o.format, erreur))
+        !LireFormat(p, o.format, erreur) || !LireSources(p, o, erreur))
         return false;
-    if (p.isSet(QStringLiteral("events"))) {
-        o.fichierEvenements = p.value(QStringLiteral("events"));
-        if (o.fichierEvenements.isEmpty()) {
-            erreur = QStringLiteral("--events: empty file name");
-            return false;
-        }
-    }
     if (p.isSet(QStringLiteral("order"))) {
         o.ordreDates = int(Ordres.indexOf(p.value(QStringLiteral("order"))));
-        if (o.ordreDates < 0) {
+        if (*o.ordreDates < 0) {
             erreur = QStringLiteral("--order: expected one of ") + Ordres.join(u", ") +
                      QStringLiteral(": ") + p.value(QStringLiteral("order"));
             return false;

@@ -1,21 +1,30 @@
 #pragma once
 // The options of quorisel-list, parsed into one record. To add an option:
 // a field here, its declaration in DeclarerOptions, its reading in LireOptions.
+// An option left out is empty here: the user's settings, or the defaults with
+// --no-prefs, give its value (see cli/parametres.h).
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QCommandLineParser;
 
 enum class FormatSortie { Rows, Tsv, Csv, Table };
 
 struct OptionsListe {
-    QDate aujourdhui;          // invalid: the real today
-    int passe = 7;             // days back, 0..188
-    QDate depuis;              // valid: since the last search, that day at noon
-    int avance = 7;            // days ahead, 0..189
-    QString fichierEvenements; // empty: no event file
-    int ordreDates = 1;        // row of the date-order menu (dmy)
+    QDate aujourdhui;              // invalid: the real today
+    std::optional<int> passe;      // days back, 0..188
+    QDate depuis;                  // valid: since the last search, that day at noon
+    std::optional<int> avance;     // days ahead, 0..189
+    QString fichierEvenements;     // empty: the settings' file, if any
+    std::optional<int> ordreDates; // row of the date-order menu
+    QString encodage;              // display name of the encodings table, or ""
+    QStringList contacts;          // address-book locations; replace the settings'
+    bool compagnie = false;        // --company: AffCompagny on
+    bool sansTelephone = false;    // --no-phone: AffTelPhone off
+    bool sansPrefs = false;        // --no-prefs: ignore the user's settings
     FormatSortie format = FormatSortie::Table;
 };
 

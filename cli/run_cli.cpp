@@ -1,64 +1,89 @@
 #include "cli/run_cli.h"
 
-#include "cli/lecture.h"
 #include "cli/sortie.h"
+#include "common/alerte.h"
 #include "common/horloge.h"
-#include "engine/search/liste_evenements.h"
-#include "engine/search/thread_mdate.h"
+#include "engine/addressbook/carnet_vcard.h"
+#include "engine/textfile/lire_fichier.h"
 
-#include <QStringEncoder>
+#include <QFileInfo>
 
 #include <cstdio>
 
 namespace
 {
 
-bool Ecrire(std::FILE* flux, QStringView texte)
+bool Ecrire(std::FILE* flux, QByteArrayView octets)
 {
-    // One buffer for all the pieces of a long output.
-    static QByteArray octets;
-    QStringEncoder utf8(QStringEncoder::Utf8);
-    octets.resize(utf8.requiredSpace(texte.size()));
-    const char* fin = utf8.appendToBuffer(octets.data(), texte);
-    const size_t n = size_t(fin - octets.constData());
-    return std::fwrite(octets.constData(), 1, n, flux) == n;
+    const size_t n = size_t(octets.size());
+    return std::fwrite(octets.data(), 1, n, flux) == n;
 }
 
-ParametresFenetre Parametres(const OptionsListe& o)
+bool Ecrire(std::FILE* flux, const QString& texte)
 {
-    ParametresFenetre p;
-    p.tolerSup = o.avance;
-    if (o.depuis.isValid()) {
-        p.tolerInf = ParametresFenetre::PositionDernierLancement;
-        p.derniereDate = QDateTime(o.depuis, QTime(12, 0));
-    } else {
-        p.tolerInf = -o.passe;
-    }
-    return p;
+    return Ecrire(flux, QByteArrayView(texte.toUtf8()));
+}
+
+void Signaler(const QString& message)
+{
+    Ecrire(stderr, QStringLiteral("quorisel-list: ") + message + u'\n');
+}
+
+// Nobody is there to answer a dialog: alerts and dialogs become lines on
+// stderr, and a dialog is taken as answered by its default button.
+void InstallerMessagesSurStderr()
+{
+    Fncts::SetAlerteHandler([](const QString& texte) { Signaler(texte); });
+    Fncts::SetDialogueHandler([](const Fncts::DemandeDialogue& d) {
+        Signaler(d.explication.isEmpty() ? d.message : d.message + u' ' + d.explication);
+        return 1;
+    });
+}
+
+QString RaisonEchec(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists()) return QStringLiteral("no such file");
+    if (info.isDir()) return QStringLiteral("it is a folder");
+    if (!info.isReadable()) return QStringLiteral("permission denied");
+    return QStringLiteral("read error");
 }
 
 } // namespace
 
-RunCli ExecuterRecherche(const OptionsListe& o, ListeEvenements& liste)
+void ExecuterRecherche(const ParametresListe& p, RunCli& run)
 {
-    RunCli run;
-    if (o.aujourdhui.isValid()) {
-        const QDateTime midi(o.aujourdhui, QTime(12, 0));
-        Fncts::SetSourceHeure([midi] { return midi; });
+    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p.fenetre);
+    EntreesRecherche& e = run.entrees;
+    e = EntreesParDefaut(fenetre);
+    if (p.fichierPerdu) {
+        run.erreur =
+            QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
+                .arg(p.fichier);
+        return;
     }
-    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), Parametres(o));
-    EntreesRecherche e = EntreesParDefaut(fenetre);
-    if (!o.fichierEvenements.isEmpty()) {
-        if (!LireEvenementsUtf8(o.fichierEvenements, e.TabFich, run.erreur)) return run;
+    if (!p.fichier.isEmpty()) {
+        LectureFichier lecture = LireFichier(p.fichier, p.encodage);
+        if (lecture.statut != StatutLecture::Lu) {
+            run.erreur = QStringLiteral("cannot read the event file \"%1\": %2")
+                             .arg(p.fichier, RaisonEchec(p.fichier));
+            return;
+        }
+        e.TabFich = std::move(lecture.lignes);
         e.ThDrapDsFichText = true;
     }
-    e.positions = DefPosJMA(o.ordreDates, true);
-    ResultatsRecherche res;
-    ThreadMDate_Run(e, res);
-    liste.ResetListe();
-    liste.Remplir(res, fenetre.LaDateThr);
+    if (p.carnet) {
+        e.ThDrapDsAdrBook = true;
+        e.carnet = std::make_shared<CarnetVCard>(p.emplacements);
+    }
+    e.reglages.AffCompagny = p.AffCompagny;
+    e.reglages.AffTelPhone = p.AffTelPhone;
+    e.importants = p.gardes;
+    e.positions = DefPosJMA(p.ordreDates, true);
+    ThreadMDate_Run(e, run.resultats);
+    run.liste.ResetListe();
+    run.liste.Remplir(run.resultats, fenetre.LaDateThr);
     run.label = TexteFenetre(fenetre, e.locale);
-    return run;
 }
 
 int MainListe(const QStringList& arguments)
@@ -72,19 +97,30 @@ int MainListe(const QStringList& arguments)
         Ecrire(stderr, QStringLiteral("quorisel-list: ") + a.message + u'\n' + TexteUsage());
         return 2;
     }
-    ListeEvenements liste;
-    const RunCli run = ExecuterRecherche(a.options, liste);
-    if (!run.erreur.isEmpty()) {
-        Ecrire(stderr, QStringLiteral("quorisel-list: ") + run.erreur + u'\n');
+    InstallerMessagesSurStderr();
+    if (a.options.aujourdhui.isValid()) {
+        const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
+        Fncts::SetSourceHeure([midi] { return midi; });
+    }
+    const ParametresListe p = DefinirParametres(a.options);
+    for (const QString& avertissement : AvertissementsContacts(a.options.contacts))
+        Signaler(avertissement);
+
+    // Never freed: a run of a million rows would take longer to free string
+    // by string than to print; the process gives the memory back at once.
+    static RunCli* const run = new RunCli;
+    ExecuterRecherche(p, *run);
+    if (!run->erreur.isEmpty()) {
+        Signaler(run->erreur);
         return 2;
     }
     bool ecrit = true;
-    Sortie(a.options.format, run.label, liste,
-           [&ecrit](QString& morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
+    Sortie(a.options.format, run->label, run->liste,
+           [&ecrit](QByteArrayView morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
 
     // A full disk or a closed pipe is not a success.
     if (std::fflush(stdout) != 0 || !ecrit) {
-        Ecrire(stderr, QStringLiteral("quorisel-list: cannot write the output\n"));
+        Signaler(QStringLiteral("cannot write the output"));
         return 1;
     }
     return 0;

@@ -1,18 +1,22 @@
 #pragma once
 // One search run as quorisel-list makes it: synchronous, same engine.
-#include "cli/options.h"
+#include "cli/parametres.h"
+#include "engine/search/liste_evenements.h"
+#include "engine/search/thread_mdate.h"
 
 #include <QString>
 
-class ListeEvenements;
-
+// Everything a run builds, up to the list in its display order.
 struct RunCli {
+    EntreesRecherche entrees;
+    ResultatsRecherche resultats;
+    ListeEvenements liste;
     QString label;  // the window label
-    QString erreur; // set when an input could not be read
+    QString erreur; // set when the event file could not be read
 };
 
-// Runs the search the options describe and fills `liste`, in the list's order.
-RunCli ExecuterRecherche(const OptionsListe& o, ListeEvenements& liste);
+// Runs the search `p` describes at Fncts::Maintenant() into `run`.
+void ExecuterRecherche(const ParametresListe& p, RunCli& run);
 
 // The whole program after QCoreApplication exists: the exit status.
 int MainListe(const QStringList& arguments);

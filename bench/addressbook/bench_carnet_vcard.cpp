@@ -1,10 +1,10 @@
 // Reading a large address book: 10,000 cards with photos (about 50 MB), one
 // card per file in ten sub-folders as sync tools keep them, then the same
 // cards as one exported file. Usage: bench_carnet_vcard [cards]
+#include "bench/addressbook/cartes_generees.h"
 #include "engine/addressbook/carnet_vcard.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,46 +17,6 @@ namespace
 {
 
 constexpr int Repetitions = 5;
-
-// A pseudo-random base64 photo of about `taille` characters, folded as
-// contacts applications write it.
-QByteArray Photo(quint32& graine, int taille, const QByteArray& repli)
-{
-    static const char alphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    QByteArray photo;
-    photo.reserve(taille + taille / 70 * 3);
-    for (int i = 0; i < taille; ++i) {
-        graine = graine * 1664525u + 1013904223u;
-        photo.append(alphabet[(graine >> 24) & 63]);
-        if (i % 74 == 73) photo.append(repli);
-    }
-    return photo;
-}
-
-QByteArray Carte(int i, quint32& graine)
-{
-    const QByteArray n = QByteArray::number(i);
-    switch (i % 3) {
-    case 0: // desktop application, 3.0
-        return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nom" + n + ";Pr\xC3\xA9nom" + n +
-               ";;;\r\nFN:Pr\xC3\xA9nom" + n + " Nom" + n + "\r\nORG:Soci\xC3\xA9t\xC3\xA9 " + n +
-               ";\r\nitem1.EMAIL;type=INTERNET;type=pref:p" + n +
-               "@example.fr\r\nTEL;type=CELL:+33 6 00 00 " + n +
-               "\r\nBDAY:1970-05-24\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + Photo(graine, 4800, "\r\n ") +
-               "\r\nUID:uid-" + n + "\r\nEND:VCARD\r\n";
-    case 1: // phone, 2.1 quoted-printable
-        return "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nom" + n +
-               ";Pr=C3=A9nom" + n + ";;;\r\nTEL;CELL:06" + n + "\r\nEMAIL;HOME:t" + n +
-               "@example.org\r\nBDAY:--05-24\r\nPHOTO;ENCODING=BASE64;JPEG:" +
-               Photo(graine, 4800, "\r\n  ") + "\r\n\r\nEND:VCARD\r\n";
-    default: // mail client, 4.0
-        return "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Nom" + n + ";Pr\xC3\xA9nom" + n + ";;;\r\nFN:x" +
-               n + "\r\nEMAIL;PREF=1:q" + n + "@example.de\r\nBDAY;VALUE=date:19800229\r\n" +
-               "PHOTO:data:image/jpeg;base64," + Photo(graine, 4800, "\r\n ") +
-               "\r\nUID:urn:uuid:" + n + "\r\nEND:VCARD\r\n";
-    }
-}
 
 struct Mesure {
     double mediane = 0, meilleure = 0;
@@ -102,17 +62,8 @@ int main(int argc, char** argv)
     const QString dossierCartes = dossier.filePath(QStringLiteral("contacts"));
     QFile exportUnique(dossier.filePath(QStringLiteral("export.vcf")));
     if (!exportUnique.open(QIODevice::WriteOnly)) return 1;
-    quint32 graine = 12345;
-    qint64 octets = 0;
-    for (int i = 0; i < nombre; ++i) {
-        const QString sous = dossierCartes + QStringLiteral("/carnet%1").arg(i % 10);
-        QDir().mkpath(sous);
-        QFile f(sous + QStringLiteral("/%1.vcf").arg(i, 6, 10, QLatin1Char('0')));
-        const QByteArray carte = Carte(i, graine);
-        if (!f.open(QIODevice::WriteOnly) || f.write(carte) != carte.size()) return 1;
-        exportUnique.write(carte);
-        octets += carte.size();
-    }
+    const qint64 octets = BancCartes::EcrireDossier(dossierCartes, nombre, &exportUnique);
+    if (octets < 0) return 1;
     exportUnique.close();
 
     std::printf("Address book reading, %d runs each (warm page cache)\n", Repetitions);

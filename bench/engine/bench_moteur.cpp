@@ -114,8 +114,9 @@ void Banc(int n, const QString& dossier)
         const Duree d = Mesurer([&] {
             QProcess q;
             q.setStandardOutputFile(QProcess::nullDevice());
-            q.start(programme, {"--today", "2026-12-12", "--past", "180", "--ahead", "180",
-                                "--events", chemin, "--format", "rows"});
+            // --no-prefs: the user's own settings and contacts stay out of the figure.
+            q.start(programme, {"--no-prefs", "--today", "2026-12-12", "--past", "180", "--ahead",
+                                "180", "--events", chemin, "--format", "rows"});
             q.waitForFinished(-1);
         });
         meilleur = std::min(meilleur, d.mur);

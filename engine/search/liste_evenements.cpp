@@ -119,6 +119,12 @@ void ListeEvenements::prevoirLigne(int row) const
     if (row >= 0 && row < m_lignes.size()) __builtin_prefetch(texte(m_lignes.at(row)).constData());
 }
 
+ListeEvenements::VueLigne ListeEvenements::vueLigne(int row) const
+{
+    const Ligne& l = m_lignes.at(row);
+    return {l.garde, l.delai, l.numero, &texte(l), &date(l), &idPers(l)};
+}
+
 bool ListeEvenements::estGarde(int row) const
 {
     return row >= 0 && row < m_lignes.size() && m_lignes.at(row).garde;

@@ -2,6 +2,9 @@
 
 #include <QSysInfo>
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 
@@ -78,6 +81,7 @@ public:
 
     QList<QByteArrayView> lignes(QByteArrayView texte) const
     {
+        if (m_largeur == 1) return lignesOctets(texte);
         QList<QByteArrayView> resultat;
         qsizetype debut = 0;
         qsizetype i = 0;
@@ -96,6 +100,39 @@ public:
     }
 
 private:
+    // One-byte units: the line ends are found with memchr, which scans many
+    // bytes at a time. Each end found is kept until passed, so a file with
+    // only one kind of line end is still scanned once.
+    QList<QByteArrayView> lignesOctets(QByteArrayView texte) const
+    {
+        QList<QByteArrayView> resultat;
+        // Room for lines of 16 bytes on average: growing a list of a million
+        // lines step by step would copy it over and over, and the room not
+        // used is never touched.
+        resultat.reserve(texte.size() / 16 + 16);
+        const char* const fin = texte.data() + texte.size();
+        const char* debut = texte.data();
+        const char* lf = nullptr;
+        const char* cr = nullptr;
+        while (debut < fin) {
+            if (lf < debut) lf = Chercher(debut, fin, char(m_lf));
+            if (cr < debut) cr = Chercher(debut, fin, char(m_cr));
+            const char* finLigne = std::min(lf, cr);
+            if (finLigne == fin) break;
+            resultat.append(QByteArrayView(debut, finLigne));
+            debut = finLigne + 1;
+            if (finLigne == cr && debut == lf) ++debut; // CR LF
+        }
+        if (debut < fin) resultat.append(QByteArrayView(debut, fin));
+        return resultat;
+    }
+
+    static const char* Chercher(const char* debut, const char* fin, char c)
+    {
+        const void* trouve = std::memchr(debut, c, size_t(fin - debut));
+        return trouve ? static_cast<const char*>(trouve) : fin;
+    }
+
     // The length of the line end at `i`, 0 when there is none.
     int finDeLigne(QByteArrayView texte, qsizetype i) const
     {

@@ -7,6 +7,7 @@
 #include "resources/localisation.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace
 {
@@ -26,18 +27,54 @@ LectureFichier EchecLecture(QObject* parent)
     return {StatutLecture::Echec, {}};
 }
 
-// A valid line comes back decoded as it stands, in the same single pass that
-// would repair it.
-QString DecoderLigne(QByteArrayView octets, const Encodage& encodage)
+bool DebutMarque(QByteArrayView octets)
 {
-    return Fncts::NettoiBadEncodTexte(octets, encodage);
+    return octets.size() >= 3 && octets[0] == '\xEF' && octets[1] == '\xBB' && octets[2] == '\xBF';
 }
+
+// Decodes line after line with one converter: building one per line costs
+// more than the decoding itself. Each line is decoded on its own, as if by a
+// fresh converter (a byte-order mark at its start is kept as a character).
+class DecodeurLignes
+{
+public:
+    explicit DecodeurLignes(const Encodage& encodage)
+        : m_encodage(encodage),
+          m_decodeur(encodage.nomCharset().constData(),
+                     QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+    {
+    }
+
+    // A line that is not valid in the encoding keeps its valid bytes only.
+    QString decoder(QByteArrayView octets)
+    {
+        // UTF-8 has a faster road (fromUtf8 would drop a leading mark): an
+        // invalid sequence shows as U+FFFD, which a valid line rarely holds.
+        if (m_utf8 && !DebutMarque(octets)) {
+            QString ligne = QString::fromUtf8(octets);
+            if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
+        }
+        // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
+        if (octets.size() % m_encodage.largeurUnite() == 0) {
+            m_decodeur.resetState();
+            QString ligne = m_decodeur.decode(octets);
+            if (!m_decodeur.hasError()) return ligne;
+        }
+        return Fncts::NettoiBadEncodTexte(octets, m_encodage);
+    }
+
+private:
+    const Encodage& m_encodage;
+    const bool m_utf8 = m_encodage.famille() == Encodage::Famille::Utf8;
+    QStringDecoder m_decodeur;
+};
 
 } // namespace
 
 bool EstLigneUtilisable(const QString& ligne)
 {
-    return !ligne.isEmpty() && !ligne.startsWith(Separateur);
+    // Most lines do not begin with "#": their first character settles it.
+    return !ligne.isEmpty() && (ligne.front() != u'#' || !ligne.startsWith(Separateur));
 }
 
 // The file is read in one go, then cut into lines in its encoding: a line is
@@ -53,8 +90,10 @@ LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObj
 
     const LignesFichier decoupe = DecouperLignes(contenu, encodage);
     LectureFichier lecture{StatutLecture::Lu, {}};
+    lecture.lignes.reserve(decoupe.lignes.size());
+    DecodeurLignes decodeur(decoupe.encodage);
     for (const QByteArrayView octets : decoupe.lignes) {
-        QString ligne = DecoderLigne(octets, decoupe.encodage);
+        QString ligne = decodeur.decoder(octets);
         if (EstLigneUtilisable(ligne)) lecture.lignes.append(std::move(ligne));
     }
     return lecture;

@@ -1,10 +1,16 @@
 // quorisel-list as a user runs it: the built program, its output and status.
+#include "prefs/encodings/table_encodages.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace
 {
@@ -15,16 +21,69 @@ struct Issue {
     QString erreurs;
 };
 
+// The parts of an event text, joined by no-break spaces.
+QString Nb(const QStringList& parties)
+{
+    return parties.join(QChar(0x00A0));
+}
+
+QString Age(QStringView symbole, int n)
+{
+    return Nb({QString(), symbole.toString(), QString::number(n), QStringLiteral("ans")});
+}
+
+// The listed rows as "mark|delay|text", from the rows format.
+QStringList Lignes(const Issue& r)
+{
+    QStringList lignes;
+    for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        lignes.append(l.section(u'\t', 0, 2).replace(u'\t', u'|'));
+    return lignes;
+}
+
+// The third cell of each listed row.
+QStringList Textes(const Issue& r)
+{
+    QStringList textes;
+    for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        textes.append(l.section(u'\t', 2, 2));
+    return textes;
+}
+
+QByteArray Carte(const QByteArray& uid, const QByteArray& nom, const QByteArray& lignes)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + nom + ";;;\r\n" + lignes + "UID:" + uid +
+           "\r\nEND:VCARD\r\n";
+}
+
+// Every file under `dossier` with its bytes and modification time.
+QMap<QString, QPair<QByteArray, QDateTime>> Instantane(const QString& dossier)
+{
+    QMap<QString, QPair<QByteArray, QDateTime>> fichiers;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile f(chemin);
+        const QByteArray octets = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        fichiers.insert(chemin, {octets, QFileInfo(chemin).lastModified()});
+    }
+    return fichiers;
+}
+
 } // namespace
 
 class TstCli : public QObject
 {
     Q_OBJECT
+    // No test depends on the settings or contacts of the machine's user.
+    TestSupport::TempHome m_home;
     QTemporaryDir m_dir;
 
     QString fichier(const QString& nom, const QByteArray& contenu)
     {
         const QString chemin = m_dir.filePath(nom);
+        QDir().mkpath(QFileInfo(chemin).absolutePath());
         QFile f(chemin);
         if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(chemin));
         f.write(contenu);
@@ -48,8 +107,71 @@ class TstCli : public QObject
                 QString::fromUtf8(p.readAllStandardError())};
     }
 
+    // A folder of cards: two birthdays in February (one without a year),
+    // a card without birthday, one outside the window, and a file that is
+    // not a card, spread over sub-folders.
+    QString carnet(const QString& nom)
+    {
+        fichier(nom + "/a.vcf",
+                Carte("uid-a", "Dupont;Anne",
+                      "ORG:Acme;Ventes\r\nEMAIL:a@x.fr\r\nTEL:+33 1 23\r\nTEL:+33 9 99\r\n"
+                      "BDAY:1990-02-14\r\n"));
+        fichier(nom + "/sub/deep/b.VCF",
+                Carte("uid-b", "Martin;Paul", "TEL;TYPE=CELL:06 11\r\nBDAY:--02-12\r\n"));
+        fichier(nom + "/sub/c.vcf", Carte("uid-c", "Sans;Date", "EMAIL:c@x.fr\r\n"));
+        fichier(nom + "/sub/d.vcf", Carte("uid-d", "Loin;Ete", "BDAY:1980-06-01\r\n"));
+        fichier(nom + "/notes.txt", "BDAY:2000-02-10\n");
+        return m_dir.filePath(nom);
+    }
+
+    // Settings of the main window in a private home: since the last search
+    // (5 February) to 10 days ahead, a MacRoman event file with CR line ends
+    // read month first, the address book at a saved location with the company
+    // and without the telephone, two kept events.
+    std::unique_ptr<TestSupport::TempHome> homeAvecReglages(const QByteArray& lignesEnPlus)
+    {
+        auto home = std::make_unique<TestSupport::TempHome>();
+        home->ecrire("Documents/dates.txt", "2/12 Caf\x8e\r2/8 Th\x8e\r2/5 old\r");
+        home->ecrire("Carnet/a.vcf",
+                     Carte("uid-a", "Dupont;Anne",
+                           "ORG:Acme\r\nEMAIL:a@x.fr\r\nTEL:+33 1 23\r\nBDAY:1990-02-14\r\n"));
+        home->ecrire("Autre/b.vcf", Carte("uid-b", "Martin;Paul", "TEL:06 11\r\nBDAY:--02-12\r\n"));
+        const int macRoman = TableEncodagesProgramme().IndexDuNom("MacRoman");
+        home->ecrire(
+            QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+            "Date Launch :@: 2027-02-05 08:00:00\n"
+            "Afficher Compagnie :@: True\n"
+            "Afficher Telephone :@: False\n"
+            "Fichier Texte :@: :Documents:dates.txt\n"
+            "Derniere Date :@: 2027-02-05 12:00:00\n"
+            "Tolerance Inf :@: 1\n"
+            "Tolerance Sup :@: 10\n"
+            "Chercher Ds AddressBook :@: True\n"
+            "Chercher Ds FichierTexte :@: True\n"
+            "Encodage Source :@: " +
+                QByteArray::number(macRoman) +
+                "\n"
+                "Format Date :@: 0\n"
+                "Evenements Importants :@: Kept past\t2/12 Caf\xC3\xA9\n"
+                "Dates Evenmts Importants :@: 2026-12-25 12:00:00\t2027-02-12 12:00:00\n"
+                "IDpers Evenmts Importants :@: #\t#\n"
+                "Carnet Adresses :@: :Carnet:\n" +
+                lignesEnPlus);
+        return home;
+    }
+
 private Q_SLOTS:
     void aide();
+    void encodages_data();
+    void encodages();
+    void carnetDeContacts_data();
+    void carnetDeContacts();
+    void emplacementIllisible();
+    void reglagesUtilisateur_data();
+    void reglagesUtilisateur();
+    void fichierDesReglagesIntrouvable_data();
+    void fichierDesReglagesIntrouvable();
+    void carnetParDefaut();
     void exempleDuFormatDeLigne();
     void formatsExport();
     void formatTableau();
@@ -67,7 +189,8 @@ void TstCli::aide()
     QCOMPARE(r.statut, 0);
     QVERIFY(r.sortie.startsWith(u"Usage: quorisel-list [options]"));
     for (const char* option :
-         {"--today", "--past", "--since", "--ahead", "--events", "--order", "--format"})
+         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
+          "--contacts", "--company", "--no-phone", "--no-prefs", "--format"})
         QVERIFY2(r.sortie.contains(QLatin1String(option)), option);
 }
 
@@ -195,6 +318,10 @@ void TstCli::mauvaisesOptions_data()
     QTest::newRow("unknown option") << QStringList{"--bogus"};
     QTest::newRow("missing value") << QStringList{"--events"};
     QTest::newRow("stray argument") << QStringList{"file.txt"};
+    QTest::newRow("unknown encoding") << QStringList{"--encoding", "Klingon"};
+    QTest::newRow("charset name, not a menu name") << QStringList{"--encoding", "ISO-8859-1"};
+    QTest::newRow("empty encoding") << QStringList{"--encoding", ""};
+    QTest::newRow("empty contacts path") << QStringList{"--contacts", ""};
 }
 
 void TstCli::mauvaisesOptions()
@@ -204,6 +331,215 @@ void TstCli::mauvaisesOptions()
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
     QVERIFY(r.erreurs.contains(u"Usage: quorisel-list"));
+}
+
+void TstCli::encodages_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("textes");
+    QTest::newRow("MacRoman") << QByteArray("10/2 Caf\x8e cr\x8fme\n")
+                              << QStringList{"--encoding", "MacRoman"}
+                              << QStringList{"10/2 Café crème"};
+    QTest::newRow("name in any case")
+        << QByteArray("10/2 Caf\x8e\n") << QStringList{"--encoding", "macroman"}
+        << QStringList{"10/2 Café"};
+    QTest::newRow("ISOLatin1") << QByteArray("10/2 Caf\xe9\n")
+                               << QStringList{"--encoding", "ISOLatin1"}
+                               << QStringList{"10/2 Café"};
+    QTest::newRow("UTF8 by default, bad bytes dropped")
+        << QByteArray("10/2 Caf\xe9 ok\n10/2 Th\xC3\xA9\n") << QStringList{}
+        << QStringList{"10/2 Caf ok", "10/2 Thé"};
+    QTest::newRow("UTF16 with its byte-order mark")
+        << QByteArray("\xFF\xFE"
+                      "1\0000\000/\0002\000 \000\xE9\000\r\000\n\000"
+                      "1\0000\000/\0002\000 \000b\000",
+                      30)
+        << QStringList{"--encoding", "UTF16"} << QStringList{"10/2 é", "10/2 b"};
+    QTest::newRow("CR line ends") << QByteArray("10/2 one\r10/2 two\r\r##########\r")
+                                  << QStringList{} << QStringList{"10/2 one", "10/2 two"};
+}
+
+void TstCli::encodages()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, textes);
+    const QString f = fichier("encodage.txt", contenu);
+    const Issue r =
+        lancer(QStringList{"--today", "2027-02-10", "--events", f, "--format", "rows"} + options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Textes(r), textes);
+}
+
+void TstCli::carnetDeContacts_data()
+{
+    const QString anne = QStringLiteral("14/02/1990");
+    const QString paul = QStringLiteral("12/02"); // the card gives no year: no age
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("textes");
+    QTest::newRow("phone, no company")
+        << QStringList{}
+        << QStringList{Nb({paul, "Paul", "Martin", "06 11"}),
+                       Nb({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) + Age(u"🎂", 37)};
+    QTest::newRow("company") << QStringList{"--company"}
+                             << QStringList{
+                                    Nb({paul, "Paul", "Martin", "06 11"}),
+                                    Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>", "+33 1 23"}) +
+                                        Age(u"🎂", 37)};
+    QTest::newRow("no phone") << QStringList{"--no-phone"}
+                              << QStringList{Nb({paul, "Paul", "Martin"}),
+                                             Nb({anne, "Anne", "Dupont", "<a@x.fr>"}) +
+                                                 Age(u"🎂", 37)};
+    QTest::newRow("company, no phone")
+        << QStringList{"--company", "--no-phone"}
+        << QStringList{Nb({paul, "Paul", "Martin"}),
+                       Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) + Age(u"🎂", 37)};
+}
+
+void TstCli::carnetDeContacts()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, textes);
+    const QString dossier = carnet("cartes");
+    const Issue r = lancer(
+        QStringList{"--today", "2027-02-10", "--contacts", dossier, "--format", "rows"} + options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Textes(r), textes);
+    // Delays, dates and the contacts' identifiers in the hidden cells.
+    const QStringList lignes = r.sortie.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lignes.at(1).section(u'\t', 3, 4), QStringLiteral("2027-02-12 12:00:00\tuid-b"));
+    QCOMPARE(lignes.at(2).section(u'\t', 1, 1), QStringLiteral("4"));
+    QCOMPARE(lignes.at(2).section(u'\t', 3, 4), QStringLiteral("2027-02-14 12:00:00\tuid-a"));
+}
+
+void TstCli::emplacementIllisible()
+{
+    // A missing location gives no contacts and a warning; the others are read.
+    const QString absent = m_dir.filePath("pas-de-carnet");
+    const QString dossier = carnet("cartes2");
+    const Issue r = lancer(
+        {"--today", "2027-02-10", "--contacts", absent, "--contacts", dossier, "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QVERIFY2(r.erreurs.contains(absent), qPrintable(r.erreurs));
+    QCOMPARE(Textes(r).size(), 2);
+    const Issue seul = lancer({"--today", "2027-02-10", "--contacts", absent, "--format", "rows"});
+    QCOMPARE(seul.statut, 0);
+    QCOMPARE(seul.sortie, QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027.\n"));
+}
+
+void TstCli::reglagesUtilisateur_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("lignesEnPlus"); // the last occurrence of a key wins
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("lignes");
+    const QString depuis = QStringLiteral("10/02/2027 : Événements du 06/02/2027 au 20/02/2027.");
+    const QString kept = QStringLiteral("✓|-47|Kept past");
+    const QString cafe = QStringLiteral("✓|2|2/12 Café"); // kept, and the same as a file line
+    const QString the = QStringLiteral("|-2|2/8 Thé");
+    const QString anne = QStringLiteral("|4|") +
+                         Nb({"14/02/1990", "Anne", "Dupont", "Acme", "<a@x.fr>"}) + Age(u"🎂", 37);
+    QTest::newRow("settings") << QStringList{} << QByteArray() << depuis
+                              << QStringList{kept, the, cafe, anne};
+    QTest::newRow("no text file") << QStringList{}
+                                  << QByteArray("Chercher Ds FichierTexte :@: False\n") << depuis
+                                  << QStringList{kept, cafe, anne};
+    QTest::newRow("--events turns it on") << QStringList{"--events", "HOME/Documents/dates.txt"}
+                                          << QByteArray("Chercher Ds FichierTexte :@: False\n")
+                                          << depuis << QStringList{kept, the, cafe, anne};
+    QTest::newRow("no address book")
+        << QStringList{} << QByteArray("Chercher Ds AddressBook :@: False\n") << depuis
+        << QStringList{kept, the, cafe};
+    QTest::newRow("--contacts replaces the locations")
+        << QStringList{"--contacts", "HOME/Autre"}
+        << QByteArray("Chercher Ds AddressBook :@: False\n") << depuis
+        << QStringList{kept, the, cafe, QStringLiteral("|2|") + Nb({"12/02", "Paul", "Martin"})};
+    QTest::newRow("phone and window by option")
+        << QStringList{"--past", "1", "--ahead", "4", "--no-phone"}
+        << QByteArray("Afficher Telephone :@: True\nAfficher Compagnie :@: False\n")
+        << QStringLiteral("10/02/2027 : Événements du 09/02/2027 au 14/02/2027.")
+        << QStringList{kept, cafe,
+                       QStringLiteral("|4|") + Nb({"14/02/1990", "Anne", "Dupont", "<a@x.fr>"}) +
+                           Age(u"🎂", 37)};
+    QTest::newRow("a window of days back")
+        << QStringList{} << QByteArray("Tolerance Inf :@: -1\n")
+        << QStringLiteral("10/02/2027 : Événements du 09/02/2027 au 20/02/2027.")
+        << QStringList{kept, cafe, anne};
+    QTest::newRow("--since") << QStringList{"--since", "2027-02-07"} << QByteArray()
+                             << QStringLiteral(
+                                    "10/02/2027 : Événements du 08/02/2027 au 20/02/2027.")
+                             << QStringList{kept, the, cafe, anne};
+    QTest::newRow("--order and --encoding")
+        << QStringList{"--order", "dmy", "--encoding", "UTF8"} << QByteArray() << depuis
+        << QStringList{kept, cafe, anne};
+    QTest::newRow("--no-prefs") << QStringList{"--no-prefs"} << QByteArray()
+                                << QStringLiteral(
+                                       "10/02/2027 : Événements du 03/02/2027 au 17/02/2027.")
+                                << QStringList{};
+}
+
+void TstCli::reglagesUtilisateur()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, lignesEnPlus);
+    QFETCH(QString, label);
+    QFETCH(QStringList, lignes);
+    const auto home = homeAvecReglages(lignesEnPlus);
+    options.replaceInStrings(QStringLiteral("HOME/"), home->home() + u'/');
+    const auto avant = Instantane(home->home());
+
+    const Issue r = lancer(QStringList{"--today", "2027-02-10", "--format", "rows"} + options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(r.sortie.section(u'\n', 0, 0), label);
+    QCOMPARE(Lignes(r), lignes);
+    // Nothing written, created or moved: no last-search date, no save.
+    QCOMPARE(Instantane(home->home()), avant);
+}
+
+void TstCli::fichierDesReglagesIntrouvable_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("nomme"); // HOME/ stands for the private home
+    QTest::newRow("file gone") << QByteArray("Fichier Texte :@: :Documents:parti.txt\n")
+                               << QStringLiteral("HOME/Documents/parti.txt");
+    QTest::newRow("volume gone") << QByteArray("Fichier Texte :@: Absent:Notes:dates.txt\n")
+                                 << QStringLiteral("Absent:Notes:dates.txt");
+}
+
+void TstCli::fichierDesReglagesIntrouvable()
+{
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, nomme);
+    const auto home = homeAvecReglages(ligne);
+    nomme.replace(QStringLiteral("HOME/"), home->home() + u'/');
+    const Issue r = lancer({"--today", "2027-02-10"});
+    QCOMPARE(r.statut, 2);
+    QCOMPARE(r.sortie, QString());
+    QVERIFY2(r.erreurs.contains(nomme), qPrintable(r.erreurs));
+    // Without the text file the rest is listed.
+    home->ecrire(
+        QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+        ligne + "Chercher Ds FichierTexte :@: False\n");
+    QCOMPARE(lancer({"--today", "2027-02-10"}).statut, 0);
+}
+
+void TstCli::carnetParDefaut()
+{
+    // No preferences file: the first launch's settings, the address book at
+    // its default locations.
+    TestSupport::TempHome home;
+    home.ecrire(".contacts/a.vcf", Carte("uid-a", "Dupont;Anne", "BDAY:1990-02-14\r\n"));
+    const QString anne = Nb({"14/02/1990", "Anne", "Dupont"}) + Age(u"🎂", 37);
+    const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Textes(r), QStringList{anne});
+    QCOMPARE(Textes(lancer({"--today", "2027-02-10", "--format", "rows", "--no-prefs"})),
+             QStringList{});
+    QVERIFY(!QFileInfo::exists(home.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

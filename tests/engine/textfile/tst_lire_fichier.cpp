@@ -68,6 +68,12 @@ void TestLireFichier::lignes_data()
     QTest::newRow("BOM UTF-8") << QByteArray("\xEF\xBB\xBF"
                                              "a\nb")
                                << "UTF8" << ab;
+    // Only the file's own mark is dropped: one at the start of a later line
+    // is a character of that line.
+    QTest::newRow("BOM UTF-8 en début de ligne suivante")
+        << QByteArray("a\n\xEF\xBB\xBF"
+                      "b")
+        << "UTF8" << QStringList{QStringLiteral("a"), QString(QChar(0xFEFF)) + u'b'};
     QTest::newRow("BOM UTF-8 lu en Latin-1") << QByteArray("\xEF\xBB\xBF"
                                                            "a")
                                              << "ISOLatin1" << QStringList{QStringLiteral("ï»¿a")};
