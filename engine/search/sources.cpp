@@ -36,7 +36,8 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
     } else {
         ev.texte = std::move(propre);
         const int age = anneeOccurrence - lu.annee;
-        if (dr.DrapAn && age > 0) ev.texte += SuffixeAge(SuffixeLigne, age, ctx.reglages.txtAns);
+        if (dr.DrapAn && age > 0)
+            AjouterSuffixeAge(ev.texte, SuffixeLigne, age, ctx.reglages.txtAns);
     }
     return ev;
 }
@@ -90,7 +91,7 @@ EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
     ev.texte = TexteContact(c, naissance, ctx.reglages, ctx.locale);
     const int age = d.year() - n.annee;
     if (n.anneeConnue() && age > 0)
-        ev.texte += SuffixeAge(SuffixeAnniversaire, age, ctx.reglages.txtAns);
+        AjouterSuffixeAge(ev.texte, SuffixeAnniversaire, age, ctx.reglages.txtAns);
     return ev;
 }
 

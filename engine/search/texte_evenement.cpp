@@ -2,6 +2,8 @@
 
 #include "engine/search/fenetre.h"
 
+#include <iterator>
+
 namespace
 {
 
@@ -98,10 +100,29 @@ QString PurgeEvenement(const QString& texte)
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)
 {
     QString s;
-    s.reserve(symbole.size() + txtAns.size() + 8);
-    s.append(EspaceInsec).append(symbole).append(EspaceInsec);
-    s.append(QString::number(age)).append(EspaceInsec).append(txtAns);
+    AjouterSuffixeAge(s, symbole, age, txtAns);
     return s;
+}
+
+void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns)
+{
+    // Most event texts are still shared with their line: appending in place
+    // would copy them once, then grow them again.
+    char16_t chiffres[12];
+    char16_t* const finChiffres = std::end(chiffres);
+    char16_t* debut = finChiffres;
+    unsigned v = age < 0 ? 0u - unsigned(age) : unsigned(age);
+    do {
+        *--debut = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (age < 0) *--debut = u'-';
+    const QStringView nombre(debut, finChiffres);
+    QString s;
+    s.reserve(texte.size() + symbole.size() + nombre.size() + txtAns.size() + 3);
+    s.append(QStringView(texte)).append(EspaceInsec).append(symbole).append(EspaceInsec);
+    s.append(nombre).append(EspaceInsec).append(txtAns);
+    texte = std::move(s);
 }
 
 QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,

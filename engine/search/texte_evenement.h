@@ -23,6 +23,8 @@ QString PurgeEvenement(const QString& texte);
 
 // " 🎂 36 ans" with no-break spaces.
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns);
+// Appends that suffix to `texte` with one allocation of the exact size.
+void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns);
 
 // Display settings of a contact's text.
 struct ReglagesContact {
