@@ -95,7 +95,7 @@ private:
 
 constexpr QStringView Marque = ListeEvenements::Marque;
 
-char16_t* Copier(char16_t* p, const QString& texte)
+char16_t* Copier(char16_t* p, QStringView texte)
 {
     return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
 }
@@ -108,21 +108,23 @@ void SortieLignes(const QString& label, const ListeEvenements& liste, const Puit
     tampon.ajouter(label);
     tampon.ajouter(u"\n");
     TexteDate dates;
-    const int n = liste.rowCount();
-    for (int r = 0; r < n; ++r) {
-        liste.prevoirLigne(r + 16);
-        const ListeEvenements::VueLigne v = liste.vueLigne(r);
-        const QString& date = dates.pour(*v.date);
-        char16_t* p = tampon.place(v.texte->size() + v.idPers->size() + date.size() + 64);
-        if (v.garde) p = std::copy(Marque.utf16(), Marque.utf16() + Marque.size(), p);
+    const std::vector<ListeEvenements::ValeursLigne> valeurs = liste.valeursEnOrdre();
+    const std::size_t n = valeurs.size();
+    for (std::size_t r = 0; r < n; ++r) {
+        // The texts are still read in scattered order: load them ahead.
+        if (r + 16 < n) __builtin_prefetch(valeurs[r + 16].texte.data());
+        const ListeEvenements::ValeursLigne& v = valeurs[r];
+        const QString& date = dates.pour(v.date);
+        char16_t* p = tampon.place(v.texte.size() + v.idPers.size() + date.size() + 64);
+        if (v.garde) p = Copier(p, Marque);
         *p++ = u'\t';
         p = Nombre(p, v.delai);
         *p++ = u'\t';
-        p = Copier(p, *v.texte);
+        p = Copier(p, v.texte);
         *p++ = u'\t';
         p = Copier(p, date);
         *p++ = u'\t';
-        p = Copier(p, *v.idPers);
+        p = Copier(p, v.idPers);
         *p++ = u'\t';
         p = Nombre(p, v.numero);
         *p++ = u'\t'; // the seventh cell is always empty

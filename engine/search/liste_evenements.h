@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class ListeEvenements : public QAbstractTableModel
 {
     Q_OBJECT
@@ -58,6 +60,18 @@ public:
     // exports: rows sorted by delay read their texts in scattered order.
     // Call it some rows ahead; a row out of range is ignored.
     void prevoirLigne(int row) const;
+    // Every row's values in display order, for outputs of the whole list:
+    // gathered in one pass over the events in their stored order, so that a
+    // large list is not read in scattered order. Valid until the list changes.
+    struct ValeursLigne {
+        QStringView texte;
+        QStringView idPers;
+        QDateTime date;
+        qint64 delai = 0;
+        qint64 numero = 0;
+        bool garde = false;
+    };
+    std::vector<ValeursLigne> valeursEnOrdre() const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
     void ResetListe();

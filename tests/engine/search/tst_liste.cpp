@@ -67,6 +67,8 @@ private Q_SLOTS:
     void separateurExport();
     void triLineaireEtTriParComparaison();
     void exportEnMorceaux();
+    void valeursEnOrdre_data();
+    void valeursEnOrdre();
 };
 
 void TstListe::remplir()
@@ -335,6 +337,40 @@ void TstListe::exportEnMorceaux()
     QCOMPARE(morceaux, entier);
     QCOMPARE(entier.count(u"\r\n"), 2001);
     QVERIFY(entier.contains(u"\r\n1;event;1999 xxxx"));
+}
+
+void TstListe::valeursEnOrdre_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("ordre");
+    for (int c = 0; c < ListeEvenements::NbColonnes; ++c) {
+        QTest::addRow("column %d ascending", c) << c << int(Qt::AscendingOrder);
+        QTest::addRow("column %d descending", c) << c << int(Qt::DescendingOrder);
+    }
+}
+
+// The values gathered for long outputs are the cells of each row, in display
+// order, after any sort and with rows added by a second run.
+void TstListe::valeursEnOrdre()
+{
+    QFETCH(int, colonne);
+    QFETCH(int, ordre);
+    ListeEvenements l;
+    l.Remplir(Resultats({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
+    l.Remplir(Resultats({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
+    l.sort(colonne, Qt::SortOrder(ordre));
+    const std::vector<ListeEvenements::ValeursLigne> valeurs = l.valeursEnOrdre();
+    QCOMPARE(qsizetype(valeurs.size()), qsizetype(l.rowCount()));
+    for (int r = 0; r < l.rowCount(); ++r) {
+        const ListeEvenements::ValeursLigne& v = valeurs[std::size_t(r)];
+        QCOMPARE(v.garde ? ListeEvenements::Marque.toString() : QString(),
+                 l.cellule(r, ListeEvenements::ColMarque));
+        QCOMPARE(QString::number(v.delai), l.cellule(r, ListeEvenements::ColDelai));
+        QCOMPARE(v.texte.toString(), l.cellule(r, ListeEvenements::ColTexte));
+        QCOMPARE(DateVersTexte(v.date), l.cellule(r, ListeEvenements::ColDate));
+        QCOMPARE(v.idPers.toString(), l.cellule(r, ListeEvenements::ColIdPers));
+        QCOMPARE(QString::number(v.numero), l.cellule(r, ListeEvenements::ColNumero));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstListe)
