@@ -53,6 +53,8 @@ public:
         if (m_utf8 && !DebutMarque(octets)) {
             QString ligne = QString::fromUtf8(octets);
             if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
+            // Invalid: the converter would only find the same fault again.
+            return Fncts::NettoiBadEncodTexte(octets, m_encodage);
         }
         // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
         if (octets.size() % m_encodage.largeurUnite() == 0) {
