@@ -58,14 +58,45 @@ std::uint64_t PrefixeSansCasse(QStringView texte)
 
 std::uint64_t IndexTextes::Hache(QStringView texte)
 {
-    // FNV-1a over the folded code points, then a final mix for the low bits.
+    // FNV-1a over words of three folded code points (21 bits each), then a
+    // final mix for the low bits: one multiply per three characters instead
+    // of one per character, and the words depend on the folded text only.
     std::uint64_t h = 14695981039346656037ull;
-    for (qsizetype i = 0; i < texte.size();)
-        h = (h ^ Suivant(texte, i)) * 1099511628211ull;
+    std::uint64_t mot = 0;
+    int dansMot = 0;
+    const char16_t* const p = texte.utf16();
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = p[i];
+        char32_t c;
+        if (u < 128) {
+            c = (u >= u'A' && u <= u'Z') ? u + 32 : u;
+            ++i;
+        } else {
+            c = Suivant(texte, i);
+        }
+        mot = (mot << 21) | c;
+        if (++dansMot == 3) {
+            h = (h ^ mot) * 1099511628211ull;
+            mot = 0;
+            dansMot = 0;
+        }
+    }
+    if (dansMot) h = (h ^ mot ^ (std::uint64_t(dansMot) << 63)) * 1099511628211ull;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;
     return h;
+}
+
+void IndexTextes::reserver(qsizetype nombre)
+{
+    // Room for `nombre` texts at most half full: no growth, no rehash.
+    std::size_t cases = 64;
+    while (cases < std::size_t(nombre) * 2)
+        cases *= 2;
+    while (m_cases.size() < cases)
+        agrandir();
 }
 
 qsizetype IndexTextes::chercher(QStringView texte, std::uint64_t h) const

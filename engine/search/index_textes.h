@@ -38,6 +38,8 @@ public:
         if (!m_cases.empty()) __builtin_prefetch(&m_cases[h & (m_cases.size() - 1)]);
     }
 
+    // Makes room for `nombre` texts in all, so the index never grows on the way.
+    void reserver(qsizetype nombre);
     // The hash of a text's case-folded form.
     static std::uint64_t Hache(QStringView texte);
 

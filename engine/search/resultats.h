@@ -35,6 +35,8 @@ public:
     bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
                           const QString& id);
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
+    // Room in the index for `nombre` texts in all.
+    void reserver(qsizetype nombre) { m_index.reserver(nombre); }
 
 private:
     ResultatsRecherche& m_r;

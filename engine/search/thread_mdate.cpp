@@ -40,6 +40,7 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
     res.EveDate.reserve(prevus);
     res.EveIDpers.reserve(prevus);
     AjoutResultats ajout(res);
+    ajout.reserver(prevus);
     CopierImportants(e.importants, res, ajout);
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
