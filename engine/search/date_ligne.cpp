@@ -44,6 +44,18 @@ int Valeur(QStringView chiffres)
     return v;
 }
 
+// The reference day with its parts. A run reads every line against the same
+// day: its parts are split once per thread, not once per line.
+DateLue Decomposee(QDate jour)
+{
+    thread_local DateLue derniere{QDate(), 0, 0, 0};
+    if (derniere.date != jour) {
+        derniere.date = jour;
+        jour.getDate(&derniere.annee, &derniere.mois, &derniere.jour);
+    }
+    return derniere;
+}
+
 bool UnOuDeuxChiffres(QStringView champ)
 {
     return (champ.size() == 1 || champ.size() == 2) && VerifNbreEnt(champ, champ.size() - 1);
@@ -84,8 +96,7 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference
                       const PositionsJMA& pos)
 {
     drapeaux = {};
-    DateLue ref{reference, 0, 0, 0};
-    reference.getDate(&ref.annee, &ref.mois, &ref.jour);
+    const DateLue ref = Decomposee(reference);
     qsizetype fin = 0;
     while (fin < ligne.size() && ligne.at(fin) != u' ' && ligne.at(fin) != u':')
         ++fin;
