@@ -32,6 +32,16 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
     return true;
 }
 
+bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
+                                      const QString& id)
+{
+    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
+    m_r.Evenmt.append(std::move(texte));
+    m_r.EveDate.append(date);
+    m_r.EveIDpers.append(id);
+    return true;
+}
+
 QDateTime MidisDuRun::midi(QDate jour)
 {
     auto it = m_cache.constFind(jour.toJulianDay());

@@ -34,6 +34,9 @@ public:
     // The same with the text's hash (IndexTextes::Hache) already computed.
     bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
                           const QString& id);
+    // The same, taking the text over instead of sharing it.
+    bool ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
+                          const QString& id);
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
     // Room in the index for `nombre` texts in all.
     void reserver(qsizetype nombre) { m_index.reserver(nombre); }

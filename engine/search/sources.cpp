@@ -66,8 +66,8 @@ bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& 
             }
             arrete = arret();
         }
-        for (const Candidat& c : lot)
-            ajout.ajouterSiNouveau(c.texte, c.hache, ctx.midis.midi(c.jour), Diese);
+        for (Candidat& c : lot)
+            ajout.ajouterSiNouveau(std::move(c.texte), c.hache, ctx.midis.midi(c.jour), Diese);
     }
     return arrete;
 }
