@@ -20,21 +20,6 @@ qint64 DelaiLigne(const QDateTime& date, const QDateTime& reference)
     return Delai(date, reference);
 }
 
-// Appends `n` in decimal without building a string for it.
-void AjouterNombre(QString& dest, qint64 n)
-{
-    char16_t tampon[24];
-    char16_t* fin = tampon + 24;
-    char16_t* p = fin;
-    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        *--p = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (n < 0) *--p = u'-';
-    dest.append(QStringView(p, fin - p));
-}
-
 } // namespace
 
 ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) {}
@@ -73,56 +58,6 @@ QString ListeEvenements::cellule(int row, int column) const
 {
     if (row < 0 || row >= m_lignes.size()) return {};
     return texteCellule(m_lignes.at(row), column);
-}
-
-void ListeEvenements::ajouterCellule(QString& dest, int row, int column) const
-{
-    if (row < 0 || row >= m_lignes.size()) return;
-    const Ligne& l = m_lignes.at(row);
-    switch (column) {
-    case ColMarque:
-        if (l.garde) dest.append(Marque);
-        break;
-    case ColDelai:
-        AjouterNombre(dest, l.delai);
-        break;
-    case ColNumero:
-        AjouterNombre(dest, l.numero);
-        break;
-    case ColDate:
-        AjouterDateTexte(dest, date(l));
-        break;
-    case ColTexte:
-        dest.append(texte(l));
-        break;
-    case ColIdPers:
-        dest.append(idPers(l));
-        break;
-    case ColVide:
-        break;
-    default:
-        dest.append(texteCellule(l, column));
-    }
-}
-
-void ListeEvenements::prevoirLigne(int row) const
-{
-    // Two steps: the list entries of the row 16 further on now, the text of
-    // this row, whose entry was asked for 16 rows ago.
-    const int loin = row + 16;
-    if (loin >= 0 && loin < m_lignes.size()) {
-        const qsizetype s = m_lignes.at(loin).source;
-        __builtin_prefetch(m_sources.Evenmt.constData() + s);
-        __builtin_prefetch(m_sources.EveIDpers.constData() + s);
-        __builtin_prefetch(m_sources.EveDate.constData() + s);
-    }
-    if (row >= 0 && row < m_lignes.size()) __builtin_prefetch(texte(m_lignes.at(row)).constData());
-}
-
-ListeEvenements::VueLigne ListeEvenements::vueLigne(int row) const
-{
-    const Ligne& l = m_lignes.at(row);
-    return {l.garde, l.delai, l.numero, &texte(l), &date(l), &idPers(l)};
 }
 
 bool ListeEvenements::estGarde(int row) const

@@ -41,25 +41,7 @@ public:
 
     // The text of a cell, as shown, exported and saved.
     QString cellule(int row, int column) const;
-    // Appends that text to `dest` (long exports build one text).
-    void ajouterCellule(QString& dest, int row, int column) const;
     bool estGarde(int row) const;
-    // A row's values as they stand, unformatted, for long outputs that write
-    // the cells themselves; valid until the list changes.
-    struct VueLigne {
-        bool garde = false;
-        qint64 delai = 0;
-        qint64 numero = 0;
-        const QString* texte = nullptr;
-        const QDateTime* date = nullptr;
-        const QString* idPers = nullptr;
-    };
-    // `row` must be a row of the list.
-    VueLigne vueLigne(int row) const;
-    // Starts loading what ajouterCellule will read for `row`, for long
-    // exports: rows sorted by delay read their texts in scattered order.
-    // Call it some rows ahead; a row out of range is ignored.
-    void prevoirLigne(int row) const;
     // Every row's values in display order, for outputs of the whole list:
     // gathered in one pass over the events in their stored order, so that a
     // large list is not read in scattered order. Valid until the list changes.

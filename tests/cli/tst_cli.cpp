@@ -252,7 +252,8 @@ void TstCli::formatTableau()
     const QStringList lignes = r.sortie.split(u'\n');
     QCOMPARE(lignes.at(0), QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027."));
     QVERIFY(lignes.at(1).contains(u"Délai"));
-    QCOMPARE(lignes.at(2).simplified(), QStringLiteral("4 14/2 Valentine"));
+    // The mark in two columns, the delay right-aligned in six, two spaces.
+    QCOMPARE(lignes.at(2), QStringLiteral("       4  14/2 Valentine"));
 }
 
 void TstCli::depuisLeDernierLancement()

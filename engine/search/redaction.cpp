@@ -1,0 +1,66 @@
+#include "engine/search/redaction.h"
+
+#include "engine/search/evenements_importants.h"
+
+#include <algorithm>
+
+RedacteurTexte::RedacteurTexte(Puits puits, qsizetype taille)
+    : m_puits(std::move(puits)), m_taille(taille)
+{
+    m_texte.resize(m_taille);
+}
+
+void RedacteurTexte::ajouter(QStringView texte)
+{
+    avancer(EcrireTexte(place(texte.size()), texte));
+}
+
+void RedacteurTexte::agrandirPour(qsizetype n)
+{
+    vider();
+    m_texte.resize(std::max(n, m_taille)); // the sink may have taken the buffer
+}
+
+void RedacteurTexte::vider()
+{
+    if (m_fin == 0) return;
+    m_texte.truncate(m_fin);
+    m_fin = 0;
+    m_puits(m_texte);
+    m_texte.resize(m_taille); // keeps the allocation; nothing is written
+}
+
+char16_t* EcrireTexte(char16_t* p, QStringView texte)
+{
+    return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
+}
+
+char16_t* EcrireNombre(char16_t* p, qint64 n)
+{
+    char16_t tampon[20];
+    char16_t* const fin = tampon + std::size(tampon);
+    char16_t* debut = fin;
+    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--debut = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (n < 0) *p++ = u'-';
+    return std::copy(debut, fin, p);
+}
+
+char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers)
+{
+    return std::replace_copy(texte.utf16(), texte.utf16() + texte.size(), p, de.unicode(),
+                             vers.unicode());
+}
+
+const QString& TexteDateSuivie::pour(const QDateTime& date)
+{
+    if (!m_fait || date != m_date) {
+        m_date = date;
+        m_fait = true;
+        m_texte = DateVersTexte(date);
+    }
+    return m_texte;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Writing the whole list out (export, command-line output): the text is
+// written straight into one buffer and handed over in pieces, so that a list
+// of a million rows costs neither a string per cell nor one huge text.
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+class RedacteurTexte
+{
+public:
+    // Receives the buffer when it is full and at the end; it may consume it.
+    using Puits = std::function<void(QString& morceau)>;
+    static constexpr qsizetype TailleParDefaut = 1 << 16;
+
+    explicit RedacteurTexte(Puits puits, qsizetype taille = TailleParDefaut);
+
+    // Where to write at most `n` more characters; call avancer() after.
+    char16_t* place(qsizetype n)
+    {
+        if (m_fin + n > m_texte.size()) agrandirPour(n);
+        return reinterpret_cast<char16_t*>(m_texte.data()) + m_fin;
+    }
+    void avancer(const char16_t* fin)
+    {
+        m_fin = fin - reinterpret_cast<const char16_t*>(m_texte.constData());
+    }
+    void ajouter(QStringView texte);
+    // Hands over what was written; call it once at the end.
+    void vider();
+
+private:
+    void agrandirPour(qsizetype n);
+
+    Puits m_puits;
+    qsizetype m_taille;
+    QString m_texte; // sized to its capacity; [0, m_fin) is written
+    qsizetype m_fin = 0;
+};
+
+// Writes at `p` and returns the end of what was written.
+char16_t* EcrireTexte(char16_t* p, QStringView texte);
+char16_t* EcrireNombre(char16_t* p, qint64 n); // at most 20 characters
+// The text with each `de` written as `vers`.
+char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers);
+
+// The hidden date cell of row after row. Rows sorted by delay come day after
+// day, so the text is made once per day.
+class TexteDateSuivie
+{
+public:
+    const QString& pour(const QDateTime& date);
+
+private:
+    QDateTime m_date;
+    bool m_fait = false;
+    QString m_texte;
+};
