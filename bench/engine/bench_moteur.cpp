@@ -1,4 +1,5 @@
 // Lines per second of a search run over a generated event file.
+#include "common/blocs_paralleles.h"
 #include "engine/search/export_liste.h"
 #include "engine/search/fenetre.h"
 #include "engine/search/liste_evenements.h"
@@ -92,11 +93,19 @@ void Banc(int n, const QString& dossier)
 
     std::printf("%d lines\n", n);
     ResultatsRecherche res;
+    // Lines are evaluated on every core; one thread shows what that brings.
+    Fncts::ImposerFilsDeRenfort(0);
+    Rapport("worker, one thread", n, Mesurer([&] { ThreadMDate_Run(e, res); }));
+    Fncts::ImposerFilsDeRenfort(-1);
     Rapport("worker (ThreadMDate_Run)", n, Mesurer([&] { ThreadMDate_Run(e, res); }));
     ListeEvenements liste;
     Rapport("list filling and sort", n, Mesurer([&] { liste.Remplir(res, f.LaDateThr); }));
     Rapport("sort on the text column", n, Mesurer([&] { liste.sort(2); }));
     QString texte;
+    Fncts::ImposerFilsDeRenfort(0);
+    Rapport("export text (csv), one thread", n,
+            Mesurer([&] { texte = TexteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
+    Fncts::ImposerFilsDeRenfort(-1);
     Rapport("export text (csv)", n,
             Mesurer([&] { texte = TexteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
     std::printf("  rows listed: %lld\n", qlonglong(liste.rowCount()));

@@ -19,10 +19,8 @@ QChar SeparateurExport(const QString& nomFichier);
 QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne = u"\n");
 
-// The same text handed over in pieces, in order: `puits` receives a buffer it
-// may consume, and the buffer is then reused. For very long lists.
+// The same text handed over in pieces, in order: `puits` receives each piece
+// once and may consume it. For very long lists.
 using PuitsTexte = std::function<void(QString& morceau)>;
 void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                  QStringView finLigne, const PuitsTexte& puits);
-// Calls `puits` with `tampon` once it holds about this many characters.
-inline constexpr qsizetype TailleMorceau = 1 << 16;

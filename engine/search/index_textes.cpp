@@ -95,8 +95,7 @@ void IndexTextes::reserver(qsizetype nombre)
     std::size_t cases = 64;
     while (cases < std::size_t(nombre) * 2)
         cases *= 2;
-    while (m_cases.size() < cases)
-        agrandir();
+    if (m_cases.size() < cases) redimensionner(cases);
 }
 
 qsizetype IndexTextes::chercher(QStringView texte, std::uint64_t h) const
@@ -117,9 +116,9 @@ bool IndexTextes::contient(const QString& texte) const
     return i >= 0 && m_cases[std::size_t(i)].position >= 0;
 }
 
-void IndexTextes::agrandir()
+void IndexTextes::redimensionner(std::size_t cases)
 {
-    std::vector<Case> anciennes(std::max<std::size_t>(64, m_cases.size() * 2));
+    std::vector<Case> anciennes(cases);
     anciennes.swap(m_cases);
     const std::size_t masque = m_cases.size() - 1;
     for (const Case& c : anciennes) {
@@ -133,7 +132,8 @@ void IndexTextes::agrandir()
 
 void IndexTextes::placer(std::uint64_t h, qsizetype position)
 {
-    if (std::size_t(m_nombre + 1) * 2 > m_cases.size()) agrandir();
+    if (std::size_t(m_nombre + 1) * 2 > m_cases.size())
+        redimensionner(std::max<std::size_t>(64, m_cases.size() * 2));
     const std::size_t masque = m_cases.size() - 1;
     std::size_t i = h & masque;
     while (m_cases[i].position >= 0)

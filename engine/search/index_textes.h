@@ -49,7 +49,7 @@ private:
         qsizetype position = -1; // -1: empty
     };
     qsizetype chercher(QStringView texte, std::uint64_t h) const;
-    void agrandir();
+    void redimensionner(std::size_t cases); // a power of two
     void placer(std::uint64_t h, qsizetype position);
 
     const QStringList& m_textes;

@@ -1,5 +1,6 @@
 #include "engine/search/redaction.h"
 
+#include "common/blocs_paralleles.h"
 #include "engine/search/evenements_importants.h"
 
 #include <algorithm>
@@ -63,4 +64,38 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
         m_texte = DateVersTexte(date);
     }
     return m_texte;
+}
+
+void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
+                   const RedacteurTexte::Puits& puits)
+{
+    const std::vector<ListeEvenements::ValeursLigne> valeurs = liste.valeursEnOrdre();
+    constexpr qsizetype TailleBloc = 4096;
+    const qsizetype n = qsizetype(valeurs.size());
+    const auto rediger = [&](qsizetype bloc) {
+        QString texte;
+        // Big enough for most blocks, which are then handed over whole.
+        RedacteurTexte sortie(
+            [&texte](QString& morceau) {
+                if (texte.isEmpty())
+                    texte = std::move(morceau);
+                else
+                    texte.append(morceau);
+            },
+            1 << 19);
+        TexteDateSuivie dates;
+        const qsizetype fin = std::min(n, (bloc + 1) * TailleBloc);
+        for (qsizetype r = bloc * TailleBloc; r < fin; ++r) {
+            // The texts are read in scattered order: load them ahead.
+            if (r + 16 < fin) __builtin_prefetch(valeurs[std::size_t(r + 16)].texte.data());
+            ecrire(sortie, valeurs[std::size_t(r)], dates);
+        }
+        sortie.vider();
+        return texte;
+    };
+    Fncts::TraiterEnBlocs((n + TailleBloc - 1) / TailleBloc, rediger,
+                          [&puits](qsizetype, QString& texte) {
+                              if (!texte.isEmpty()) puits(texte);
+                              return true;
+                          });
 }

@@ -2,6 +2,8 @@
 // Writing the whole list out (export, command-line output): the text is
 // written straight into one buffer and handed over in pieces, so that a list
 // of a million rows costs neither a string per cell nor one huge text.
+#include "engine/search/liste_evenements.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -58,3 +60,12 @@ private:
     bool m_fait = false;
     QString m_texte;
 };
+
+// Writes one row; `dates` follows the rows of one block.
+using EcrireLigne = std::function<void(
+    RedacteurTexte& sortie, const ListeEvenements::ValeursLigne& ligne, TexteDateSuivie& dates)>;
+// Every row of `liste` in display order, each written by `ecrire`: blocks of
+// rows are written on several threads and handed to `puits` in order, one
+// piece per block.
+void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
+                   const RedacteurTexte::Puits& puits);

@@ -1,5 +1,7 @@
 #include "engine/search/sources.h"
 
+#include "common/blocs_paralleles.h"
+
 #include <vector>
 
 namespace
@@ -45,30 +47,50 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
 bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret)
 {
-    // In batches: the index slots of a whole batch are fetched together.
+    // Lines are evaluated in blocks on several threads; the events are then
+    // listed here in line order, where the duplicate test and the stop happen
+    // exactly as if one thread had read the lines one after the other.
     struct Candidat {
         QString texte;
         QDate jour;
         std::uint64_t hache;
+        qsizetype ligne;
     };
-    constexpr int TailleLot = 32;
-    std::vector<Candidat> lot;
-    lot.reserve(TailleLot);
+    constexpr qsizetype TailleBloc = 4096;
+    const auto debut = [](qsizetype bloc) { return bloc * TailleBloc; };
+    const auto fin = [&](qsizetype bloc) { return std::min(lignes.size(), debut(bloc + 1)); };
+    const ContexteRun& lecture = ctx; // the evaluation only reads the context
     bool arrete = false;
-    for (qsizetype i = 0; i < lignes.size() && !arrete;) {
-        lot.clear();
-        while (i < lignes.size() && lot.size() < TailleLot && !arrete) {
-            EvenementLigne ev = EvaluerLigne(lignes.at(i++), ctx);
-            if (ev.dansFenetre) {
-                const std::uint64_t h = IndexTextes::Hache(ev.texte);
-                ajout.prevoir(h);
-                lot.push_back({std::move(ev.texte), ev.jour, h});
-            }
-            arrete = arret();
+    const auto evaluer = [&](qsizetype bloc) {
+        std::vector<Candidat> candidats;
+        for (qsizetype i = debut(bloc); i < fin(bloc); ++i) {
+            EvenementLigne ev = EvaluerLigne(lignes.at(i), lecture);
+            if (!ev.dansFenetre) continue;
+            const std::uint64_t h = IndexTextes::Hache(ev.texte);
+            candidats.push_back({std::move(ev.texte), ev.jour, h, i});
         }
-        for (Candidat& c : lot)
-            ajout.ajouterSiNouveau(std::move(c.texte), c.hache, ctx.midis.midi(c.jour), Diese);
-    }
+        return candidats;
+    };
+    const auto lister = [&](qsizetype bloc, std::vector<Candidat>& candidats) {
+        // The index outgrows the caches: its slots are fetched some events ahead.
+        constexpr std::size_t Avance = 16;
+        for (std::size_t k = 0; k < std::min(Avance, candidats.size()); ++k)
+            ajout.prevoir(candidats[k].hache);
+        std::size_t k = 0;
+        for (qsizetype i = debut(bloc); i < fin(bloc); ++i) {
+            if (k < candidats.size() && candidats[k].ligne == i) {
+                if (k + Avance < candidats.size()) ajout.prevoir(candidats[k + Avance].hache);
+                Candidat& c = candidats[k++];
+                ajout.ajouterSiNouveau(std::move(c.texte), c.hache, ctx.midis.midi(c.jour), Diese);
+            }
+            if (arret()) {
+                arrete = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    Fncts::TraiterEnBlocs((lignes.size() + TailleBloc - 1) / TailleBloc, evaluer, lister);
     return arrete;
 }
 

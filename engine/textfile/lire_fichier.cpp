@@ -1,6 +1,7 @@
 #include "engine/textfile/lire_fichier.h"
 
 #include "common/alerte.h"
+#include "common/blocs_paralleles.h"
 #include "engine/textfile/lignes_fichier.h"
 #include "prefs/encodings/nettoyage.h"
 #include "prefs/encodings/table_encodages.h"
@@ -93,11 +94,24 @@ LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObj
     const LignesFichier decoupe = DecouperLignes(contenu, encodage);
     LectureFichier lecture{StatutLecture::Lu, {}};
     lecture.lignes.reserve(decoupe.lignes.size());
-    DecodeurLignes decodeur(decoupe.encodage);
-    for (const QByteArrayView octets : decoupe.lignes) {
-        QString ligne = decodeur.decoder(octets);
-        if (EstLigneUtilisable(ligne)) lecture.lignes.append(std::move(ligne));
-    }
+    // Lines are decoded in blocks on several threads and kept in file order.
+    constexpr qsizetype TailleBloc = 8192;
+    const qsizetype n = decoupe.lignes.size();
+    const auto decoder = [&](qsizetype bloc) {
+        DecodeurLignes decodeur(decoupe.encodage);
+        QStringList lignes;
+        lignes.reserve(TailleBloc);
+        for (qsizetype i = bloc * TailleBloc; i < std::min(n, (bloc + 1) * TailleBloc); ++i) {
+            QString ligne = decodeur.decoder(decoupe.lignes.at(i));
+            if (EstLigneUtilisable(ligne)) lignes.append(std::move(ligne));
+        }
+        return lignes;
+    };
+    Fncts::TraiterEnBlocs((n + TailleBloc - 1) / TailleBloc, decoder,
+                          [&lecture](qsizetype, QStringList& lignes) {
+                              lecture.lignes.append(std::move(lignes));
+                              return true;
+                          });
     return lecture;
 }
 

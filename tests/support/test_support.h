@@ -2,6 +2,7 @@
 // Fixtures shared by the tests: a private HOME with its XDG folders, a pinned
 // clock, and recorders for the alert and dialog seams.
 #include "common/alerte.h"
+#include "common/blocs_paralleles.h"
 #include "common/horloge.h"
 
 #include <QByteArray>
@@ -48,6 +49,17 @@ public:
 private:
     QDateTime m_maintenant;
     Fncts::SourceHeure m_ancienne;
+};
+
+// Sets how many helper threads long work uses, for the fixture's lifetime:
+// parallel paths are then exercised on any machine.
+class FixedThreads
+{
+public:
+    explicit FixedThreads(int renforts) { Fncts::ImposerFilsDeRenfort(renforts); }
+    ~FixedThreads() { Fncts::ImposerFilsDeRenfort(-1); }
+    FixedThreads(const FixedThreads&) = delete;
+    FixedThreads& operator=(const FixedThreads&) = delete;
 };
 
 // Records the plain alerts instead of showing them.

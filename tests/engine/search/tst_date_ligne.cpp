@@ -27,6 +27,7 @@ private Q_SLOTS:
     void lignesIdentiques();
     void arretApresUneLigne_data();
     void arretApresUneLigne();
+    void lignesEnParallele();
 };
 
 void TstDateLigne::defPosJMA_data()
@@ -264,6 +265,59 @@ void TstDateLigne::arretApresUneLigne()
     AjoutResultats ajoutTout(tout);
     QVERIFY(!TraiterLignes(lignes, ctx, ajoutTout, [] { return false; }));
     QCOMPARE(tout.size(), 100);
+}
+
+void TstDateLigne::lignesEnParallele()
+{
+    // Many blocks of lines evaluated on several threads give exactly what one
+    // thread gives: order, first of equal texts kept (across blocks too), and
+    // the stop right after its line.
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
+    QStringList lignes;
+    for (int i = 0; i < 30000; ++i) {
+        switch (i % 4) {
+        case 0:
+            lignes.append(QStringLiteral("%1/%2 event %3").arg(1 + i % 28).arg(1 + i % 12).arg(i));
+            break;
+        case 1: // the same text as a line of an earlier block, in other letter case
+            lignes.append(QStringLiteral("%1/%2 EVENT %3")
+                              .arg(1 + (i / 2) % 28)
+                              .arg(1 + (i / 2) % 12)
+                              .arg(i / 2 - (i / 2) % 4));
+            break;
+        case 2:
+            lignes.append(QStringLiteral("%1/%2/19%3 born %4")
+                              .arg(1 + i % 28)
+                              .arg(1 + i % 12)
+                              .arg(i % 90)
+                              .arg(i));
+            break;
+        default:
+            lignes.append(QStringLiteral("no date %1").arg(i % 5000));
+        }
+    }
+    const auto traiter = [&](int renforts, int arret, int& vues) {
+        TestSupport::FixedThreads fils(renforts);
+        ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
+        ctx.reglages.txtAns = QStringLiteral("ans");
+        ResultatsRecherche res;
+        AjoutResultats ajout(res);
+        vues = 0;
+        TraiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; });
+        return res;
+    };
+    for (int arret : {-1, 12345}) {
+        int vuesSeul = 0;
+        int vuesPlusieurs = 0;
+        const ResultatsRecherche seul = traiter(0, arret, vuesSeul);
+        const ResultatsRecherche plusieurs = traiter(3, arret, vuesPlusieurs);
+        QCOMPARE(vuesPlusieurs, vuesSeul);
+        QCOMPARE(vuesSeul, arret < 0 ? int(lignes.size()) : arret);
+        QVERIFY(seul.size() > 1000);
+        QCOMPARE(plusieurs.Evenmt, seul.Evenmt);
+        QCOMPARE(plusieurs.EveDate, seul.EveDate);
+        QCOMPARE(plusieurs.EveIDpers, seul.EveIDpers);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstDateLigne)

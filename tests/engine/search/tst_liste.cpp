@@ -67,6 +67,7 @@ private Q_SLOTS:
     void separateurExport();
     void triLineaireEtTriParComparaison();
     void exportEnMorceaux();
+    void exportEnParallele();
     void valeursEnOrdre_data();
     void valeursEnOrdre();
 };
@@ -337,6 +338,30 @@ void TstListe::exportEnMorceaux()
     QCOMPARE(morceaux, entier);
     QCOMPARE(entier.count(u"\r\n"), 2001);
     QVERIFY(entier.contains(u"\r\n1;event;1999 xxxx"));
+}
+
+void TstListe::exportEnParallele()
+{
+    // Rows written in blocks on several threads come out as the cells read
+    // one by one say, in display order.
+    TestSupport::FixedThreads fils(3);
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 20000; ++i) {
+        textes.append(QStringLiteral("event\u00A0%1").arg(i));
+        jours.append((i * 7919) % 300 - 150);
+    }
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, jours, m_ref, 99), m_ref);
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    QString attendu = QStringLiteral("H\r\n");
+    for (int r = 0; r < l.rowCount(); ++r) {
+        attendu += l.cellule(r, ListeEvenements::ColDelai);
+        for (int c = ListeEvenements::ColTexte; c < ListeEvenements::NbColonnes; ++c)
+            attendu += u';' + l.cellule(r, c).replace(u'\u00A0', u';');
+        attendu += QStringLiteral("\r\n");
+    }
+    QCOMPARE(TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
 }
 
 void TstListe::valeursEnOrdre_data()

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void nomInconnu();
     void fichierBinaire_data();
     void fichierBinaire();
+    void grandFichierEnParallele();
 
 private:
     TestSupport::TempHome m_home;
@@ -237,6 +238,33 @@ void TestLireFichier::fichierBinaire()
     for (const QString& ligne : lecture.lignes) {
         QVERIFY(EstLigneUtilisable(ligne));
         QVERIFY(!ligne.contains(u'\n') && !ligne.contains(u'\r'));
+    }
+}
+
+void TestLireFichier::grandFichierEnParallele()
+{
+    // Blocks of lines decoded on several threads keep the file's order, skip
+    // the same lines and repair the same bad bytes as one thread does.
+    QByteArray octets;
+    QStringList attendu;
+    for (int i = 0; i < 50000; ++i) {
+        if (i % 1000 == 7) {
+            octets += "##########\n\n";
+        } else if (i % 997 == 3) {
+            octets += "bad \xC3 byte " + QByteArray::number(i) + "\r\n";
+            attendu.append(QStringLiteral("bad  byte %1").arg(i));
+        } else {
+            octets +=
+                QByteArray::number(i % 28 + 1) + "/5 f\xC3\xAAte " + QByteArray::number(i) + '\n';
+            attendu.append(QStringLiteral("%1/5 fête %2").arg(i % 28 + 1).arg(i));
+        }
+    }
+    const QString chemin = m_home.ecrire(QStringLiteral("grand.txt"), octets);
+    for (int renforts : {0, 3}) {
+        TestSupport::FixedThreads fils(renforts);
+        const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("UTF8"));
+        QCOMPARE(lecture.statut, StatutLecture::Lu);
+        QCOMPARE(lecture.lignes, attendu);
     }
 }
 
