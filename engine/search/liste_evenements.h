@@ -42,9 +42,8 @@ public:
     // The text of a cell, as shown, exported and saved.
     QString cellule(int row, int column) const;
     bool estGarde(int row) const;
-    // Every row's values in display order, for outputs of the whole list:
-    // gathered in one pass over the events in their stored order, so that a
-    // large list is not read in scattered order. Valid until the list changes.
+    // A row's values as they stand, unformatted, for outputs of the whole
+    // list that write the cells themselves. Valid until the list changes.
     struct ValeursLigne {
         QStringView texte;
         QStringView idPers;
@@ -53,7 +52,12 @@ public:
         qint64 numero = 0;
         bool garde = false;
     };
-    std::vector<ValeursLigne> valeursEnOrdre() const;
+    // `row` must be a row of the list.
+    ValeursLigne valeurs(int row) const;
+    // Starts loading what valeurs() will read for the rows just after `row`:
+    // rows sorted by delay read their events in scattered order. Call it for
+    // each row in turn; rows out of range are ignored.
+    void prevoir(int row) const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
     void ResetListe();

@@ -1,27 +1,24 @@
-// The rows' values gathered in display order for long outputs.
+// The rows' values for long outputs.
 #include "engine/search/liste_evenements.h"
 
-std::vector<ListeEvenements::ValeursLigne> ListeEvenements::valeursEnOrdre() const
+ListeEvenements::ValeursLigne ListeEvenements::valeurs(int row) const
 {
-    // The rows' own state in display order, and where each event goes.
-    std::vector<ValeursLigne> valeurs(std::size_t(m_lignes.size()));
-    std::vector<qsizetype> rang(std::size_t(m_sources.size()), -1);
-    for (qsizetype r = 0; r < m_lignes.size(); ++r) {
-        const Ligne& l = m_lignes.at(r);
-        ValeursLigne& v = valeurs[std::size_t(r)];
-        v.delai = l.delai;
-        v.numero = l.numero;
-        v.garde = l.garde;
-        rang[std::size_t(l.source)] = r;
+    const Ligne& l = m_lignes.at(row);
+    return {texte(l), idPers(l), date(l), l.delai, l.numero, l.garde};
+}
+
+void ListeEvenements::prevoir(int row) const
+{
+    // Two steps: the events' entries of the row 16 further on now, the text
+    // of the row 8 further on, whose entry was asked for 8 rows ago.
+    const qsizetype loin = qsizetype(row) + 16;
+    if (loin >= 0 && loin < m_lignes.size()) {
+        const qsizetype s = m_lignes.at(loin).source;
+        __builtin_prefetch(m_sources.Evenmt.constData() + s);
+        __builtin_prefetch(m_sources.EveIDpers.constData() + s);
+        __builtin_prefetch(m_sources.EveDate.constData() + s);
     }
-    // Then the events in stored order: their lists are read in sequence.
-    for (qsizetype s = 0; s < m_sources.size(); ++s) {
-        const qsizetype r = rang[std::size_t(s)];
-        if (r < 0) continue;
-        ValeursLigne& v = valeurs[std::size_t(r)];
-        v.texte = m_sources.Evenmt.at(s);
-        v.idPers = m_sources.EveIDpers.at(s);
-        v.date = m_sources.EveDate.at(s);
-    }
-    return valeurs;
+    const qsizetype proche = qsizetype(row) + 8;
+    if (proche >= 0 && proche < m_lignes.size())
+        __builtin_prefetch(texte(m_lignes.at(proche)).constData());
 }

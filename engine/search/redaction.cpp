@@ -69,9 +69,8 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
 void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
                    const RedacteurTexte::Puits& puits)
 {
-    const std::vector<ListeEvenements::ValeursLigne> valeurs = liste.valeursEnOrdre();
     constexpr qsizetype TailleBloc = 4096;
-    const qsizetype n = qsizetype(valeurs.size());
+    const qsizetype n = liste.rowCount();
     const auto rediger = [&](qsizetype bloc) {
         QString texte;
         // Big enough for most blocks, which are then handed over whole.
@@ -84,11 +83,13 @@ void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
             },
             1 << 19);
         TexteDateSuivie dates;
-        const qsizetype fin = std::min(n, (bloc + 1) * TailleBloc);
-        for (qsizetype r = bloc * TailleBloc; r < fin; ++r) {
-            // The texts are read in scattered order: load them ahead.
-            if (r + 16 < fin) __builtin_prefetch(valeurs[std::size_t(r + 16)].texte.data());
-            ecrire(sortie, valeurs[std::size_t(r)], dates);
+        const int debut = int(bloc * TailleBloc);
+        const int fin = int(std::min(n, (bloc + 1) * TailleBloc));
+        for (int r = debut - 16; r < debut; ++r)
+            liste.prevoir(r);
+        for (int r = debut; r < fin; ++r) {
+            liste.prevoir(r);
+            ecrire(sortie, liste.valeurs(r), dates);
         }
         sortie.vider();
         return texte;

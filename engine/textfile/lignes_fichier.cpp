@@ -69,109 +69,129 @@ int OctetPour(const Encodage& e, char16_t caractere)
     return simple ? quint8(octets.at(0)) : int(caractere);
 }
 
-class Decoupeur
+const char* Chercher(const char* debut, const char* fin, char c)
 {
-public:
-    explicit Decoupeur(const Encodage& e)
-        : m_largeur(e.largeurUnite()), m_grosBout(EstGrosBout(e)),
-          m_cr(m_largeur == 1 ? OctetPour(e, u'\r') : '\r'),
-          m_lf(m_largeur == 1 ? OctetPour(e, u'\n') : '\n')
-    {
-    }
-
-    QList<QByteArrayView> lignes(QByteArrayView texte) const
-    {
-        if (m_largeur == 1) return lignesOctets(texte);
-        QList<QByteArrayView> resultat;
-        qsizetype debut = 0;
-        qsizetype i = 0;
-        while (i + m_largeur <= texte.size()) {
-            const int fin = finDeLigne(texte, i);
-            if (fin == 0) {
-                i += m_largeur;
-                continue;
-            }
-            resultat.append(texte.sliced(debut, i - debut));
-            i += fin;
-            debut = i;
-        }
-        if (debut < texte.size()) resultat.append(texte.sliced(debut));
-        return resultat;
-    }
-
-private:
-    // One-byte units: the line ends are found with memchr, which scans many
-    // bytes at a time. Each end found is kept until passed, so a file with
-    // only one kind of line end is still scanned once.
-    QList<QByteArrayView> lignesOctets(QByteArrayView texte) const
-    {
-        QList<QByteArrayView> resultat;
-        // Room for lines of 16 bytes on average: growing a list of a million
-        // lines step by step would copy it over and over, and the room not
-        // used is never touched.
-        resultat.reserve(texte.size() / 16 + 16);
-        const char* const fin = texte.data() + texte.size();
-        const char* debut = texte.data();
-        const char* lf = nullptr;
-        const char* cr = nullptr;
-        while (debut < fin) {
-            if (lf < debut) lf = Chercher(debut, fin, char(m_lf));
-            if (cr < debut) cr = Chercher(debut, fin, char(m_cr));
-            const char* finLigne = std::min(lf, cr);
-            if (finLigne == fin) break;
-            resultat.append(QByteArrayView(debut, finLigne));
-            debut = finLigne + 1;
-            if (finLigne == cr && debut == lf) ++debut; // CR LF
-        }
-        if (debut < fin) resultat.append(QByteArrayView(debut, fin));
-        return resultat;
-    }
-
-    static const char* Chercher(const char* debut, const char* fin, char c)
-    {
-        const void* trouve = std::memchr(debut, c, size_t(fin - debut));
-        return trouve ? static_cast<const char*>(trouve) : fin;
-    }
-
-    // The length of the line end at `i`, 0 when there is none.
-    int finDeLigne(QByteArrayView texte, qsizetype i) const
-    {
-        const int unite = valeur(texte, i);
-        if (unite == m_lf) return m_largeur;
-        if (unite != m_cr) return 0;
-        const bool suiviDeLf =
-            i + 2 * m_largeur <= texte.size() && valeur(texte, i + m_largeur) == m_lf;
-        return suiviDeLf ? 2 * m_largeur : m_largeur;
-    }
-
-    // The code unit at `i` when it fits one byte, else -1.
-    int valeur(QByteArrayView texte, qsizetype i) const
-    {
-        if (m_largeur == 1) return quint8(texte.at(i));
-        const qsizetype octetBas = m_grosBout ? i + m_largeur - 1 : i;
-        for (int k = 0; k < m_largeur; ++k)
-            if (i + k != octetBas && texte.at(i + k) != 0) return -1;
-        return quint8(texte.at(octetBas));
-    }
-
-    int m_largeur;
-    bool m_grosBout;
-    int m_cr;
-    int m_lf;
-};
+    const void* trouve = std::memchr(debut, c, size_t(fin - debut));
+    return trouve ? static_cast<const char*>(trouve) : fin;
+}
 
 } // namespace
 
-LignesFichier DecouperLignes(QByteArrayView contenu, const Encodage& encodage)
+TexteEnLignes::TexteEnLignes(QByteArrayView contenu, const Encodage& encodage, qsizetype taillePart)
+    : m_encodage(OrdreParDefaut(encodage)), m_texte(contenu)
 {
-    LignesFichier resultat{OrdreParDefaut(encodage), {}};
     for (const Bom& bom : BomsPossibles(encodage.famille())) {
         if (contenu.startsWith(bom.octets)) {
-            resultat.encodage = Encodage::DuCharset(bom.charset);
-            contenu = contenu.sliced(bom.octets.size());
+            m_encodage = Encodage::DuCharset(bom.charset);
+            m_texte = contenu.sliced(bom.octets.size());
             break;
         }
     }
-    resultat.lignes = Decoupeur(resultat.encodage).lignes(contenu);
+    m_largeur = m_encodage.largeurUnite();
+    m_grosBout = EstGrosBout(m_encodage);
+    m_cr = m_largeur == 1 ? OctetPour(m_encodage, u'\r') : '\r';
+    m_lf = m_largeur == 1 ? OctetPour(m_encodage, u'\n') : '\n';
+    // Parts start on a code unit.
+    m_taillePart = std::max<qsizetype>(m_largeur, taillePart / m_largeur * m_largeur);
+}
+
+qsizetype TexteEnLignes::nombreParts() const
+{
+    return std::max<qsizetype>(1, (m_texte.size() + m_taillePart - 1) / m_taillePart);
+}
+
+QList<QByteArrayView> TexteEnLignes::lignes(qsizetype part) const
+{
+    const qsizetype debut = part == 0 ? 0 : debutApres(part * m_taillePart);
+    const qsizetype fin = debutApres((part + 1) * m_taillePart);
+    return couper(m_texte.sliced(debut, std::max<qsizetype>(0, fin - debut)));
+}
+
+QList<QByteArrayView> TexteEnLignes::lignes() const
+{
+    return couper(m_texte);
+}
+
+qsizetype TexteEnLignes::debutApres(qsizetype position) const
+{
+    if (position >= m_texte.size()) return m_texte.size();
+    if (m_largeur == 1) {
+        const char* const fin = m_texte.data() + m_texte.size();
+        const char* p = m_texte.data() + position;
+        const char* const lf = Chercher(p, fin, char(m_lf));
+        const char* const cr = Chercher(p, fin, char(m_cr));
+        p = std::min(lf, cr);
+        if (p == fin) return m_texte.size();
+        return (p - m_texte.data()) + finDeLigne(p - m_texte.data());
+    }
+    for (qsizetype i = position; i + m_largeur <= m_texte.size(); i += m_largeur)
+        if (const int n = finDeLigne(i)) return i + n;
+    return m_texte.size();
+}
+
+QList<QByteArrayView> TexteEnLignes::couper(QByteArrayView texte) const
+{
+    if (m_largeur == 1) return couperOctets(texte);
+    QList<QByteArrayView> resultat;
+    const qsizetype decalage = texte.data() - m_texte.data();
+    qsizetype debut = 0;
+    qsizetype i = 0;
+    while (i + m_largeur <= texte.size()) {
+        // A line end is only looked for inside `texte`: a CR at its end is one.
+        const int fin = std::min<qsizetype>(finDeLigne(decalage + i), texte.size() - i);
+        if (fin == 0) {
+            i += m_largeur;
+            continue;
+        }
+        resultat.append(texte.sliced(debut, i - debut));
+        i += fin;
+        debut = i;
+    }
+    if (debut < texte.size()) resultat.append(texte.sliced(debut));
     return resultat;
+}
+
+// One-byte units: the line ends are found with memchr, which scans many bytes
+// at a time. Each end found is kept until passed, so a text with only one
+// kind of line end is still scanned once.
+QList<QByteArrayView> TexteEnLignes::couperOctets(QByteArrayView texte) const
+{
+    QList<QByteArrayView> resultat;
+    // Room for lines of 16 bytes on average: growing a list of a million
+    // lines step by step would copy it over and over, and the room not used
+    // is never touched.
+    resultat.reserve(texte.size() / 16 + 16);
+    const char* const fin = texte.data() + texte.size();
+    const char* debut = texte.data();
+    const char* lf = nullptr;
+    const char* cr = nullptr;
+    while (debut < fin) {
+        if (lf < debut) lf = Chercher(debut, fin, char(m_lf));
+        if (cr < debut) cr = Chercher(debut, fin, char(m_cr));
+        const char* finLigne = std::min(lf, cr);
+        if (finLigne == fin) break;
+        resultat.append(QByteArrayView(debut, finLigne));
+        debut = finLigne + 1;
+        if (finLigne == cr && debut == lf) ++debut; // CR LF
+    }
+    if (debut < fin) resultat.append(QByteArrayView(debut, fin));
+    return resultat;
+}
+
+int TexteEnLignes::finDeLigne(qsizetype i) const
+{
+    const int unite = valeur(i);
+    if (unite == m_lf) return m_largeur;
+    if (unite != m_cr) return 0;
+    const bool suiviDeLf = i + 2 * m_largeur <= m_texte.size() && valeur(i + m_largeur) == m_lf;
+    return suiviDeLf ? 2 * m_largeur : m_largeur;
+}
+
+int TexteEnLignes::valeur(qsizetype i) const
+{
+    if (m_largeur == 1) return quint8(m_texte.at(i));
+    const qsizetype octetBas = m_grosBout ? i + m_largeur - 1 : i;
+    for (int k = 0; k < m_largeur; ++k)
+        if (i + k != octetBas && m_texte.at(i + k) != 0) return -1;
+    return quint8(m_texte.at(octetBas));
 }

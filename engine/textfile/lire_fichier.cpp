@@ -91,27 +91,27 @@ LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObj
     if (fichier.error() != QFileDevice::NoError) return EchecLecture(parent);
     fichier.close();
 
-    const LignesFichier decoupe = DecouperLignes(contenu, encodage);
+    const TexteEnLignes texte(contenu, encodage);
     LectureFichier lecture{StatutLecture::Lu, {}};
-    lecture.lignes.reserve(decoupe.lignes.size());
-    // Lines are decoded in blocks on several threads and kept in file order.
-    constexpr qsizetype TailleBloc = 8192;
-    const qsizetype n = decoupe.lignes.size();
-    const auto decoder = [&](qsizetype bloc) {
-        DecodeurLignes decodeur(decoupe.encodage);
+    // Room for lines of 16 bytes on average; the room not used is never touched.
+    lecture.lignes.reserve(contenu.size() / 16 + 16);
+    // Parts of the file are cut into lines and decoded on several threads,
+    // and their lines kept in file order.
+    const auto decoder = [&texte](qsizetype part) {
+        DecodeurLignes decodeur(texte.encodage());
+        const QList<QByteArrayView> vues = texte.lignes(part);
         QStringList lignes;
-        lignes.reserve(TailleBloc);
-        for (qsizetype i = bloc * TailleBloc; i < std::min(n, (bloc + 1) * TailleBloc); ++i) {
-            QString ligne = decodeur.decoder(decoupe.lignes.at(i));
+        lignes.reserve(vues.size());
+        for (const QByteArrayView octets : vues) {
+            QString ligne = decodeur.decoder(octets);
             if (EstLigneUtilisable(ligne)) lignes.append(std::move(ligne));
         }
         return lignes;
     };
-    Fncts::TraiterEnBlocs((n + TailleBloc - 1) / TailleBloc, decoder,
-                          [&lecture](qsizetype, QStringList& lignes) {
-                              lecture.lignes.append(std::move(lignes));
-                              return true;
-                          });
+    Fncts::TraiterEnBlocs(texte.nombreParts(), decoder, [&lecture](qsizetype, QStringList& lignes) {
+        lecture.lignes.append(std::move(lignes));
+        return true;
+    });
     return lecture;
 }
 

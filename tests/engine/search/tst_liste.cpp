@@ -68,8 +68,8 @@ private Q_SLOTS:
     void triLineaireEtTriParComparaison();
     void exportEnMorceaux();
     void exportEnParallele();
-    void valeursEnOrdre_data();
-    void valeursEnOrdre();
+    void valeurs_data();
+    void valeurs();
 };
 
 void TstListe::remplir()
@@ -364,7 +364,7 @@ void TstListe::exportEnParallele()
     QCOMPARE(TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
 }
 
-void TstListe::valeursEnOrdre_data()
+void TstListe::valeurs_data()
 {
     QTest::addColumn<int>("colonne");
     QTest::addColumn<int>("ordre");
@@ -374,9 +374,9 @@ void TstListe::valeursEnOrdre_data()
     }
 }
 
-// The values gathered for long outputs are the cells of each row, in display
+// The values read for long outputs are the cells of each row, in display
 // order, after any sort and with rows added by a second run.
-void TstListe::valeursEnOrdre()
+void TstListe::valeurs()
 {
     QFETCH(int, colonne);
     QFETCH(int, ordre);
@@ -384,10 +384,9 @@ void TstListe::valeursEnOrdre()
     l.Remplir(Resultats({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
     l.Remplir(Resultats({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
     l.sort(colonne, Qt::SortOrder(ordre));
-    const std::vector<ListeEvenements::ValeursLigne> valeurs = l.valeursEnOrdre();
-    QCOMPARE(qsizetype(valeurs.size()), qsizetype(l.rowCount()));
     for (int r = 0; r < l.rowCount(); ++r) {
-        const ListeEvenements::ValeursLigne& v = valeurs[std::size_t(r)];
+        l.prevoir(r);
+        const ListeEvenements::ValeursLigne v = l.valeurs(r);
         QCOMPARE(v.garde ? ListeEvenements::Marque.toString() : QString(),
                  l.cellule(r, ListeEvenements::ColMarque));
         QCOMPARE(QString::number(v.delai), l.cellule(r, ListeEvenements::ColDelai));
