@@ -1,13 +1,11 @@
 #include "cli/sortie.h"
 
-#include "engine/search/evenements_importants.h"
 #include "engine/search/export_liste.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/redaction.h"
 #include "resources/localisation.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 
 #include <algorithm>
 
@@ -16,16 +14,13 @@ namespace
 
 constexpr QStringView Marque = ListeEvenements::Marque;
 
-// Each piece of text is encoded to UTF-8 whole: one long conversion is much
-// faster than one per cell, and a piece never ends inside a character.
-RedacteurTexte::Puits EnUtf8(const PuitsOctets& puits)
+// Each block of rows is encoded to UTF-8 whole, on the thread that wrote it:
+// one long conversion is much faster than one per cell.
+void EcrireEnUtf8(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsOctets& puits)
 {
-    return [&puits, octets = QByteArray()](QString& morceau) mutable {
-        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        octets.resize(utf8.requiredSpace(morceau.size()));
-        const char* fin = utf8.appendToBuffer(octets.data(), morceau);
-        puits(QByteArrayView(octets.constData(), fin));
-    };
+    RedigerLignes(
+        liste, ecrire, [](QString& texte) { return texte.toUtf8(); },
+        [&puits](const QByteArray& octets) { puits(octets); });
 }
 
 // `texte` padded with spaces to `largeur` characters, on the left or right.
@@ -37,18 +32,12 @@ char16_t* EcrireCadre(char16_t* p, QStringView texte, qsizetype largeur, bool aD
     return aDroite ? p : std::fill_n(p, blancs, u' ');
 }
 
-void EcrireEntete(const RedacteurTexte::Puits& puits, QString texte)
-{
-    puits(texte);
-}
-
 } // namespace
 
 void SortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
-    const RedacteurTexte::Puits sortie = EnUtf8(puits);
-    EcrireEntete(sortie, label + u'\n');
-    RedigerLignes(
+    puits((label + u'\n').toUtf8());
+    EcrireEnUtf8(
         liste,
         [](RedacteurTexte& t, const ListeEvenements::ValeursLigne& v, TexteDateSuivie& dates) {
             const QString& date = dates.pour(v.date);
@@ -68,18 +57,17 @@ void SortieLignes(const QString& label, const ListeEvenements& liste, const Puit
             *p++ = u'\n';
             t.avancer(p);
         },
-        sortie);
+        puits);
 }
 
 void SortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
     constexpr int Largeur = 6;
-    const RedacteurTexte::Puits sortie = EnUtf8(puits);
     const QStringList titres = Localisation::ListBoxEvenmtTitre().split(u'\t');
-    EcrireEntete(sortie, label + u'\n' + titres.value(0).leftJustified(2) +
-                             titres.value(1).rightJustified(Largeur) + QStringLiteral("  ") +
-                             titres.value(2) + u'\n');
-    RedigerLignes(
+    puits((label + u'\n' + titres.value(0).leftJustified(2) +
+           titres.value(1).rightJustified(Largeur) + QStringLiteral("  ") + titres.value(2) + u'\n')
+              .toUtf8());
+    EcrireEnUtf8(
         liste,
         [](RedacteurTexte& t, const ListeEvenements::ValeursLigne& v, TexteDateSuivie&) {
             char16_t* p = t.place(v.texte.size() + 32);
@@ -92,7 +80,7 @@ void SortieTableau(const QString& label, const ListeEvenements& liste, const Pui
             *p++ = u'\n';
             t.avancer(p);
         },
-        sortie);
+        puits);
 }
 
 void Sortie(FormatSortie format, const QString& label, const ListeEvenements& liste,
@@ -103,9 +91,12 @@ void Sortie(FormatSortie format, const QString& label, const ListeEvenements& li
         return SortieLignes(label, liste, puits);
     case FormatSortie::Tsv:
     case FormatSortie::Csv:
-        return TexteExport(label, liste,
-                           format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt, u"\n",
-                           EnUtf8(puits));
+        // The export's text, encoded block by block like the other formats.
+        puits((label + u'\n').toUtf8());
+        return EcrireEnUtf8(
+            liste,
+            EcrireLigneExport(format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt, u"\n"),
+            puits);
     case FormatSortie::Table:
         break;
     }

@@ -3,6 +3,8 @@
 // order: the delay, then cells 2 to 6, each after the separator, with the
 // no-break spaces of the cells turned into separators. No quoting. The caller
 // encodes it and writes it in one go.
+#include "engine/search/redaction.h"
+
 #include <QChar>
 #include <QString>
 
@@ -18,6 +20,9 @@ QChar SeparateurExport(const QString& nomFichier);
 
 QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne = u"\n");
+
+// Writes one row of that text; `finLigne` must outlive the writer.
+EcrireLigne EcrireLigneExport(QChar separateur, QStringView finLigne);
 
 // The same text handed over in pieces, in order: `puits` receives each piece
 // once and may consume it. For very long lists.

@@ -98,48 +98,53 @@ void IndexTextes::reserver(qsizetype nombre)
     if (m_cases.size() < cases) redimensionner(cases);
 }
 
-qsizetype IndexTextes::chercher(QStringView texte, std::uint64_t h) const
+std::size_t IndexTextes::chercher(QStringView texte, std::uint64_t h) const
 {
-    if (m_cases.empty()) return -1;
     const std::size_t masque = m_cases.size() - 1;
+    const std::uint64_t marque = Marque(h);
     for (std::size_t i = h & masque;; i = (i + 1) & masque) {
-        const Case& c = m_cases[i];
-        if (c.position < 0) return qsizetype(i);
-        if (c.hache == h && ComparerSansCasse(m_textes.at(c.position), texte) == 0)
-            return qsizetype(i);
+        const std::uint64_t c = m_cases[i];
+        if (c == Vide) return i;
+        if ((c & ~MasquePosition) == marque &&
+            ComparerSansCasse(m_textes.at(Position(c)), texte) == 0)
+            return i;
     }
 }
 
 bool IndexTextes::contient(const QString& texte) const
 {
-    const qsizetype i = chercher(texte, Hache(texte));
-    return i >= 0 && m_cases[std::size_t(i)].position >= 0;
+    return !m_cases.empty() && m_cases[chercher(texte, Hache(texte))] != Vide;
 }
 
 void IndexTextes::redimensionner(std::size_t cases)
 {
-    std::vector<Case> anciennes(cases);
+    // The slots keep only part of each hash: the texts' hashes are made again.
+    std::vector<std::uint64_t> anciennes(cases, Vide);
     anciennes.swap(m_cases);
+    for (const std::uint64_t c : anciennes)
+        if (c != Vide) m_cases[caseLibre(Hache(m_textes.at(Position(c))))] = c;
+}
+
+std::size_t IndexTextes::caseLibre(std::uint64_t h) const
+{
     const std::size_t masque = m_cases.size() - 1;
-    for (const Case& c : anciennes) {
-        if (c.position < 0) continue;
-        std::size_t i = c.hache & masque;
-        while (m_cases[i].position >= 0)
-            i = (i + 1) & masque;
-        m_cases[i] = c;
-    }
+    std::size_t i = h & masque;
+    while (m_cases[i] != Vide)
+        i = (i + 1) & masque;
+    return i;
 }
 
 void IndexTextes::placer(std::uint64_t h, qsizetype position)
 {
+    grandirPourUnDePlus();
+    m_cases[caseLibre(h)] = Contenu(h, position);
+    ++m_nombre;
+}
+
+void IndexTextes::grandirPourUnDePlus()
+{
     if (std::size_t(m_nombre + 1) * 2 > m_cases.size())
         redimensionner(std::max<std::size_t>(64, m_cases.size() * 2));
-    const std::size_t masque = m_cases.size() - 1;
-    std::size_t i = h & masque;
-    while (m_cases[i].position >= 0)
-        i = (i + 1) & masque;
-    m_cases[i] = {h, position};
-    ++m_nombre;
 }
 
 void IndexTextes::ajouter(qsizetype position)
@@ -154,8 +159,11 @@ bool IndexTextes::ajouterSiAbsent(const QString& texte, qsizetype position)
 
 bool IndexTextes::ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position)
 {
-    const qsizetype i = chercher(texte, h);
-    if (i >= 0 && m_cases[std::size_t(i)].position >= 0) return false;
-    placer(h, position);
+    grandirPourUnDePlus();
+    const std::size_t i = chercher(texte, h);
+    if (m_cases[i] != Vide) return false;
+    // The look-up ended on the free slot where the text goes.
+    m_cases[i] = Contenu(h, position);
+    ++m_nombre;
     return true;
 }

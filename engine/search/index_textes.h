@@ -44,15 +44,26 @@ public:
     static std::uint64_t Hache(QStringView texte);
 
 private:
-    struct Case {
-        std::uint64_t hache = 0;
-        qsizetype position = -1; // -1: empty
-    };
-    qsizetype chercher(QStringView texte, std::uint64_t h) const;
-    void redimensionner(std::size_t cases); // a power of two
+    // A slot holds the position plus one in its low 40 bits (0: empty) and
+    // the high 24 bits of the text's hash above them: 8 bytes a text, and a
+    // text is compared only when those bits match.
+    static constexpr std::uint64_t Vide = 0;
+    static constexpr std::uint64_t MasquePosition = (std::uint64_t(1) << 40) - 1;
+    static std::uint64_t Marque(std::uint64_t h) { return h & ~MasquePosition; }
+    static std::uint64_t Contenu(std::uint64_t h, qsizetype position)
+    {
+        return Marque(h) | (std::uint64_t(position) + 1);
+    }
+    static qsizetype Position(std::uint64_t c) { return qsizetype(c & MasquePosition) - 1; }
+
+    // The slot of the text equal to `texte`, or the free slot where it goes.
+    std::size_t chercher(QStringView texte, std::uint64_t h) const;
+    std::size_t caseLibre(std::uint64_t h) const;
     void placer(std::uint64_t h, qsizetype position);
+    void grandirPourUnDePlus();
+    void redimensionner(std::size_t cases); // a power of two
 
     const QStringList& m_textes;
-    std::vector<Case> m_cases;
+    std::vector<std::uint64_t> m_cases;
     qsizetype m_nombre = 0;
 };

@@ -1,6 +1,5 @@
 #include "engine/search/redaction.h"
 
-#include "common/blocs_paralleles.h"
 #include "engine/search/evenements_importants.h"
 
 #include <algorithm>
@@ -66,37 +65,36 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
     return m_texte;
 }
 
+QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
+                    qsizetype fin)
+{
+    QString texte;
+    // Big enough for most blocks, which are then handed over whole.
+    RedacteurTexte sortie(
+        [&texte](QString& morceau) {
+            if (texte.isEmpty())
+                texte = std::move(morceau);
+            else
+                texte.append(morceau);
+        },
+        1 << 19);
+    TexteDateSuivie dates;
+    for (qsizetype r = debut - 16; r < debut; ++r)
+        liste.prevoir(int(r));
+    for (qsizetype r = debut; r < fin; ++r) {
+        liste.prevoir(int(r));
+        ecrire(sortie, liste.valeurs(int(r)), dates);
+    }
+    sortie.vider();
+    return texte;
+}
+
 void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
                    const RedacteurTexte::Puits& puits)
 {
-    constexpr qsizetype TailleBloc = 4096;
-    const qsizetype n = liste.rowCount();
-    const auto rediger = [&](qsizetype bloc) {
-        QString texte;
-        // Big enough for most blocks, which are then handed over whole.
-        RedacteurTexte sortie(
-            [&texte](QString& morceau) {
-                if (texte.isEmpty())
-                    texte = std::move(morceau);
-                else
-                    texte.append(morceau);
-            },
-            1 << 19);
-        TexteDateSuivie dates;
-        const int debut = int(bloc * TailleBloc);
-        const int fin = int(std::min(n, (bloc + 1) * TailleBloc));
-        for (int r = debut - 16; r < debut; ++r)
-            liste.prevoir(r);
-        for (int r = debut; r < fin; ++r) {
-            liste.prevoir(r);
-            ecrire(sortie, liste.valeurs(r), dates);
-        }
-        sortie.vider();
-        return texte;
-    };
-    Fncts::TraiterEnBlocs((n + TailleBloc - 1) / TailleBloc, rediger,
-                          [&puits](qsizetype, QString& texte) {
-                              if (!texte.isEmpty()) puits(texte);
-                              return true;
-                          });
+    RedigerLignes(
+        liste, ecrire, [](QString& texte) { return std::move(texte); },
+        [&puits](QString& texte) {
+            if (!texte.isEmpty()) puits(texte);
+        });
 }

@@ -2,6 +2,7 @@
 // Writing the whole list out (export, command-line output): the text is
 // written straight into one buffer and handed over in pieces, so that a list
 // of a million rows costs neither a string per cell nor one huge text.
+#include "common/blocs_paralleles.h"
 #include "engine/search/liste_evenements.h"
 
 #include <QDateTime>
@@ -64,8 +65,32 @@ private:
 // Writes one row; `dates` follows the rows of one block.
 using EcrireLigne = std::function<void(
     RedacteurTexte& sortie, const ListeEvenements::ValeursLigne& ligne, TexteDateSuivie& dates)>;
+// Rows [debut, fin) of `liste` in display order, each written by `ecrire`.
+QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
+                    qsizetype fin);
+inline constexpr qsizetype LignesParBloc = 4096;
+
 // Every row of `liste` in display order, each written by `ecrire`: blocks of
-// rows are written on several threads and handed to `puits` in order, one
-// piece per block.
+// rows are written on several threads, each block's text is turned by
+// `finir` (on the thread that wrote it) into what `puits` then receives, in
+// order. `finir` takes a QString& and returns the piece; `puits` takes it.
+template <typename Finir, typename Puits>
+void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, Finir finir,
+                   Puits puits)
+{
+    const qsizetype n = liste.rowCount();
+    Fncts::TraiterEnBlocs((n + LignesParBloc - 1) / LignesParBloc,
+                          [&](qsizetype bloc) {
+                              QString texte = RedigerBloc(liste, ecrire, bloc * LignesParBloc,
+                                                          std::min(n, (bloc + 1) * LignesParBloc));
+                              return finir(texte);
+                          },
+                          [&](qsizetype, auto& morceau) {
+                              puits(morceau);
+                              return true;
+                          });
+}
+
+// The same with the text of each block as the piece.
 void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
                    const RedacteurTexte::Puits& puits);

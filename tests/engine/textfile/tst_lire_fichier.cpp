@@ -243,28 +243,33 @@ void TestLireFichier::fichierBinaire()
 
 void TestLireFichier::grandFichierEnParallele()
 {
-    // Blocks of lines decoded on several threads keep the file's order, skip
-    // the same lines and repair the same bad bytes as one thread does.
+    // A file of several megabytes is read and decoded in parts on several
+    // threads: its lines keep the file's order, and the same lines are
+    // skipped and the same bad bytes repaired as by one thread.
+    const QByteArray remplissage(180, 'x');
     QByteArray octets;
     QStringList attendu;
-    for (int i = 0; i < 50000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         if (i % 1000 == 7) {
             octets += "##########\n\n";
         } else if (i % 997 == 3) {
             octets += "bad \xC3 byte " + QByteArray::number(i) + "\r\n";
             attendu.append(QStringLiteral("bad  byte %1").arg(i));
         } else {
-            octets +=
-                QByteArray::number(i % 28 + 1) + "/5 f\xC3\xAAte " + QByteArray::number(i) + '\n';
-            attendu.append(QStringLiteral("%1/5 fête %2").arg(i % 28 + 1).arg(i));
+            octets += QByteArray::number(i % 28 + 1) + "/5 f\xC3\xAAte " + QByteArray::number(i) +
+                      ' ' + remplissage + (i % 2 ? "\n" : "\r");
+            attendu.append(QStringLiteral("%1/5 fête %2 ").arg(i % 28 + 1).arg(i) +
+                           QString::fromLatin1(remplissage));
         }
     }
+    QVERIFY(octets.size() > 10 * 1024 * 1024);
     const QString chemin = m_home.ecrire(QStringLiteral("grand.txt"), octets);
     for (int renforts : {0, 3}) {
         TestSupport::FixedThreads fils(renforts);
         const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("UTF8"));
         QCOMPARE(lecture.statut, StatutLecture::Lu);
-        QCOMPARE(lecture.lignes, attendu);
+        QCOMPARE(lecture.lignes.size(), attendu.size());
+        QVERIFY(lecture.lignes == attendu);
     }
 }
 
