@@ -58,31 +58,48 @@ std::uint64_t PrefixeSansCasse(QStringView texte)
 
 std::uint64_t IndexTextes::Hache(QStringView texte)
 {
-    // FNV-1a over words of three folded code points (21 bits each), then a
-    // final mix for the low bits: one multiply per three characters instead
-    // of one per character, and the words depend on the folded text only.
+    // FNV-1a over words of four UTF-16 units of the folded text, then a final
+    // mix for the low bits. Four ASCII characters are folded and mixed at
+    // once; other characters are folded one by one into the same words, so
+    // the words depend on the folded text only (a Kelvin sign and a "k" give
+    // the same word).
+    constexpr std::uint64_t Premier = 1099511628211ull;
+    constexpr std::uint64_t Unites = 0x0001000100010001ull;
     std::uint64_t h = 14695981039346656037ull;
     std::uint64_t mot = 0;
     int dansMot = 0;
-    const char16_t* const p = texte.utf16();
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i < n;) {
-        const char16_t u = p[i];
-        char32_t c;
-        if (u < 128) {
-            c = (u >= u'A' && u <= u'Z') ? u + 32 : u;
-            ++i;
-        } else {
-            c = Suivant(texte, i);
-        }
-        mot = (mot << 21) | c;
-        if (++dansMot == 3) {
-            h = (h ^ mot) * 1099511628211ull;
+    const auto pousser = [&](char16_t u) {
+        mot |= std::uint64_t(u) << (16 * dansMot);
+        if (++dansMot == 4) {
+            h = (h ^ mot) * Premier;
             mot = 0;
             dansMot = 0;
         }
+    };
+    const char16_t* const p = texte.utf16();
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n;) {
+        if (dansMot == 0 && i + 4 <= n) {
+            const std::uint64_t w = std::uint64_t(p[i]) | std::uint64_t(p[i + 1]) << 16 |
+                                    std::uint64_t(p[i + 2]) << 32 | std::uint64_t(p[i + 3]) << 48;
+            if ((w & (0xFF80 * Unites)) == 0) {
+                // In each unit, bit 7 of c + 0x3F says c >= 'A', of c + 0x25 c > 'Z'.
+                const std::uint64_t capitales =
+                    (w + 0x3F * Unites) & ~(w + 0x25 * Unites) & (0x80 * Unites);
+                h = (h ^ (w | capitales >> 2)) * Premier;
+                i += 4;
+                continue;
+            }
+        }
+        const char32_t c = Suivant(texte, i);
+        if (QChar::requiresSurrogates(c)) {
+            pousser(QChar::highSurrogate(c));
+            pousser(QChar::lowSurrogate(c));
+        } else {
+            pousser(char16_t(c));
+        }
     }
-    if (dansMot) h = (h ^ mot ^ (std::uint64_t(dansMot) << 63)) * 1099511628211ull;
+    if (dansMot) h = (h ^ mot ^ (std::uint64_t(dansMot) << 62)) * Premier;
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;

@@ -83,6 +83,26 @@ QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype ma
     return resultat;
 }
 
+// True when `texte` holds a character below U+0020: every one of them goes
+// from an event text. Four characters are tested at once: in each 16-bit
+// unit, bit 15 of (c - 0x20) & ~c is set exactly when c < 0x20 (a borrow
+// only spreads above a unit that is already below).
+bool ContientControle(QStringView texte)
+{
+    constexpr std::uint64_t Unites = 0x0001000100010001ull;
+    const char16_t* const p = texte.utf16();
+    const qsizetype n = texte.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const std::uint64_t w = std::uint64_t(p[i]) | std::uint64_t(p[i + 1]) << 16 |
+                                std::uint64_t(p[i + 2]) << 32 | std::uint64_t(p[i + 3]) << 48;
+        if ((w - 0x20 * Unites) & ~w & (0x8000 * Unites)) return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] < 0x20) return true;
+    return false;
+}
+
 } // namespace
 
 QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
@@ -93,8 +113,11 @@ QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, 
 
 QString PurgeEvenement(const QString& texte)
 {
+    // Tabs, line ends and the other controls: every character below U+0020.
+    constexpr qsizetype Maximum = 200;
+    if (!ContientControle(texte)) return texte.size() > Maximum ? texte.first(Maximum) : texte;
     static const Suppression tabsEtFinsDeLigne(u"\t", true);
-    return Purger(texte, tabsEtFinsDeLigne, 200, {}, false);
+    return Purger(texte, tabsEtFinsDeLigne, Maximum, {}, false);
 }
 
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
     void purgeTexte_data();
     void purgeTexte();
+    void purgeEvenement();
     void texteContact_data();
     void texteContact();
     void anniversaires_data();
@@ -82,6 +83,26 @@ void TstTextes::purgeTexte()
     QFETCH(bool, lineEnds);
     QFETCH(QString, attendu);
     QCOMPARE(PurgeTexte(texte, maximum, remove, squeeze, trim, lineEnds), attendu);
+}
+
+// The event cleaning takes a faster road for clean texts; it must end where
+// the general cleaning does, wherever a control character sits among the
+// characters it tests four at a time, and next to units near its thresholds.
+void TstTextes::purgeEvenement()
+{
+    const QList<char16_t> voisins = {0x00, 0x09, 0x0A,   0x0D,   0x1F,   0x20,  0x21,
+                                     0x7F, 0xA0, 0x7FFF, 0x8000, 0xD83C, 0xFFFF};
+    for (int longueur : {0, 1, 3, 4, 5, 8, 9, 199, 200, 201, 260}) {
+        for (char16_t voisin : voisins) {
+            for (int place = 0; place < std::min(longueur, 9); ++place) {
+                QString texte(longueur, u'a');
+                texte[place] = QChar(voisin);
+                texte[longueur - 1 - place / 2] = QChar(voisin);
+                const QString attendu = PurgeTexte(texte, 200, u"\t", {}, false, true);
+                QCOMPARE(PurgeEvenement(texte), attendu);
+            }
+        }
+    }
 }
 
 void TstTextes::texteContact_data()
@@ -224,6 +245,10 @@ void TstTextes::sansCasse_data()
                                 << "noël party" << 0;
     QTest::newRow("accented capitals") << "ÉTÉ À PARIS"
                                        << "été à paris" << 0;
+    // Characters that fold to ASCII letters, inside and across groups of four.
+    QTest::newRow("Kelvin sign") << QStringLiteral("\u212Aelvin scale") << "kelvin SCALE" << 0;
+    QTest::newRow("long s mid-text")
+        << QStringLiteral("Pa\u017F\u017Fage du col") << "PASSAGE DU COL" << 0;
     QTest::newRow("outside the BMP")
         << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428X") << 0;
     QTest::newRow("prefix first") << "abc"
