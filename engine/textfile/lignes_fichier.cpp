@@ -118,11 +118,17 @@ qsizetype TexteEnLignes::debutApres(qsizetype position) const
     if (m_largeur == 1) {
         const char* const fin = m_texte.data() + m_texte.size();
         const char* p = m_texte.data() + position;
-        const char* const lf = Chercher(p, fin, char(m_lf));
-        const char* const cr = Chercher(p, fin, char(m_cr));
-        p = std::min(lf, cr);
-        if (p == fin) return m_texte.size();
-        return (p - m_texte.data()) + finDeLigne(p - m_texte.data());
+        // In growing windows: a file with one kind of line end only must not
+        // be read to its end, for the other kind, at each part.
+        for (qsizetype fenetre = 4096;; fenetre *= 2) {
+            const char* const limite = fin - p > fenetre ? p + fenetre : fin;
+            const char* const lf = Chercher(p, limite, char(m_lf));
+            const char* const premiere = Chercher(p, lf, char(m_cr));
+            if (premiere < limite)
+                return (premiere - m_texte.data()) + finDeLigne(premiere - m_texte.data());
+            if (limite == fin) return m_texte.size();
+            p = limite;
+        }
     }
     for (qsizetype i = position; i + m_largeur <= m_texte.size(); i += m_largeur)
         if (const int n = finDeLigne(i)) return i + n;

@@ -9,17 +9,36 @@ namespace
 {
 
 // Text made of short lines with every kind of line end, empty lines and runs
-// of line ends, in `encodage`.
-QByteArray TexteMele(const Encodage& encodage, quint32 graine)
+// of line ends, in `encodage`; with `longues`, some lines are far longer than
+// a part.
+QByteArray TexteMele(const Encodage& encodage, quint32 graine, bool longues = false)
 {
     QRandomGenerator alea(graine);
     const QStringList fins = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", ""};
     QString texte;
     for (int i = 0; i < 400; ++i) {
-        texte += QString(int(alea.bounded(6)), QChar(u'a' + i % 26));
+        texte += QString(int(alea.bounded(6)) + (longues && i % 50 == 0 ? 9000 : 0),
+                         QChar(u'a' + i % 26));
         texte += fins.at(int(alea.bounded(fins.size())));
     }
     return encodage.encoder(texte);
+}
+
+// The parts' lines, in order, are the whole text's lines: the same bytes at
+// the same places, in the same encoding.
+bool MemesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
+{
+    QList<QByteArrayView> lignes;
+    for (qsizetype part = 0; part < parts.nombreParts(); ++part)
+        lignes += parts.lignes(part);
+    const QList<QByteArrayView> attendu = entier.lignes();
+    if (parts.encodage().nomCharset() != entier.encodage().nomCharset()) return false;
+    if (lignes.size() != attendu.size()) return false;
+    for (qsizetype i = 0; i < lignes.size(); ++i)
+        if (lignes.at(i).data() != attendu.at(i).data() ||
+            lignes.at(i).size() != attendu.at(i).size())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -56,21 +75,14 @@ void TstLignesFichier::partsCommeLeTout()
         QByteArray octets = TexteMele(e, graine);
         if (marque) octets.prepend(e.encoder(QStringView(u"\uFEFF")));
         const TexteEnLignes entier(octets, e);
-        const QList<QByteArrayView> attendu = entier.lignes();
-        QVERIFY(attendu.size() > 300);
-        for (qsizetype taille : {1, 2, 3, 5, 7, 64, 1000, 1 << 20}) {
-            const TexteEnLignes texte(octets, e, taille);
-            QList<QByteArrayView> lignes;
-            for (qsizetype part = 0; part < texte.nombreParts(); ++part)
-                lignes += texte.lignes(part);
-            QCOMPARE(texte.encodage().nomCharset(), entier.encodage().nomCharset());
-            QCOMPARE(lignes.size(), attendu.size());
-            for (qsizetype i = 0; i < lignes.size(); ++i) {
-                // The same bytes at the same place of the file.
-                QCOMPARE(lignes.at(i).data(), attendu.at(i).data());
-                QCOMPARE(lignes.at(i).size(), attendu.at(i).size());
-            }
-        }
+        QVERIFY(entier.lignes().size() > 300);
+        for (qsizetype taille : {1, 2, 3, 5, 7, 64, 1000, 1 << 20})
+            QVERIFY(MemesLignes(TexteEnLignes(octets, e, taille), entier));
+        // Lines longer than a part, and than the windows a part end is looked for in.
+        QByteArray longues = TexteMele(e, graine, true);
+        if (marque) longues.prepend(e.encoder(QStringView(u"\uFEFF")));
+        for (qsizetype taille : {3000, 1 << 20})
+            QVERIFY(MemesLignes(TexteEnLignes(longues, e, taille), TexteEnLignes(longues, e)));
     }
 }
 
