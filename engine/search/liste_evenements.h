@@ -54,10 +54,10 @@ public:
     };
     // `row` must be a row of the list.
     ValeursLigne valeurs(int row) const;
-    // Starts loading what valeurs() will read for the rows just after `row`:
-    // rows sorted by delay read their events in scattered order. Call it for
-    // each row in turn; rows out of range are ignored.
-    void prevoir(int row) const;
+    // Starts loading what valeurs() will read for rows [debut, fin): rows
+    // sorted by delay read their events in scattered order. Call it a few
+    // hundred rows ahead; rows out of range are ignored.
+    void prevoir(int debut, int fin) const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
     void ResetListe();

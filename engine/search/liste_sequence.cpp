@@ -1,24 +1,29 @@
 // The rows' values for long outputs.
 #include "engine/search/liste_evenements.h"
 
+#include <algorithm>
+
 ListeEvenements::ValeursLigne ListeEvenements::valeurs(int row) const
 {
     const Ligne& l = m_lignes.at(row);
     return {texte(l), idPers(l), date(l), l.delai, l.numero, l.garde};
 }
 
-void ListeEvenements::prevoir(int row) const
+void ListeEvenements::prevoir(int debut, int fin) const
 {
-    // Two steps: the events' entries of the row 16 further on now, the text
-    // of the row 8 further on, whose entry was asked for 8 rows ago.
-    const qsizetype loin = qsizetype(row) + 16;
-    if (loin >= 0 && loin < m_lignes.size()) {
-        const qsizetype s = m_lignes.at(loin).source;
+    debut = std::max(debut, 0);
+    fin = std::min(fin, int(m_lignes.size()));
+    // The events' entries of every row first, then the texts they point to,
+    // so that many loads are under way at once.
+    for (int r = debut; r < fin; ++r) {
+        const qsizetype s = m_lignes.at(r).source;
         __builtin_prefetch(m_sources.Evenmt.constData() + s);
         __builtin_prefetch(m_sources.EveIDpers.constData() + s);
         __builtin_prefetch(m_sources.EveDate.constData() + s);
     }
-    const qsizetype proche = qsizetype(row) + 8;
-    if (proche >= 0 && proche < m_lignes.size())
-        __builtin_prefetch(texte(m_lignes.at(proche)).constData());
+    for (int r = debut; r < fin; ++r) {
+        const QString& t = texte(m_lignes.at(r));
+        __builtin_prefetch(t.constData());
+        __builtin_prefetch(t.constData() + 32); // most texts span two cache lines
+    }
 }

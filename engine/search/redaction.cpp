@@ -79,11 +79,13 @@ QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsi
         },
         1 << 19);
     TexteDateSuivie dates;
-    for (qsizetype r = debut - 16; r < debut; ++r)
-        liste.prevoir(int(r));
-    for (qsizetype r = debut; r < fin; ++r) {
-        liste.prevoir(int(r));
-        ecrire(sortie, liste.valeurs(int(r)), dates);
+    // Rows in runs: the next run's events are loaded while this one is written.
+    constexpr qsizetype Run = 256;
+    liste.prevoir(int(debut), int(std::min(fin, debut + Run)));
+    for (qsizetype run = debut; run < fin; run += Run) {
+        liste.prevoir(int(run + Run), int(std::min(fin, run + 2 * Run)));
+        for (qsizetype r = run; r < std::min(fin, run + Run); ++r)
+            ecrire(sortie, liste.valeurs(int(r)), dates);
     }
     sortie.vider();
     return texte;

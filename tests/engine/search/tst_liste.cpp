@@ -384,8 +384,8 @@ void TstListe::valeurs()
     l.Remplir(Resultats({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
     l.Remplir(Resultats({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
     l.sort(colonne, Qt::SortOrder(ordre));
+    l.prevoir(-5, 100);
     for (int r = 0; r < l.rowCount(); ++r) {
-        l.prevoir(r);
         const ListeEvenements::ValeursLigne v = l.valeurs(r);
         QCOMPARE(v.garde ? ListeEvenements::Marque.toString() : QString(),
                  l.cellule(r, ListeEvenements::ColMarque));
