@@ -1,6 +1,7 @@
 #include "engine/search/liste_evenements.h"
 
 #include "common/alerte.h"
+#include "common/blocs_paralleles.h"
 #include "common/horloge.h"
 #include "engine/search/fenetre.h"
 #include "resources/localisation.h"
@@ -106,15 +107,25 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
         m_sources.EveDate.append(res.EveDate);
         m_sources.EveIDpers.append(res.EveIDpers);
     }
-    m_lignes.reserve(m_lignes.size() + res.size());
-    for (qsizetype i = 0; i < res.size(); ++i) {
-        Ligne l;
-        l.garde = i <= res.DerEltImp;
-        l.source = debut + i;
-        l.delai = DelaiLigne(res.EveDate.at(i), laDateThr);
-        l.numero = m_indListBoxEvt++;
-        m_lignes.append(l);
-    }
+    // The rows' delays are worked out in blocks on several threads.
+    const qsizetype premiere = m_lignes.size();
+    m_lignes.resize(premiere + res.size());
+    Ligne* const lignes = m_lignes.data() + premiere;
+    constexpr qsizetype TailleBloc = 16384;
+    Fncts::TraiterEnBlocs((res.size() + TailleBloc - 1) / TailleBloc,
+                          [&](qsizetype bloc) {
+                              for (qsizetype i = bloc * TailleBloc;
+                                   i < std::min(res.size(), (bloc + 1) * TailleBloc); ++i) {
+                                  Ligne& l = lignes[i];
+                                  l.garde = i <= res.DerEltImp;
+                                  l.source = debut + i;
+                                  l.delai = DelaiLigne(res.EveDate.at(i), laDateThr);
+                                  l.numero = m_indListBoxEvt + i;
+                              }
+                              return true;
+                          },
+                          [](qsizetype, bool) { return true; });
+    m_indListBoxEvt += res.size();
     trier(m_colTri, m_ordreTri);
     endResetModel();
 }

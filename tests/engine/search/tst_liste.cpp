@@ -347,12 +347,20 @@ void TstListe::exportEnParallele()
     TestSupport::FixedThreads fils(3);
     QStringList textes;
     QList<int> jours;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         textes.append(QStringLiteral("event\u00A0%1").arg(i));
         jours.append((i * 7919) % 300 - 150);
     }
     ListeEvenements l;
     l.Remplir(Resultats(textes, jours, m_ref, 99), m_ref);
+    // Rows filled in blocks on several threads: each has its own event's
+    // delay, number and mark.
+    for (int r = 0; r < l.rowCount(); ++r) {
+        const int numero = l.cellule(r, ListeEvenements::ColNumero).toInt();
+        QCOMPARE(l.cellule(r, ListeEvenements::ColDelai), QString::number(jours.at(numero)));
+        QCOMPARE(l.cellule(r, ListeEvenements::ColTexte), textes.at(numero));
+        QCOMPARE(l.estGarde(r), numero <= 99);
+    }
     l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
     QString attendu = QStringLiteral("H\r\n");
     for (int r = 0; r < l.rowCount(); ++r) {
