@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,16 +69,21 @@ bool TraiterEnBlocs(qsizetype nombre, Produire produire, Consommer consommer, in
     const qsizetype avance = 8 * (qsizetype(renforts) + 1);
     bool complet = true;
     {
+        const auto aider = [&] {
+            for (qsizetype j; (j = prochain.fetch_add(1)) < nombre;) {
+                for (qsizetype c = consommes.load(); j >= c + avance && !abandon;
+                     c = consommes.load())
+                    consommes.wait(c);
+                produireUn(j);
+            }
+        };
         std::vector<std::jthread> aides;
-        for (int i = 0; i < renforts; ++i) {
-            aides.emplace_back([&] {
-                for (qsizetype j; (j = prochain.fetch_add(1)) < nombre;) {
-                    for (qsizetype c = consommes.load(); j >= c + avance && !abandon;
-                         c = consommes.load())
-                        consommes.wait(c);
-                    produireUn(j);
-                }
-            });
+        aides.reserve(std::size_t(std::max(renforts, 0)));
+        try {
+            for (int i = 0; i < renforts; ++i)
+                aides.emplace_back(aider);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the work goes on with those there are.
         }
         for (qsizetype k = 0; k < nombre && complet; ++k) {
             Case& c = cases[std::size_t(k)];
