@@ -8,8 +8,6 @@
 #include <QChar>
 #include <QString>
 
-#include <functional>
-
 class ListeEvenements;
 
 inline constexpr QChar SeparateurTxt = u'\t';
@@ -26,6 +24,5 @@ EcrireLigne EcrireLigneExport(QChar separateur, QStringView finLigne);
 
 // The same text handed over in pieces, in order: `puits` receives each piece
 // once and may consume it. For very long lists.
-using PuitsTexte = std::function<void(QString& morceau)>;
 void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                  QStringView finLigne, const PuitsTexte& puits);

@@ -4,32 +4,6 @@
 
 #include <algorithm>
 
-RedacteurTexte::RedacteurTexte(Puits puits, qsizetype taille)
-    : m_puits(std::move(puits)), m_taille(taille)
-{
-    m_texte.resize(m_taille);
-}
-
-void RedacteurTexte::ajouter(QStringView texte)
-{
-    avancer(EcrireTexte(place(texte.size()), texte));
-}
-
-void RedacteurTexte::agrandirPour(qsizetype n)
-{
-    vider();
-    m_texte.resize(std::max(n, m_taille)); // the sink may have taken the buffer
-}
-
-void RedacteurTexte::vider()
-{
-    if (m_fin == 0) return;
-    m_texte.truncate(m_fin);
-    m_fin = 0;
-    m_puits(m_texte);
-    m_texte.resize(m_taille); // keeps the allocation; nothing is written
-}
-
 char16_t* EcrireTexte(char16_t* p, QStringView texte)
 {
     return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
@@ -68,16 +42,7 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
 QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
                     qsizetype fin)
 {
-    QString texte;
-    // Big enough for most blocks, which are then handed over whole.
-    RedacteurTexte sortie(
-        [&texte](QString& morceau) {
-            if (texte.isEmpty())
-                texte = std::move(morceau);
-            else
-                texte.append(morceau);
-        },
-        1 << 19);
+    RedacteurTexte sortie((fin - debut) * 80); // most rows are shorter
     TexteDateSuivie dates;
     // Rows in runs: the next run's events are loaded while this one is written.
     constexpr qsizetype Run = 256;
@@ -87,12 +52,10 @@ QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsi
         for (qsizetype r = run; r < std::min(fin, run + Run); ++r)
             ecrire(sortie, liste.valeurs(int(r)), dates);
     }
-    sortie.vider();
-    return texte;
+    return sortie.prendre();
 }
 
-void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
-                   const RedacteurTexte::Puits& puits)
+void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsTexte& puits)
 {
     RedigerLignes(
         liste, ecrire, [](QString& texte) { return std::move(texte); },

@@ -1,7 +1,8 @@
 #pragma once
-// Writing the whole list out (export, command-line output): the text is
-// written straight into one buffer and handed over in pieces, so that a list
-// of a million rows costs neither a string per cell nor one huge text.
+// Writing the whole list out (export, command-line output): rows are written
+// straight into a buffer per block of rows and handed over block by block,
+// so that a list of a million rows costs neither a string per cell nor one
+// huge text.
 #include "common/blocs_paralleles.h"
 #include "engine/search/liste_evenements.h"
 
@@ -9,36 +10,33 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 
+// A text written straight into its buffer, which grows as needed.
 class RedacteurTexte
 {
 public:
-    // Receives the buffer when it is full and at the end; it may consume it.
-    using Puits = std::function<void(QString& morceau)>;
-    static constexpr qsizetype TailleParDefaut = 1 << 16;
-
-    explicit RedacteurTexte(Puits puits, qsizetype taille = TailleParDefaut);
+    explicit RedacteurTexte(qsizetype capacite) { m_texte.resize(capacite); }
 
     // Where to write at most `n` more characters; call avancer() after.
     char16_t* place(qsizetype n)
     {
-        if (m_fin + n > m_texte.size()) agrandirPour(n);
+        if (m_fin + n > m_texte.size()) m_texte.resize(std::max(m_fin + n, 2 * m_texte.size()));
         return reinterpret_cast<char16_t*>(m_texte.data()) + m_fin;
     }
     void avancer(const char16_t* fin)
     {
         m_fin = fin - reinterpret_cast<const char16_t*>(m_texte.constData());
     }
-    void ajouter(QStringView texte);
-    // Hands over what was written; call it once at the end.
-    void vider();
+    // The text written.
+    QString prendre()
+    {
+        m_texte.truncate(m_fin);
+        return std::move(m_texte);
+    }
 
 private:
-    void agrandirPour(qsizetype n);
-
-    Puits m_puits;
-    qsizetype m_taille;
     QString m_texte; // sized to its capacity; [0, m_fin) is written
     qsizetype m_fin = 0;
 };
@@ -91,6 +89,8 @@ void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, Fini
                           });
 }
 
+// Receives a piece of text, in order; it may consume it.
+using PuitsTexte = std::function<void(QString& morceau)>;
 // The same with the text of each block as the piece.
 void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
-                   const RedacteurTexte::Puits& puits);
+                   const PuitsTexte& puits);
