@@ -22,6 +22,140 @@ int FilsDeRenfort();
 // Sets that number whatever the cores (tests); a negative one undoes it.
 void ImposerFilsDeRenfort(int nombre);
 
+namespace Detail
+{
+
+// The blocks of one TraiterEnBlocs call and the state the threads share.
+template <typename Produire, typename Consommer> class Blocs
+{
+public:
+    Blocs(qsizetype nombre, Produire& produire, Consommer& consommer, int renforts)
+        : m_nombre(nombre), m_produire(produire), m_consommer(consommer),
+          m_cases(new Case[std::size_t(std::max<qsizetype>(nombre, 0))]),
+          m_renforts(int(std::min<qsizetype>(renforts, nombre - 1))),
+          m_avance(8 * (qsizetype(std::max(m_renforts, 0)) + 1))
+    {
+    }
+
+    bool traiter()
+    {
+        bool complet = true;
+        {
+            std::vector<std::jthread> aides = lancerAides();
+            complet = consommerDansLOrdre();
+            // Releases the helpers that wait for the consumer; leaving the
+            // scope joins them.
+            m_abandon = true;
+            m_consommes.store(std::numeric_limits<qsizetype>::max() / 2);
+            m_consommes.notify_all();
+        }
+        if (m_erreur) std::rethrow_exception(m_erreur);
+        return complet;
+    }
+
+private:
+    using Produit = decltype(std::declval<Produire&>()(qsizetype(0)));
+    enum Etat : int { Attente, Pret, Abandonne };
+    struct Case {
+        std::atomic<int> etat{Attente};
+        std::optional<Produit> produit;
+    };
+
+    std::vector<std::jthread> lancerAides()
+    {
+        std::vector<std::jthread> aides;
+        aides.reserve(std::size_t(std::max(m_renforts, 0)));
+        try {
+            for (int i = 0; i < m_renforts; ++i)
+                aides.emplace_back([this] { aider(); });
+        } catch (const std::system_error&) {
+            // No more threads to be had: the work goes on with those there are.
+        }
+        return aides;
+    }
+
+    // A helper's loop. Blocks produced ahead wait in memory: a helper keeps
+    // within m_avance blocks of the consumer.
+    void aider()
+    {
+        for (qsizetype j; (j = m_prochain.fetch_add(1)) < m_nombre;) {
+            for (qsizetype c = m_consommes.load(); j >= c + m_avance && !m_abandon;
+                 c = m_consommes.load())
+                m_consommes.wait(c);
+            produireUn(j);
+        }
+    }
+
+    void produireUn(qsizetype j)
+    {
+        Case& c = m_cases[std::size_t(j)];
+        int etat = Abandonne;
+        if (!m_abandon) {
+            try {
+                c.produit.emplace(m_produire(j));
+                etat = Pret;
+            } catch (...) {
+                retenir(std::current_exception());
+            }
+        }
+        c.etat.store(etat, std::memory_order_release);
+        c.etat.notify_all();
+    }
+
+    bool consommerDansLOrdre()
+    {
+        for (qsizetype k = 0; k < m_nombre; ++k) {
+            Case& c = m_cases[std::size_t(k)];
+            attendre(c);
+            if (c.etat.load(std::memory_order_acquire) != Pret) return false;
+            bool continuer = false;
+            try {
+                continuer = m_consommer(k, *c.produit);
+            } catch (...) {
+                retenir(std::current_exception());
+            }
+            c.produit.reset();
+            m_consommes.store(k + 1);
+            m_consommes.notify_all();
+            if (!continuer) return false;
+        }
+        return !m_abandon;
+    }
+
+    // Until block `c` is done; meanwhile this thread produces the next ones.
+    void attendre(Case& c)
+    {
+        while (c.etat.load(std::memory_order_acquire) == Attente) {
+            const qsizetype j = m_prochain.fetch_add(1);
+            if (j < m_nombre)
+                produireUn(j);
+            else
+                c.etat.wait(Attente, std::memory_order_acquire);
+        }
+    }
+
+    void retenir(std::exception_ptr e)
+    {
+        const std::lock_guard<std::mutex> garde(m_verrou);
+        if (!m_erreur) m_erreur = e;
+        m_abandon = true;
+    }
+
+    const qsizetype m_nombre;
+    Produire& m_produire;
+    Consommer& m_consommer;
+    const std::unique_ptr<Case[]> m_cases;
+    const int m_renforts;
+    const qsizetype m_avance;
+    std::atomic<qsizetype> m_prochain{0};
+    std::atomic<qsizetype> m_consommes{0};
+    std::atomic<bool> m_abandon{false};
+    std::mutex m_verrou;
+    std::exception_ptr m_erreur;
+};
+
+} // namespace Detail
+
 // Calls produire(j) for every block j of [0, nombre), on this thread and on
 // up to `renforts` others (FilsDeRenfort() when negative), and consommer(k,
 // produit) on this thread for k = 0, 1, … in order. When consommer returns
@@ -31,89 +165,8 @@ void ImposerFilsDeRenfort(int nombre);
 template <typename Produire, typename Consommer>
 bool TraiterEnBlocs(qsizetype nombre, Produire produire, Consommer consommer, int renforts = -1)
 {
-    using Produit = decltype(produire(qsizetype(0)));
-    enum Etat : int { Attente, Pret, Abandonne };
-    struct Case {
-        std::atomic<int> etat{Attente};
-        std::optional<Produit> produit;
-    };
-    const std::unique_ptr<Case[]> cases(new Case[std::size_t(std::max<qsizetype>(nombre, 0))]);
-    std::atomic<qsizetype> prochain{0};
-    std::atomic<qsizetype> consommes{0};
-    std::atomic<bool> abandon{false};
-    std::mutex verrou;
-    std::exception_ptr erreur;
-    const auto retenir = [&](std::exception_ptr e) {
-        const std::lock_guard<std::mutex> garde(verrou);
-        if (!erreur) erreur = e;
-        abandon = true;
-    };
-    const auto produireUn = [&](qsizetype j) {
-        Case& c = cases[std::size_t(j)];
-        int etat = Abandonne;
-        if (!abandon) {
-            try {
-                c.produit.emplace(produire(j));
-                etat = Pret;
-            } catch (...) {
-                retenir(std::current_exception());
-            }
-        }
-        c.etat.store(etat, std::memory_order_release);
-        c.etat.notify_all();
-    };
-
     if (renforts < 0) renforts = FilsDeRenfort();
-    renforts = int(std::min<qsizetype>(renforts, nombre - 1));
-    // Blocks produced ahead wait in memory: the helpers keep within this lead.
-    const qsizetype avance = 8 * (qsizetype(renforts) + 1);
-    bool complet = true;
-    {
-        const auto aider = [&] {
-            for (qsizetype j; (j = prochain.fetch_add(1)) < nombre;) {
-                for (qsizetype c = consommes.load(); j >= c + avance && !abandon;
-                     c = consommes.load())
-                    consommes.wait(c);
-                produireUn(j);
-            }
-        };
-        std::vector<std::jthread> aides;
-        aides.reserve(std::size_t(std::max(renforts, 0)));
-        try {
-            for (int i = 0; i < renforts; ++i)
-                aides.emplace_back(aider);
-        } catch (const std::system_error&) {
-            // No more threads to be had: the work goes on with those there are.
-        }
-        for (qsizetype k = 0; k < nombre && complet; ++k) {
-            Case& c = cases[std::size_t(k)];
-            // Waiting for block k: produce the next one meanwhile.
-            while (c.etat.load(std::memory_order_acquire) == Attente) {
-                const qsizetype j = prochain.fetch_add(1);
-                if (j < nombre)
-                    produireUn(j);
-                else
-                    c.etat.wait(Attente, std::memory_order_acquire);
-            }
-            if (c.etat.load(std::memory_order_acquire) != Pret) break;
-            try {
-                complet = consommer(k, *c.produit);
-            } catch (...) {
-                retenir(std::current_exception());
-                complet = false;
-            }
-            c.produit.reset();
-            consommes.store(k + 1);
-            consommes.notify_all();
-        }
-        if (abandon) complet = false;
-        // Releases the helpers that wait for the consumer, then joins them.
-        abandon = true;
-        consommes.store(std::numeric_limits<qsizetype>::max() / 2);
-        consommes.notify_all();
-    }
-    if (erreur) std::rethrow_exception(erreur);
-    return complet;
+    return Detail::Blocs<Produire, Consommer>(nombre, produire, consommer, renforts).traiter();
 }
 
 } // namespace Fncts
