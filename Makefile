@@ -4,9 +4,10 @@ RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
 FUZZ_DIR    := build/fuzz
+TSAN_DIR    := build/tsan
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-test bench fuzz clean
+.PHONY: run test deps build-release build-test bench fuzz tsan clean
 
 run: build-release
 	$(RELEASE_DIR)/bin/quorisel
@@ -30,6 +31,12 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORISEL_TESTS=OFF -DQUORISEL_BENCH=ON
 	cmake --build $(BENCH_DIR) -j$(JOBS)
 	cmake --build $(BENCH_DIR) --target run-benchmarks
+
+# The tests under ThreadSanitizer, on demand: the work shared among threads.
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORISEL_TSAN=ON
+	cmake --build $(TSAN_DIR) -j$(JOBS)
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # Fuzz targets: clang with libFuzzer and AddressSanitizer, built on demand.
 fuzz:

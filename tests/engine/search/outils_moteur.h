@@ -7,6 +7,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <functional>
 
 namespace OutilsMoteur
@@ -26,13 +27,13 @@ class CarnetFaux : public CarnetAdresses
 public:
     QList<Contact> contacts;
     std::function<void(int)> avantContact; // called with the 1-based index
-    mutable int visites = 0;
+    mutable std::atomic<int> visites{0};   // read by the test while the worker runs
 
     void Parcourir(const std::function<bool(const Contact&)>& visiter) const override
     {
         for (const Contact& c : contacts) {
-            ++visites;
-            if (avantContact) avantContact(visites);
+            const int n = ++visites;
+            if (avantContact) avantContact(n);
             if (!visiter(c)) return;
         }
     }

@@ -107,7 +107,7 @@ void TstRecherche::arretPendantLesContacts()
     QVERIFY(fini.wait(5000));
     // The stop is seen right after the item in hand, and the completion waits
     // one 200 ms retry after a stop.
-    QCOMPARE(carnet->visites, 3);
+    QCOMPARE(carnet->visites.load(), 3);
     QCOMPARE(fini.first().first().toBool(), true);
     QVERIFY(chrono.elapsed() >= RechercheMDate::PeriodeReprise);
     QVERIFY(!Fncts::ArretUrg);
@@ -203,7 +203,7 @@ void TstRecherche::destructionPendantUnRun()
     {
         RechercheMDate r;
         r.LancerWorker(Entrees(carnet));
-        QTRY_COMPARE_WITH_TIMEOUT(carnet->visites, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(carnet->visites.load(), 1, 5000);
     }
     QVERIFY(!Fncts::ArretUrg);
 }
