@@ -42,7 +42,7 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
 QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
                     qsizetype fin)
 {
-    RedacteurTexte sortie((fin - debut) * 80); // most rows are shorter
+    RedacteurTexte sortie((fin - debut) * 128); // most rows are shorter: no growing
     TexteDateSuivie dates;
     // Rows in runs: the next run's events are loaded while this one is written.
     constexpr qsizetype Run = 256;
