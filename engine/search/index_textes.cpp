@@ -1,5 +1,7 @@
 #include "engine/search/index_textes.h"
 
+#include <bit>
+
 namespace
 {
 
@@ -18,14 +20,47 @@ char32_t Suivant(QStringView t, qsizetype& i)
     return Plie(c);
 }
 
+// Four UTF-16 units in one word, the first in the low bits.
+constexpr std::uint64_t Unites = 0x0001000100010001ull;
+std::uint64_t Mot(const char16_t* p)
+{
+    return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 32 |
+           std::uint64_t(p[3]) << 48;
+}
+
+bool EstAscii(std::uint64_t mot)
+{
+    return (mot & (0xFF80 * Unites)) == 0;
+}
+
+// Four ASCII characters folded at once: in each unit, bit 7 of c + 0x3F says
+// c >= 'A', and of c + 0x25 that c > 'Z'.
+std::uint64_t Minuscules(std::uint64_t mot)
+{
+    const std::uint64_t capitales =
+        (mot + 0x3F * Unites) & ~(mot + 0x25 * Unites) & (0x80 * Unites);
+    return mot | capitales >> 2;
+}
+
 } // namespace
 
 int ComparerSansCasse(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
-    // ASCII runs go without the general folding.
+    // ASCII runs go without the general folding, four characters at a time.
     const qsizetype n = std::min(a.size(), b.size());
+    for (; i + 4 <= n; i += 4) {
+        const std::uint64_t x = Mot(a.utf16() + i);
+        const std::uint64_t y = Mot(b.utf16() + i);
+        if (!EstAscii(x | y)) break;
+        const std::uint64_t fx = Minuscules(x);
+        const std::uint64_t fy = Minuscules(y);
+        if (fx == fy) continue;
+        // The first unit that differs is the lowest one.
+        const int decalage = std::countr_zero(fx ^ fy) / 16 * 16;
+        return ((fx >> decalage) & 0xFFFF) < ((fy >> decalage) & 0xFFFF) ? -1 : 1;
+    }
     while (i < n) {
         char16_t x = a.at(i).unicode();
         char16_t y = b.at(i).unicode();
@@ -64,7 +99,6 @@ std::uint64_t IndexTextes::Hache(QStringView texte)
     // the words depend on the folded text only (a Kelvin sign and a "k" give
     // the same word).
     constexpr std::uint64_t Premier = 1099511628211ull;
-    constexpr std::uint64_t Unites = 0x0001000100010001ull;
     std::uint64_t h = 14695981039346656037ull;
     std::uint64_t mot = 0;
     int dansMot = 0;
@@ -80,13 +114,9 @@ std::uint64_t IndexTextes::Hache(QStringView texte)
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n;) {
         if (dansMot == 0 && i + 4 <= n) {
-            const std::uint64_t w = std::uint64_t(p[i]) | std::uint64_t(p[i + 1]) << 16 |
-                                    std::uint64_t(p[i + 2]) << 32 | std::uint64_t(p[i + 3]) << 48;
-            if ((w & (0xFF80 * Unites)) == 0) {
-                // In each unit, bit 7 of c + 0x3F says c >= 'A', of c + 0x25 c > 'Z'.
-                const std::uint64_t capitales =
-                    (w + 0x3F * Unites) & ~(w + 0x25 * Unites) & (0x80 * Unites);
-                h = (h ^ (w | capitales >> 2)) * Premier;
+            const std::uint64_t w = Mot(p + i);
+            if (EstAscii(w)) {
+                h = (h ^ Minuscules(w)) * Premier;
                 i += 4;
                 continue;
             }

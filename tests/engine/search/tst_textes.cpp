@@ -251,6 +251,14 @@ void TstTextes::sansCasse_data()
         << QStringLiteral("Pa\u017F\u017Fage du col") << "PASSAGE DU COL" << 0;
     QTest::newRow("outside the BMP")
         << QStringLiteral("\U00010400x") << QStringLiteral("\U00010428X") << 0;
+    // Differences inside groups of four ASCII characters, where folding
+    // changes the order: "_" sorts after "A" but before "a".
+    QTest::newRow("folded order in a group") << "wxyz_bcd"
+                                             << "WXYZABCD" << -1;
+    QTest::newRow("last of a group") << "Event number 12"
+                                     << "EVENT NUMBER 13" << -1;
+    QTest::newRow("groups equal but case") << "abcdefgH"
+                                           << "ABCDEFGh" << 0;
     QTest::newRow("prefix first") << "abc"
                                   << "ABCD" << -1;
     QTest::newRow("order ignores case") << "b"
