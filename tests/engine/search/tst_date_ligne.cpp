@@ -4,6 +4,7 @@
 #include "outils_moteur.h"
 #include "tests/support/test_support.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace OutilsMoteur;
@@ -272,7 +273,8 @@ void TstDateLigne::lignesEnParallele()
     // Many blocks of lines evaluated on several threads give exactly what one
     // thread gives: order, first of equal texts kept (across blocks too), and
     // the stop right after its line.
-    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
+    // Six weeks: many lines fall outside and give no event.
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -21, 21);
     QStringList lignes;
     for (int i = 0; i < 30000; ++i) {
         switch (i % 4) {
@@ -306,6 +308,21 @@ void TstDateLigne::lignesEnParallele()
         TraiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; });
         return res;
     };
+    // What one line after the other gives, with the first of equal texts kept.
+    const auto attendus = [&](int arret) {
+        ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
+        ctx.reglages.txtAns = QStringLiteral("ans");
+        QStringList textes;
+        QSet<QString> vus;
+        for (int i = 0; i < (arret < 0 ? lignes.size() : arret); ++i) {
+            const EvenementLigne ev = EvaluerLigne(lignes.at(i), ctx);
+            if (ev.dansFenetre && !vus.contains(ev.texte.toCaseFolded())) {
+                vus.insert(ev.texte.toCaseFolded());
+                textes.append(ev.texte);
+            }
+        }
+        return textes;
+    };
     for (int arret : {-1, 12345}) {
         int vuesSeul = 0;
         int vuesPlusieurs = 0;
@@ -314,6 +331,7 @@ void TstDateLigne::lignesEnParallele()
         QCOMPARE(vuesPlusieurs, vuesSeul);
         QCOMPARE(vuesSeul, arret < 0 ? int(lignes.size()) : arret);
         QVERIFY(seul.size() > 1000);
+        QCOMPARE(seul.Evenmt, attendus(arret));
         QCOMPARE(plusieurs.Evenmt, seul.Evenmt);
         QCOMPARE(plusieurs.EveDate, seul.EveDate);
         QCOMPARE(plusieurs.EveIDpers, seul.EveIDpers);
