@@ -107,7 +107,10 @@ std::optional<QByteArray> LireContenu(QFile& fichier)
                                   return LireA(fichier.handle(), contenu.data() + debut,
                                                std::min(TaillePart, taille - debut), debut);
                               },
-                              [&complet](qsizetype, bool& lu) { return complet = lu; });
+                              [&complet](qsizetype, bool& lu) {
+                                  complet = lu;
+                                  return lu; // a part not read: the rest is not begun
+                              });
         if (complet && fichier.size() == taille) return contenu;
     }
     if (!fichier.isSequential() && !fichier.seek(0)) return std::nullopt;
