@@ -2,13 +2,11 @@
 // The list's export text: the window label, then one line per row in display
 // order: the delay, then cells 2 to 6, each after the separator, with the
 // no-break spaces of the cells turned into separators. No quoting. The caller
-// encodes it and writes it in one go.
+// encodes it, whole or piece by piece.
 #include "engine/search/redaction.h"
 
 #include <QChar>
 #include <QString>
-
-class ListeEvenements;
 
 inline constexpr QChar SeparateurTxt = u'\t';
 inline constexpr QChar SeparateurCsv = u';';

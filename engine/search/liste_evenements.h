@@ -10,8 +10,6 @@
 #include <QList>
 #include <QString>
 
-#include <vector>
-
 class ListeEvenements : public QAbstractTableModel
 {
     Q_OBJECT
