@@ -1,11 +1,13 @@
 #include "common/gui/dialogues_gui.h"
 
 #include "common/alerte.h"
+#include "common/gui/blocage_ui.h"
+#include "common/gui/file_bips.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QWidget>
 
 namespace Fncts
@@ -35,27 +37,43 @@ void AlerteGui(const QString& texte)
     QMessageBox::warning(nullptr, QString(), texte);
 }
 
+QPushButton* Bouton(QMessageBox& boite, const QString& texte, QMessageBox::ButtonRole role)
+{
+    return texte.isEmpty() ? nullptr : boite.addButton(texte, role);
+}
+
+// A window-modal box over a visible parent, with the other windows blocked;
+// an application-modal one without.
 int DialogueGui(const DemandeDialogue& d)
 {
-    QMessageBox boite(qobject_cast<QWidget*>(d.parent));
+    auto* widget = qobject_cast<QWidget*>(d.parent);
+    QWidget* fenetre = widget ? widget->window() : nullptr;
+    const bool surFenetre = CtrlDsFenetrDiag(fenetre, true);
+
+    QMessageBox boite(surFenetre ? fenetre : nullptr);
+    boite.setWindowModality(surFenetre ? Qt::WindowModal : Qt::ApplicationModal);
     boite.setIcon(IconeQt(d.icone));
     boite.setWindowTitle(QString());
     boite.setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
     if (!d.explication.isEmpty()) boite.setInformativeText(d.explication);
-    QPushButton* action = boite.addButton(d.action, QMessageBox::AcceptRole);
-    QPushButton* annuler =
-        d.annuler.isEmpty() ? nullptr : boite.addButton(d.annuler, QMessageBox::RejectRole);
-    QPushButton* alternatif = d.alternatif.isEmpty()
-                                  ? nullptr
-                                  : boite.addButton(d.alternatif, QMessageBox::DestructiveRole);
+    // Without a caption (alerted already), the default button keeps the platform's.
+    QPushButton* action = d.action.isEmpty() ? boite.addButton(QMessageBox::Ok)
+                                             : boite.addButton(d.action, QMessageBox::AcceptRole);
+    QPushButton* annuler = Bouton(boite, d.annuler, QMessageBox::RejectRole);
+    QPushButton* alternatif = Bouton(boite, d.alternatif, QMessageBox::DestructiveRole);
     boite.setDefaultButton(action);
     if (annuler) boite.setEscapeButton(annuler);
     boite.exec();
+
+    if (surFenetre) CtrlDsFenetrDiag(fenetre, false);
     const auto* clique = boite.clickedButton();
-    if (clique == action) return 1;
-    if (annuler && clique == annuler) return 2;
-    if (alternatif && clique == alternatif) return 3;
-    return 0;
+    const int reponse = !clique                 ? 0
+                        : clique == action     ? 1
+                        : clique == annuler    ? 2
+                        : clique == alternatif ? 3
+                                               : 0;
+    if (fenetre) WrkArrSegButBugF(fenetre);
+    return reponse;
 }
 
 } // namespace
@@ -64,10 +82,9 @@ void InstallerDialoguesGui()
 {
     SetAlerteHandler(AlerteGui);
     SetDialogueHandler(DialogueGui);
-    // Beeps in a row would merge into one: keep them 10 ticks (1/6 s) apart.
-    SetBeepHandler([] {
-        QApplication::beep();
-        QThread::msleep(166);
+    QPointer<FileBips> bips = new FileBips([] { QApplication::beep(); }, qApp);
+    SetBeepHandler([bips] {
+        if (bips) bips->Demander();
     });
 }
 
