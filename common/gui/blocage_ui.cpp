@@ -231,6 +231,9 @@ void AppliAuPplan(QWidget* fenetre)
         }
     }
     if (!fenetre) fenetre = QApplication::activeWindow();
+    for (QWidget* w : Fenetres()) {
+        if (!fenetre && w->isVisible()) fenetre = w;
+    }
     if (!fenetre) return;
     fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
     fenetre->raise();

@@ -84,7 +84,9 @@ void InstallerDialoguesGui()
     SetDialogueHandler(DialogueGui);
     QPointer<FileBips> bips = new FileBips([] { QApplication::beep(); }, qApp);
     SetBeepHandler([bips] {
-        if (bips) bips->Demander();
+        // Off the window's thread, the beep waits for its turn there.
+        if (FileBips* file = bips.data())
+            QMetaObject::invokeMethod(file, [file] { file->Demander(); }, Qt::AutoConnection);
     });
 }
 
