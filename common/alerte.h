@@ -50,7 +50,8 @@ int MyDialogBox(const DemandeDialogue& demande);
 
 // Sounds the system alert `nombre` times (nothing for 0 or less): one beep
 // for a refused gesture, three before a file error. The handler is called
-// once per beep at once; the desktop's handler spaces them 10 ticks apart.
+// once for each beep, all at once; the desktop's handler spaces them 10 ticks
+// apart.
 void BeepNbT(int nombre);
 using BeepHandler = std::function<void()>;
 BeepHandler SetBeepHandler(BeepHandler handler);

@@ -1,6 +1,6 @@
 // The blocking of the program's other windows around a dialog, and the small
 // window checks, on real windows offscreen.
-#include "boite_ouverte.h"
+#include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/dialogues_gui.h"

@@ -1,6 +1,6 @@
 // The message dialog on a real QMessageBox, answered by clicking its buttons,
 // and the spacing of the system beeps.
-#include "boite_ouverte.h"
+#include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
 #include "common/fncts.h"
 #include "common/gui/dialogues_gui.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Answers the real message box once it is open: `agir` runs on it from the
-// event loop that shows it, and must end it.
+// For GUI tests that drive the real message box (Widgets, header only): once
+// the box is open, `agir` runs on it from the event loop that shows it, and
+// must end it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
