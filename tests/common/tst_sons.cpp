@@ -32,6 +32,14 @@ qint64 NouveauDepart()
     return depart += 1'000'000;
 }
 
+// Qt Multimedia loads the files on a thread of its own whose hand-overs the
+// thread sanitizer cannot see; the other builds play the real effects.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool SousThreadSanitizer = true;
+#else
+constexpr bool SousThreadSanitizer = false;
+#endif
+
 QString Ressource(const char* nom)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + QLatin1String(nom);
@@ -98,6 +106,7 @@ void TestSons::dureeWav()
 // copy, and both are stopped after the sound's own length.
 void TestSons::effetSansFin()
 {
+    if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
     Fncts::EffetSon effet(Ressource("Bop.wav"));
     QVERIFY(effet.Jouer());
     QVERIFY(effet.EnCours());
@@ -113,6 +122,7 @@ void TestSons::effetSansFin()
 // PlayT hands the sound over and returns while it plays on.
 void TestSons::playTNAttendPas()
 {
+    if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
     TestSupport::FixedTicks ticks(NouveauDepart());
     Fncts::EffetSon* zoum = Fncts::Zoum();
     QVERIFY(zoum);
