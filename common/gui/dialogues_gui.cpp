@@ -37,9 +37,40 @@ void AlerteGui(const QString& texte)
     QMessageBox::warning(nullptr, QString(), texte);
 }
 
-QPushButton* Bouton(QMessageBox& boite, const QString& texte, QMessageBox::ButtonRole role)
+QPushButton* Bouton(QMessageBox* boite, const QString& texte, QMessageBox::ButtonRole role)
 {
-    return texte.isEmpty() ? nullptr : boite.addButton(texte, role);
+    return texte.isEmpty() ? nullptr : boite->addButton(texte, role);
+}
+
+struct Boutons {
+    QPushButton* action;
+    QPushButton* annuler;
+    QPushButton* alternatif;
+};
+
+Boutons Preparer(QMessageBox* boite, const DemandeDialogue& d)
+{
+    boite->setIcon(IconeQt(d.icone));
+    boite->setWindowTitle(QString());
+    boite->setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
+    if (!d.explication.isEmpty()) boite->setInformativeText(d.explication);
+    // Without a caption (alerted already), the default button keeps the platform's.
+    Boutons b{d.action.isEmpty() ? boite->addButton(QMessageBox::Ok)
+                                 : boite->addButton(d.action, QMessageBox::AcceptRole),
+              Bouton(boite, d.annuler, QMessageBox::RejectRole),
+              Bouton(boite, d.alternatif, QMessageBox::DestructiveRole)};
+    boite->setDefaultButton(b.action);
+    if (b.annuler) boite->setEscapeButton(b.annuler);
+    return b;
+}
+
+int Reponse(const QAbstractButton* clique, const Boutons& b)
+{
+    if (!clique) return 0;
+    if (clique == b.action) return 1;
+    if (clique == b.annuler) return 2;
+    if (clique == b.alternatif) return 3;
+    return 0;
 }
 
 // A window-modal box over a visible parent, with the other windows blocked;
@@ -47,31 +78,18 @@ QPushButton* Bouton(QMessageBox& boite, const QString& texte, QMessageBox::Butto
 int DialogueGui(const DemandeDialogue& d)
 {
     auto* widget = qobject_cast<QWidget*>(d.parent);
-    QWidget* fenetre = widget ? widget->window() : nullptr;
+    const QPointer<QWidget> fenetre = widget ? widget->window() : nullptr;
     const bool surFenetre = CtrlDsFenetrDiag(fenetre, true);
 
-    QMessageBox boite(surFenetre ? fenetre : nullptr);
-    boite.setWindowModality(surFenetre ? Qt::WindowModal : Qt::ApplicationModal);
-    boite.setIcon(IconeQt(d.icone));
-    boite.setWindowTitle(QString());
-    boite.setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
-    if (!d.explication.isEmpty()) boite.setInformativeText(d.explication);
-    // Without a caption (alerted already), the default button keeps the platform's.
-    QPushButton* action = d.action.isEmpty() ? boite.addButton(QMessageBox::Ok)
-                                             : boite.addButton(d.action, QMessageBox::AcceptRole);
-    QPushButton* annuler = Bouton(boite, d.annuler, QMessageBox::RejectRole);
-    QPushButton* alternatif = Bouton(boite, d.alternatif, QMessageBox::DestructiveRole);
-    boite.setDefaultButton(action);
-    if (annuler) boite.setEscapeButton(annuler);
-    boite.exec();
+    // On the heap and watched: a window closed by the program meanwhile takes its box along.
+    const QPointer<QMessageBox> boite = new QMessageBox(surFenetre ? fenetre.data() : nullptr);
+    boite->setWindowModality(surFenetre ? Qt::WindowModal : Qt::ApplicationModal);
+    const Boutons boutons = Preparer(boite, d);
+    boite->exec();
 
     if (surFenetre) CtrlDsFenetrDiag(fenetre, false);
-    const auto* clique = boite.clickedButton();
-    const int reponse = !clique                 ? 0
-                        : clique == action     ? 1
-                        : clique == annuler    ? 2
-                        : clique == alternatif ? 3
-                                               : 0;
+    const int reponse = boite ? Reponse(boite->clickedButton(), boutons) : 0;
+    delete boite.data();
     if (fenetre) WrkArrSegButBugF(fenetre);
     return reponse;
 }

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void modeInconnu();
     void dialogueSurDeuxFenetres();
     void dialogueSansParent();
+    void fenetreDetruitePendantDialogue();
     void fenetresOuvertes_data();
     void fenetresOuvertes();
     void auPremierPlan();
@@ -251,6 +252,25 @@ void TestBlocageUi::dialogueSansParent()
     QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), 1);
     QVERIFY(!couverte);
     QCOMPARE(modalite, Qt::ApplicationModal);
+}
+
+// The program may close the dialog's window itself (a logout, say): the box
+// goes with it, the answer is 0 and the other windows are freed.
+void TestBlocageUi::fenetreDetruitePendantDialogue()
+{
+    Fenetre principale(QStringLiteral("Principale"));
+    auto prefs = std::make_unique<Fenetre>(QStringLiteral("Préférences"));
+    QVERIFY(Montrer(principale.widget));
+    QVERIFY(Montrer(prefs->widget));
+    bool couverte = false;
+    QuandBoiteOuverte([&](QMessageBox*) {
+        couverte = principale.couverte();
+        prefs.reset();
+    });
+    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), 0);
+    QVERIFY(couverte);
+    QVERIFY(!principale.label()->isVisible());
+    QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
 }
 
 void TestBlocageUi::fenetresOuvertes_data()
