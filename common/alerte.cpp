@@ -64,6 +64,11 @@ void AlerteErreur(const QString& detail)
     AlerteSimple({QStringLiteral("Error ! Please contact the authors."), detail});
 }
 
+void AlerteErreurInterne(const QString& detail)
+{
+    AlerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."), detail});
+}
+
 AlerteHandler SetAlerteHandler(AlerteHandler handler)
 {
     AlerteHandler ancien = std::move(alerteHandler());
@@ -80,11 +85,15 @@ DialogueHandler SetDialogueHandler(DialogueHandler handler)
 
 int MyDialogBox(const DemandeDialogue& demande)
 {
+    // Both saved, so that a dialog opened over another leaves the first one's state.
     const bool drapMenu = DrapMenu;
+    const bool drapDiagBox = DrapDiagBox;
     DrapDiagBox = true;
     DrapMenu = false;
+    // The handler then keeps the default caption.
+    if (demande.action.isEmpty()) AlerteErreurInterne(QStringLiteral("My DialogBox, BtnAct = ''"));
     const int reponse = dialogueHandler()(demande);
-    DrapDiagBox = false;
+    DrapDiagBox = drapDiagBox;
     DrapMenu = drapMenu;
     return reponse;
 }

@@ -16,6 +16,9 @@ namespace Fncts
 void AlerteSimple(const QStringList& lignes);
 // "Error ! Please contact the authors." followed by what went wrong.
 void AlerteErreur(const QString& detail);
+// The lines "Error !", "Please contact the authors." and `detail`: a fault in
+// the program's own construction, reported and passed over.
+void AlerteErreurInterne(const QString& detail);
 
 using AlerteHandler = std::function<void(const QString& texte)>;
 // Installs how plain alerts are shown; returns the previous handler.
@@ -31,20 +34,24 @@ struct DemandeDialogue {
     QString annuler;    // cancel button, shown when not empty
     QString alternatif; // alternate button, shown when not empty
     int icone = IconeNote;
+    // The window the dialog belongs to; the program's other windows are
+    // blocked while it is up. Without a visible one, nothing is blocked.
     QObject* parent = nullptr;
-    bool verifFenetres = true;
 };
 
 // Answers 1 (action), 2 (cancel), 3 (alternate) or 0 (anything else).
 using DialogueHandler = std::function<int(const DemandeDialogue&)>;
 DialogueHandler SetDialogueHandler(DialogueHandler handler);
 
-// The program's message dialog. Holds DrapDiagBox true and DrapMenu false
-// while it is shown, then restores DrapMenu.
+// The program's message dialog, shown through the dialog handler. Holds
+// DrapDiagBox true and DrapMenu false while it is shown, then restores both;
+// an empty action caption is alerted as a programming error.
 int MyDialogBox(const DemandeDialogue& demande);
 
 // Sounds the system alert `nombre` times (nothing for 0 or less): one beep
-// for a refused gesture, three before a file error.
+// for a refused gesture, three before a file error. The handler is called
+// once for each beep, all at once; the desktop's handler spaces them 10 ticks
+// apart.
 void BeepNbT(int nombre);
 using BeepHandler = std::function<void()>;
 BeepHandler SetBeepHandler(BeepHandler handler);

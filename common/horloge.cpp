@@ -1,5 +1,7 @@
 #include "common/horloge.h"
 
+#include <QElapsedTimer>
+
 namespace Fncts
 {
 
@@ -9,6 +11,22 @@ SourceHeure& source()
 {
     static SourceHeure s;
     return s;
+}
+
+SourceTicks& sourceTicks()
+{
+    static SourceTicks s;
+    return s;
+}
+
+qint64 TicksHorloge()
+{
+    static const QElapsedTimer depart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return depart.elapsed() * 60 / 1000;
 }
 } // namespace
 
@@ -21,6 +39,18 @@ SourceHeure SetSourceHeure(SourceHeure nouvelle)
 {
     SourceHeure ancienne = std::move(source());
     source() = std::move(nouvelle);
+    return ancienne;
+}
+
+qint64 Ticks()
+{
+    return sourceTicks() ? sourceTicks()() : TicksHorloge();
+}
+
+SourceTicks SetSourceTicks(SourceTicks nouvelle)
+{
+    SourceTicks ancienne = std::move(sourceTicks());
+    sourceTicks() = std::move(nouvelle);
     return ancienne;
 }
 

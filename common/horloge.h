@@ -1,7 +1,8 @@
 #pragma once
-// The program's "now". Everything that depends on today asks this clock, so
-// tests can pin the date.
+// The program's "now" and its tick counter. Everything that depends on today
+// or on a short delay asks these, so tests can pin them.
 #include <QDateTime>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -15,5 +16,14 @@ using SourceHeure = std::function<QDateTime()>;
 // Replaces the source of "now"; an empty function restores the system clock.
 // Returns the previous source.
 SourceHeure SetSourceHeure(SourceHeure source);
+
+// Ticks of 1/60 second since an arbitrary start, never going back: the unit of
+// the program's short waits and rate limits.
+qint64 Ticks();
+
+using SourceTicks = std::function<qint64()>;
+// Replaces the tick source; an empty function restores the steady clock.
+// Returns the previous source.
+SourceTicks SetSourceTicks(SourceTicks source);
 
 } // namespace Fncts

@@ -1,20 +1,243 @@
 #include "common/gui/blocage_ui.h"
 
+#include "common/alerte.h"
+#include "common/horloge.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace Fncts
 {
 
-// Placeholders until the window blocking lands.
-void LabBlockUI_Opening(QWidget*) {}
+namespace
+{
+
+const QString NomLabel = QStringLiteral("LabBlockUI1");
+constexpr qint64 TicksEntreBips = 12;
+
+struct EtatBlocage {
+    QPointer<QWidget> memFenetr; // the window that carries a dialog
+    qint64 tpDerTicks = 0;
+};
+
+EtatBlocage& etat()
+{
+    static EtatBlocage e;
+    return e;
+}
+
+QList<QLabel*> Labels(const QWidget* fenetre)
+{
+    return fenetre->findChildren<QLabel*>(NomLabel);
+}
+
+// The program's windows, without menus, tool tips and the like.
+QList<QWidget*> Fenetres()
+{
+    QList<QWidget*> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Window || type == Qt::Dialog) fenetres << w;
+    }
+    return fenetres;
+}
+
+// A window of the program kept out of reach by its shown label.
+bool EstCouverte(const QWidget* fenetre)
+{
+    const QList<QLabel*> labels = Labels(fenetre);
+    return !labels.isEmpty() && labels.first()->isVisible();
+}
+
+void Couvrir(QWidget* fenetre)
+{
+    const QString titre = u'\'' + fenetre->windowTitle() + u'\'';
+    const QList<QLabel*> labels = Labels(fenetre);
+    if (labels.isEmpty()) {
+        AlerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is not 'LabBlockUI' in window ") + titre);
+        return;
+    }
+    if (labels.size() > 1)
+        AlerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window ") + titre);
+    // Clicks land on the empty label and go to the window, never to the controls beneath.
+    QLabel* label = labels.first();
+    label->setGeometry(fenetre->rect());
+    label->show();
+    label->raise();
+}
+
+void Decouvrir(QWidget* fenetre)
+{
+    for (QLabel* label : Labels(fenetre)) {
+        label->hide();
+        label->setGeometry(0, 0, 16, 16);
+    }
+}
+
+// Brings the window that carries the dialog back in front, and the dialog on it.
+void RamenerDialogue(QWidget* fenetre)
+{
+    fenetre->raise();
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* active = modal ? modal : fenetre;
+    active->raise();
+    active->activateWindow();
+}
+
+// Application-wide, so that windows need only call LabBlockUI_Opening: the
+// activation of a covered window, and the label following its window's size.
+class FiltreBlocage : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if (type != QEvent::WindowActivate && type != QEvent::Resize) return false;
+        auto* fenetre = qobject_cast<QWidget*>(objet);
+        if (!fenetre || !fenetre->isWindow()) return false;
+        if (type == QEvent::WindowActivate)
+            CmLabBlockUI(2, fenetre);
+        else if (EstCouverte(fenetre))
+            Labels(fenetre).first()->setGeometry(fenetre->rect());
+        return false;
+    }
+};
+
+void InstallerFiltre()
+{
+    static QPointer<FiltreBlocage> filtre;
+    if (filtre || !qApp) return;
+    filtre = new FiltreBlocage(qApp);
+    qApp->installEventFilter(filtre);
+}
+
+void ActiverFenetre(QWidget* fenetre)
+{
+    EtatBlocage& e = etat();
+    if (!e.memFenetr || e.memFenetr == fenetre || !EstCouverte(fenetre)) return;
+    if (Ticks() - e.tpDerTicks > TicksEntreBips) BeepNbT(1);
+    // Later, not inside the activation that is being delivered.
+    QTimer::singleShot(0, e.memFenetr, [f = e.memFenetr] {
+        if (f) RamenerDialogue(f);
+    });
+}
+
+} // namespace
+
+void LabBlockUI_Opening(QWidget* fenetre)
+{
+    if (!fenetre) return;
+    InstallerFiltre();
+    const QList<QLabel*> labels = Labels(fenetre);
+    if (labels.size() > 1) AlerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(2) is not Nil"));
+    if (!labels.isEmpty()) return;
+    // Created last, so above every control the window has by now.
+    CmLabBlockUI(0, fenetre, new QLabel(fenetre));
+}
+
+bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label)
+{
+    EtatBlocage& e = etat();
+    switch (mode) {
+    case 0:
+        if (!label) break;
+        if (label->parentWidget() != fenetre)
+            AlerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(0).Parent is not Nil"));
+        label->setObjectName(NomLabel);
+        label->setText(QStringLiteral(" "));
+        label->setGeometry(0, 0, 16, 16);
+        label->hide();
+        break;
+    case 1:
+        e.memFenetr = fenetre;
+        break;
+    case 2:
+        ActiverFenetre(fenetre);
+        break;
+    default:
+        AlerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
+    }
+    e.tpDerTicks = Ticks();
+    return !e.memFenetr;
+}
+
 bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer)
 {
-    return bloquer && fenetre && fenetre->isVisible();
+    if (fenetre) fenetre = fenetre->window();
+    if (bloquer && (!fenetre || !fenetre->isVisible())) return false;
+    CmLabBlockUI(1, bloquer ? fenetre : nullptr);
+    const QList<QWidget*> fenetres = Fenetres();
+    for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it) {
+        QWidget* w = *it;
+        if (w == fenetre) continue;
+        // Every window is freed, a hidden one too: it would come back covered.
+        if (!bloquer)
+            Decouvrir(w);
+        else if (w->isVisible())
+            Couvrir(w);
+    }
+    return bloquer;
 }
-void CtrlFenetrOuv(const QList<QWidget*>&) {}
+
+void CtrlFenetrOuv(const QList<QWidget*>& permises)
+{
+    QString liste;
+    for (QWidget* w : Fenetres()) {
+        if (w->isVisible() && !permises.contains(w))
+            liste += QStringLiteral("\n • '") + w->windowTitle() + u'\'';
+    }
+    if (!liste.isEmpty())
+        AlerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") + liste});
+}
+
+// Qt's layouts place every control by its own metrics: there is no drawing
+// offset to make up for, so nothing moves.
 void DecPosCtrl(QWidget*) {}
-void WrkArrSegButBugF(QWidget*) {}
-void WAcrashWinClose(QWidget*) {}
-void AppliAuPplan() {}
+
+// Qt keeps no stale focus on a control after a dialog; the focus is simply
+// given back where it was, or to the window.
+void WrkArrSegButBugF(QWidget* fenetre)
+{
+    if (!fenetre) return;
+    if (QWidget* focus = fenetre->focusWidget())
+        focus->setFocus(Qt::OtherFocusReason);
+    else
+        fenetre->setFocus(Qt::OtherFocusReason);
+}
+
+// Nothing crashes in Qt when a window closes with its pop-up lists; an open
+// list is still closed, so that none outlives its window on screen.
+void WAcrashWinClose(QWidget* fenetre)
+{
+    if (!fenetre) return;
+    for (QComboBox* liste : fenetre->findChildren<QComboBox*>())
+        liste->hidePopup();
+}
+
+void AppliAuPplan(QWidget* fenetre)
+{
+    if (!fenetre) {
+        for (QWidget* w : Fenetres()) {
+            if (qobject_cast<QMainWindow*>(w) && w->isVisible()) fenetre = w;
+        }
+    }
+    if (!fenetre) fenetre = QApplication::activeWindow();
+    for (QWidget* w : Fenetres()) {
+        if (!fenetre && w->isVisible()) fenetre = w;
+    }
+    if (!fenetre) return;
+    fenetre->setWindowState(fenetre->windowState() & ~Qt::WindowMinimized);
+    fenetre->raise();
+    fenetre->activateWindow();
+}
 
 } // namespace Fncts

@@ -3,6 +3,7 @@
 // and the small window helpers called at a window's opening and closing.
 #include <QList>
 
+class QLabel;
 class QWidget;
 
 namespace Fncts
@@ -11,11 +12,18 @@ namespace Fncts
 // At a window's opening: gives it its blocking label "LabBlockUI1", above
 // every other control and hidden. The activation of a covered window is
 // handled application-wide (one beep at most every 12 ticks, the dialog's
-// window raised).
+// window raised), so a window needs nothing more.
 void LabBlockUI_Opening(QWidget* fenetre);
 
+// The blocking state. Mode 0 sets up `label` as the window's blocking label;
+// mode 1 remembers `fenetre` as the window that carries a dialog (none to
+// forget it); mode 2 is the activation of `fenetre`. True when no window
+// carries a dialog after the call.
+bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label = nullptr);
+
 // Blocks (or unblocks) every other visible window around a dialog of
-// `fenetre`; true when it blocked, false without a visible window.
+// `fenetre`; true when it blocked, false without a visible window and after
+// unblocking.
 bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer);
 
 // Alerts when a window other than `permises` is already open.
@@ -25,7 +33,8 @@ void CtrlFenetrOuv(const QList<QWidget*>& permises);
 void DecPosCtrl(QWidget* fenetre);
 void WrkArrSegButBugF(QWidget* fenetre);
 void WAcrashWinClose(QWidget* fenetre);
-// Brings the program in front of the other applications.
-void AppliAuPplan();
+// Brings the program in front of the other applications: `fenetre`, or
+// without one the main window, raised and activated.
+void AppliAuPplan(QWidget* fenetre = nullptr);
 
 } // namespace Fncts

@@ -1,11 +1,13 @@
 #include "common/gui/dialogues_gui.h"
 
 #include "common/alerte.h"
+#include "common/gui/blocage_ui.h"
+#include "common/gui/file_bips.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
-#include <QThread>
 #include <QWidget>
 
 namespace Fncts
@@ -35,27 +37,61 @@ void AlerteGui(const QString& texte)
     QMessageBox::warning(nullptr, QString(), texte);
 }
 
+QPushButton* Bouton(QMessageBox* boite, const QString& texte, QMessageBox::ButtonRole role)
+{
+    return texte.isEmpty() ? nullptr : boite->addButton(texte, role);
+}
+
+struct Boutons {
+    QPushButton* action;
+    QPushButton* annuler;
+    QPushButton* alternatif;
+};
+
+Boutons Preparer(QMessageBox* boite, const DemandeDialogue& d)
+{
+    boite->setIcon(IconeQt(d.icone));
+    boite->setWindowTitle(QString());
+    boite->setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
+    if (!d.explication.isEmpty()) boite->setInformativeText(d.explication);
+    // Without a caption (alerted already), the default button keeps the platform's.
+    Boutons b{d.action.isEmpty() ? boite->addButton(QMessageBox::Ok)
+                                 : boite->addButton(d.action, QMessageBox::AcceptRole),
+              Bouton(boite, d.annuler, QMessageBox::RejectRole),
+              Bouton(boite, d.alternatif, QMessageBox::DestructiveRole)};
+    boite->setDefaultButton(b.action);
+    if (b.annuler) boite->setEscapeButton(b.annuler);
+    return b;
+}
+
+int Reponse(const QAbstractButton* clique, const Boutons& b)
+{
+    if (!clique) return 0;
+    if (clique == b.action) return 1;
+    if (clique == b.annuler) return 2;
+    if (clique == b.alternatif) return 3;
+    return 0;
+}
+
+// A window-modal box over a visible parent, with the other windows blocked;
+// an application-modal one without.
 int DialogueGui(const DemandeDialogue& d)
 {
-    QMessageBox boite(qobject_cast<QWidget*>(d.parent));
-    boite.setIcon(IconeQt(d.icone));
-    boite.setWindowTitle(QString());
-    boite.setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
-    if (!d.explication.isEmpty()) boite.setInformativeText(d.explication);
-    QPushButton* action = boite.addButton(d.action, QMessageBox::AcceptRole);
-    QPushButton* annuler =
-        d.annuler.isEmpty() ? nullptr : boite.addButton(d.annuler, QMessageBox::RejectRole);
-    QPushButton* alternatif = d.alternatif.isEmpty()
-                                  ? nullptr
-                                  : boite.addButton(d.alternatif, QMessageBox::DestructiveRole);
-    boite.setDefaultButton(action);
-    if (annuler) boite.setEscapeButton(annuler);
-    boite.exec();
-    const auto* clique = boite.clickedButton();
-    if (clique == action) return 1;
-    if (annuler && clique == annuler) return 2;
-    if (alternatif && clique == alternatif) return 3;
-    return 0;
+    auto* widget = qobject_cast<QWidget*>(d.parent);
+    const QPointer<QWidget> fenetre = widget ? widget->window() : nullptr;
+    const bool surFenetre = CtrlDsFenetrDiag(fenetre, true);
+
+    // On the heap and watched: a window closed by the program meanwhile takes its box along.
+    const QPointer<QMessageBox> boite = new QMessageBox(surFenetre ? fenetre.data() : nullptr);
+    boite->setWindowModality(surFenetre ? Qt::WindowModal : Qt::ApplicationModal);
+    const Boutons boutons = Preparer(boite, d);
+    boite->exec();
+
+    if (surFenetre) CtrlDsFenetrDiag(fenetre, false);
+    const int reponse = boite ? Reponse(boite->clickedButton(), boutons) : 0;
+    delete boite.data();
+    if (fenetre) WrkArrSegButBugF(fenetre);
+    return reponse;
 }
 
 } // namespace
@@ -64,10 +100,11 @@ void InstallerDialoguesGui()
 {
     SetAlerteHandler(AlerteGui);
     SetDialogueHandler(DialogueGui);
-    // Beeps in a row would merge into one: keep them 10 ticks (1/6 s) apart.
-    SetBeepHandler([] {
-        QApplication::beep();
-        QThread::msleep(166);
+    QPointer<FileBips> bips = new FileBips([] { QApplication::beep(); }, qApp);
+    SetBeepHandler([bips] {
+        // Off the window's thread, the beep waits for its turn there.
+        if (FileBips* file = bips.data())
+            QMetaObject::invokeMethod(file, [file] { file->Demander(); }, Qt::AutoConnection);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Installs the desktop's message boxes behind the program's alert and dialog seams.
+// Installs the desktop's message boxes and system beeps behind the program's
+// alert, dialog and beep seams.
 
 namespace Fncts
 {

@@ -1,17 +1,33 @@
 #pragma once
 // The program's two sound effects, played under a rate limit, and the sound volume.
+#include <functional>
 
 namespace Fncts
 {
 
+class EffetSon;
+
 enum class Son { Aucun, Bop, Zoum };
 
 // Plays `son` unless 50 sounds came in a burst (the count falls by one every
-// 12 ticks of silence). With `attendre`, returns once the sound has ended,
-// never later than the sound's own length, and never blocking the event loop.
+// 12 ticks of silence; a failure to play holds it for 120 more ticks). The
+// sound plays on while the caller goes on: nothing in the program depends on
+// its end, and waiting would either freeze the window or let it re-enter the
+// caller. `attendre` is kept for the callers' sake and changes nothing.
 void PlayT(Son son, bool attendre = true);
 
-// The volume of both effects, 0 to 100.
+// What plays an effect for PlayT; false when playing failed. Tests count the
+// plays with it; an empty function restores the real effects. Returns the
+// previous one.
+using JoueurSon = std::function<bool(Son)>;
+JoueurSon SetJoueurSon(JoueurSon joueur);
+
+// The two effects, loaded once from "Bop.wav" and "Zoum.wav" in the
+// resources folder beside the program; none when the file is missing.
+EffetSon* Bop();
+EffetSon* Zoum();
+
+// The volume of both effects, 0 to 100 (clamped).
 void DefVolSon(int volume);
 
 // Whether Ctrl (the program's command key) is held now, from the keyboard state.

@@ -28,7 +28,6 @@ LectureFichier EchecLecture(QObject* parent)
     demande.action = Localisation::Btn_Ok();
     demande.icone = Fncts::IconeAttention;
     demande.parent = parent;
-    demande.verifFenetres = true;
     Fncts::MyDialogBox(demande);
     return {StatutLecture::Echec, {}};
 }

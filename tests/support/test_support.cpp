@@ -78,6 +78,16 @@ FixedClock::~FixedClock()
     Fncts::SetSourceHeure(std::move(m_ancienne));
 }
 
+FixedTicks::FixedTicks(qint64 ticks)
+    : m_ticks(ticks), m_ancienne(Fncts::SetSourceTicks([this] { return m_ticks; }))
+{
+}
+
+FixedTicks::~FixedTicks()
+{
+    Fncts::SetSourceTicks(std::move(m_ancienne));
+}
+
 AlertRecorder::AlertRecorder()
     : m_ancien(Fncts::SetAlerteHandler([this](const QString& texte) { alertes << texte; }))
 {

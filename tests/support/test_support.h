@@ -51,6 +51,23 @@ private:
     Fncts::SourceHeure m_ancienne;
 };
 
+// Pins the tick counter for the fixture's lifetime; tests move it by hand.
+class FixedTicks
+{
+public:
+    explicit FixedTicks(qint64 ticks);
+    ~FixedTicks();
+    FixedTicks(const FixedTicks&) = delete;
+    FixedTicks& operator=(const FixedTicks&) = delete;
+    void set(qint64 ticks) { m_ticks = ticks; }
+    void avancer(qint64 ticks) { m_ticks += ticks; }
+    qint64 ticks() const { return m_ticks; }
+
+private:
+    qint64 m_ticks;
+    Fncts::SourceTicks m_ancienne;
+};
+
 // Sets how many helper threads long work uses, for the fixture's lifetime:
 // parallel paths are then exercised on any machine.
 class FixedThreads

@@ -182,7 +182,6 @@ void TestLireFichier::echecLecture()
     QVERIFY(d.annuler.isEmpty() && d.alternatif.isEmpty());
     QCOMPARE(d.icone, int(Fncts::IconeAttention));
     QCOMPARE(d.parent, &fenetre);
-    QVERIFY(d.verifFenetres);
 }
 
 void TestLireFichier::nomInconnu()

@@ -1,0 +1,136 @@
+// The sound effects: PlayT's rate limit on a pinned tick counter, the
+// effects' files, and a device that reports playing forever.
+#include "common/gui/effet_son.h"
+#include "common/gui/sons.h"
+#include "tests/support/test_support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSons : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void limite_data();
+    void limite();
+    void dureeWav_data();
+    void dureeWav();
+    void effetSansFin();
+    void playTNAttendPas();
+};
+
+namespace
+{
+// PlayT keeps its count for the whole run: each test starts far after the
+// last one, where any earlier burst has worn off.
+qint64 NouveauDepart()
+{
+    static qint64 depart = 0;
+    return depart += 1'000'000;
+}
+
+// Qt Multimedia loads the files on a thread of its own whose hand-overs the
+// thread sanitizer cannot see; the other builds play the real effects.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool SousThreadSanitizer = true;
+#else
+constexpr bool SousThreadSanitizer = false;
+#endif
+
+QString Ressource(const char* nom)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + QLatin1String(nom);
+}
+} // namespace
+
+void TestSons::limite_data()
+{
+    QTest::addColumn<bool>("joue");       // what the player answers
+    QTest::addColumn<int>("attente");     // ticks of silence before one more sound
+    QTest::newRow("played") << true << 12;
+    QTest::newRow("failing") << false << 120 + 12;
+}
+
+void TestSons::limite()
+{
+    QFETCH(bool, joue);
+    QFETCH(int, attente);
+    TestSupport::FixedTicks ticks(NouveauDepart());
+    int appels = 0;
+    const Fncts::JoueurSon ancien = Fncts::SetJoueurSon([&](Fncts::Son son) {
+        if (son != Fncts::Son::Aucun) ++appels;
+        return joue;
+    });
+    for (int i = 0; i < 50; ++i)
+        Fncts::PlayT(i % 2 ? Fncts::Son::Bop : Fncts::Son::Zoum);
+    const int salve = appels;
+    Fncts::PlayT(Fncts::Son::Bop);
+    const int apresSalve = appels;
+    ticks.avancer(attente - 1);
+    Fncts::PlayT(Fncts::Son::Bop);
+    const int tropTot = appels;
+    ticks.avancer(1);
+    Fncts::PlayT(Fncts::Son::Bop);
+    const int aTemps = appels;
+    Fncts::PlayT(Fncts::Son::Bop);
+    const int ensuite = appels;
+    Fncts::SetJoueurSon(ancien);
+
+    QCOMPARE(salve, 50);
+    QCOMPARE(apresSalve, 50);
+    QCOMPARE(tropTot, 50);
+    QCOMPARE(aTemps, 51);
+    QCOMPARE(ensuite, 51);
+}
+
+void TestSons::dureeWav_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<int>("duree");
+    QTest::newRow("Bop") << QByteArray("Bop.wav") << 120;
+    QTest::newRow("Zoum") << QByteArray("Zoum.wav") << 280;
+    QTest::newRow("missing") << QByteArray("Absent.wav") << 0;
+}
+
+void TestSons::dureeWav()
+{
+    QFETCH(QByteArray, fichier);
+    QTEST(Fncts::DureeWavMs(Ressource(fichier.constData())), "duree");
+}
+
+// With no audio device the effect says it plays forever (and on a device it
+// still plays right after the call): the second call starts an overlapping
+// copy, and both are stopped after the sound's own length.
+void TestSons::effetSansFin()
+{
+    if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
+    Fncts::EffetSon effet(Ressource("Bop.wav"));
+    QVERIFY(effet.Jouer());
+    QVERIFY(effet.EnCours());
+    QVERIFY(effet.Jouer());
+    QCOMPARE(effet.Copies(), 1);
+    QTRY_VERIFY(!effet.EnCours());
+    QTRY_COMPARE(effet.Copies(), 0);
+    // Stopped, it plays again from the start rather than as a copy.
+    QVERIFY(effet.Jouer());
+    QCOMPARE(effet.Copies(), 0);
+}
+
+// PlayT hands the sound over and returns while it plays on.
+void TestSons::playTNAttendPas()
+{
+    if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
+    TestSupport::FixedTicks ticks(NouveauDepart());
+    Fncts::EffetSon* zoum = Fncts::Zoum();
+    QVERIFY(zoum);
+    QTRY_VERIFY(!zoum->EnCours());
+    Fncts::PlayT(Fncts::Son::Zoum, true);
+    QVERIFY(zoum->EnCours());
+    QTRY_VERIFY(!zoum->EnCours());
+}
+
+QTEST_MAIN(TestSons)
+#include "tst_sons.moc"
