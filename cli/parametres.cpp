@@ -1,7 +1,7 @@
 #include "cli/parametres.h"
 
 #include "engine/addressbook/carnet_vcard.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 #include "prefs/settings/reglages_utilisateur.h"
 
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 // window would use them now (or the defaults with --no-prefs), with the
 // options given laid over them.
 #include "cli/options.h"
-#include "engine/search/evenements_importants.h"
+#include "engine/types/evenements_importants.h"
 #include "engine/search/fenetre.h"
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QString>
 #include <QStringList>
