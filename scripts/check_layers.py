@@ -61,22 +61,9 @@ def read_table(path):
     return table
 
 
-def visible(targets, name):
-    """The targets whose headers a source of `name` may include."""
-    seen = {name}
-    todo = list(targets[name]['links'])
-    while todo:
-        t = todo.pop()
-        if t in seen:
-            continue
-        seen.add(t)
-        if t in targets:
-            todo.extend(targets[t]['interface'])
-    return seen
-
-
-def linked(targets, name):
-    """Everything `name` ends up linked with, private links included."""
+def reached(targets, name, key):
+    """The targets reached from `name` through its links, then through the
+    `key` links ('interface': public only, 'links': all) of each of those."""
     seen = set()
     todo = list(targets[name]['links'])
     while todo:
@@ -85,8 +72,18 @@ def linked(targets, name):
             continue
         seen.add(t)
         if t in targets:
-            todo.extend(targets[t]['links'])
+            todo.extend(targets[t][key])
     return seen
+
+
+def visible(targets, name):
+    """The targets whose headers a source of `name` may include."""
+    return reached(targets, name, 'interface') | {name}
+
+
+def linked(targets, name):
+    """Everything `name` ends up linked with, private links included."""
+    return reached(targets, name, 'links')
 
 
 def owners_of_files(targets, root):
