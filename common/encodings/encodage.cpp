@@ -1,0 +1,101 @@
+#include "common/encodings/encodage.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace
+{
+
+// Numbers the character sets in order of first appearance, by the converter's
+// standard name: aliases of one set ("x-mac-roman", "macintosh") share a code.
+int codePourNom(const QString& nomStandard)
+{
+    static QMutex verrou;
+    static QHash<QString, int> codes;
+    const QMutexLocker garde(&verrou);
+    const QString cle = nomStandard.toUpper();
+    const auto it = codes.constFind(cle);
+    if (it != codes.constEnd()) return *it;
+    const int code = int(codes.size());
+    codes.insert(cle, code);
+    return code;
+}
+
+Encodage::Famille familleDe(const QString& nomStandard)
+{
+    static const QHash<QString, Encodage::Famille> familles = {
+        {QStringLiteral("UTF-8"), Encodage::Famille::Utf8},
+        {QStringLiteral("UTF-16"), Encodage::Famille::Utf16},
+        {QStringLiteral("UTF-16LE"), Encodage::Famille::Utf16LE},
+        {QStringLiteral("UTF-16BE"), Encodage::Famille::Utf16BE},
+        {QStringLiteral("UTF-32"), Encodage::Famille::Utf32},
+        {QStringLiteral("UTF-32LE"), Encodage::Famille::Utf32LE},
+        {QStringLiteral("UTF-32BE"), Encodage::Famille::Utf32BE},
+    };
+    return familles.value(nomStandard.toUpper(), Encodage::Famille::Autre);
+}
+
+} // namespace
+
+Encodage::Encodage(const QString& nomAffiche, const QByteArray& nomCharset)
+    : m_nomAffiche(nomAffiche), m_nomCharset(nomCharset)
+{
+    const QStringDecoder essai(nomCharset.constData());
+    if (!essai.isValid()) return;
+    // Some converters have no standard name of their own (IBM737, EUC-TW):
+    // the name asked for then stands for the set.
+    const char* nom = essai.name();
+    m_nomStandard = nom && *nom ? QString::fromLatin1(nom) : QString::fromLatin1(nomCharset);
+    m_code = codePourNom(m_nomStandard);
+    m_famille = familleDe(m_nomStandard);
+}
+
+Encodage Encodage::DuCharset(const QByteArray& nomCharset)
+{
+    return Encodage(QString::fromLatin1(nomCharset), nomCharset);
+}
+
+int Encodage::largeurUnite() const
+{
+    switch (m_famille) {
+    case Famille::Utf16:
+    case Famille::Utf16LE:
+    case Famille::Utf16BE:
+        return 2;
+    case Famille::Utf32:
+    case Famille::Utf32LE:
+    case Famille::Utf32BE:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool Encodage::estValide(QByteArrayView octets) const
+{
+    if (!estSupporte()) return false;
+    if (octets.isEmpty()) return true;
+    // Qt's own UTF-16/32 decoders do not flag a trailing partial unit.
+    if (octets.size() % largeurUnite() != 0) return false;
+    QStringDecoder decodeur(m_nomCharset.constData(), QStringConverter::Flag::Stateless);
+    const QString texte = decodeur.decode(octets);
+    return !decodeur.hasError();
+}
+
+QString Encodage::decoder(QByteArrayView octets) const
+{
+    if (!estSupporte()) return {};
+    QStringDecoder decodeur(m_nomCharset.constData(), QStringConverter::Flag::ConvertInitialBom);
+    return decodeur.decode(octets);
+}
+
+QByteArray Encodage::encoder(QStringView texte) const
+{
+    // Qt 6.4's ICU encoder for ISO-2022-KR writes its header past an empty
+    // output buffer.
+    if (!estSupporte() || texte.isEmpty()) return {};
+    QStringEncoder encodeur(m_nomCharset.constData());
+    return encodeur.encode(texte);
+}

@@ -1,0 +1,254 @@
+#include "common/encodings/table_encodages.h"
+#include "common/encodings/types_fichiers.h"
+#include "tests/support/test_support.h"
+
+#include <QSet>
+#include <QtTest>
+
+namespace
+{
+
+// A table built and pruned the way the program's opening does it.
+TableEncodages tableElaguee(ListeEncodages& menu)
+{
+    TableEncodages table;
+    table.CreerEncodTab();
+    table.CreerEncodPopup(menu);
+    return table;
+}
+
+int indexDansListe(const QString& nom)
+{
+    const auto& liste = ListeEncodagesSources();
+    for (int i = 0; i < liste.size(); ++i)
+        if (QString::fromUtf16(liste.at(i).nomAffiche) == nom) return i;
+    return -1;
+}
+
+// A menu that loses its rows, to reach the row-count check.
+class MenuSourd : public MenuEncodages
+{
+public:
+    void RemoveAllRows() override {}
+    void AddRow(const QString&) override {}
+    int RowCount() const override { return 0; }
+};
+
+} // namespace
+
+class TestEncodages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void creerEncodTab_ordreEtNombre();
+    void creerEncodTab_tableNonVide();
+    void creerEncodPopup_tablesEtMenuAlignes();
+    void creerEncodPopup_unJeuParLigneSaufWindows1252();
+    void creerEncodPopup_doublonRetireDesDeuxTables();
+    void creerEncodPopup_nonSupporteRetireSansMessage();
+    void creerEncodPopup_tablesDeLongueursDifferentes();
+    void creerEncodPopup_secondAppelSansElagage();
+    void creerEncodPopup_menuQuiPerdDesLignes();
+    void recherche_data();
+    void recherche();
+    void code_memeJeuMemeCode();
+    void extInFileType_data();
+    void extInFileType();
+};
+
+void TestEncodages::creerEncodTab_ordreEtNombre()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    QCOMPARE(table.EncodFich.size(), 107);
+    QCOMPARE(table.EncodFich.first().nomAffiche(), QStringLiteral("UTF8"));
+    QCOMPARE(table.EncodFich.at(88).nomAffiche(), QStringLiteral("WindowsVietnamese"));
+    QCOMPARE(table.EncodFich.at(89).nomAffiche(), QStringLiteral("MacFarsi"));
+    QCOMPARE(table.EncodFich.last().nomAffiche(), QStringLiteral("EBCDIC_CP037"));
+    QVERIFY(alertes.alertes.isEmpty());
+}
+
+void TestEncodages::creerEncodTab_tableNonVide()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    table.CreerEncodTab();
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral("Error ! Please contact the authors.\nCreerEncodTab\n"
+                                        "EncodFich should be empty (-1), and has 106 items")});
+    QCOMPARE(table.EncodFich.size(), 214); // goes on anyway
+}
+
+void TestEncodages::creerEncodPopup_tablesEtMenuAlignes()
+{
+    TestSupport::AlertRecorder alertes;
+    ListeEncodages menu;
+    const TableEncodages table = tableElaguee(menu);
+    QVERIFY(alertes.alertes.isEmpty());
+    QCOMPARE(menu.lignes, table.TampTab);
+    QCOMPARE(table.EncodFich.size(), table.TampTab.size());
+    for (int i = 0; i < table.count(); ++i) {
+        QCOMPARE(table.EncodFich.at(i).nomAffiche(), table.TampTab.at(i));
+        QVERIFY2(table.EncodFich.at(i).estSupporte(), qPrintable(table.TampTab.at(i)));
+    }
+    QCOMPARE(menu.lignes.first(), QStringLiteral("UTF8"));
+    // The table order is kept among the rows that stay.
+    for (int i = 1; i < menu.lignes.size(); ++i)
+        QVERIFY(indexDansListe(menu.lignes.at(i - 1)) < indexDansListe(menu.lignes.at(i)));
+    for (const char* nom : {"MacRoman", "ISOLatin1", "ISOLatin9", "MacJapanese", "WindowsLatin1",
+                            "UTF16LE", "EUC_JP", "EBCDIC_CP037"})
+        QVERIFY2(menu.lignes.contains(QLatin1String(nom)), nom);
+}
+
+void TestEncodages::creerEncodPopup_unJeuParLigneSaufWindows1252()
+{
+    ListeEncodages menu;
+    const TableEncodages table = tableElaguee(menu);
+    QSet<int> codes;
+    QStringList enDouble;
+    for (const Encodage& e : table.EncodFich)
+        if (Q_UNLIKELY(codes.contains(e.code())))
+            enDouble.append(e.nomAffiche());
+        else
+            codes.insert(e.code());
+    QCOMPARE(enDouble, QStringList{QStringLiteral("WindowsLatin1")});
+    const Encodage ansi = table.at(table.IndexDuNom(QStringLiteral("WindowsANSI")));
+    QCOMPARE(ansi.nomStandard(), QStringLiteral("windows-1252"));
+    // The same converter as "UTF16" under another name: only the first stays.
+    QCOMPARE(table.IndexDuNom(QStringLiteral("UnicodeV1_1")), -1);
+}
+
+void TestEncodages::creerEncodPopup_doublonRetireDesDeuxTables()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    // "DOSNordic" made to report the set of "DOSLatin1" under an alias.
+    const int nordic = indexDansListe(QStringLiteral("DOSNordic"));
+    table.EncodFich[nordic] = Encodage(QStringLiteral("DOSNordic"), "cp850");
+    QCOMPARE(table.EncodFich.at(nordic).code(),
+             table.EncodFich.at(indexDansListe(QStringLiteral("DOSLatin1"))).code());
+    ListeEncodages menu;
+    table.CreerEncodPopup(menu);
+    QVERIFY(alertes.alertes.isEmpty());
+    QCOMPARE(table.IndexDuNom(QStringLiteral("DOSNordic")), -1);
+    const int portugais = table.IndexDuNom(QStringLiteral("DOSPortuguese"));
+    QCOMPARE(menu.lignes.at(portugais - 1), QStringLiteral("DOSLatinUS"));
+    QCOMPARE(table.EncodFich.at(portugais).nomCharset(), QByteArray("IBM860"));
+}
+
+void TestEncodages::creerEncodPopup_nonSupporteRetireSansMessage()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    table.EncodFich[1] = Encodage(QStringLiteral("UTF16"), "no-such-charset");
+    ListeEncodages menu;
+    table.CreerEncodPopup(menu);
+    QVERIFY(alertes.alertes.isEmpty());
+    QCOMPARE(menu.lignes.mid(0, 2),
+             (QStringList{QStringLiteral("UTF8"), QStringLiteral("UTF16BE")}));
+    QCOMPARE(table.EncodFich.at(1).nomCharset(), QByteArray("UTF-16BE"));
+}
+
+void TestEncodages::creerEncodPopup_tablesDeLongueursDifferentes()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    table.EncodFich.append(Encodage::DuCharset("UTF-8"));
+    ListeEncodages menu;
+    table.CreerEncodPopup(menu);
+    QVERIFY(alertes.alertes.size() >= 1);
+    QCOMPARE(alertes.alertes.first(),
+             QStringLiteral("Error ! Please contact the authors. CreerEncodPopup\n"
+                            "EncodFich.LastIndex = 107\nTampTab.LastIndex = 106"));
+    // Rows and entries still agree up to the shorter table.
+    for (int i = 0; i < menu.lignes.size(); ++i)
+        QCOMPARE(table.EncodFich.at(i).nomAffiche(), menu.lignes.at(i));
+}
+
+void TestEncodages::creerEncodPopup_secondAppelSansElagage()
+{
+    ListeEncodages premier;
+    TableEncodages table = tableElaguee(premier);
+    const QStringList noms = table.TampTab;
+    ListeEncodages second;
+    second.lignes = {QStringLiteral("ancienne ligne")};
+    TestSupport::AlertRecorder alertes;
+    table.CreerEncodPopup(second);
+    QVERIFY(alertes.alertes.isEmpty());
+    QCOMPARE(second.lignes, noms);
+    QCOMPARE(table.TampTab, noms);
+}
+
+void TestEncodages::creerEncodPopup_menuQuiPerdDesLignes()
+{
+    TestSupport::AlertRecorder alertes;
+    TableEncodages table;
+    table.CreerEncodTab();
+    MenuSourd menu;
+    table.CreerEncodPopup(menu);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QCOMPARE(alertes.alertes.first(),
+             QStringLiteral("Error ! Please contact the authors.\nCreerEncodTab\n"
+                            "CePopUp.RowCount = 0\nFin_iNbre + 1 = %1")
+                 .arg(table.count()));
+}
+
+void TestEncodages::recherche_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("connu");
+    QTest::addColumn<QByteArray>("charset");
+    QTest::newRow("MacRoman") << "MacRoman" << true << QByteArray("macintosh");
+    QTest::newRow("casse ignorée") << "isolatin1" << true << QByteArray("ISO-8859-1");
+    QTest::newRow("ligne jumelle") << "WindowsLatin1" << true << QByteArray("windows-1252");
+    QTest::newRow("retiré") << "MacThai" << false << QByteArray();
+    QTest::newRow("inconnu") << "Latin-1" << false << QByteArray();
+    QTest::newRow("vide") << "" << false << QByteArray();
+}
+
+void TestEncodages::recherche()
+{
+    QFETCH(QString, nom);
+    QFETCH(bool, connu);
+    QFETCH(QByteArray, charset);
+    QCOMPARE(EstEncodageConnu(nom), connu);
+    const TableEncodages& table = TableEncodagesProgramme();
+    QCOMPARE(table.at(table.IndexDuNom(nom)).nomCharset(), charset);
+}
+
+void TestEncodages::code_memeJeuMemeCode()
+{
+    const Encodage macRoman(QStringLiteral("MacRoman"), "macintosh");
+    QCOMPARE(Encodage::DuCharset("x-mac-roman").code(), macRoman.code());
+    QVERIFY(Encodage::DuCharset("ISO-8859-15").code() != macRoman.code());
+    QCOMPARE(Encodage::DuCharset("no-such-charset").code(), -1);
+    QVERIFY(!Encodage().estSupporte());
+}
+
+void TestEncodages::extInFileType_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("attendu");
+    QTest::newRow(".txt") << ".txt" << true;
+    QTest::newRow(".TXT") << ".TXT" << true;
+    QTest::newRow(".Csv") << ".Csv" << true;
+    QTest::newRow("vide") << "" << false;
+    QTest::newRow(".text") << ".text" << false;
+    QTest::newRow("sans point") << "txt" << false;
+    QTest::newRow("point seul") << "." << false;
+}
+
+void TestEncodages::extInFileType()
+{
+    QFETCH(QString, extension);
+    QFETCH(bool, attendu);
+    QCOMPARE(FileTypes::ExtInFileType(extension), attendu);
+}
+
+QTEST_GUILESS_MAIN(TestEncodages)
+#include "tst_encodages.moc"
