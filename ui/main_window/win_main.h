@@ -9,10 +9,10 @@
 //   win_main_liste.cpp      list gestures, window keys, slider labels
 //   win_main_menus.cpp      the menu bar and the enabling of commands
 //   win_main_fermeture.cpp  closing and quitting
-#include "engine/search/evenements_importants.h"
+#include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/recherche_mdate.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 #include "prefs/settings/reglages.h"
 
 #include <QMainWindow>
@@ -105,7 +105,7 @@ private:
     void DecisionRecherche(qint64 jours);
 
     // Runs.
-    EntreesRecherche EntreesDuRun(const FenetreRecherche& fenetre);
+    EntreesRecherche EntreesDuRun();
     void TimerFinMDate_Action(bool arrete);
     bool ArretDemande();
 

@@ -5,18 +5,14 @@
 #include "common/fncts.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
-#include "engine/addressbook/carnet_vcard.h"
-#include "engine/textfile/lire_fichier.h"
-#include "prefs/settings/reglages_utilisateur.h"
+#include "prefs/search_inputs/execution_recherche.h"
+#include "prefs/search_inputs/parametres_recherche.h"
 #include "resources/localisation.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QSlider>
 
 void WinMain::L_ThreadMDate()
 {
@@ -26,41 +22,30 @@ void WinMain::L_ThreadMDate()
     // Marks made in the list become the kept events before it is emptied.
     m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
     m_liste.ResetListe();
-    ParametresFenetre p;
-    p.tolerInf = SliderTolerInf->value();
-    p.tolerSup = SliderTolerSup->value();
-    p.derniereDate = m_reglages.DerniereDate;
-    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p);
-    EntreesRecherche entrees = EntreesDuRun(fenetre);
-    StaticTextEvDuAu->setText(TexteFenetre(fenetre, entrees.locale));
+    EntreesRecherche entrees = EntreesDuRun();
+    StaticTextEvDuAu->setText(TexteFenetre(entrees.fenetre, entrees.locale));
     ProgWheelMD->show();
     m_recherche.LancerWorker(std::move(entrees));
 }
 
-EntreesRecherche WinMain::EntreesDuRun(const FenetreRecherche& fenetre)
+EntreesRecherche WinMain::EntreesDuRun()
 {
-    EntreesRecherche e = EntreesParDefaut(fenetre);
-    // The text file is read here, before the worker starts.
-    if (CheckBoxDsFichText->isChecked() && Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
-        LectureFichier lecture = LireFichier(
-            m_reglages.FichText, m_encodFich.at(PopupEncodSrc->currentIndex()), this);
-        if (lecture.statut == StatutLecture::Lu)
-            e.TabFich = std::move(lecture.lignes);
-        else
-            EnableBoutsFich(false);
+    // The same translation from the settings as quorisel-list's, from the
+    // controls as they stand.
+    ParametresRecherche p = ParametresDesReglages(EtatActuel(), m_reglages, m_gardes);
+    const auto sansFichier = [&p] {
+        p.fichier.clear();
+        p.fichierPerdu = false;
+    };
+    // A file that is gone is left out; the run goes on with the other sources.
+    if (!Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) sansFichier();
+    EntreesRecherche e;
+    if (EntreesDesParametres(p, Fncts::Maintenant(), e) != EchecEntrees::Aucun) {
+        // The reading failed and said so: without the file, and its controls off.
+        EnableBoutsFich(false);
+        sansFichier();
+        EntreesDesParametres(p, Fncts::Maintenant(), e);
     }
-    e.ThDrapDsFichText = CheckBoxDsFichText->isChecked();
-    e.ThDrapDsAdrBook = CheckBoxDsAdrBook->isChecked();
-    e.positions = DefPosJMA(PopupFDate->currentIndex(), true);
-    e.importants = m_gardes;
-    if (e.ThDrapDsAdrBook) {
-        const QStringList lieux = m_reglages.CarnetAdresses.isEmpty()
-                                      ? CarnetVCard::EmplacementsParDefaut()
-                                      : CheminsCarnetAdresses(m_reglages);
-        e.carnet = std::make_shared<CarnetVCard>(lieux);
-    }
-    e.reglages.AffCompagny = m_reglages.AffCompagny;
-    e.reglages.AffTelPhone = m_reglages.AffTelPhone;
     return e;
 }
 
