@@ -142,9 +142,13 @@ void RemplirEtTrier()
             vue->scrollToBottom();
             peindre();
         });
-        std::printf("%8d rows: fill %6.0f ms, sort by text %6.0f ms, by delay %6.0f ms, "
-                    "scroll to the end %4.0f ms\n",
-                    n, remplir, texte, delai, defiler);
+        // The model alone, to tell the view's share.
+        ListeEvenements seule;
+        seule.Remplir(r, midi);
+        const double texteSeul = Mesurer([&] { seule.sort(2, Qt::AscendingOrder); });
+        std::printf("%8d rows: fill %6.0f ms, sort by text %6.0f ms (model alone %6.0f), by "
+                    "delay %6.0f ms, scroll to the end %4.0f ms\n",
+                    n, remplir, texte, texteSeul, delai, defiler);
         w.liste().ResetListe();
     }
 }

@@ -185,6 +185,7 @@ private Q_SLOTS:
     void gardeQuitteRelance();
     void etatsDesCommandes();
     void fermetureRefuseePendantRecherche();
+    void fichierIllisible();
     void gestesDeLaListe();
     void etiquettesDesCurseurs_data();
     void etiquettesDesCurseurs();
@@ -458,6 +459,30 @@ void TestWinMain::fermetureRefuseePendantRecherche()
     l.w->close();
     QTRY_COMPARE(l.appels, QStringList{"quitter"});
     QCOMPARE(dialogues.dialogues.size(), 1);
+}
+
+void TestWinMain::fichierIllisible()
+{
+    // A folder where the event file was: it is there, but cannot be read.
+    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:dossier"));
+    QDir(maison.home()).mkpath("Documents/dossier");
+    TestSupport::BeepRecorder beeps;
+    QStringList messages;
+    bool surLeFilPrincipal = true;
+    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+        surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
+        messages << d.message;
+        return 1;
+    });
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+    Fncts::SetDialogueHandler(ancien);
+    // Told once, on the window's thread; the run goes on with the birthdays.
+    QCOMPARE(messages, QStringList{Localisation::Txt_ErreurLectFich()});
+    QVERIFY(surLeFilPrincipal);
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(l.w->liste().rowCount(), 2);
 }
 
 void TestWinMain::gestesDeLaListe()

@@ -46,9 +46,6 @@ QLabel* LabelCurseur(QWidget* parent, const char* nom)
 {
     auto* l = Controle<QLabel>(parent, nom);
     l->setAlignment(Qt::AlignCenter);
-    QFont police = l->font();
-    police.setPointSize(12);
-    l->setFont(police);
     l->setText(Localisation::Txt_Attente());
     return l;
 }
@@ -152,9 +149,6 @@ QGroupBox* WinMain::creerGroupeFichier()
     GroupBoxFichier->setToolTip(Localisation::GrBoxFich_HT());
     StaticTextFichier = Controle<QLabel>(GroupBoxFichier, "StaticTextFichier");
     StaticTextFichier->setWordWrap(true);
-    QFont police = StaticTextFichier->font();
-    police.setPointSize(12);
-    StaticTextFichier->setFont(police);
     StaticTextFichier->setText(Localisation::Txt_Attente());
     PopupEncodSrc = Controle<QComboBox>(GroupBoxFichier, "PopupEncodSrc");
     PopupFDate = Controle<QComboBox>(GroupBoxFichier, "PopupFDate");

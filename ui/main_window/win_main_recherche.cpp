@@ -12,7 +12,50 @@
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
+#include <QEventLoop>
 #include <QLabel>
+#include <QThread>
+
+#include <memory>
+
+namespace
+{
+
+// Runs `travail` on a helper thread while this thread's event loop turns, so
+// that the window stays live; the alerts, beeps and dialogs it asks for are
+// shown on this thread meanwhile.
+void HorsFil(QObject* contexte, const std::function<void()>& travail)
+{
+    QThread* const ici = QThread::currentThread();
+    const auto surCeFil = [contexte, ici](const std::function<void()>& f) {
+        if (QThread::currentThread() == ici)
+            f();
+        else
+            QMetaObject::invokeMethod(contexte, f, Qt::BlockingQueuedConnection);
+    };
+    Fncts::DialogueHandler dialogue = Fncts::SetDialogueHandler(nullptr);
+    Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+        int reponse = 0;
+        surCeFil([&] { reponse = dialogue(d); });
+        return reponse;
+    });
+    Fncts::BeepHandler beep = Fncts::SetBeepHandler(nullptr);
+    Fncts::SetBeepHandler([&] { surCeFil(beep); });
+    Fncts::AlerteHandler alerte = Fncts::SetAlerteHandler(nullptr);
+    Fncts::SetAlerteHandler([&](const QString& texte) { surCeFil([&] { alerte(texte); }); });
+
+    QEventLoop boucle;
+    std::unique_ptr<QThread> fil(QThread::create(travail));
+    QObject::connect(fil.get(), &QThread::finished, &boucle, &QEventLoop::quit);
+    fil->start();
+    boucle.exec();
+    fil->wait();
+    Fncts::SetDialogueHandler(std::move(dialogue));
+    Fncts::SetBeepHandler(std::move(beep));
+    Fncts::SetAlerteHandler(std::move(alerte));
+}
+
+} // namespace
 
 void WinMain::L_ThreadMDate()
 {
@@ -39,12 +82,18 @@ EntreesRecherche WinMain::EntreesDuRun()
     };
     // A file that is gone is left out; the run goes on with the other sources.
     if (!Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) sansFichier();
+    const QDateTime maintenant = Fncts::Maintenant();
     EntreesRecherche e;
-    if (EntreesDesParametres(p, Fncts::Maintenant(), e) != EchecEntrees::Aucun) {
+    EchecEntrees echec = EchecEntrees::Aucun;
+    if (p.fichier.isEmpty())
+        echec = EntreesDesParametres(p, maintenant, e);
+    else // a large file takes a while to read and decode: not on this thread
+        HorsFil(this, [&] { echec = EntreesDesParametres(p, maintenant, e); });
+    if (echec != EchecEntrees::Aucun) {
         // The reading failed and said so: without the file, and its controls off.
         EnableBoutsFich(false);
         sansFichier();
-        EntreesDesParametres(p, Fncts::Maintenant(), e);
+        EntreesDesParametres(p, maintenant, e);
     }
     return e;
 }
