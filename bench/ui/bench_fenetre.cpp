@@ -184,24 +184,22 @@ void PlusLongueAttente()
 
     WinMain w;
     w.Event_Opening();
-    double remplissage = 0, pire = 0, pireHorsRemplissage = 0;
-    QElapsedTimer debutRemplissage;
-    QObject::connect(&w.liste(), &QAbstractItemModel::modelAboutToBeReset,
-                     [&] { debutRemplissage.start(); });
-    QObject::connect(&w.liste(), &QAbstractItemModel::modelReset, [&] {
-        remplissage = std::max(remplissage, debutRemplissage.nsecsElapsed() / 1e6);
+    // Stalls before the fill began are the run's; the fill is the one allowed.
+    QElapsedTimer total;
+    qint64 precedent = 0, debutRemplissage = -1;
+    double pireAvant = 0, pireEnsuite = 0;
+    QObject::connect(&w.liste(), &QAbstractItemModel::modelAboutToBeReset, [&] {
+        if (!w.ThDateEnCours() && debutRemplissage < 0) debutRemplissage = total.nsecsElapsed();
     });
-    QElapsedTimer total, tic;
     QTimer battement;
     battement.setInterval(1);
     QObject::connect(&battement, &QTimer::timeout, [&] {
-        const double ecart = tic.nsecsElapsed() / 1e6;
-        tic.start();
+        const qint64 ici = total.nsecsElapsed();
+        const double ecart = (ici - precedent) / 1e6;
+        precedent = ici;
+        double& pire = debutRemplissage < 0 ? pireAvant : pireEnsuite;
         pire = std::max(pire, ecart);
-        // A stall that holds the fill is the fill's.
-        if (ecart > remplissage + 5 || remplissage == 0) pireHorsRemplissage = std::max(pireHorsRemplissage, ecart);
     });
-    tic.start();
     total.start();
     battement.start();
     QTimer::singleShot(20, [&] { w.findChild<QPushButton*>("PushButtRefaire")->click(); });
@@ -212,9 +210,11 @@ void PlusLongueAttente()
     });
     fin.start(5);
     boucle.exec();
+    QTimer::singleShot(200, &boucle, &QEventLoop::quit); // the list laid out and painted
+    boucle.exec();
     std::printf("run over 100,000 contacts and 1,000,000 lines: %lld ms, %d rows; longest "
-                "event-loop stall %.0f ms, %.0f ms apart from the fill (%.0f ms)\n",
-                total.elapsed(), w.liste().rowCount(), pire, pireHorsRemplissage, remplissage);
+                "event-loop stall %.0f ms before the fill, %.0f ms at the fill\n",
+                total.elapsed(), w.liste().rowCount(), pireAvant, pireEnsuite);
     Fncts::DrapMenu = false; // nothing to save: the window is dropped as it is
 }
 
