@@ -107,7 +107,7 @@ void WinMain::TimerFinMDate_Action(bool arrete)
     }
     ProgWheelMD->hide();
     const QDateTime laDateThr = m_recherche.entrees().fenetre.LaDateThr;
-    m_reglages.DerniereDate = MemeDate(laDateThr);
+    m_reglages.DerniereDate = laDateThr;
     if (arrete) {
         // The list stays empty; the kept events wait in their lists.
         Fncts::BeepNbT(1);
