@@ -178,6 +178,7 @@ private Q_SLOTS:
     void fenetreEtControles();
     void lancement_data();
     void lancement();
+    void ouvertureFatale();
     void lignesCommeQuoriselList();
     void arret_data();
     void arret();
@@ -271,6 +272,30 @@ void TestWinMain::lancement()
     QVERIFY(l.c<QPushButton>("PushButtQuit")->isEnabled());
     QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
     QVERIFY(dialogues.dialogues.isEmpty());
+}
+
+void TestWinMain::ouvertureFatale()
+{
+    // The preferences folder is a link that leads nowhere: it cannot be used.
+    Maison maison{QByteArray()};
+    QVERIFY(QFile::link(maison.home() + "/nulle-part",
+                        maison.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(!l.w->Event_Opening());
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+    QCOMPARE(d.message, QStringLiteral("Error ! Please contact the authors.\n \n"
+                                       "Impossible to create the Preferences folder."));
+    QCOMPARE(d.action, Localisation::Btn_Quit());
+    QCOMPARE(d.icone, int(Fncts::IconeStop));
+    QVERIFY(!d.parent);
+    // Never shown, nothing saved, and the program ends.
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QVERIFY(!l.w->isVisible());
+    QVERIFY(!QFileInfo::exists(maison.home() + "/nulle-part"));
 }
 
 void TestWinMain::lignesCommeQuoriselList()
