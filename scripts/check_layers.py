@@ -30,7 +30,8 @@ def read_targets(path, root):
                 continue
             kind, name, value = parts[0], parts[1], parts[2]
             if kind == 'cible':
-                targets[name] = {'type': value, 'dir': os.path.relpath(parts[3], root),
+                folder = os.path.relpath(parts[3], root) if os.path.isabs(parts[3]) else parts[3]
+                targets[name] = {'type': value, 'dir': folder,
                                  'sources': [], 'links': [], 'interface': []}
                 continue
             items = [] if value.endswith('-NOTFOUND') else [v for v in value.split(';') if v]
