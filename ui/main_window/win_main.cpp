@@ -2,6 +2,7 @@
 // values to and from the settings.
 #include "ui/main_window/win_main.h"
 
+#include "common/alerte.h"
 #include "common/fncts.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
@@ -261,6 +262,19 @@ void WinMain::StTextEcrire(const QString& texte)
 {
     // The label wraps the path itself at each new width; "" only re-wraps.
     if (!texte.isEmpty()) StaticTextFichier->setText(texte);
+}
+
+int WinMain::Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+                      const QString& annuler, const QString& explication)
+{
+    Fncts::DemandeDialogue d;
+    d.message = message;
+    d.explication = explication;
+    d.action = action;
+    d.annuler = annuler;
+    d.icone = icone;
+    d.parent = parent;
+    return Fncts::MyDialogBox(d);
 }
 
 void WinMain::remplirEncodages()

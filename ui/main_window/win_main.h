@@ -94,6 +94,9 @@ private:
     EtatFenetre EtatActuel() const;
     ContextePrefs ContexteFenetre() const;
     void StTextEcrire(const QString& texte);
+    // The program's message dialog over `parent` (none: application-modal).
+    static int Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+                        const QString& annuler = {}, const QString& explication = {});
     void remplirEncodages();
 
     // Opening.

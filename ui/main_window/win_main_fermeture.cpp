@@ -35,9 +35,8 @@ bool WinMain::Event_CancelClosing(bool appQuitting)
     }
     if (ThDateEnCours()) {
         Fncts::BeepNbT(1);
-        const int reponse = Fncts::MyDialogBox(
-            {Localisation::Txt_DateEnCours(), {}, Localisation::Btn_Cont(),
-             Localisation::Btn_Arreter(), {}, Fncts::IconeNote, this, true});
+        const int reponse = Dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
+                                     Localisation::Btn_Cont(), Localisation::Btn_Arreter());
         if (reponse == 2) ArretDemande();
         return true; // the run ends normally; the user closes again afterwards
     }

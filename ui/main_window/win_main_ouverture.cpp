@@ -57,8 +57,8 @@ bool WinMain::Event_Opening()
     OuvrirAPropos(prefsAbsentes);
     if (manquant) {
         Fncts::BeepNbT(1);
-        Fncts::MyDialogBox({Localisation::Txt_ErreurPathFich(), m_reglages.FichTxtPath,
-                            Localisation::Btn_Ok(), {}, {}, Fncts::IconeAttention, this, true});
+        Dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
+                 {}, m_reglages.FichTxtPath);
         m_reglages.FichTxtPath.clear();
     }
     m_recherche.SetThDateEnCours(false);
@@ -90,8 +90,7 @@ void WinMain::FinOuvertureFatale(const QString& message)
 {
     StTextEcrire(Localisation::Txt_Attente());
     Fncts::BeepNbT(1);
-    Fncts::MyDialogBox(
-        {message, {}, Localisation::Btn_Quit(), {}, {}, Fncts::IconeStop, nullptr, true});
+    Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
     Fncts::DrapMenu = true;
     Fncts::DossierPref.clear();
     // Closed as an idle window whose opening never completed: nothing is saved.

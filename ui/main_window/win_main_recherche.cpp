@@ -111,8 +111,7 @@ void WinMain::TimerFinMDate_Action(bool arrete)
     if (arrete) {
         // The list stays empty; the kept events wait in their lists.
         Fncts::BeepNbT(1);
-        Fncts::MyDialogBox({Localisation::Txt_Process_annule(), {}, Localisation::Btn_Ok(), {}, {},
-                            Fncts::IconeNote, this, true});
+        Dialogue(this, Fncts::IconeNote, Localisation::Txt_Process_annule(), Localisation::Btn_Ok());
     } else {
         Fncts::PlayT(Fncts::Son::Bop);
         m_liste.Remplir(m_recherche.resultats(), laDateThr);
