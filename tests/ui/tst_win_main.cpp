@@ -186,6 +186,7 @@ private Q_SLOTS:
     void gardeQuitteRelance();
     void etatsDesCommandes();
     void fermetureRefuseePendantRecherche();
+    void fermetureSousUnDialogue();
     void fichierIllisible();
     void gestesDeLaListe();
     void etiquettesDesCurseurs_data();
@@ -484,6 +485,33 @@ void TestWinMain::fermetureRefuseePendantRecherche()
     l.w->close();
     QTRY_COMPARE(l.appels, QStringList{"quitter"});
     QCOMPARE(dialogues.dialogues.size(), 1);
+}
+
+void TestWinMain::fermetureSousUnDialogue()
+{
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    // A close request comes while the "cancelled" notice of a stopped run is up.
+    bool fermee = true;
+    int bipsAvant = 0;
+    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
+        bipsAvant = beeps.beeps;
+        fermee = l.w->close();
+        return 1;
+    });
+    QVERIFY(l.w->Event_Opening());
+    QTest::keyClick(l.liste(), Qt::Key_Escape);
+    QVERIFY(l.attendreFin());
+    Fncts::SetDialogueHandler(ancien);
+    QVERIFY(!fermee);
+    QCOMPARE(beeps.beeps, bipsAvant + 1);
+    QVERIFY(l.appels.isEmpty());
+    QVERIFY(maison.lirePrefs().startsWith("Date Launch :@: " + Hier)); // nothing saved
+    // Once it is gone, the same close goes through.
+    l.w->close();
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QVERIFY(maison.lirePrefs().contains("Date Launch :@: 2027-02-10 09:00:00"));
 }
 
 void TestWinMain::fichierIllisible()
