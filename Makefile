@@ -7,7 +7,7 @@ FUZZ_DIR    := build/fuzz
 TSAN_DIR    := build/tsan
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-test bench fuzz tsan clean
+.PHONY: run test deps build-release build-test bench fuzz tsan screenshot clean
 
 run: build-release
 	$(RELEASE_DIR)/bin/quorisel
@@ -43,6 +43,11 @@ fuzz:
 	QUORISEL_FUZZ=1 scripts/install-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORISEL_TESTS=OFF -DQUORISEL_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j$(JOBS)
+
+# docs/screenshot.png: the Release program under Xvfb on the French demo home.
+screenshot: build-release
+	QUORISEL_SCREENSHOT=1 scripts/install-deps
+	scripts/screenshot $(RELEASE_DIR)/bin/quorisel
 
 clean:
 	rm -rf build

@@ -14,7 +14,9 @@ int main(int argc, char* argv[])
     Localisation::InstallerTraduction(QLocale::system());
     Fncts::InstallerDialoguesGui();
 
+    // The window quits the application itself, once its settings are saved.
+    QApplication::setQuitOnLastWindowClosed(false);
     WinMain fenetre;
-    fenetre.show();
+    fenetre.Event_Opening();
     return app.exec();
 }

@@ -1,22 +1,684 @@
+// The main window as a user drives it: the real widgets offscreen, a pinned
+// clock, and a private home holding the settings, an event file and a vCard
+// folder. Keys are real key presses.
+#include "common/fncts.h"
+#include "prefs/settings/dossier_pref.h"
+#include "resources/localisation.h"
+#include "tests/support/test_support.h"
+#include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
 #include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// 10 February 2027 at 9:00 in the test's time zone.
+QDateTime Maintenant()
+{
+    return QDateTime(QDate(2027, 2, 10), QTime(9, 0));
+}
+QDateTime Midi()
+{
+    return QDateTime(QDate(2027, 2, 10), QTime(12, 0));
+}
+
+QByteArray Carte(const QByteArray& uid, const QByteArray& nom, const QByteArray& lignes)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + nom + ";;;\r\n" + lignes + "UID:" + uid +
+           "\r\nEND:VCARD\r\n";
+}
+
+// Settings whose last launch was `dateLaunch`, the donation answered, the
+// event file read day first, a window from 7 days back to 10 ahead.
+QByteArray Prefs(const QByteArray& dateLaunch, const QByteArray& enPlus = {})
+{
+    return "Date Launch :@: " + dateLaunch +
+           "\n"
+           "Deja Envoye Don 03 :@: True\n"
+           "Fichier Texte :@: :Documents:dates.txt\n"
+           "Derniere Date :@: 2027-02-01 12:00:00\n"
+           "Tolerance Inf :@: -7\n"
+           "Tolerance Sup :@: 10\n"
+           "Chercher Ds AddressBook :@: True\n"
+           "Chercher Ds FichierTexte :@: True\n"
+           "Format Date :@: 1\n" +
+           enPlus;
+}
+const QByteArray Hier = "2027-02-09 08:00:00";
+
+// A home as a user leaves it: an event file, two birthdays in the default
+// vCard folder, and the settings given (none for a first launch).
+class Maison : public TestSupport::TempHome
+{
+public:
+    explicit Maison(const QByteArray& prefs)
+    {
+        ecrire("Documents/dates.txt",
+               "12/02 Café\n08/02 Thé\n05/01 vieux\n14/02/1990 Saint-Valentin\n");
+        ecrire(".local/share/contacts/a.vcf",
+               Carte("uid-a", "Dupont;Anne", "EMAIL:a@x.fr\r\nBDAY:1990-02-14\r\n"));
+        ecrire(".local/share/contacts/b.vcf", Carte("uid-b", "Martin;Paul", "BDAY:--02-12\r\n"));
+        if (!prefs.isEmpty()) ecrire(relatifPrefs(), prefs);
+    }
+    QString cheminPrefs() const { return home() + u'/' + relatifPrefs(); }
+    QByteArray lirePrefs() const
+    {
+        QFile f(cheminPrefs());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    static QString relatifPrefs()
+    {
+        return QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs);
+    }
+};
+
+// One launch of the program: the window with its services recorded.
+class Lancement
+{
+public:
+    Lancement()
+    {
+        WinMain::Services s;
+        s.aPropos = [this](WinMain&, bool don) { appels << (don ? "don" : "apropos"); };
+        s.verifMaj = [this](WinMain&) { appels << "maj"; };
+        s.quitter = [this] { appels << "quitter"; };
+        w = std::make_unique<WinMain>(s);
+    }
+    QStringList appels;
+    std::unique_ptr<WinMain> w;
+
+    template <typename T> T* c(const char* nom) const
+    {
+        T* controle = w->findChild<T*>(QLatin1String(nom));
+        if (!controle) qFatal("no control %s", nom);
+        return controle;
+    }
+    VueEvenements* liste() const { return c<VueEvenements>("ListBoxEvenmt"); }
+    bool attendreFin() const
+    {
+        return QTest::qWaitFor([this] { return !w->ThDateEnCours(); }, 20000);
+    }
+    // Each row's seven cells joined by tabs, in display order.
+    QStringList lignes() const
+    {
+        QStringList l;
+        const ListeEvenements& m = w->liste();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QStringList cellules;
+            for (int col = 0; col < ListeEvenements::NbColonnes; ++col)
+                cellules << m.cellule(r, col);
+            l << cellules.join(u'\t');
+        }
+        return l;
+    }
+    int ligneDe(const QString& texte) const
+    {
+        for (int r = 0; r < w->liste().rowCount(); ++r)
+            if (w->liste().cellule(r, ListeEvenements::ColTexte).startsWith(texte)) return r;
+        return -1;
+    }
+    void selectionner(int ligne) const
+    {
+        liste()->setFocus();
+        liste()->selectRow(ligne);
+    }
+    // Whether each command is usable, as "name=0/1", the refresh caption last.
+    QString etats() const
+    {
+        QStringList e;
+        for (const char* nom : {"PushButtQuit", "PushButtExpList", "PushButtEnvEmail",
+                                "PushButtChoiFich", "SliderTolerInf", "CheckBoxDsAdrBook",
+                                "CheckBoxDsFichText", "PopupFDate"})
+            e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QWidget>(nom)->isEnabled());
+        for (const char* nom : {"FichierExpList", "ApplePrefs", "AppleApropos"})
+            e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QAction>(nom)->isEnabled());
+        e << c<QPushButton>("PushButtRefaire")->text();
+        return e.join(u' ');
+    }
+};
+
+// Key presses simulated with a modifier leave it held in the application's
+// keyboard state: let it go, as a real release would.
+void Relacher(QWidget* w)
+{
+    QTest::keyPress(w, Qt::Key_Shift, Qt::NoModifier);
+    QTest::keyRelease(w, Qt::Key_Shift, Qt::NoModifier);
+}
+
+QString Invite()
+{
+    return QStringLiteral("Cliquer le bouton “Rafraîchir liste”.");
+}
+
+} // namespace
 
 class TestWinMain : public QObject
 {
     Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+    TestSupport::FixedClock m_horloge{Maintenant()};
+
 private Q_SLOTS:
-    void identite();
+    void init() { m_horloge.set(Maintenant()); }
+    void fenetreEtControles();
+    void lancement_data();
+    void lancement();
+    void ouvertureFatale();
+    void lignesCommeQuoriselList();
+    void arret_data();
+    void arret();
+    void gardeQuitteRelance_data();
+    void gardeQuitteRelance();
+    void etatsDesCommandes();
+    void fermetureRefuseePendantRecherche();
+    void fermetureSousUnDialogue();
+    void fichierIllisible();
+    void gestesDeLaListe();
+    void etiquettesDesCurseurs_data();
+    void etiquettesDesCurseurs();
+    void rayures_data();
+    void rayures();
+    void modeleSousLeTesteur();
 };
 
-void TestWinMain::identite()
+void TestWinMain::fenetreEtControles()
 {
-    WinMain fenetre;
-    fenetre.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    QCOMPARE(fenetre.windowTitle(), QStringLiteral("Quorisel"));
-    QCOMPARE(fenetre.minimumSize(), QSize(600, 400));
-    QCOMPARE(fenetre.size(), QSize(600, 600));
+    Maison maison(Prefs("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
+    QCOMPARE(l.w->windowTitle(), QStringLiteral("Quorisel"));
+    QCOMPARE(l.w->minimumSize(), QSize(600, 400));
+    QCOMPARE(l.w->geometry().size(), QSize(640, 420));
+    VueEvenements* vue = l.liste();
+    for (int col = 3; col < 7; ++col)
+        QVERIFY(vue->isColumnHidden(col));
+    QCOMPARE(vue->columnWidth(0), 20);
+    QCOMPARE(vue->columnWidth(1), 60);
+    QCOMPARE(vue->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(vue->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    QVERIFY(l.c<QWidget>("ProgWheelMD")->isHidden());
+    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Localisation::StTextEvDuAu_HT());
+    QCOMPARE(l.c<QComboBox>("PopupFDate")->count(), 6);
+    QVERIFY(l.c<QComboBox>("PopupEncodSrc")->count() > 10);
+
+    // The list takes what the window gains; the rows below keep their height.
+    const int hauteurListe = vue->height();
+    const int hauteurGroupe = l.c<QWidget>("GroupBoxFichier")->height();
+    l.w->resize(700, 560);
+    QTRY_COMPARE(vue->height(), hauteurListe + 140);
+    QCOMPARE(l.c<QWidget>("GroupBoxFichier")->height(), hauteurGroupe);
+    QCOMPARE(vue->columnWidth(2), vue->viewport()->width() - 80);
+}
+
+void TestWinMain::lancement_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QStringList>("appels");
+    QTest::addColumn<bool>("recherche");
+    QTest::newRow("premier lancement") << QByteArray() << QStringList{"apropos"} << false;
+    QTest::newRow("même jour") << Prefs("2027-02-10 01:00:00") << QStringList{} << false;
+    QTest::newRow("même jour, don non déclaré")
+        << Prefs("2027-02-10 01:00:00").replace("Don 03 :@: True", "Don 03 :@: False")
+        << QStringList{"don"} << false;
+    QTest::newRow("horloge reculée") << Prefs("2027-02-12 08:00:00") << QStringList{} << false;
+    QTest::newRow("jour précédent") << Prefs(Hier) << QStringList{} << true;
+    QTest::newRow("jour précédent, mises à jour")
+        << Prefs(Hier, "Auto Check Update :@: True\n") << QStringList{"maj"} << true;
+    QTest::newRow("même jour, mises à jour")
+        << Prefs("2027-02-10 01:00:00", "Auto Check Update :@: True\n") << QStringList{} << false;
+    QTest::newRow("même jour, recherche voulue")
+        << Prefs("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: False\n")
+        << QStringList{} << true;
+}
+
+void TestWinMain::lancement()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QStringList, appels);
+    QFETCH(bool, recherche);
+    Maison maison(prefs);
+    TestSupport::DialogRecorder dialogues;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->isVisible());
+    QCOMPARE(l.appels, appels);
+    QCOMPARE(Fncts::AlertVerAjour, !appels.contains("maj"));
+    QCOMPARE(l.w->ThDateEnCours(), recherche);
+    if (recherche) {
+        QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Arreter());
+        QVERIFY(l.attendreFin());
+        QVERIFY(l.w->liste().rowCount() > 0);
+    } else {
+        QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), Invite());
+        QCOMPARE(l.w->liste().rowCount(), 0);
+    }
+    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(l.c<QPushButton>("PushButtQuit")->isEnabled());
+    QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
+    QVERIFY(dialogues.dialogues.isEmpty());
+}
+
+void TestWinMain::ouvertureFatale()
+{
+    // The preferences folder is a link that leads nowhere: it cannot be used.
+    Maison maison{QByteArray()};
+    QVERIFY(QFile::link(maison.home() + "/nulle-part",
+                        maison.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(!l.w->Event_Opening());
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+    QCOMPARE(d.message, QStringLiteral("Error ! Please contact the authors.\n \n"
+                                       "Impossible to create the Preferences folder."));
+    QCOMPARE(d.action, Localisation::Btn_Quit());
+    QCOMPARE(d.icone, int(Fncts::IconeStop));
+    QVERIFY(!d.parent);
+    // Never shown, nothing saved, and the program ends.
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QVERIFY(!l.w->isVisible());
+    QVERIFY(!QFileInfo::exists(maison.home() + "/nulle-part"));
+}
+
+void TestWinMain::lignesCommeQuoriselList()
+{
+    Maison maison(Prefs(Hier, "Afficher Compagnie :@: True\n"
+                              "Evenements Importants :@: Gardé\n"
+                              "Dates Evenmts Importants :@: 2027-01-20 12:00:00\n"
+                              "IDpers Evenmts Importants :@: #\n"));
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+    const QStringList fenetre = l.lignes();
+
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorisel-list"),
+            {"--today", "2027-02-10", "--format", "rows"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QStringList sortie = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), sortie.takeFirst());
+    QCOMPARE(fenetre, sortie);
+    // Both sources and the kept event are there.
+    QCOMPARE(fenetre.size(), 6);
+    QVERIFY(fenetre.first().startsWith(u"✓\t-21\tGardé"));
+}
+
+void TestWinMain::arret_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::newRow("Échap") << "echap";
+    QTest::newRow("bouton Arrêter") << "bouton";
+    QTest::newRow("quitter, Arrêter") << "quitter";
+}
+
+void TestWinMain::arret()
+{
+    QFETCH(QString, geste);
+    Maison maison(Prefs(Hier));
+    TestSupport::DialogRecorder dialogues(2); // "Arrêter" to the quit question
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ThDateEnCours());
+    // The gesture comes before the worker can be seen to end: the run stops.
+    if (geste == "echap") {
+        QTest::keyClick(l.liste(), Qt::Key_Escape);
+        QTest::keyClick(l.liste(), Qt::Key_Escape);
+    } else if (geste == "bouton") {
+        QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    } else {
+        QVERIFY(!l.w->close());
+        QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_DateEnCours());
+        QCOMPARE(dialogues.dialogues.first().annuler, Localisation::Btn_Arreter());
+    }
+    QVERIFY(Fncts::ArretUrg);
+    QVERIFY(l.attendreFin());
+    QCOMPARE(dialogues.dialogues.last().message, Localisation::Txt_Process_annule());
+    QCOMPARE(l.w->liste().rowCount(), 0);
+    QVERIFY(!Fncts::ArretUrg);
+    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(l.w->isVisible());
+    QVERIFY(l.appels.isEmpty());
+    QCOMPARE(l.w->reglages().DerniereDate, Midi());
+
+    // The next press of the button runs to the end.
+    QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    QVERIFY(l.w->ThDateEnCours());
+    QVERIFY(l.attendreFin());
+    QCOMPARE(l.w->liste().rowCount(), 5);
+}
+
+void TestWinMain::gardeQuitteRelance_data()
+{
+    QTest::addColumn<QString>("geste");
+    QTest::newRow("Retour") << "retour";
+    QTest::newRow("Entrée") << "entree";
+    QTest::newRow("Ctrl+Q deux fois") << "ctrlq";
+    QTest::newRow("bouton Quitter") << "bouton";
+    QTest::newRow("case de fermeture") << "fermer";
+}
+
+void TestWinMain::gardeQuitteRelance()
+{
+    QFETCH(QString, geste);
+    Maison maison(Prefs(Hier));
+    {
+        Lancement l;
+        QVERIFY(l.w->Event_Opening());
+        QVERIFY(l.attendreFin());
+        const int the = l.ligneDe("08/02 Thé");
+        QVERIFY(the >= 0);
+        l.selectionner(the);
+        QTest::keyClick(l.liste(), Qt::Key_Space);
+        QCOMPARE(l.w->liste().cellule(the, 0), QStringLiteral("✓"));
+
+        if (geste == "retour")
+            QTest::keyClick(l.liste(), Qt::Key_Return);
+        else if (geste == "entree")
+            QTest::keyClick(l.liste(), Qt::Key_Enter, Qt::KeypadModifier);
+        else if (geste == "ctrlq") {
+            QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
+            QTest::keyClick(l.liste(), Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(l.liste(), Qt::Key_Q, Qt::ControlModifier);
+            Relacher(l.liste());
+        } else if (geste == "bouton")
+            QTest::mouseClick(l.c<QPushButton>("PushButtQuit"), Qt::LeftButton);
+        else
+            l.w->close();
+        QTRY_COMPARE(l.appels, QStringList{"quitter"});
+        QVERIFY(!l.w->isVisible());
+        const QByteArray sauve = maison.lirePrefs();
+        QVERIFY(sauve.contains("Evenements Importants :@: 08/02 Thé\n"));
+        QVERIFY(sauve.contains("Date Launch :@: 2027-02-10 09:00:00\n"));
+
+        // Saved once: nothing writes the file again, whatever comes after.
+        QFile::remove(maison.cheminPrefs());
+        l.w->close();
+        QTest::keyClick(l.w.get(), Qt::Key_Q, Qt::ControlModifier);
+        Relacher(l.w.get());
+        QTest::qWait(50);
+        QVERIFY(!QFileInfo::exists(maison.cheminPrefs()));
+        maison.ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt", sauve);
+    }
+    m_horloge.set(Maintenant().addDays(1));
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ThDateEnCours()); // another day: the search runs
+    QVERIFY(l.attendreFin());
+    const int the = l.ligneDe("08/02 Thé");
+    QCOMPARE(l.w->liste().cellule(the, 0), QStringLiteral("✓"));
+    QCOMPARE(l.w->liste().cellule(the, 1), QStringLiteral("-3"));
+    QCOMPARE(l.lignes().filter(u"08/02 Thé").size(), 1);
+}
+
+void TestWinMain::etatsDesCommandes()
+{
+    const QString pendant = "PushButtQuit=0 PushButtExpList=0 PushButtEnvEmail=0 PushButtChoiFich=0 "
+                            "SliderTolerInf=0 CheckBoxDsAdrBook=0 CheckBoxDsFichText=0 PopupFDate=0 "
+                            "FichierExpList=0 ApplePrefs=0 AppleApropos=0 Arrêter";
+    const QString avecFichier = "PushButtQuit=1 PushButtExpList=1 PushButtEnvEmail=1 PushButtChoiFich=1 "
+                                "SliderTolerInf=1 CheckBoxDsAdrBook=1 CheckBoxDsFichText=1 PopupFDate=1 "
+                                "FichierExpList=1 ApplePrefs=1 AppleApropos=1 Rafraîchir liste";
+    QString sansFichier = avecFichier;
+    sansFichier.replace("CheckBoxDsFichText=1 PopupFDate=1", "CheckBoxDsFichText=0 PopupFDate=0");
+
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QCOMPARE(l.etats(), pendant);
+    // A menu opened during the run shows its items greyed; their shortcuts do nothing.
+    auto* fichier = l.c<QMenu>("FichMenu");
+    fichier->popup({});
+    QVERIFY(!l.c<QAction>("FichierChoiFich")->isEnabled());
+    fichier->hide();
+    QVERIFY(l.attendreFin());
+    QCOMPARE(l.etats(), avecFichier);
+
+    // The event file gone: its controls are off after the next run.
+    QFile::remove(maison.home() + "/Documents/dates.txt");
+    QCOMPARE(l.etats(), avecFichier);
+    QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    QCOMPARE(l.etats(), pendant);
+    QVERIFY(l.attendreFin());
+    QCOMPARE(l.etats(), sansFichier);
+    QCOMPARE(l.w->liste().rowCount(), 2); // the two birthdays
+}
+
+void TestWinMain::fermetureRefuseePendantRecherche()
+{
+    Maison maison(Prefs(Hier));
+    TestSupport::DialogRecorder dialogues(1); // "Continuer"
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(!l.w->close());
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QCOMPARE(dialogues.dialogues.first().action, Localisation::Btn_Cont());
+    QVERIFY(!Fncts::ArretUrg);
+    QVERIFY(l.attendreFin());
+    QCOMPARE(l.w->liste().rowCount(), 5);
+    QVERIFY(l.w->isVisible());
+    QVERIFY(l.appels.isEmpty());
+    // Once the run is over, the same close goes through.
+    l.w->close();
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QCOMPARE(dialogues.dialogues.size(), 1);
+}
+
+void TestWinMain::fermetureSousUnDialogue()
+{
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    // A close request comes while the "cancelled" notice of a stopped run is up.
+    bool fermee = true;
+    int bipsAvant = 0;
+    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
+        bipsAvant = beeps.beeps;
+        fermee = l.w->close();
+        return 1;
+    });
+    QVERIFY(l.w->Event_Opening());
+    QTest::keyClick(l.liste(), Qt::Key_Escape);
+    QVERIFY(l.attendreFin());
+    Fncts::SetDialogueHandler(ancien);
+    QVERIFY(!fermee);
+    QCOMPARE(beeps.beeps, bipsAvant + 1);
+    QVERIFY(l.appels.isEmpty());
+    QVERIFY(maison.lirePrefs().startsWith("Date Launch :@: " + Hier)); // nothing saved
+    // Once it is gone, the same close goes through.
+    l.w->close();
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QVERIFY(maison.lirePrefs().contains("Date Launch :@: 2027-02-10 09:00:00"));
+}
+
+void TestWinMain::fichierIllisible()
+{
+    // A folder where the event file was: it is there, but cannot be read.
+    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:dossier"));
+    QDir(maison.home()).mkpath("Documents/dossier");
+    TestSupport::BeepRecorder beeps;
+    QStringList messages;
+    bool surLeFilPrincipal = true;
+    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+        surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
+        messages << d.message;
+        return 1;
+    });
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+    Fncts::SetDialogueHandler(ancien);
+    // Told once, on the window's thread; the run goes on with the birthdays.
+    QCOMPARE(messages, QStringList{Localisation::Txt_ErreurLectFich()});
+    QVERIFY(surLeFilPrincipal);
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(l.w->liste().rowCount(), 2);
+}
+
+void TestWinMain::gestesDeLaListe()
+{
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    // While the run goes on, a key in the list only beeps.
+    QTest::keyClick(l.liste(), Qt::Key_Space);
+    QCOMPARE(beeps.beeps, 1);
+    QVERIFY(l.attendreFin());
+    ListeEvenements& m = l.w->liste();
+    l.liste()->clearSelection();
+    QTest::keyClick(l.liste(), Qt::Key_Space);
+    QCOMPARE(beeps.beeps, 2); // no row selected
+
+    l.selectionner(1);
+    QTest::keyClick(l.liste(), Qt::Key_Left);
+    QCOMPARE(m.cellule(1, 0), QStringLiteral("✓"));
+    QTest::keyClick(l.liste(), Qt::Key_Space, Qt::ControlModifier); // a menu's key
+    Relacher(l.liste());
+    l.selectionner(1); // Ctrl+Space also unselected the row, as the list does
+    QCOMPARE(m.cellule(1, 0), QStringLiteral("✓"));
+    QTest::keyClick(l.liste(), Qt::Key_Space);
+    QCOMPARE(m.cellule(1, 0), QString());
+    const QRect rang = l.liste()->visualRect(m.index(2, 2));
+    QTest::mouseClick(l.liste()->viewport(), Qt::LeftButton, {}, rang.center());
+    QTest::mouseDClick(l.liste()->viewport(), Qt::LeftButton, {}, rang.center());
+    QCOMPARE(m.cellule(2, 0), QStringLiteral("✓"));
+    // The arrows still move the selection.
+    QTest::keyClick(l.liste(), Qt::Key_Down);
+    QCOMPARE(l.liste()->selectionModel()->selectedRows().value(0).row(), 3);
+    QCOMPARE(beeps.beeps, 2);
+    // Escape while idle does nothing.
+    QTest::keyClick(l.liste(), Qt::Key_Escape);
+    QVERIFY(!Fncts::ArretUrg);
+}
+
+void TestWinMain::etiquettesDesCurseurs_data()
+{
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<QString>("texteInf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<QString>("texteSup");
+    QTest::newRow("bouts") << 1 << "Depuis le dernier lancement" << 0 << "0 jour";
+    QTest::newRow("un") << -1 << "-1 jour" << 1 << "1 jour";
+    QTest::newRow("zéro et deux") << 0 << "0 jour" << 2 << "2 jours";
+    QTest::newRow("plusieurs") << -2 << "-2 jours" << 189 << "189 jours";
+}
+
+void TestWinMain::etiquettesDesCurseurs()
+{
+    QFETCH(int, inf);
+    QFETCH(QString, texteInf);
+    QFETCH(int, sup);
+    QFETCH(QString, texteSup);
+    Lancement l;
+    l.c<QSlider>("SliderTolerInf")->setValue(inf);
+    l.c<QSlider>("SliderTolerSup")->setValue(sup);
+    QCOMPARE(l.c<QLabel>("StaticTextInf")->text(), texteInf);
+    QCOMPARE(l.c<QLabel>("StaticTextSup")->text(), texteSup);
+}
+
+void TestWinMain::rayures_data()
+{
+    QTest::addColumn<QColor>("fenetre");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("paire");
+    QTest::addColumn<QColor>("impaire");
+    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::white) << QColor(0xF3, 0xF6, 0xFA)
+                           << QColor(Qt::white);
+    QTest::newRow("sombre") << QColor(0x30, 0x30, 0x30) << QColor(0x10, 0x10, 0x10)
+                            << QColor(0x29, 0x26, 0x26) << QColor(0x21, 0x1E, 0x1E);
+}
+
+void TestWinMain::rayures()
+{
+    QFETCH(QColor, fenetre);
+    QFETCH(QColor, base);
+    QFETCH(QColor, paire);
+    QFETCH(QColor, impaire);
+    Lancement l;
+    ResultatsRecherche r;
+    for (int i = 0; i < 3; ++i) {
+        r.Evenmt << QStringLiteral("e%1").arg(i);
+        r.EveDate << Midi();
+        r.EveIDpers << QStringLiteral("#");
+    }
+    l.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
+    l.c<QPushButton>("PushButtQuit")->setFocus(); // no current row, no highlight
+    l.w->liste().Remplir(r, Midi());
+    // The appearance follows a palette change, with no restart.
+    QPalette p = l.w->palette();
+    p.setColor(QPalette::Window, fenetre);
+    p.setColor(QPalette::Base, base);
+    l.w->setPalette(p);
+    VueEvenements* vue = l.liste();
+    const QImage image = vue->viewport()->grab().toImage();
+    const auto pixel = [&](int ligne) {
+        const QRect rang = vue->visualRect(l.w->liste().index(ligne, 2));
+        return QColor(image.pixel(rang.right() - 2, rang.center().y()));
+    };
+    QCOMPARE(pixel(0), paire);
+    QCOMPARE(pixel(1), impaire);
+    QCOMPARE(pixel(2), paire);
+}
+
+void TestWinMain::modeleSousLeTesteur()
+{
+    Maison maison(Prefs(Hier));
+    Lancement l;
+    QAbstractItemModelTester testeur(&l.w->liste(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+    QHeaderView* entete = l.liste()->horizontalHeader();
+    QCOMPARE(entete->sortIndicatorSection(), 1);
+    const auto cliquer = [&](int section) {
+        const QPoint p(entete->sectionViewportPosition(section) + 5, entete->height() / 2);
+        QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, p);
+    };
+    l.selectionner(0);
+    const QString choisie = l.w->liste().cellule(0, 2);
+    cliquer(1);
+    QCOMPARE(entete->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(l.w->liste().sortOrder(), Qt::DescendingOrder);
+    const ListeEvenements& m = l.w->liste();
+    for (int r = 1; r < m.rowCount(); ++r)
+        QVERIFY(m.cellule(r - 1, 1).toInt() >= m.cellule(r, 1).toInt());
+    // The selection follows its row.
+    const int sel = l.liste()->selectionModel()->selectedRows().value(0).row();
+    QCOMPARE(m.cellule(sel, 2), choisie);
+    cliquer(2);
+    QCOMPARE(entete->sortIndicatorSection(), 2);
+    QCOMPARE(m.sortColumn(), 2);
+    // A new run resets the sort to the delay, ascending.
+    QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    QCOMPARE(entete->sortIndicatorSection(), 1);
+    QCOMPARE(entete->sortIndicatorOrder(), Qt::AscendingOrder);
+    QVERIFY(l.attendreFin());
+    QCOMPARE(m.rowCount(), 5);
 }
 
 QTEST_MAIN(TestWinMain)

@@ -1,11 +1,285 @@
+// The main window: its controls, their arrangement, and the copy of their
+// values to and from the settings.
 #include "ui/main_window/win_main.h"
 
+#include "common/alerte.h"
+#include "common/fncts.h"
 #include "common/identite.h"
+#include "resources/localisation.h"
+#include "ui/main_window/roue_attente.h"
+#include "ui/main_window/vue_evenements.h"
 
-WinMain::WinMain(QWidget* parent) : QMainWindow(parent)
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace
 {
+
+template <typename T> T* Controle(QWidget* parent, const char* nom)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QLatin1String(nom));
+    return c;
+}
+
+QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
+{
+    auto* s = Controle<QSlider>(parent, nom);
+    s->setOrientation(Qt::Horizontal);
+    s->setRange(min, max);
+    s->setSingleStep(1);
+    s->setPageStep(20);
+    s->setTracking(true);
+    return s;
+}
+
+QLabel* LabelCurseur(QWidget* parent, const char* nom)
+{
+    auto* l = Controle<QLabel>(parent, nom);
+    l->setAlignment(Qt::AlignCenter);
+    l->setText(Localisation::Txt_Attente());
+    return l;
+}
+
+// A menu of the combo box, for the encodings table to fill.
+class MenuCombo : public MenuEncodages
+{
+public:
+    explicit MenuCombo(QComboBox& combo) : m_combo(combo) {}
+    void RemoveAllRows() override { m_combo.clear(); }
+    void AddRow(const QString& texte) override { m_combo.addItem(texte); }
+    int RowCount() const override { return m_combo.count(); }
+
+private:
+    QComboBox& m_combo;
+};
+
+} // namespace
+
+WinMain::WinMain(Services services, QWidget* parent)
+    : QMainWindow(parent), m_services(std::move(services))
+{
+    setObjectName(QStringLiteral("WinMain"));
     setWindowTitle(Identite::NomApplication());
     resize(600, 600);
     setMinimumSize(600, 400);
     setMaximumSize(32000, 32000);
+    // The state of a process that starts: nothing may be saved or used yet.
+    Fncts::DrapMenu = false;
+    Fncts::AinitProg = false;
+    m_recherche.SetThDateEnCours(true); // the opening counts as a run
+    m_timerQuit.setSingleShot(true);
+    m_timerQuit.setInterval(10);
+    connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
+    connect(&m_recherche, &RechercheMDate::Fini, this, &WinMain::TimerFinMDate_Action);
+    creerControles();
+    creerMenus();
+    connecterControles();
+}
+
+WinMain::~WinMain() = default;
+
+void WinMain::creerControles()
+{
+    auto* centre = new QWidget(this);
+    auto* colonne = new QVBoxLayout(centre);
+    colonne->addLayout(creerBandeauHaut());
+    ListBoxEvenmt = new VueEvenements(m_liste, centre);
+    colonne->addWidget(ListBoxEvenmt, 1); // the list takes what the window gains
+    colonne->addLayout(creerCurseurs());
+    colonne->addWidget(creerGroupeFichier());
+    colonne->addLayout(creerRangeeBoutons());
+    setCentralWidget(centre);
+}
+
+QLayout* WinMain::creerBandeauHaut()
+{
+    auto* rangee = new QHBoxLayout;
+    StaticTextEvDuAu = Controle<QLabel>(this, "StaticTextEvDuAu");
+    StaticTextEvDuAu->setText(Localisation::Txt_Attente());
+    StaticTextEvDuAu->setToolTip(Localisation::StTextEvDuAu_HT());
+    StaticTextEvDuAu->setMinimumWidth(1); // long labels are cut, never widen the window
+    PushButtEnvEmail = Controle<QPushButton>(this, "PushButtEnvEmail");
+    PushButtEnvEmail->setText(QStringLiteral("@"));
+    PushButtEnvEmail->setToolTip(Localisation::Btn_EnvEmail_HT());
+    PushButtEnvEmail->setMaximumWidth(PushButtEnvEmail->fontMetrics().horizontalAdvance(u'@') * 4);
+    rangee->addWidget(StaticTextEvDuAu, 1);
+    rangee->addWidget(PushButtEnvEmail);
+    return rangee;
+}
+
+QLayout* WinMain::creerCurseurs()
+{
+    StaticTextInf = LabelCurseur(this, "StaticTextInf");
+    StaticTextSup = LabelCurseur(this, "StaticTextSup");
+    SliderTolerInf = Curseur(this, "SliderTolerInf", ToleranceInfMin, ToleranceInfMax);
+    SliderTolerSup = Curseur(this, "SliderTolerSup", ToleranceSupMin, ToleranceSupMax);
+    CheckBoxDsFichText = Controle<QCheckBox>(this, "CheckBoxDsFichText");
+    CheckBoxDsFichText->setText(Localisation::ChBoxDsFichText());
+    CheckBoxDsAdrBook = Controle<QCheckBox>(this, "CheckBoxDsAdrBook");
+    CheckBoxDsAdrBook->setText(Localisation::ChBoxDsAdrBook());
+    for (QCheckBox* c : {CheckBoxDsFichText, CheckBoxDsAdrBook}) {
+        c->setChecked(true);
+        c->setEnabled(false);
+    }
+    auto* grille = new QGridLayout;
+    grille->addWidget(StaticTextInf, 0, 0);
+    grille->addWidget(StaticTextSup, 0, 1);
+    grille->addWidget(SliderTolerInf, 1, 0);
+    grille->addWidget(SliderTolerSup, 1, 1);
+    grille->addWidget(CheckBoxDsFichText, 2, 0, Qt::AlignLeft);
+    grille->addWidget(CheckBoxDsAdrBook, 2, 1, Qt::AlignRight);
+    grille->setHorizontalSpacing(24);
+    return grille;
+}
+
+QGroupBox* WinMain::creerGroupeFichier()
+{
+    GroupBoxFichier = Controle<QGroupBox>(this, "GroupBoxFichier");
+    GroupBoxFichier->setTitle(Localisation::GrBoxFichier());
+    GroupBoxFichier->setToolTip(Localisation::GrBoxFich_HT());
+    StaticTextFichier = Controle<QLabel>(GroupBoxFichier, "StaticTextFichier");
+    StaticTextFichier->setWordWrap(true);
+    StaticTextFichier->setText(Localisation::Txt_Attente());
+    PopupEncodSrc = Controle<QComboBox>(GroupBoxFichier, "PopupEncodSrc");
+    PopupFDate = Controle<QComboBox>(GroupBoxFichier, "PopupFDate");
+    PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
+    PushButtChoiFich = Controle<QPushButton>(GroupBoxFichier, "PushButtChoiFich");
+    PushButtChoiFich->setText(Localisation::Menu_FichChoisir());
+    for (QWidget* w : {static_cast<QWidget*>(PopupEncodSrc), static_cast<QWidget*>(PopupFDate),
+                       static_cast<QWidget*>(PushButtChoiFich)})
+        w->setEnabled(false);
+
+    auto* bas = new QHBoxLayout;
+    bas->addWidget(PopupEncodSrc);
+    bas->addWidget(PopupFDate);
+    bas->addStretch(1);
+    bas->addWidget(PushButtChoiFich);
+    auto* groupe = new QVBoxLayout(GroupBoxFichier);
+    groupe->addWidget(StaticTextFichier);
+    groupe->addLayout(bas);
+    return GroupBoxFichier;
+}
+
+QLayout* WinMain::creerRangeeBoutons()
+{
+    PushButtExpList = Controle<QPushButton>(this, "PushButtExpList");
+    PushButtExpList->setText(Localisation::Btn_Export());
+    PushButtExpList->setToolTip(Localisation::Btn_Export_HT());
+    ProgWheelMD = Controle<RoueAttente>(this, "ProgWheelMD");
+    ProgWheelMD->hide();
+    // The drop highlight of the file group, parked beside the busy indicator.
+    CanvDrag = Controle<QWidget>(this, "CanvDrag");
+    CanvDrag->setFixedSize(20, 20);
+    CanvDrag->hide();
+    CanvDrag->setEnabled(false);
+    PushButtRefaire = Controle<QPushButton>(this, "PushButtRefaire");
+    PushButtRefaire->setText(Localisation::Btn_Refaire());
+    PushButtQuit = Controle<QPushButton>(this, "PushButtQuit");
+    PushButtQuit->setText(Localisation::Btn_Quit());
+    PushButtQuit->setDefault(true);
+
+    auto* rangee = new QHBoxLayout;
+    rangee->addWidget(PushButtExpList);
+    rangee->addStretch(1);
+    rangee->addWidget(CanvDrag);
+    rangee->addWidget(ProgWheelMD);
+    rangee->addStretch(1);
+    rangee->addWidget(PushButtRefaire);
+    rangee->addWidget(PushButtQuit);
+    return rangee;
+}
+
+void WinMain::connecterControles()
+{
+    connect(SliderTolerInf, &QSlider::valueChanged, this,
+            [this](int v) { StaticTextInf->setText(TexteTolerInf(v)); });
+    connect(SliderTolerSup, &QSlider::valueChanged, this,
+            [this](int v) { StaticTextSup->setText(TexteTolerSup(v)); });
+    // The labels always describe their slider's value.
+    StaticTextInf->setText(TexteTolerInf(SliderTolerInf->value()));
+    StaticTextSup->setText(TexteTolerSup(SliderTolerSup->value()));
+    connect(PushButtRefaire, &QPushButton::clicked, this, &WinMain::PushButtRefaire_Pressed);
+    connect(PushButtQuit, &QPushButton::clicked, this, &WinMain::PushButtQuit_Pressed);
+    connect(PushButtChoiFich, &QPushButton::clicked, this, &WinMain::FichierChoiFich_Action);
+    connect(PushButtExpList, &QPushButton::clicked, this, &WinMain::FichierExpList_Action);
+    connect(PushButtEnvEmail, &QPushButton::clicked, this,
+            [this] { EnvoiEmail_PersID(ligneSelectionnee(), false); });
+    ListBoxEvenmt->installEventFilter(this);
+    ListBoxEvenmt->viewport()->installEventFilter(this);
+    // A session logout is a close of the window: the settings are saved
+    // before the session ends, not on a later turn of the event loop.
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { Event_CancelClosing(false); });
+}
+
+void WinMain::AppliquerEtat(const EtatFenetre& etat)
+{
+    SliderTolerInf->setValue(etat.SliderTolerInf);
+    SliderTolerSup->setValue(etat.SliderTolerSup);
+    CheckBoxDsAdrBook->setChecked(etat.CheckBoxDsAdrBook);
+    CheckBoxDsFichText->setChecked(etat.CheckBoxDsFichText);
+    PopupEncodSrc->setCurrentIndex(etat.PopupEncodSrc);
+    PopupFDate->setCurrentIndex(etat.PopupFDate);
+    const BornesFenetre& b = etat.Bornes;
+    setGeometry(b.gauche, b.haut, b.largeur, b.hauteur);
+}
+
+EtatFenetre WinMain::EtatActuel() const
+{
+    EtatFenetre etat = m_etat;
+    etat.SliderTolerInf = SliderTolerInf->value();
+    etat.SliderTolerSup = SliderTolerSup->value();
+    etat.CheckBoxDsAdrBook = CheckBoxDsAdrBook->isChecked();
+    etat.CheckBoxDsFichText = CheckBoxDsFichText->isChecked();
+    etat.PopupEncodSrc = std::max(0, PopupEncodSrc->currentIndex());
+    etat.PopupFDate = std::max(0, PopupFDate->currentIndex());
+    const QRect g = geometry();
+    etat.Bornes = {g.x(), g.y(), g.width(), g.height()};
+    return etat;
+}
+
+ContextePrefs WinMain::ContexteFenetre() const
+{
+    ContextePrefs c;
+    if (const QScreen* ecran = QGuiApplication::primaryScreen()) c.ecran = ecran->size();
+    c.tailleMin = minimumSize();
+    if (m_encodFich.count() > 0) c.derniereEncodage = m_encodFich.count() - 1;
+    return c;
+}
+
+void WinMain::StTextEcrire(const QString& texte)
+{
+    // The label wraps the path itself at each new width; "" only re-wraps.
+    if (!texte.isEmpty()) StaticTextFichier->setText(texte);
+}
+
+int WinMain::Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+                      const QString& annuler, const QString& explication)
+{
+    Fncts::DemandeDialogue d;
+    d.message = message;
+    d.explication = explication;
+    d.action = action;
+    d.annuler = annuler;
+    d.icone = icone;
+    d.parent = parent;
+    return Fncts::MyDialogBox(d);
+}
+
+void WinMain::remplirEncodages()
+{
+    m_encodFich.CreerEncodTab();
+    MenuCombo menu(*PopupEncodSrc);
+    m_encodFich.CreerEncodPopup(menu);
 }

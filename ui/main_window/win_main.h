@@ -1,11 +1,173 @@
 #pragma once
-// The program's one main window. Its controls come with the main window's
-// own work; for now it carries its identity and geometry.
+// The program's one main window: the event list, the two tolerance sliders,
+// the sources, the event-file group and the buttons, with its opening, its
+// search runs, its menus and its closing. It lives for the whole process;
+// closing it ends the program. Split over files by concern:
+//   win_main.cpp            construction, layout, the controls <-> settings copy
+//   win_main_ouverture.cpp  the opening sequence
+//   win_main_recherche.cpp  search runs (start and completion steps)
+//   win_main_liste.cpp      list gestures, window keys, slider labels
+//   win_main_menus.cpp      the menu bar and the enabling of commands
+//   win_main_fermeture.cpp  closing and quitting
+#include "engine/types/evenements_importants.h"
+#include "engine/search/liste_evenements.h"
+#include "engine/search/recherche_mdate.h"
+#include "common/encodings/table_encodages.h"
+#include "prefs/settings/reglages.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSlider;
+class RoueAttente;
+class VueEvenements;
 
 class WinMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit WinMain(QWidget* parent = nullptr);
+    // What the window asks of windows and services that come with their own
+    // work (About, update check, help, donation, preferences). An empty one
+    // answers with a beep. `quitter` ends the application (exit code 0).
+    struct Services {
+        std::function<void(WinMain&, bool donation)> aPropos; // modal About window
+        std::function<void(WinMain&)> verifMaj;               // an update request
+        std::function<void(WinMain&)> aide;
+        std::function<void(WinMain&)> don;
+        std::function<void(WinMain&)> preferences; // modal Preferences window
+        std::function<void()> quitter;
+    };
+
+    explicit WinMain(Services services = {}, QWidget* parent = nullptr);
+    ~WinMain() override;
+
+    // The opening sequence: checks, settings, the window shown, then a run or
+    // the refresh prompt. False when it ended on the fatal path (nothing
+    // shown, nothing saved, the quit under way).
+    bool Event_Opening();
+
+    // A run (or the window's opening) is in progress.
+    bool ThDateEnCours() const { return m_recherche.ThDateEnCours(); }
+    const Reglages& reglages() const { return m_reglages; }
+    const EvenementsImportants& gardes() const { return m_gardes; }
+    ListeEvenements& liste() { return m_liste; }
+    RechercheMDate& recherche() { return m_recherche; }
+
+    // The texts of the labels above the sliders.
+    static QString TexteTolerInf(int valeur);
+    static QString TexteTolerSup(int valeur);
+
+    // Commands (the buttons, the keys and the menus call these).
+    void L_ThreadMDate();
+    void PushButtRefaire_Pressed();
+    void PushButtQuit_Pressed();
+    void EnableMenuBoutons();
+    void EnableBoutsFich(bool actif);
+    void Event_MenuBarSelected();
+    // The one close decision; true refuses the close.
+    bool Event_CancelClosing(bool appQuitting);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    // Construction and layout.
+    void creerControles();
+    QLayout* creerBandeauHaut();
+    QLayout* creerCurseurs();
+    QGroupBox* creerGroupeFichier();
+    QLayout* creerRangeeBoutons();
+    void connecterControles();
+    void AppliquerEtat(const EtatFenetre& etat);
+    EtatFenetre EtatActuel() const;
+    ContextePrefs ContexteFenetre() const;
+    void StTextEcrire(const QString& texte);
+    // The program's message dialog over `parent` (none: application-modal).
+    static int Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+                        const QString& annuler = {}, const QString& explication = {});
+    void remplirEncodages();
+
+    // Opening.
+    QString VerifEcranEtDossier() const;
+    void FinOuvertureFatale(const QString& message);
+    void AppliquerPoliceListe();
+    bool EtatFichierTexte();
+    void OuvrirAPropos(bool prefsAbsentes);
+    void DecisionRecherche(qint64 jours);
+
+    // Runs.
+    EntreesRecherche EntreesDuRun();
+    void TimerFinMDate_Action(bool arrete);
+    bool ArretDemande();
+
+    // List gestures and keys.
+    void Event_KeyDown(QKeyEvent* event);
+    void ListBoxEvenmt_KeyDown(QKeyEvent* event);
+    void ListBoxEvenmt_DoublePressed();
+    int ligneSelectionnee() const;
+    void EnvoiEmail_PersID(int ligne, bool reveler);
+
+    // Menus.
+    void creerMenus();
+    QAction* ajouterAction(QMenu* menu, const char* nom, const QString& texte,
+                           const QKeySequence& raccourci, void (WinMain::*action)());
+    void ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
+                        const QKeySequence& raccourci, const char* methode);
+    bool commandePermise(const char* nomAction);
+    void FichierChoiFich_Action();
+    void FichierExpList_Action();
+    void ApplePrefs_Action();
+    void AppleApropos_Action();
+    void AppleDon_Action();
+    void AppleVMaJ_Action();
+    void AideAide_Action();
+    void FichierQuitter_Action();
+    void EditMenu_AboutToShow();
+    void appeler(const std::function<void(WinMain&)>& service);
+
+    // Closing.
+    void TimerQuit_Action();
+    void SauverAvantQuitter();
+
+    Services m_services;
+    Reglages m_reglages;
+    EtatFenetre m_etat; // as read, for what the window does not show (volume, font texts)
+    EvenementsImportants m_gardes;
+    TableEncodages m_encodFich;
+    ListeEvenements m_liste;
+    RechercheMDate m_recherche;
+    QTimer m_timerQuit;
+    bool m_quitEnCours = false;
+
+    VueEvenements* ListBoxEvenmt = nullptr;
+    QLabel* StaticTextEvDuAu = nullptr;
+    QPushButton* PushButtEnvEmail = nullptr;
+    QSlider* SliderTolerInf = nullptr;
+    QSlider* SliderTolerSup = nullptr;
+    QLabel* StaticTextInf = nullptr;
+    QLabel* StaticTextSup = nullptr;
+    QCheckBox* CheckBoxDsAdrBook = nullptr;
+    QCheckBox* CheckBoxDsFichText = nullptr;
+    QGroupBox* GroupBoxFichier = nullptr;
+    QLabel* StaticTextFichier = nullptr;
+    QPushButton* PushButtChoiFich = nullptr;
+    QComboBox* PopupEncodSrc = nullptr;
+    QComboBox* PopupFDate = nullptr;
+    QPushButton* PushButtExpList = nullptr;
+    RoueAttente* ProgWheelMD = nullptr;
+    QWidget* CanvDrag = nullptr;
+    QPushButton* PushButtRefaire = nullptr;
+    QPushButton* PushButtQuit = nullptr;
 };

@@ -1,0 +1,231 @@
+// The main window's speed, on the offscreen platform:
+//  - process start to window shown (a fresh home: the first launch);
+//  - filling and sorting the list of 100,000 and 1,000,000 rows;
+//  - the longest stall of the event loop during a run over 100,000 contacts
+//    and a 1,000,000-line event file, apart from the single fill at its end.
+#include "common/fncts.h"
+#include "engine/search/liste_evenements.h"
+#include "ui/main_window/vue_evenements.h"
+#include "ui/main_window/win_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+const char* const Enfant = "--fenetre-montree";
+
+void Ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+        qFatal("cannot write %s", qPrintable(chemin));
+}
+
+// A private home: HOME and the XDG folders inside `racine`.
+void Maison(const QString& racine)
+{
+    qputenv("HOME", racine.toUtf8());
+    qputenv("XDG_DATA_HOME", (racine + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (racine + "/.config").toUtf8());
+}
+
+QString CheminPrefs(const QString& racine)
+{
+    return racine + "/.local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt";
+}
+
+// The child: opens the window and says when it is first painted.
+int MontrerFenetre(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    WinMain w;
+    struct Peinture : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                std::puts("shown");
+                std::fflush(stdout);
+                QTimer::singleShot(0, [] { std::_Exit(0); });
+            }
+            return false;
+        }
+    } peinture;
+    w.installEventFilter(&peinture);
+    w.Event_Opening();
+    return app.exec();
+}
+
+void DemarrageJusquaFenetre()
+{
+    QList<double> durees;
+    for (int essai = 0; essai < 5; ++essai) {
+        QTemporaryDir maison;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", maison.path());
+        env.insert("XDG_DATA_HOME", maison.path() + "/.local/share");
+        env.insert("XDG_CONFIG_HOME", maison.path() + "/.config");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        QElapsedTimer t;
+        t.start();
+        p.start(QCoreApplication::applicationFilePath(), {Enfant});
+        if (!p.waitForReadyRead(30000)) qFatal("the window was never shown");
+        durees << t.nsecsElapsed() / 1e6;
+        p.waitForFinished(10000);
+    }
+    std::sort(durees.begin(), durees.end());
+    std::printf("process start to window shown (first launch): %.0f ms (median of 5, best %.0f)\n",
+                durees[2], durees[0]);
+}
+
+ResultatsRecherche Resultats(int n, const QDateTime& midi)
+{
+    ResultatsRecherche r;
+    r.Evenmt.reserve(n);
+    r.EveDate.reserve(n);
+    r.EveIDpers.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int jour = int((i * 7919LL) % 377) - 188;
+        r.Evenmt << QStringLiteral("%1/%2 Événement n°%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(i);
+        r.EveDate << midi.addDays(jour);
+        r.EveIDpers << QStringLiteral("#");
+    }
+    return r;
+}
+
+double Mesurer(const std::function<void()>& travail)
+{
+    QElapsedTimer t;
+    t.start();
+    travail();
+    return t.nsecsElapsed() / 1e6;
+}
+
+void RemplirEtTrier()
+{
+    const QDateTime midi(QDate::currentDate(), QTime(12, 0));
+    for (int n : {100000, 1000000}) {
+        WinMain w;
+        w.show();
+        auto* vue = w.findChild<VueEvenements*>("ListBoxEvenmt");
+        const ResultatsRecherche r = Resultats(n, midi);
+        const auto peindre = [&] {
+            QCoreApplication::processEvents();
+            vue->viewport()->repaint();
+        };
+        const double remplir = Mesurer([&] {
+            w.liste().Remplir(r, midi);
+            peindre();
+        });
+        const double texte = Mesurer([&] {
+            vue->sortByColumn(2, Qt::AscendingOrder);
+            peindre();
+        });
+        const double delai = Mesurer([&] {
+            vue->sortByColumn(1, Qt::DescendingOrder);
+            peindre();
+        });
+        const double defiler = Mesurer([&] {
+            vue->scrollToBottom();
+            peindre();
+        });
+        // The model alone, to tell the view's share.
+        ListeEvenements seule;
+        seule.Remplir(r, midi);
+        const double texteSeul = Mesurer([&] { seule.sort(2, Qt::AscendingOrder); });
+        std::printf("%8d rows: fill %6.0f ms, sort by text %6.0f ms (model alone %6.0f), by "
+                    "delay %6.0f ms, scroll to the end %4.0f ms\n",
+                    n, remplir, texte, texteSeul, delai, defiler);
+        w.liste().ResetListe();
+    }
+}
+
+QByteArray Carte(int i)
+{
+    const QByteArray n = QByteArray::number(i);
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nom" + n + ";Prénom" + n + ";;;\r\nEMAIL:p" + n +
+           "@example.fr\r\nTEL:06 00 " + n + "\r\nBDAY:19" + QByteArray::number(50 + i % 50) +
+           "-" + QByteArray::number(i % 12 + 1).rightJustified(2, '0') + "-" +
+           QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "\r\nUID:uid-" + n +
+           "\r\nEND:VCARD\r\n";
+}
+
+void PlusLongueAttente()
+{
+    QTemporaryDir maison;
+    Maison(maison.path());
+    QByteArray cartes;
+    for (int i = 0; i < 100000; ++i)
+        cartes += Carte(i);
+    Ecrire(maison.path() + "/.local/share/contacts/carnet.vcf", cartes);
+    QByteArray lignes;
+    for (int i = 0; i < 1000000; ++i)
+        lignes += QByteArray::number(i % 28 + 1) + "/" + QByteArray::number(i % 12 + 1) +
+                  " Ligne d'événement numéro " + QByteArray::number(i) + "\n";
+    Ecrire(maison.path() + "/Documents/evenements.txt", lignes);
+    // Launched earlier today: no search at the opening, the run starts from the button.
+    Ecrire(CheminPrefs(maison.path()),
+           "Date Launch :@: " + QDateTime::currentDateTime().toString("yyyy-MM-dd 00:00:01").toUtf8() +
+               "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
+               "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
+
+    WinMain w;
+    w.Event_Opening();
+    // Stalls before the fill began are the run's; the fill is the one allowed.
+    QElapsedTimer total;
+    qint64 precedent = 0, debutRemplissage = -1;
+    double pireAvant = 0, pireEnsuite = 0;
+    QObject::connect(&w.liste(), &QAbstractItemModel::modelAboutToBeReset, [&] {
+        if (!w.ThDateEnCours() && debutRemplissage < 0) debutRemplissage = total.nsecsElapsed();
+    });
+    QTimer battement;
+    battement.setInterval(1);
+    QObject::connect(&battement, &QTimer::timeout, [&] {
+        const qint64 ici = total.nsecsElapsed();
+        const double ecart = (ici - precedent) / 1e6;
+        precedent = ici;
+        double& pire = debutRemplissage < 0 ? pireAvant : pireEnsuite;
+        pire = std::max(pire, ecart);
+    });
+    total.start();
+    battement.start();
+    QTimer::singleShot(20, [&] { w.findChild<QPushButton*>("PushButtRefaire")->click(); });
+    QEventLoop boucle;
+    QTimer fin;
+    QObject::connect(&fin, &QTimer::timeout, [&] {
+        if (total.elapsed() > 100 && !w.ThDateEnCours()) boucle.quit();
+    });
+    fin.start(5);
+    boucle.exec();
+    QTimer::singleShot(200, &boucle, &QEventLoop::quit); // the list laid out and painted
+    boucle.exec();
+    std::printf("run over 100,000 contacts and 1,000,000 lines: %lld ms, %d rows; longest "
+                "event-loop stall %.0f ms before the fill, %.0f ms at the fill\n",
+                total.elapsed(), w.liste().rowCount(), pireAvant, pireEnsuite);
+    Fncts::DrapMenu = false; // nothing to save: the window is dropped as it is
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], Enfant) == 0) return MontrerFenetre(argc, argv);
+    QApplication app(argc, argv);
+    DemarrageJusquaFenetre();
+    RemplirEtTrier();
+    PlusLongueAttente();
+    return 0;
+}

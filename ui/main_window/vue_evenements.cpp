@@ -1,0 +1,94 @@
+#include "ui/main_window/vue_evenements.h"
+
+#include "engine/search/liste_evenements.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+
+void PeintureLignes::paint(QPainter* peintre, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const
+{
+    if (const QColor fond = CouleurFond(index.row(), sombre); fond.isValid())
+        peintre->fillRect(option.rect, fond);
+    QStyledItemDelegate::paint(peintre, option, index);
+}
+
+QColor PeintureLignes::CouleurFond(int ligne, bool sombre)
+{
+    const bool paire = ligne % 2 == 0;
+    if (sombre) return paire ? QColor(0x29, 0x26, 0x26) : QColor(0x21, 0x1E, 0x1E);
+    return paire ? QColor(0xF3, 0xF6, 0xFA) : QColor();
+}
+
+VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
+    : QTableView(parent), m_liste(liste), m_peinture(new PeintureLignes(this))
+{
+    setObjectName(QStringLiteral("ListBoxEvenmt"));
+    setModel(&liste);
+    setItemDelegate(m_peinture);
+    ListBoxEvenmt_Opening();
+    suivreApparence();
+    connect(&liste, &ListeEvenements::triChange, this, &VueEvenements::marquerTri);
+}
+
+void VueEvenements::ListBoxEvenmt_Opening()
+{
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->hide();
+    // Every row has the same height: nothing is measured row by row, so a
+    // list of a million rows fills and scrolls at once.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    DefinirHauteurLignes(0);
+
+    QHeaderView* entete = horizontalHeader();
+    entete->setMinimumSectionSize(0);
+    entete->setSectionResizeMode(QHeaderView::Fixed); // not resizable by the user
+    entete->resizeSection(ListeEvenements::ColMarque, 20);
+    entete->resizeSection(ListeEvenements::ColDelai, 60);
+    entete->setSectionResizeMode(ListeEvenements::ColTexte, QHeaderView::Stretch);
+    entete->setDefaultAlignment(Qt::AlignCenter);
+    for (int c = ListeEvenements::ColDate; c < ListeEvenements::NbColonnes; ++c)
+        setColumnHidden(c, true);
+    entete->setSortIndicator(m_liste.sortColumn(), m_liste.sortOrder());
+    // The header's clicks flip the indicator; the view then sorts the model,
+    // whose sort is the row comparison.
+    setSortingEnabled(true);
+}
+
+void VueEvenements::DefinirHauteurLignes(int supplement)
+{
+    m_supplement = supplement;
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4 + supplement);
+}
+
+void VueEvenements::marquerTri(int colonne, Qt::SortOrder ordre)
+{
+    // Only the mark: the model is already sorted.
+    QHeaderView* entete = horizontalHeader();
+    const bool bloque = entete->blockSignals(true);
+    entete->setSortIndicator(colonne, ordre);
+    entete->blockSignals(bloque);
+    entete->viewport()->update();
+}
+
+void VueEvenements::suivreApparence()
+{
+    m_peinture->sombre = palette().color(QPalette::Window).lightness() < 128;
+    viewport()->update();
+}
+
+void VueEvenements::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+        suivreApparence();
+        if (event->type() == QEvent::FontChange) DefinirHauteurLignes(m_supplement);
+    }
+}

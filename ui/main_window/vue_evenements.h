@@ -1,0 +1,46 @@
+#pragma once
+// The event list control: a table view on the event list model with the
+// columns, widths, sorting and striped rows of the main window's list.
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+class ListeEvenements;
+
+// Fills each cell's background before the usual painting: in light
+// appearance the even rows only, in dark appearance every row, even and odd
+// rows in two shades.
+class PeintureLignes : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* peintre, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    bool sombre = false;
+    // The fill of row `ligne`, invalid for none.
+    static QColor CouleurFond(int ligne, bool sombre);
+};
+
+class VueEvenements : public QTableView
+{
+    Q_OBJECT
+public:
+    VueEvenements(ListeEvenements& liste, QWidget* parent = nullptr);
+
+    // Dark appearance, decided from the palette's window colour (Qt 6.4
+    // gives no colour-scheme query).
+    bool sombre() const { return m_peinture->sombre; }
+    // Uniform row height: `supplement` pixels above the font's own height.
+    void DefinirHauteurLignes(int supplement);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ListBoxEvenmt_Opening();
+    void suivreApparence();
+    void marquerTri(int colonne, Qt::SortOrder ordre);
+
+    ListeEvenements& m_liste;
+    PeintureLignes* m_peinture;
+    int m_supplement = 0;
+};

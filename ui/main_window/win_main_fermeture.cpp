@@ -1,0 +1,76 @@
+// Closing and quitting: every way of ending goes through one decision, which
+// refuses during a run, saves the settings and the kept events once, and
+// quits on a later turn of the event loop through TimerQuit.
+#include "common/alerte.h"
+#include "common/fncts.h"
+#include "common/gui/blocage_ui.h"
+#include "common/gui/sons.h"
+#include "resources/localisation.h"
+#include "ui/main_window/win_main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+void WinMain::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(!Event_CancelClosing(m_quitEnCours));
+}
+
+void WinMain::PushButtQuit_Pressed()
+{
+    close();
+}
+
+bool WinMain::Event_CancelClosing(bool appQuitting)
+{
+    if (m_reglages.DrapOkQuit) {
+        if (!appQuitting)
+            Fncts::AlerteErreur(QStringLiteral("The application should be quitting!"));
+        Fncts::WAcrashWinClose(this);
+        return false;
+    }
+    if (appQuitting) {
+        m_timerQuit.start(); // then asks the window to close
+        return true;
+    }
+    if (ThDateEnCours()) {
+        Fncts::BeepNbT(1);
+        const int reponse = Dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
+                                     Localisation::Btn_Cont(), Localisation::Btn_Arreter());
+        if (reponse == 2) ArretDemande();
+        return true; // the run ends normally; the user closes again afterwards
+    }
+    if (!Fncts::DrapMenu) {
+        Fncts::BeepNbT(1);
+        return true;
+    }
+    SauverAvantQuitter();
+    m_reglages.DrapOkQuit = true;
+    Fncts::DrapMenu = false; // no command can start any more
+    m_timerQuit.start();
+    return true;
+}
+
+void WinMain::SauverAvantQuitter()
+{
+    // Only after a completed opening, and only once.
+    if (Fncts::AinitProg) {
+        m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
+        m_reglages.PrefsSauver(EtatActuel(), m_gardes, ContexteFenetre());
+    }
+    Fncts::AinitProg = false;
+}
+
+void WinMain::TimerQuit_Action()
+{
+    if (!m_reglages.DrapOkQuit) {
+        close();
+        return;
+    }
+    m_quitEnCours = true; // the close that follows is the application's
+    close();
+    if (m_services.quitter)
+        m_services.quitter();
+    else
+        QCoreApplication::exit(0);
+}

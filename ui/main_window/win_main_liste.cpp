@@ -1,0 +1,110 @@
+// Gestures on the event list, the window's own keys and the slider labels.
+#include "common/alerte.h"
+#include "common/fncts.h"
+#include "common/gui/sons.h"
+#include "resources/localisation.h"
+#include "ui/main_window/vue_evenements.h"
+#include "ui/main_window/win_main.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QPushButton>
+
+QString WinMain::TexteTolerInf(int valeur)
+{
+    if (valeur == ParametresFenetre::PositionDernierLancement) return Localisation::Txt_DerLancemt();
+    return QString::number(valeur) +
+           (valeur < -1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
+}
+
+QString WinMain::TexteTolerSup(int valeur)
+{
+    return QString::number(valeur) +
+           (valeur > 1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
+}
+
+int WinMain::ligneSelectionnee() const
+{
+    const QModelIndexList lignes = ListBoxEvenmt->selectionModel()->selectedRows();
+    return lignes.isEmpty() ? -1 : lignes.first().row();
+}
+
+bool WinMain::eventFilter(QObject* objet, QEvent* event)
+{
+    // The list keeps its own handling of every key and click (moving the
+    // selection…): the gestures only come first.
+    if (objet == ListBoxEvenmt && event->type() == QEvent::KeyPress) {
+        auto* touche = static_cast<QKeyEvent*>(event);
+        // The list would take Escape for its type-ahead search: the window sees it first.
+        if (touche->key() == Qt::Key_Escape) {
+            Event_KeyDown(touche);
+            return true;
+        }
+        ListBoxEvenmt_KeyDown(touche);
+    }
+    else if (objet == ListBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        ListBoxEvenmt_DoublePressed();
+    return QMainWindow::eventFilter(objet, event);
+}
+
+void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
+{
+    if (!Fncts::DrapMenu) {
+        Fncts::BeepNbT(1);
+        return;
+    }
+    if (Fncts::KbAsyncShCutKey()) return; // Ctrl+key belongs to the menus
+    const Qt::KeyboardModifiers modifs = QGuiApplication::queryKeyboardModifiers();
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+        m_liste.RevertMemEvnt(ligneSelectionnee());
+        break;
+    case Qt::Key_E:
+    case Qt::Key_Right:
+        EnvoiEmail_PersID(ligneSelectionnee(), modifs.testAnyFlags(Qt::MetaModifier | Qt::AltModifier));
+        break;
+    default:
+        break;
+    }
+}
+
+void WinMain::ListBoxEvenmt_DoublePressed()
+{
+    if (Fncts::DrapMenu)
+        m_liste.RevertMemEvnt(ligneSelectionnee());
+    else
+        Fncts::BeepNbT(1);
+}
+
+void WinMain::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(event);
+}
+
+void WinMain::Event_KeyDown(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (ThDateEnCours()) ArretDemande(); // once per run: later presses find it set
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PushButtQuit->click(); // the window's default button
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        QMainWindow::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    event->accept(); // no other key reaching the window does anything
+}
+
+void WinMain::EnvoiEmail_PersID(int, bool)
+{
+    // Writing to the row's person and revealing it come with their own work.
+    Fncts::BeepNbT(1);
+}

@@ -1,0 +1,221 @@
+// The menu bar and the enabling of the window's commands: one rule, the
+// program being idle (DrapMenu), for the menus and the controls alike.
+#include "common/alerte.h"
+#include "common/files/element.h"
+#include "common/fncts.h"
+#include "prefs/settings/dossier_pref.h"
+#include "resources/localisation.h"
+#include "ui/main_window/win_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QUrl>
+
+namespace
+{
+
+// The items that follow DrapMenu; the quit and edit items are enabled the
+// usual way.
+constexpr const char* ItemsDuProgramme[] = {"FichierChoiFich", "FichierExpList", "ApplePrefs",
+                                            "AideAide",        "AppleApropos",   "AppleDon",
+                                            "AppleVMaJ"};
+
+// The command key is Ctrl, whatever key bindings the desktop favours.
+QKeySequence Ctrl(Qt::Key touche)
+{
+    return QKeySequence(Qt::CTRL | touche);
+}
+
+} // namespace
+
+QAction* WinMain::ajouterAction(QMenu* menu, const char* nom, const QString& texte,
+                                const QKeySequence& raccourci, void (WinMain::*action)())
+{
+    QAction* a = menu->addAction(texte);
+    a->setObjectName(QLatin1String(nom));
+    a->setShortcut(raccourci);
+    connect(a, &QAction::triggered, this, action);
+    return a;
+}
+
+void WinMain::creerMenus()
+{
+    QMenuBar* MenuBar1 = menuBar();
+    MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
+    QMenu* fich = MenuBar1->addMenu(Localisation::Menu_Fichier());
+    fich->setObjectName(QStringLiteral("FichMenu"));
+    ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(), Ctrl(Qt::Key_O),
+                  &WinMain::FichierChoiFich_Action);
+    ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(), Ctrl(Qt::Key_S),
+                  &WinMain::FichierExpList_Action);
+    fich->addSeparator();
+    QAction* quitter = ajouterAction(fich, "FichierQuitter", QStringLiteral("&Quit"),
+                                     Ctrl(Qt::Key_Q), &WinMain::FichierQuitter_Action);
+    quitter->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = MenuBar1->addMenu(Localisation::Menu_Edit());
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    ajouterEdition(edit, "EditUndo", QStringLiteral("&Undo"), Ctrl(Qt::Key_Z), "undo");
+    edit->addSeparator();
+    ajouterEdition(edit, "EditCut", Localisation::Menu_EditCut(), Ctrl(Qt::Key_X), "cut");
+    ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), Ctrl(Qt::Key_C), "copy");
+    ajouterEdition(edit, "EditPaste", Localisation::Menu_EditPaste(), Ctrl(Qt::Key_V), "paste");
+    ajouterEdition(edit, "EditClear", Localisation::Menu_EditClear(), {}, nullptr);
+    ajouterEdition(edit, "EditSelectAll", Localisation::Menu_EditSelectAll(),
+                   Ctrl(Qt::Key_A), "selectAll");
+    edit->addSeparator();
+    ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
+                  Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action)
+        ->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
+    connect(edit, &QMenu::aboutToShow, this, &WinMain::EditMenu_AboutToShow);
+
+    QMenu* aide = MenuBar1->addMenu(Localisation::Menu_Aide());
+    aide->setObjectName(QStringLiteral("AideMenu"));
+    ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(), QKeySequence(Qt::Key_F1),
+                  &WinMain::AideAide_Action);
+    aide->addSeparator();
+    ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
+                  &WinMain::AppleApropos_Action)
+        ->setMenuRole(QAction::NoRole);
+    ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {}, &WinMain::AppleDon_Action);
+    aide->addSeparator();
+    ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
+                  &WinMain::AppleVMaJ_Action);
+    for (QMenu* m : {fich, edit, aide})
+        connect(m, &QMenu::aboutToShow, this, &WinMain::Event_MenuBarSelected);
+    Event_MenuBarSelected();
+    EditMenu_AboutToShow();
+}
+
+void WinMain::Event_MenuBarSelected()
+{
+    for (const char* nom : ItemsDuProgramme)
+        if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setEnabled(Fncts::DrapMenu);
+}
+
+bool WinMain::commandePermise(const char* nomAction)
+{
+    Event_MenuBarSelected(); // a shortcut may come without the menu being opened
+    const auto* a = findChild<QAction*>(QLatin1String(nomAction));
+    return a && a->isEnabled();
+}
+
+void WinMain::EnableMenuBoutons()
+{
+    const bool d = Fncts::DrapMenu;
+    PushButtQuit->setEnabled(d);
+    // During a run the same button is the stop gesture.
+    PushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());
+    for (QWidget* w : std::initializer_list<QWidget*>{PushButtExpList, PushButtEnvEmail,
+                                                      SliderTolerInf, SliderTolerSup,
+                                                      CheckBoxDsAdrBook, PushButtChoiFich})
+        w->setEnabled(d);
+    EnableBoutsFich(d && Fncts::PasNil_Existe_Alias(m_reglages.FichText, true));
+    Event_MenuBarSelected();
+}
+
+void WinMain::EnableBoutsFich(bool actif)
+{
+    CheckBoxDsFichText->setEnabled(actif);
+    PopupEncodSrc->setEnabled(actif);
+    PopupFDate->setEnabled(actif);
+}
+
+void WinMain::appeler(const std::function<void(WinMain&)>& service)
+{
+    if (service)
+        service(*this);
+    else
+        Fncts::BeepNbT(1); // comes with its own work
+}
+
+void WinMain::FichierChoiFich_Action()
+{
+    if (commandePermise("FichierChoiFich")) appeler({});
+}
+
+void WinMain::FichierExpList_Action()
+{
+    if (commandePermise("FichierExpList")) appeler({});
+}
+
+void WinMain::ApplePrefs_Action()
+{
+    if (!commandePermise("ApplePrefs")) return;
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    if (!m.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
+        appeler(m_services.preferences);
+    } else if (Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true)) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(Fncts::DossierPref));
+    } else {
+        Fncts::BeepNbT(1);
+    }
+}
+
+void WinMain::AppleApropos_Action()
+{
+    if (!commandePermise("AppleApropos")) return;
+    if (m_services.aPropos)
+        m_services.aPropos(*this, false);
+    else
+        Fncts::BeepNbT(1);
+}
+
+void WinMain::AppleDon_Action()
+{
+    if (!commandePermise("AppleDon")) return;
+    m_reglages.DejaDonne = true; // no more requests at launch
+    appeler(m_services.don);
+}
+
+void WinMain::AppleVMaJ_Action()
+{
+    if (commandePermise("AppleVMaJ")) appeler(m_services.verifMaj);
+}
+
+void WinMain::AideAide_Action()
+{
+    if (commandePermise("AideAide")) appeler(m_services.aide);
+}
+
+void WinMain::FichierQuitter_Action()
+{
+    Event_CancelClosing(true);
+}
+
+void WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
+                             const QKeySequence& raccourci, const char* methode)
+{
+    QAction* a = menu->addAction(texte);
+    a->setObjectName(QLatin1String(nom));
+    a->setShortcut(raccourci);
+    a->setProperty("methode", QByteArray(methode));
+    connect(a, &QAction::triggered, this, [a] {
+        QWidget* cible = QApplication::focusWidget();
+        if (!cible) return;
+        const QByteArray methode = a->property("methode").toByteArray();
+        if (methode.isEmpty()) { // Effacer: what Delete does in the focused field
+            QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(cible, &suppr);
+        } else {
+            QMetaObject::invokeMethod(cible, methode.constData());
+        }
+    });
+}
+
+void WinMain::EditMenu_AboutToShow()
+{
+    // Enabled when the focused control edits text.
+    const QWidget* cible = QApplication::focusWidget();
+    const bool texte = cible && cible->metaObject()->indexOfSlot("selectAll()") >= 0 &&
+                       cible->metaObject()->indexOfSlot("paste()") >= 0;
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName().startsWith(QLatin1String("Edit"))) a->setEnabled(texte);
+}

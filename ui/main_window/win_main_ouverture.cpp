@@ -1,0 +1,144 @@
+// The main window's opening: the checks that can end the program before the
+// window appears, the settings, the About window, then a run or the prompt
+// to refresh.
+#include "common/alerte.h"
+#include "common/files/chemins.h"
+#include "common/files/element.h"
+#include "common/fncts.h"
+#include "common/fncts_text.h"
+#include "common/gui/blocage_ui.h"
+#include "common/gui/sons.h"
+#include "common/horloge.h"
+#include "prefs/settings/dossier_pref.h"
+#include "resources/localisation.h"
+#include "ui/main_window/vue_evenements.h"
+#include "ui/main_window/win_main.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace
+{
+
+// Days since 1970 in UTC, rounded down (also before 1970).
+qint64 JourUtc(const QDateTime& moment)
+{
+    const qint64 s = moment.toSecsSinceEpoch();
+    return s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+}
+
+} // namespace
+
+bool WinMain::Event_Opening()
+{
+    Fncts::DecPosCtrl(this);
+    Fncts::LabBlockUI_Opening(this);
+    // The sliders' 2-point lift compensates a nudge Qt's layouts never make.
+    m_reglages.DrapOkQuit = false;
+    m_reglages.DateDuJour = Fncts::Maintenant();
+    Fncts::ArretUrg = false;
+    if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
+        FinOuvertureFatale(fatal);
+        return false;
+    }
+    SliderTolerInf->setValue(-7);
+    SliderTolerSup->setValue(7);
+    remplirEncodages();
+    Fncts::CtrlFenetrOuv({this});
+    const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
+    AppliquerEtat(m_etat);
+    Fncts::DefVolSon(m_etat.Volume);
+    // Dropping files on the group comes with the file selection's work.
+    AppliquerPoliceListe();
+    const bool manquant = EtatFichierTexte();
+    show();
+    OuvrirAPropos(prefsAbsentes);
+    if (manquant) {
+        Fncts::BeepNbT(1);
+        Dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
+                 {}, m_reglages.FichTxtPath);
+        m_reglages.FichTxtPath.clear();
+    }
+    m_recherche.SetThDateEnCours(false);
+    Fncts::AinitProg = true;
+    const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
+    DecisionRecherche(jours);
+    if (m_reglages.AutoCheckUpdt && jours > 0) {
+        Fncts::AlertVerAjour = false;
+        if (m_services.verifMaj) m_services.verifMaj(*this);
+    } else {
+        Fncts::AlertVerAjour = true;
+    }
+    return true;
+}
+
+QString WinMain::VerifEcranEtDossier() const
+{
+    const QString entete = QStringLiteral("Error ! Please contact the authors.\n \n");
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize dispo = ecran ? ecran->availableSize() : QSize();
+    if (dispo.width() - 60 < minimumWidth() || dispo.height() - 60 < minimumHeight())
+        return entete + QStringLiteral("The screen size is too small.");
+    if (!Fncts::DefDossAppDataPref())
+        return entete + QStringLiteral("Impossible to create the Preferences folder.");
+    return {};
+}
+
+void WinMain::FinOuvertureFatale(const QString& message)
+{
+    StTextEcrire(Localisation::Txt_Attente());
+    Fncts::BeepNbT(1);
+    Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
+    Fncts::DrapMenu = true;
+    Fncts::DossierPref.clear();
+    // Closed as an idle window whose opening never completed: nothing is saved.
+    m_recherche.SetThDateEnCours(false);
+    close();
+}
+
+void WinMain::AppliquerPoliceListe()
+{
+    // The font tables come with the Preferences window; until then every
+    // index is 0: the default font and row height.
+    ListBoxEvenmt->DefinirHauteurLignes(0);
+}
+
+bool WinMain::EtatFichierTexte()
+{
+    m_reglages.FichText = m_reglages.FichTxtPath.isEmpty()
+                              ? QString()
+                              : Fncts::GetFitemAbsPath(m_reglages.FichTxtPath, true);
+    if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
+        StTextEcrire(m_reglages.FichTxtPath);
+        return false;
+    }
+    m_reglages.FichText.clear();
+    CheckBoxDsFichText->setChecked(false);
+    StTextEcrire(Localisation::Txt_Attente());
+    return !m_reglages.FichTxtPath.isEmpty();
+}
+
+void WinMain::OuvrirAPropos(bool prefsAbsentes)
+{
+    if (!m_services.aPropos) return; // not there before the About window's work
+    if (prefsAbsentes)
+        m_services.aPropos(*this, false);
+    else if (!m_reglages.DejaDonne)
+        m_services.aPropos(*this, true);
+}
+
+void WinMain::DecisionRecherche(qint64 jours)
+{
+    if (m_reglages.PasRechMemeJ && jours <= 0) {
+        m_liste.ResetListe();
+        const QString invite = Localisation::Txt_CliquerBtnRafraich();
+        StaticTextEvDuAu->setText(Fncts::FracTexte(invite, 1) + Localisation::Btn_Refaire() +
+                                  Fncts::FracTexte(invite, 2));
+        Fncts::DrapMenu = true;
+        EnableMenuBoutons();
+    } else {
+        L_ThreadMDate();
+    }
+}
