@@ -1,5 +1,6 @@
 #include "cli/parametres.h"
 
+#include "common/files/chemins.h"
 #include "engine/addressbook/carnet_vcard.h"
 #include "prefs/encodings/table_encodages.h"
 #include "prefs/settings/reglages_utilisateur.h"
@@ -82,12 +83,33 @@ void AppliquerOptions(const OptionsListe& o, ParametresListe& p)
     if (o.sansTelephone) p.AffTelPhone = false;
 }
 
-ParametresListe DefinirParametres(const OptionsListe& o)
+ParametresListe DefinirParametres(const OptionsListe& o, QStringList& avertissements)
 {
-    ParametresListe p =
-        o.sansPrefs ? ParametresSansPrefs() : ParametresDesReglages(ChargerReglagesUtilisateur({}));
+    ParametresListe p = ParametresSansPrefs();
+    if (!o.sansPrefs) {
+        const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
+        p = ParametresDesReglages(u);
+        // Locations given by option replace the settings' ones.
+        if (p.carnet && o.contacts.isEmpty())
+            avertissements += AvertissementsCarnetReglages(u.reglages.CarnetAdresses);
+    }
     AppliquerOptions(o, p);
+    avertissements += AvertissementsContacts(o.contacts);
     return p;
+}
+
+QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
+{
+    QStringList avertissements;
+    for (const QString& colon : carnetAdresses) {
+        const QString chemin = Fncts::GetFitemAbsPath(colon, true);
+        if (chemin.isEmpty())
+            avertissements.append(
+                QStringLiteral("no contacts from \"%1\": its volume or folder is gone").arg(colon));
+        else
+            avertissements += AvertissementsContacts({chemin});
+    }
+    return avertissements;
 }
 
 QStringList AvertissementsContacts(const QStringList& emplacements)

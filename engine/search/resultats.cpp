@@ -49,5 +49,12 @@ QDateTime MidisDuRun::midi(QDate jour)
     QDateTime d(jour, QTime(12, 0));
     if (!d.isValid()) // noon in a time-zone gap: the day's first moment after it
         d = QDateTime(jour, QTime(13, 0));
+    if (!d.isValid()) {
+        // A day the zone skips whole (Pacific/Apia, 30 December 2011): noon at
+        // the offset of the day before, so that it keeps its date; its delay
+        // is counted by the calendar.
+        const QDateTime veille(jour.addDays(-1), QTime(12, 0));
+        d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, veille.offsetFromUtc());
+    }
     return *m_cache.insert(jour.toJulianDay(), d);
 }
