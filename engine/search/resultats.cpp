@@ -51,10 +51,12 @@ QDateTime MidisDuRun::midi(QDate jour)
         d = QDateTime(jour, QTime(13, 0));
     if (!d.isValid()) {
         // A day the zone skips whole (Pacific/Apia, 30 December 2011): noon at
-        // the offset of the day before, so that it keeps its date; its delay
-        // is counted by the calendar.
-        const QDateTime veille(jour.addDays(-1), QTime(12, 0));
-        d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, veille.offsetFromUtc());
+        // a fixed offset, so that it keeps its date, halfway between its
+        // neighbours' offsets, so that its moment falls between their noons.
+        // Its delay is counted by the calendar.
+        const int avant = QDateTime(jour.addDays(-1), QTime(12, 0)).offsetFromUtc();
+        const int apres = QDateTime(jour.addDays(1), QTime(12, 0)).offsetFromUtc();
+        d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, (avant + apres) / 2);
     }
     return *m_cache.insert(jour.toJulianDay(), d);
 }
