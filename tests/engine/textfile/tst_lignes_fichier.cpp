@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <optional>
+
 namespace
 {
 
@@ -41,6 +43,15 @@ bool MemesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
     return true;
 }
 
+// The encoding of that name in the menu, if this system has it.
+std::optional<Encodage> EncodageNomme(const QString& nom)
+{
+    const TableEncodages& table = TableEncodagesProgramme();
+    const int rang = table.IndexDuNom(nom);
+    if (rang < 0) return std::nullopt;
+    return table.at(rang);
+}
+
 } // namespace
 
 class TstLignesFichier : public QObject
@@ -69,10 +80,9 @@ void TstLignesFichier::partsCommeLeTout()
 {
     QFETCH(QString, encodage);
     QFETCH(bool, marque);
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int rang = table.IndexDuNom(encodage);
-    if (rang < 0) QSKIP("encoding not available here");
-    const Encodage e = table.at(rang);
+    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    if (!nomme) QSKIP("encoding not available here");
+    const Encodage e = *nomme;
     for (quint32 graine : {1u, 2u, 3u}) {
         QByteArray octets = TexteMele(e, graine);
         if (marque) octets.prepend(e.encoder(QStringView(u"\uFEFF")));
@@ -115,10 +125,9 @@ void TstLignesFichier::longuesSansFinDeLigne()
     QFETCH(QString, encodage);
     QFETCH(QString, texte);
     QFETCH(int, nombreLignes);
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int rang = table.IndexDuNom(encodage);
-    if (rang < 0) QSKIP("encoding not available here");
-    const Encodage e = table.at(rang);
+    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    if (!nomme) QSKIP("encoding not available here");
+    const Encodage e = *nomme;
     const QByteArray octets = e.encoder(texte);
     const TexteEnLignes entier(octets, e);
     QCOMPARE(entier.lignes().size(), nombreLignes);
