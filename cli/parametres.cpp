@@ -1,5 +1,6 @@
 #include "cli/parametres.h"
 
+#include "common/files/chemins.h"
 #include "common/encodings/table_encodages.h"
 #include "prefs/settings/reglages_utilisateur.h"
 
@@ -30,12 +31,33 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     if (o.sansTelephone) p.AffTelPhone = false;
 }
 
-ParametresRecherche DefinirParametres(const OptionsListe& o)
+ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements)
 {
-    ParametresRecherche p =
-        o.sansPrefs ? ParametresSansPrefs() : ParametresDesReglages(ChargerReglagesUtilisateur({}));
+    ParametresRecherche p = ParametresSansPrefs();
+    if (!o.sansPrefs) {
+        const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
+        p = ParametresDesReglages(u);
+        // Locations given by option replace the settings' ones.
+        if (p.carnet && o.contacts.isEmpty())
+            avertissements += AvertissementsCarnetReglages(u.reglages.CarnetAdresses);
+    }
     AppliquerOptions(o, p);
+    avertissements += AvertissementsContacts(o.contacts);
     return p;
+}
+
+QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
+{
+    QStringList avertissements;
+    for (const QString& colon : carnetAdresses) {
+        const QString chemin = Fncts::GetFitemAbsPath(colon, true);
+        if (chemin.isEmpty())
+            avertissements.append(
+                QStringLiteral("no contacts from \"%1\": its volume or folder is gone").arg(colon));
+        else
+            avertissements += AvertissementsContacts({chemin});
+    }
+    return avertissements;
 }
 
 QStringList AvertissementsContacts(const QStringList& emplacements)

@@ -12,9 +12,13 @@
 void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p);
 
 // All of it: reads the user's settings (writing nothing) unless --no-prefs.
-// Call after "now" is set.
-ParametresRecherche DefinirParametres(const OptionsListe& o);
+// Call after "now" is set. `avertissements` gets a warning for each
+// address-book location, given or from the settings, that gives no contacts.
+ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements);
 
 // A warning for each location that will give no contacts because it is
 // missing or unreadable: the run goes on without it.
 QStringList AvertissementsContacts(const QStringList& emplacements);
+// The same for the settings' locations (colon-separated paths), also when
+// their volume or folders are gone.
+QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses);

@@ -45,6 +45,7 @@ QString RaisonEchec(const QString& chemin)
     const QFileInfo info(chemin);
     if (!info.exists()) return QStringLiteral("no such file");
     if (info.isDir()) return QStringLiteral("it is a folder");
+    if (!info.isFile()) return QStringLiteral("not a regular file");
     if (!info.isReadable()) return QStringLiteral("permission denied");
     return QStringLiteral("read error");
 }
@@ -76,8 +77,9 @@ int MainListe(const QStringList& arguments)
         const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
         Fncts::SetSourceHeure([midi] { return midi; });
     }
-    const ParametresRecherche p = DefinirParametres(a.options);
-    for (const QString& avertissement : AvertissementsContacts(a.options.contacts))
+    QStringList avertissements;
+    const ParametresRecherche p = DefinirParametres(a.options, avertissements);
+    for (const QString& avertissement : std::as_const(avertissements))
         Signaler(avertissement);
 
     // Never freed: a run of a million rows would take longer to free string

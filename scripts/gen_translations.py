@@ -12,9 +12,9 @@ INC = ROOT / "resources" / "localisation_textes.inc"
 
 INFOS_EN = (
     "Quorisel looks for birthdays in the address book (\u201cContacts\u201d) and can also analyse a text file (.txt) to warn you of the events noted in it.\n"
-    "Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the \u201c@\u201d button (or press \u201ce\u201d or the right arrow) to send an e-mail; hold \u2303 or \u2325 to show the person in the address book instead. Hold \u2325 while clicking \u201cChoose\u2026\u201d to edit the text file in a text editor.\n"
+    "Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the \u201c@\u201d button (or press \u201ce\u201d or the right arrow) to send an e-mail; hold Ctrl or Alt to show the person in the address book instead. Hold Alt while clicking \u201cChoose\u2026\u201d to edit the text file in the text editor.\n"
     " \n"
-    "Example of a text file to write with a text editor:\n"
+    "Example of a text file to write with the text editor (or another one):\n"
     "14/2 Saint Valentin (tous les ans)\n"
     "25/12/00 No\u00ebl (tous les ans \u00e9galement)\n"
     "24/05/1970 Je suis n\u00e9 (devrait \u00eatre un jour f\u00e9ri\u00e9 ;-) )\n"
@@ -36,9 +36,9 @@ INFOS_EN = (
 
 INFOS_NL = (
     "Quorisel zoekt verjaardagen in het adresboek (\u201cContacten\u201d) en kan ook een tekstbestand (.txt) analyseren om u te waarschuwen voor de gebeurtenissen die erin staan.\n"
-    "Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop \u201c@\u201d (of druk op \u201ce\u201d of de pijl naar rechts) om een e-mail te sturen; houd \u2303 of \u2325 ingedrukt om de persoon in het adresboek te tonen. Houd \u2325 ingedrukt terwijl u op \u201cKies\u2026\u201d klikt om het tekstbestand te bewerken.\n"
+    "Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop \u201c@\u201d (of druk op \u201ce\u201d of de pijl naar rechts) om een e-mail te sturen; houd Ctrl of Alt ingedrukt om de persoon in het adresboek te tonen. Houd Alt ingedrukt terwijl u op \u201cKies\u2026\u201d klikt om het tekstbestand in de teksteditor te bewerken.\n"
     " \n"
-    "Voorbeeld van een tekstbestand om met een teksteditor te maken:\n"
+    "Voorbeeld van een tekstbestand om met de teksteditor (of een andere) te maken:\n"
     "14/2 Saint Valentin (tous les ans)\n"
     "25/12/00 No\u00ebl (tous les ans \u00e9galement)\n"
     "24/05/1970 Je suis n\u00e9 (devrait \u00eatre un jour f\u00e9ri\u00e9 ;-) )\n"
@@ -65,14 +65,14 @@ EN = {
  "Menu_EditSelectAll": "Select All", "Menu_FichChoisir": "Choose\u2026", "Menu_Fichier": "File",
  "Menu_Preferences": "Preferences\u2026", "Btn_Annuler": "Cancel", "Btn_Arreter": "Stop",
  "Btn_Cont": "Continue", "Btn_DejDon": "I have already donated!",
- "Btn_EnvEmail_HT": "Send an e-mail (selected row)\n\u2303 or \u2325 click to show the person in the address book",
+ "Btn_EnvEmail_HT": "Send an e-mail (selected row)\nCtrl or Alt + click to show the person in the address book",
  "Btn_Export": "Export\u2026",
- "Btn_Export_HT": "Hold \u2325 when you click the \u201cExport\u2026\u201d button to open the file (in a text editor).\nHold \u21e7 when you click the \u201cExport\u2026\u201d button to swap the extension (\u201c.txt\u201d with separator \u201c\u21e5\u201d and \u201c.csv\u201d with separator \u201c;\u201d).\nThe encoding used is the one selected below.",
+ "Btn_Export_HT": "Hold Alt when you click the \u201cExport\u2026\u201d button to open the file (in the text editor).\nHold \u21e7 when you click the \u201cExport\u2026\u201d button to swap the extension (\u201c.txt\u201d with separator \u201c\u21e5\u201d and \u201c.csv\u201d with separator \u201c;\u201d).\nThe encoding used is the one selected below.",
  "Btn_FaireDon": "Donate\u2026", "Btn_FAQ": "FAQ", "Btn_Fermer": "Close", "Btn_Historic": "History",
  "Btn_LireAbout": "Read About", "Btn_Ok": "OK", "Btn_Quit": "Quit", "Btn_Refaire": "Refresh list",
  "Btn_Refresh": "Refresh", "Btn_SiteWeb": "Web Site", "ChBoxDsAdrBook": "Use the address book",
  "ChBoxDsFichText": "Use the text file below",
- "GrBoxFich_HT": "Drag and drop a text file here or click the Choose\u2026 button\rHold \u2325 while clicking the Choose\u2026 button to edit the text file in a text editor",
+ "GrBoxFich_HT": "Drag and drop a text file here or click the Choose\u2026 button\rHold Alt while clicking the Choose\u2026 button to edit the text file in the text editor",
  "GrBoxFichier": "File", "ListBoxEvenmtTitre": "\u2713\tDelay\tEvents\t3\t4\t5\t6",
  "PopFDate": "Month/Day/Year\rDay/Month/Year\rYear/Month/Day\rMonth/Year/Day\rDay/Year/Month\rYear/Day/Month",
  "Pref_ChBoxAutoUpdt": "Check for updates automatically", "Pref_ChBoxCompagny": "Show the company name",
@@ -82,7 +82,7 @@ EN = {
  "StTextEvDuAu_HT": "Double-click an event to keep it in the list (or press the space bar or the left arrow)",
  "StTextFontListBox": "List:", "WinPref_Title": "Preferences",
  "Txt_AideNonDispo": "Help is not available for \u00bf%.\nPlease read \u201c\u00bf%\u201d.\n \nThis version was built for \u00bf% on \u00bf%.",
- "Txt_ans": "years", "Txt_Attente": "\u2026", "Txt_BonAnniv": "Happy Birthday",
+ "Txt_an": " year", "Txt_ans": "years", "Txt_Attente": "\u2026", "Txt_BonAnniv": "Happy Birthday",
  "Txt_CliquerBtnRafraich": "Click the \u201c\u00bf%\u201d button.",
  "Txt_DateEnCours": "You cannot quit because an operation is in progress. Do you want to stop it?",
  "Txt_DerLancemt": "Since the last launch",
@@ -107,14 +107,14 @@ NL = {
  "Menu_EditSelectAll": "Selecteer alles", "Menu_FichChoisir": "Kies\u2026", "Menu_Fichier": "Bestand",
  "Menu_Preferences": "Voorkeuren\u2026", "Btn_Annuler": "Annuleer", "Btn_Arreter": "Stop",
  "Btn_Cont": "Ga door", "Btn_DejDon": "Ik heb al gedoneerd!",
- "Btn_EnvEmail_HT": "Stuur een e-mail (geselecteerde regel)\n\u2303 of \u2325 klik om de persoon in het adresboek te tonen",
+ "Btn_EnvEmail_HT": "Stuur een e-mail (geselecteerde regel)\nCtrl of Alt + klik om de persoon in het adresboek te tonen",
  "Btn_Export": "Exporteer\u2026",
- "Btn_Export_HT": "Houd \u2325 ingedrukt als u op de knop \u201cExporteer\u2026\u201d klikt om het bestand te openen (in een teksteditor).\nHoud \u21e7 ingedrukt als u op de knop \u201cExporteer\u2026\u201d klikt om de extensie om te wisselen (\u201c.txt\u201d met scheidingsteken \u201c\u21e5\u201d en \u201c.csv\u201d met scheidingsteken \u201c;\u201d).\nDe gebruikte codering is die welke hieronder is gekozen.",
+ "Btn_Export_HT": "Houd Alt ingedrukt als u op de knop \u201cExporteer\u2026\u201d klikt om het bestand te openen (in de teksteditor).\nHoud \u21e7 ingedrukt als u op de knop \u201cExporteer\u2026\u201d klikt om de extensie om te wisselen (\u201c.txt\u201d met scheidingsteken \u201c\u21e5\u201d en \u201c.csv\u201d met scheidingsteken \u201c;\u201d).\nDe gebruikte codering is die welke hieronder is gekozen.",
  "Btn_FaireDon": "Doneer\u2026", "Btn_FAQ": "FAQ", "Btn_Fermer": "Sluit", "Btn_Historic": "Geschiedenis",
  "Btn_LireAbout": "Lees Over", "Btn_Ok": "OK", "Btn_Quit": "Stop Quorisel", "Btn_Refaire": "Ververs lijst",
  "Btn_Refresh": "Ververs", "Btn_SiteWeb": "Website", "ChBoxDsAdrBook": "Gebruik het adresboek",
  "ChBoxDsFichText": "Gebruik het tekstbestand hieronder",
- "GrBoxFich_HT": "Sleep een tekstbestand hierheen of klik op de knop Kies\u2026\rHoud \u2325 ingedrukt terwijl u op Kies\u2026 klikt om het tekstbestand te bewerken",
+ "GrBoxFich_HT": "Sleep een tekstbestand hierheen of klik op de knop Kies\u2026\rHoud Alt ingedrukt terwijl u op Kies\u2026 klikt om het tekstbestand in de teksteditor te bewerken",
  "GrBoxFichier": "Bestand", "ListBoxEvenmtTitre": "\u2713\tTermijn\tGebeurtenissen\t3\t4\t5\t6",
  "PopFDate": "Maand/Dag/Jaar\rDag/Maand/Jaar\rJaar/Maand/Dag\rMaand/Jaar/Dag\rDag/Jaar/Maand\rJaar/Dag/Maand",
  "Pref_ChBoxAutoUpdt": "Controleer automatisch op updates", "Pref_ChBoxCompagny": "Toon de bedrijfsnaam",
@@ -124,7 +124,7 @@ NL = {
  "StTextEvDuAu_HT": "Dubbelklik op een gebeurtenis om haar in de lijst te houden (of druk op de spatiebalk of de pijl naar links)",
  "StTextFontListBox": "Lijst:", "WinPref_Title": "Voorkeuren",
  "Txt_AideNonDispo": "Er is geen help beschikbaar voor \u00bf%.\nLees \u201c\u00bf%\u201d.\n \nDeze versie is gebouwd voor \u00bf% op \u00bf%.",
- "Txt_ans": "jaar", "Txt_Attente": "\u2026", "Txt_BonAnniv": "Gefeliciteerd",
+ "Txt_an": " jaar", "Txt_ans": "jaar", "Txt_Attente": "\u2026", "Txt_BonAnniv": "Gefeliciteerd",
  "Txt_CliquerBtnRafraich": "Klik op de knop \u201c\u00bf%\u201d.",
  "Txt_DateEnCours": "U kunt niet stoppen omdat er een bewerking bezig is. Wilt u die afbreken?",
  "Txt_DerLancemt": "Sinds de vorige start",

@@ -16,12 +16,16 @@ namespace
 QStringList VCardsDuDossier(const QString& dossier)
 {
     QStringList fichiers;
-    // Symbolic links to files are read; those to folders are not followed (no loops).
-    QDirIterator it(dossier, {QStringLiteral("*.vcf")},
+    // Symbolic links to files are read; those to folders are not followed (no
+    // loops). Only regular files: a link to a FIFO or a device would block or
+    // never end.
+    QDirIterator it(dossier, {QStringLiteral("*.vcf"), QStringLiteral("*.vcard")},
                     QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
-    while (it.hasNext())
-        fichiers.append(it.next());
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        if (it.fileInfo().isFile()) fichiers.append(fichier);
+    }
     std::sort(fichiers.begin(), fichiers.end());
     return fichiers;
 }

@@ -13,8 +13,9 @@ public:
     // Those of ~/.local/share/contacts and ~/.contacts that exist.
     static QStringList EmplacementsParDefaut();
     // The files of `emplacements`, location by location: a file as it stands, a
-    // folder's *.vcf files (any letter case, sub-folders included) sorted by path.
-    // A missing location gives nothing; a file met twice is kept once.
+    // folder's *.vcf and *.vcard files (any letter case, sub-folders included)
+    // sorted by path. Only regular files, links resolved: a missing location,
+    // a FIFO or a device gives nothing; a file met twice is kept once.
     static QStringList Fichiers(const QStringList& emplacements);
 
     const QStringList& Emplacements() const { return m_emplacements; }

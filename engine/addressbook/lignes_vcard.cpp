@@ -49,7 +49,10 @@ bool LignesVCard::Physique(QByteArrayView& ligne)
     const qsizetype longueur = saut ? static_cast<const char*>(saut) - debut : reste;
     m_pos += saut ? longueur + 1 : longueur;
     ligne = QByteArrayView(debut, longueur);
-    if (ligne.endsWith('\r')) ligne.chop(1);
+    // Some phones end every line with CR CR LF: any run of CR before LF is
+    // part of the line end.
+    while (ligne.endsWith('\r'))
+        ligne.chop(1);
     return true;
 }
 

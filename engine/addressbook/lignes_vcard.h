@@ -1,7 +1,8 @@
 #pragma once
 // Cuts the bytes of a .vcf file into logical lines: folded lines (a line break
 // followed by a space or a tab) and quoted-printable soft line breaks ("=" at
-// the end of a line) are joined. CRLF or LF; a UTF-8 byte-order mark is skipped.
+// the end of a line) are joined. A line ends at LF, with any run of CR before
+// it (CR LF, CR CR LF); a UTF-8 byte-order mark is skipped.
 #include <QByteArray>
 #include <QByteArrayView>
 

@@ -98,9 +98,11 @@ DateNaissance DateSansAnnee(QByteArrayView v)
 
 QByteArrayView SansEspaces(QByteArrayView v)
 {
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+    // A stray CR left by a broken line end counts as a space.
+    auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!v.isEmpty() && blanc(v.front()))
         v = v.sliced(1);
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+    while (!v.isEmpty() && blanc(v.back()))
         v.chop(1);
     return v;
 }

@@ -40,7 +40,7 @@ Parametres LireParametres(QByteArrayView parametres);
 
 // ASCII, case-insensitive.
 bool EgalSansCasse(QByteArrayView a, QByteArrayView b);
-// The value without its leading and trailing spaces and tabs.
+// The value without its leading and trailing spaces, tabs and CRs.
 QByteArrayView SansEspaces(QByteArrayView v);
 
 QByteArray DecoderQuotedPrintable(QByteArrayView valeur);

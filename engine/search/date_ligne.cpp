@@ -48,10 +48,11 @@ int Valeur(QStringView chiffres)
 // day: its parts are split once per thread, not once per line.
 DateLue Decomposee(QDate jour)
 {
-    thread_local DateLue derniere{QDate(), 0, 0, 0};
+    thread_local DateLue derniere{QDate(), 0, 0, 0, 0};
     if (derniere.date != jour) {
         derniere.date = jour;
         jour.getDate(&derniere.annee, &derniere.mois, &derniere.jour);
+        derniere.jourEcrit = derniere.jour;
     }
     return derniere;
 }
@@ -137,7 +138,7 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference
     }
     const int dernier = JoursDansMois(annee, mois);
     const DateLue lu{QDate(annee, mois, std::min(jour, dernier)), annee, mois,
-                     std::min(jour, dernier)};
+                     std::min(jour, dernier), jour};
     if (!lu.date.isValid()) {
         drapeaux = {};
         return ref;

@@ -39,6 +39,7 @@ struct DateLue {
     int annee = 0;
     int mois = 0;
     int jour = 0;
+    int jourEcrit = 0; // the day as written, before the cut to the month's end
 };
 DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
                       const PositionsJMA& pos);

@@ -103,30 +103,37 @@ QString DateCourteSansAnnee(QDate jour, const QLocale& locale)
     return locale.toString(jour, format);
 }
 
+QDate JourCoupe(int annee, int mois, int jour)
+{
+    if (mois < 1 || mois > 12) return {};
+    return QDate(annee, mois, std::min(jour, JoursDansMois(annee, mois)));
+}
+
 QDate RegleAnnuelle(QDate d, const FenetreRecherche& f)
 {
-    if (d < f.jourInf) {
-        d = d.addYears(f.anneeInf - d.year());
-        if (d < f.jourInf) d = d.addYears(1);
-    }
-    return d;
+    int annee = 0;
+    return RegleAnnuelle(d, d.year(), d.month(), d.day(), f, annee);
 }
 
 QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
                     int& anneeOccurrence)
 {
-    // As QDate::addYears does: a day past the month's end becomes its last day.
+    // Each step starts again from the day as written: a day cut in one year
+    // (29 February in 2023) is not carried into the next.
     anneeOccurrence = annee;
     if (d >= f.jourInf) return d;
     anneeOccurrence = f.anneeInf;
-    jour = std::min(jour, JoursDansMois(anneeOccurrence, mois));
-    d = QDate(anneeOccurrence, mois, jour);
-    if (d < f.jourInf) {
-        ++anneeOccurrence;
-        jour = std::min(jour, JoursDansMois(anneeOccurrence, mois));
-        d = QDate(anneeOccurrence, mois, jour);
-    }
+    d = JourCoupe(anneeOccurrence, mois, jour);
+    if (d < f.jourInf) d = JourCoupe(++anneeOccurrence, mois, jour);
     return d;
+}
+
+QDate RegleSansAnnee(int mois, int jour, const FenetreRecherche& f)
+{
+    // Started in the reference year, a date late in the year would be after
+    // a window that spans the new year, and never moved back.
+    int annee = 0;
+    return RegleAnnuelle(JourCoupe(f.anneeInf, mois, jour), f.anneeInf, mois, jour, f, annee);
 }
 
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f)

@@ -45,12 +45,21 @@ QString TexteFenetre(const FenetreRecherche& f, const QLocale& locale);
 // A date in the locale's short form without its year ("10/12" for French).
 QString DateCourteSansAnnee(QDate jour, const QLocale& locale);
 
+// Day `jour` (up to 31) of a month in `annee`, cut to the month's end;
+// invalid for a month out of 1..12.
+QDate JourCoupe(int annee, int mois, int jour);
+
 // Yearly rule: the first occurrence on or after the window's first day.
 QDate RegleAnnuelle(QDate d, const FenetreRecherche& f);
 // The yearly rule for a day given by its parts (year 1 and after), which also
-// gives the occurrence's year.
+// gives the occurrence's year. `jour` is the day as written: each year the
+// occurrence lands in cuts it to that month's end, so 29 February comes back
+// in every leap year.
 QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
                     int& anneeOccurrence);
+// A yearly date written without a year: in the year of the window's first
+// day, or the next one when it falls before the window.
+QDate RegleSansAnnee(int mois, int jour, const FenetreRecherche& f);
 // Monthly rule: at most one month forward (before the window) or back (after it).
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
 

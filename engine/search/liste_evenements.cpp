@@ -12,12 +12,16 @@ namespace
 
 const QTime Midi(12, 0);
 
-// Two noons of the local zone are a whole number of calendar days apart, so
-// the rounded division is the day difference: no zone conversion per row.
+// Two noons are a whole number of calendar days apart: the day difference,
+// with no zone conversion per row. Noon of a day the local zone skips carries
+// a fixed offset; it too is counted by the calendar, not by the clock.
 qint64 DelaiLigne(const QDateTime& date, const QDateTime& reference)
 {
-    if (date.timeSpec() == Qt::LocalTime && reference.timeSpec() == Qt::LocalTime &&
-        date.time() == Midi && reference.time() == Midi)
+    const auto aMidi = [](const QDateTime& d) {
+        return (d.timeSpec() == Qt::LocalTime || d.timeSpec() == Qt::OffsetFromUTC) &&
+               d.time() == Midi;
+    };
+    if (aMidi(date) && aMidi(reference))
         return DelaiJours(date.date(), reference.date());
     return Delai(date, reference);
 }

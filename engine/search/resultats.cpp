@@ -43,5 +43,14 @@ QDateTime MidisDuRun::midi(QDate jour)
     QDateTime d(jour, QTime(12, 0));
     if (!d.isValid()) // noon in a time-zone gap: the day's first moment after it
         d = QDateTime(jour, QTime(13, 0));
+    if (!d.isValid()) {
+        // A day the zone skips whole (Pacific/Apia, 30 December 2011): noon at
+        // a fixed offset, so that it keeps its date, halfway between its
+        // neighbours' offsets, so that its moment falls between their noons.
+        // Its delay is counted by the calendar.
+        const int avant = QDateTime(jour.addDays(-1), QTime(12, 0)).offsetFromUtc();
+        const int apres = QDateTime(jour.addDays(1), QTime(12, 0)).offsetFromUtc();
+        d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, (avant + apres) / 2);
+    }
     return *m_cache.insert(jour.toJulianDay(), d);
 }

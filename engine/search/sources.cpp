@@ -9,12 +9,10 @@ namespace
 
 const QString Diese = QStringLiteral("#");
 
-// A card's day and month in `annee`, the day cut to the month's end.
-QDate JourDansAnnee(int annee, int mois, int jour)
+// "1 an", "2 ans".
+const QString& UniteAge(int age, const ReglagesContact& r)
 {
-    const QDate premier(annee, mois, 1);
-    if (!premier.isValid()) return {};
-    return QDate(annee, mois, std::min(jour, premier.daysInMonth()));
+    return age == 1 ? r.txtAn : r.txtAns;
 }
 
 } // namespace
@@ -27,9 +25,13 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
     DrapeauxDate dr;
     const DateLue lu = LireDateLigne(dr, propre, f.aujourdhui(), ctx.positions);
     int anneeOccurrence = lu.annee;
-    const QDate d = (dr.DrapDateOk && !dr.DrapMois)
-                        ? RegleMensuelle(lu.date, f)
-                        : RegleAnnuelle(lu.date, lu.annee, lu.mois, lu.jour, f, anneeOccurrence);
+    QDate d;
+    if (dr.DrapDateOk && !dr.DrapMois)
+        d = RegleMensuelle(lu.date, f);
+    else if (dr.DrapMois && !dr.DrapAn)
+        d = RegleSansAnnee(lu.mois, lu.jourEcrit, f);
+    else
+        d = RegleAnnuelle(lu.date, lu.annee, lu.mois, lu.jourEcrit, f, anneeOccurrence);
     if (!f.contient(d)) return ev;
     ev.dansFenetre = true;
     ev.jour = d;
@@ -39,7 +41,7 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
         ev.texte = std::move(propre);
         const int age = anneeOccurrence - lu.annee;
         if (dr.DrapAn && age > 0)
-            AjouterSuffixeAge(ev.texte, SuffixeLigne, age, ctx.reglages.txtAns);
+            AjouterSuffixeAge(ev.texte, SuffixeLigne, age, UniteAge(age, ctx.reglages));
     }
     return ev;
 }
@@ -101,20 +103,20 @@ EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
     const DateNaissance& n = c.naissance;
     if (!n.valide()) return ev;
     const FenetreRecherche& f = ctx.fenetre;
-    // Without a year the card is placed from the reference year and has no age.
-    const QDate naissance = n.anneeConnue() ? JourDansAnnee(n.annee, n.mois, n.jour)
-                                            : JourDansAnnee(2000, n.mois, n.jour);
-    const QDate premiere =
-        n.anneeConnue() ? naissance : JourDansAnnee(f.aujourdhui().year(), n.mois, n.jour);
-    if (!naissance.isValid() || !premiere.isValid()) return ev;
-    const QDate d = RegleAnnuelle(premiere, f);
+    // Without a year the card has no age; 2000 lets it be 29 February.
+    const QDate naissance = JourCoupe(n.anneeConnue() ? n.annee : 2000, n.mois, n.jour);
+    if (!naissance.isValid()) return ev;
+    int anneeOccurrence = 0;
+    const QDate d = n.anneeConnue()
+                        ? RegleAnnuelle(naissance, n.annee, n.mois, n.jour, f, anneeOccurrence)
+                        : RegleSansAnnee(n.mois, n.jour, f);
     if (!f.contient(d)) return ev;
     ev.dansFenetre = true;
     ev.jour = d;
     ev.texte = TexteContact(c, naissance, ctx.reglages, ctx.locale);
     const int age = d.year() - n.annee;
     if (n.anneeConnue() && age > 0)
-        AjouterSuffixeAge(ev.texte, SuffixeAnniversaire, age, ctx.reglages.txtAns);
+        AjouterSuffixeAge(ev.texte, SuffixeAnniversaire, age, UniteAge(age, ctx.reglages));
     return ev;
 }
 

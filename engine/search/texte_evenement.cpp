@@ -64,6 +64,16 @@ QString Comprimer(QString texte, QStringView squeeze, bool trim)
     return texte;
 }
 
+// The length of `texte` cut to at most `maximum` characters, before a
+// surrogate pair rather than inside it: half an emoji prints as "?".
+qsizetype LongueurCoupee(QStringView texte, qsizetype maximum)
+{
+    if (texte.size() <= maximum) return texte.size();
+    return texte.at(maximum - 1).isHighSurrogate() && texte.at(maximum).isLowSurrogate()
+               ? maximum - 1
+               : maximum;
+}
+
 QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype maximum,
                QStringView squeeze, bool trim)
 {
@@ -81,7 +91,7 @@ QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype ma
             if (!aSupprimer(texte.at(i))) resultat.append(texte.at(i));
     }
     if (!squeeze.isEmpty()) resultat = Comprimer(std::move(resultat), squeeze, trim);
-    if (maximum > 0 && resultat.size() > maximum) resultat.truncate(maximum);
+    if (maximum > 0) resultat.truncate(LongueurCoupee(resultat, maximum));
     return resultat;
 }
 
@@ -115,7 +125,8 @@ QString PurgeEvenement(const QString& texte)
 {
     // Tabs, line ends and the other controls: every character below U+0020.
     constexpr qsizetype Maximum = 200;
-    if (!ContientControle(texte)) return texte.size() > Maximum ? texte.first(Maximum) : texte;
+    if (!ContientControle(texte))
+        return texte.size() > Maximum ? texte.first(LongueurCoupee(texte, Maximum)) : texte;
     static const Suppression tabsEtFinsDeLigne(u"\t", true);
     return Purger(texte, tabsEtFinsDeLigne, Maximum, {}, false);
 }
@@ -149,7 +160,14 @@ QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r
     if (!c.prenom.isEmpty()) ajouter(c.prenom);
     if (!c.nom.isEmpty()) ajouter(c.nom);
     if (r.AffCompagny && !c.societe.isEmpty()) ajouter(c.societe);
-    if (!c.emails.isEmpty()) ajouter(u'<' + c.emails.first() + u'>');
-    if (r.AffTelPhone && !c.telephones.isEmpty()) ajouter(c.telephones.first());
+    // Exports often carry an empty EMAIL or TEL before the real one: the
+    // first value that is not empty is the contact's.
+    auto premier = [](const QStringList& valeurs) {
+        for (const QString& v : valeurs)
+            if (!v.isEmpty()) return v;
+        return QString();
+    };
+    if (const QString email = premier(c.emails); !email.isEmpty()) ajouter(u'<' + email + u'>');
+    if (const QString tel = premier(c.telephones); r.AffTelPhone && !tel.isEmpty()) ajouter(tel);
     return PurgeEvenement(texte);
 }

@@ -15,7 +15,7 @@ inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 // Deletes the control characters 0-8, 11, 12, 14-31 and those of `remove`;
 // with `dropLineEnds`, every CR and LF; squeezes runs of each character of
 // `squeeze`; with `trim`, strips them from both ends; keeps at most `maximum`
-// characters when it is positive.
+// characters when it is positive, one fewer rather than half a surrogate pair.
 QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
                    QStringView squeeze = {}, bool trim = false, bool dropLineEnds = false);
 // The worker's cleaning of every event text: 200 characters, no tab, no line end.
@@ -31,10 +31,11 @@ struct ReglagesContact {
     bool AffCompagny = false;
     bool AffTelPhone = true;
     QString txtAns; // Txt_ans, read once on the owning thread
+    QString txtAn;  // Txt_an, for an age of 1, without its leading space
 };
 
 // The cleaned text of a contact without its age suffix: `naissance` in the
 // locale's short form (without year when the card has none), names, company,
-// "<first e-mail>", first telephone.
+// "<first e-mail>", first telephone (the first ones that are not empty).
 QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,
                      const QLocale& locale);

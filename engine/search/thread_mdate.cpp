@@ -27,6 +27,9 @@ EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
     EntreesRecherche e;
     e.fenetre = fenetre;
     e.reglages.txtAns = Localisation::Txt_ans();
+    // Txt_an carries its own leading space, as Txt_jour does for the sliders;
+    // in the age suffix the no-break space before the unit stands for it.
+    e.reglages.txtAn = Localisation::Txt_an().trimmed();
     e.locale = QLocale();
     return e;
 }

@@ -102,9 +102,19 @@ qsizetype TexteEnLignes::nombreParts() const
 
 QList<QByteArrayView> TexteEnLignes::lignes(qsizetype part) const
 {
-    const qsizetype debut = part == 0 ? 0 : debutApres(part * m_taillePart);
-    const qsizetype fin = debutApres((part + 1) * m_taillePart);
-    return couper(m_texte.sliced(debut, std::max<qsizetype>(0, fin - debut)));
+    // A part holds the lines that start after a line end inside it; one with
+    // no line end holds none, and the part before reads on through it. So a
+    // file without line ends is scanned once, not once per part.
+    qsizetype debut = 0;
+    if (part > 0) {
+        debut = debutApres(part * m_taillePart,
+                           std::min(m_texte.size(), (part + 1) * m_taillePart));
+        if (debut < 0) return {};
+    }
+    const qsizetype suivante = (part + 1) * m_taillePart;
+    const qsizetype fin =
+        suivante >= m_texte.size() ? m_texte.size() : debutApres(suivante, m_texte.size());
+    return couper(m_texte.sliced(debut, (fin < 0 ? m_texte.size() : fin) - debut));
 }
 
 QList<QByteArrayView> TexteEnLignes::lignes() const
@@ -112,27 +122,26 @@ QList<QByteArrayView> TexteEnLignes::lignes() const
     return couper(m_texte);
 }
 
-qsizetype TexteEnLignes::debutApres(qsizetype position) const
+qsizetype TexteEnLignes::debutApres(qsizetype position, qsizetype limite) const
 {
-    if (position >= m_texte.size()) return m_texte.size();
     if (m_largeur == 1) {
-        const char* const fin = m_texte.data() + m_texte.size();
+        const char* const fin = m_texte.data() + limite;
         const char* p = m_texte.data() + position;
         // In growing windows: a file with one kind of line end only must not
-        // be read to its end, for the other kind, at each part.
-        for (qsizetype fenetre = 4096;; fenetre *= 2) {
-            const char* const limite = fin - p > fenetre ? p + fenetre : fin;
-            const char* const lf = Chercher(p, limite, char(m_lf));
+        // be read to the limit, for the other kind, at each part.
+        for (qsizetype fenetre = 4096; p < fin; fenetre *= 2) {
+            const char* const borne = fin - p > fenetre ? p + fenetre : fin;
+            const char* const lf = Chercher(p, borne, char(m_lf));
             const char* const premiere = Chercher(p, lf, char(m_cr));
-            if (premiere < limite)
+            if (premiere < borne)
                 return (premiere - m_texte.data()) + finDeLigne(premiere - m_texte.data());
-            if (limite == fin) return m_texte.size();
-            p = limite;
+            p = borne;
         }
+        return -1;
     }
-    for (qsizetype i = position; i + m_largeur <= m_texte.size(); i += m_largeur)
+    for (qsizetype i = position; i + m_largeur <= limite; i += m_largeur)
         if (const int n = finDeLigne(i)) return i + n;
-    return m_texte.size();
+    return -1;
 }
 
 QList<QByteArrayView> TexteEnLignes::couper(QByteArrayView texte) const

@@ -28,8 +28,9 @@ public:
     QList<QByteArrayView> lignes() const;
 
 private:
-    // Where the first line that starts at or after `position` starts.
-    qsizetype debutApres(qsizetype position) const;
+    // Where the line after the first line end that begins in [position,
+    // limite) starts; -1 when there is none.
+    qsizetype debutApres(qsizetype position, qsizetype limite) const;
     // The length of the line end at `i`, 0 when there is none.
     int finDeLigne(qsizetype i) const;
     // The code unit at `i` when it fits one byte, else -1.

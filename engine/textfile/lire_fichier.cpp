@@ -8,6 +8,7 @@
 #include "resources/localisation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <optional>
@@ -132,7 +133,11 @@ bool EstLigneUtilisable(const QString& ligne)
 LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
 {
     QFile fichier(chemin);
-    if (!encodage.estSupporte() || !fichier.open(QIODevice::ReadOnly)) return EchecLecture(parent);
+    // Only a regular file, links resolved: /dev/zero never ends, and a FIFO
+    // without a writer blocks the open for ever.
+    if (!encodage.estSupporte() || !QFileInfo(chemin).isFile() ||
+        !fichier.open(QIODevice::ReadOnly))
+        return EchecLecture(parent);
     const std::optional<QByteArray> lu = LireContenu(fichier);
     if (!lu) return EchecLecture(parent);
     fichier.close();

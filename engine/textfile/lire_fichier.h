@@ -24,8 +24,9 @@ bool EstLigneUtilisable(const QString& ligne);
 
 // The usable lines of the file at `chemin`, decoded with `encodage`, in file
 // order and as they stand; a line with bytes that are invalid in the encoding
-// keeps its other bytes. On a failure to open or read, one beep and the caution
-// dialog Txt_ErreurLectFich (over `parent`), and no line.
+// keeps its other bytes. Anything but a regular file (after links), or a
+// failure to open or read: one beep and the caution dialog Txt_ErreurLectFich
+// (over `parent`), and no line.
 LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
                            QObject* parent = nullptr);
 

@@ -25,8 +25,10 @@ int LireChiffres(QStringView t, qsizetype debut, int n)
 void AjouterDateTexte(QString& dest, const QDateTime& date)
 {
     if (!date.isValid()) return;
-    // Converting an already local date-time would cost two zone look-ups.
-    const QDateTime local = date.timeSpec() == Qt::LocalTime ? date : date.toLocalTime();
+    // Converting an already local date-time would cost two zone look-ups. One
+    // at a fixed offset is noon of a day the local zone skips: written as is.
+    const bool tel = date.timeSpec() == Qt::LocalTime || date.timeSpec() == Qt::OffsetFromUTC;
+    const QDateTime local = tel ? date : date.toLocalTime();
     int annee = 0;
     int mois = 0;
     int jour = 0;

@@ -71,7 +71,9 @@ bool LireFichier(const QString& chemin, QStringList& lignes)
         lignes.append(DecoderLigne(octets));
     if (lecture.complet) return false;
     Fncts::BeepNbT(3);
-    Fncts::AlerteErreur(QStringLiteral("PrefsCharger, problem while reading file!"));
+    // Which file and the system's reason: the user can act on them.
+    Fncts::AlerteErreur(QStringLiteral("PrefsCharger, problem while reading file!\n") + chemin +
+                        QStringLiteral(": ") + fichier.errorString());
     return true;
 }
 

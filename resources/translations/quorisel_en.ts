@@ -74,7 +74,7 @@
     <message>
         <source>Btn_EnvEmail_HT</source>
         <translation>Send an e-mail (selected row)
-⌃ or ⌥ click to show the person in the address book</translation>
+Ctrl or Alt + click to show the person in the address book</translation>
     </message>
     <message>
         <source>Btn_Export</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Btn_Export_HT</source>
-        <translation>Hold ⌥ when you click the “Export…” button to open the file (in a text editor).
+        <translation>Hold Alt when you click the “Export…” button to open the file (in the text editor).
 Hold ⇧ when you click the “Export…” button to swap the extension (“.txt” with separator “⇥” and “.csv” with separator “;”).
 The encoding used is the one selected below.</translation>
     </message>
@@ -136,7 +136,7 @@ The encoding used is the one selected below.</translation>
     </message>
     <message>
         <source>GrBoxFich_HT</source>
-        <translation>Drag and drop a text file here or click the Choose… button&#xd;Hold ⌥ while clicking the Choose… button to edit the text file in a text editor</translation>
+        <translation>Drag and drop a text file here or click the Choose… button&#xd;Hold Alt while clicking the Choose… button to edit the text file in the text editor</translation>
     </message>
     <message>
         <source>GrBoxFichier</source>
@@ -192,6 +192,10 @@ The encoding used is the one selected below.</translation>
 Please read “¿%”.
  
 This version was built for ¿% on ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_an</source>
+        <translation> year</translation>
     </message>
     <message>
         <source>Txt_ans</source>
@@ -280,9 +284,9 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Infos_Texte</source>
         <translation>Quorisel looks for birthdays in the address book (“Contacts”) and can also analyse a text file (.txt) to warn you of the events noted in it.
-Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the “@” button (or press “e” or the right arrow) to send an e-mail; hold ⌃ or ⌥ to show the person in the address book instead. Hold ⌥ while clicking “Choose…” to edit the text file in a text editor.
+Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the “@” button (or press “e” or the right arrow) to send an e-mail; hold Ctrl or Alt to show the person in the address book instead. Hold Alt while clicking “Choose…” to edit the text file in the text editor.
  
-Example of a text file to write with a text editor:
+Example of a text file to write with the text editor (or another one):
 14/2 Saint Valentin (tous les ans)
 25/12/00 Noël (tous les ans également)
 24/05/1970 Je suis né (devrait être un jour férié ;-) )

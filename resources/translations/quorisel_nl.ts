@@ -74,7 +74,7 @@
     <message>
         <source>Btn_EnvEmail_HT</source>
         <translation>Stuur een e-mail (geselecteerde regel)
-⌃ of ⌥ klik om de persoon in het adresboek te tonen</translation>
+Ctrl of Alt + klik om de persoon in het adresboek te tonen</translation>
     </message>
     <message>
         <source>Btn_Export</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>Btn_Export_HT</source>
-        <translation>Houd ⌥ ingedrukt als u op de knop “Exporteer…” klikt om het bestand te openen (in een teksteditor).
+        <translation>Houd Alt ingedrukt als u op de knop “Exporteer…” klikt om het bestand te openen (in de teksteditor).
 Houd ⇧ ingedrukt als u op de knop “Exporteer…” klikt om de extensie om te wisselen (“.txt” met scheidingsteken “⇥” en “.csv” met scheidingsteken “;”).
 De gebruikte codering is die welke hieronder is gekozen.</translation>
     </message>
@@ -136,7 +136,7 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
     </message>
     <message>
         <source>GrBoxFich_HT</source>
-        <translation>Sleep een tekstbestand hierheen of klik op de knop Kies…&#xd;Houd ⌥ ingedrukt terwijl u op Kies… klikt om het tekstbestand te bewerken</translation>
+        <translation>Sleep een tekstbestand hierheen of klik op de knop Kies…&#xd;Houd Alt ingedrukt terwijl u op Kies… klikt om het tekstbestand in de teksteditor te bewerken</translation>
     </message>
     <message>
         <source>GrBoxFichier</source>
@@ -192,6 +192,10 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
 Lees “¿%”.
  
 Deze versie is gebouwd voor ¿% op ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_an</source>
+        <translation> jaar</translation>
     </message>
     <message>
         <source>Txt_ans</source>
@@ -280,9 +284,9 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Infos_Texte</source>
         <translation>Quorisel zoekt verjaardagen in het adresboek (“Contacten”) en kan ook een tekstbestand (.txt) analyseren om u te waarschuwen voor de gebeurtenissen die erin staan.
-Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop “@” (of druk op “e” of de pijl naar rechts) om een e-mail te sturen; houd ⌃ of ⌥ ingedrukt om de persoon in het adresboek te tonen. Houd ⌥ ingedrukt terwijl u op “Kies…” klikt om het tekstbestand te bewerken.
+Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop “@” (of druk op “e” of de pijl naar rechts) om een e-mail te sturen; houd Ctrl of Alt ingedrukt om de persoon in het adresboek te tonen. Houd Alt ingedrukt terwijl u op “Kies…” klikt om het tekstbestand in de teksteditor te bewerken.
  
-Voorbeeld van een tekstbestand om met een teksteditor te maken:
+Voorbeeld van een tekstbestand om met de teksteditor (of een andere) te maken:
 14/2 Saint Valentin (tous les ans)
 25/12/00 Noël (tous les ans également)
 24/05/1970 Je suis né (devrait être un jour férié ;-) )

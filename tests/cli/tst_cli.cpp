@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -90,11 +92,11 @@ class TstCli : public QObject
         return chemin;
     }
 
-    Issue lancer(const QStringList& arguments)
+    Issue lancer(const QStringList& arguments, const QString& tz = QStringLiteral("Europe/Paris"))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Paris"));
+        env.insert(QStringLiteral("TZ"), tz);
         env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
         env.remove(QStringLiteral("LC_ALL"));
         env.remove(QStringLiteral("LANGUAGE"));
@@ -181,6 +183,15 @@ private Q_SLOTS:
     void fichierIllisible();
     void mauvaisesOptions_data();
     void mauvaisesOptions();
+    void bornesDesOptions();
+    void exportsReels_data();
+    void exportsReels();
+    void nouvelAn();
+    void jourSauteParLeFuseau();
+    void fichiersSansFin_data();
+    void fichiersSansFin();
+    void carnetDesReglagesIntrouvable();
+    void fichierDesReglagesIllisible();
 };
 
 void TstCli::aide()
@@ -541,6 +552,153 @@ void TstCli::carnetParDefaut()
     QCOMPARE(Textes(lancer({"--today", "2027-02-10", "--format", "rows", "--no-prefs"})),
              QStringList{});
     QVERIFY(!QFileInfo::exists(home.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
+}
+
+void TstCli::bornesDesOptions()
+{
+    // The sliders' ends: 188 days back and 189 ahead.
+    const Issue r =
+        lancer({"--today", "2026-12-12", "--past", "188", "--ahead", "189", "--no-prefs"});
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(r.sortie.section(u'\n', 0, 0),
+             QStringLiteral("12/12/2026 : Événements du 07/06/2026 au 19/06/2027."));
+}
+
+void TstCli::exportsReels_data()
+{
+    const QString vcards = QStringLiteral(QUORISEL_VCARDS);
+    QTest::addColumn<QString>("contacts");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lignes");
+    QTest::newRow("lines ending in CR CR LF")
+        << vcards + "/telephone_21_crcrlf.vcf"
+        << QStringList{"--today", "2026-07-10", "--past", "0", "--ahead", "180"}
+        << QStringList{
+               "|4|" + Nb({"14/07/1985", "Amélie", "Léger", "<amelie@example.fr>",
+                           "+33 6 98 76 54 32"}) +
+                   Age(u"🎂", 41),
+               "|173|" + Nb({"30/12/1992", "Bastien", "Roux", "01 44 55 66 77"}) + Age(u"🎂", 34)};
+    // An empty address before the real one, and a card with an empty one only.
+    QTest::newRow("empty e-mail and telephone first")
+        << vcards + "/messagerie_email_vide.vcf"
+        << QStringList{"--today", "2027-03-01", "--past", "188", "--ahead", "10"}
+        << QStringList{
+               "|-119|" + Nb({"02/11/1990", "Chidi", "Okafor"}) + Age(u"🎂", 36),
+               "|7|" + Nb({"08/03/1979", "Linh", "Nguyen", "<linh.nguyen@example.net>",
+                           "+33 7 12 34 56 78"}) +
+                   Age(u"🎂", 48)};
+    QTest::newRow(".vcard files in a folder")
+        << vcards + "/sync/perso" << QStringList{"--today", "2027-05-01", "--ahead", "10"}
+        << QStringList{"|4|" + Nb({"05/05/1993", "Eva", "Ernst"}) + Age(u"🎂", 34)};
+    // One year old: "1 an", not "1 ans".
+    QTest::newRow("one year")
+        << QStringLiteral("UN") << QStringList{"--today", "2027-02-10"}
+        << QStringList{"|2|" + Nb({"12/02/2026", "Bébé", "Petit", "🎂", "1", "an"})};
+}
+
+void TstCli::exportsReels()
+{
+    QFETCH(QString, contacts);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lignes);
+    if (contacts == u"UN")
+        contacts = fichier("un-an.vcf", Carte("uid-1", "Petit;Bébé", "BDAY:2026-02-12\r\n"));
+    const Issue r = lancer(QStringList{"--no-prefs", "--contacts", contacts, "--format", "rows"} +
+                           options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Lignes(r), lignes);
+}
+
+void TstCli::nouvelAn()
+{
+    // Seven days back on 2 January: dates without a year are looked for in
+    // last year's December too, as dated ones are.
+    const QString f = fichier("nouvel-an.txt", "30/12 Réveillon\n31/12/1999 An 2000\n5/1 Rois\n");
+    const QString c = fichier("nouvel-an.vcf", Carte("uid-r", "Noël;Rose", "BDAY:--1230\r\n"));
+    const Issue r = lancer({"--today", "2027-01-02", "--past", "7", "--ahead", "0", "--events", f,
+                            "--contacts", c, "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Lignes(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + Nb({"30/12", "Rose", "Noël"}),
+                                     "|-2|31/12/1999 An 2000" + Age(u"🎉", 27)}));
+}
+
+void TstCli::jourSauteParLeFuseau()
+{
+    // Samoa went from 29 to 31 December 2011: the day that never was still
+    // gets its date and its calendar delay, between its neighbours.
+    const QString f = fichier("apia.txt", "29/12 Avant\n30/12 Sans jour\n31/12 Après\n");
+    const Issue r = lancer({"--today", "2012-01-01", "--past", "5", "--ahead", "0", "--events", f,
+                            "--format", "rows"},
+                           QStringLiteral("Pacific/Apia"));
+    QCOMPARE(r.statut, 0);
+    QStringList cellules;
+    for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
+        cellules.append(l.section(u'\t', 1, 3));
+    QCOMPARE(cellules, (QStringList{"-3\t29/12 Avant\t2011-12-29 12:00:00",
+                                    "-2\t30/12 Sans jour\t2011-12-30 12:00:00",
+                                    "-1\t31/12 Après\t2011-12-31 12:00:00"}));
+}
+
+void TstCli::fichiersSansFin_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+    QTest::newRow("/dev/urandom") << QStringLiteral("/dev/urandom");
+    QTest::newRow("FIFO without a writer") << QStringLiteral("FIFO");
+}
+
+void TstCli::fichiersSansFin()
+{
+    // Read, these would never end or never start: refused at once.
+    QFETCH(QString, chemin);
+    if (chemin == u"FIFO") {
+        chemin = m_dir.filePath("tube.txt");
+        QFile::remove(chemin);
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+    }
+    const Issue r = lancer({"--no-prefs", "--events", chemin});
+    QCOMPARE(r.statut, 2);
+    QCOMPARE(r.sortie, QString());
+    QVERIFY2(r.erreurs.contains(chemin) && r.erreurs.contains(u"not a regular file"),
+             qPrintable(r.erreurs));
+}
+
+void TstCli::carnetDesReglagesIntrouvable()
+{
+    // As with --contacts, a location of the settings that gives nothing is
+    // named on stderr, and the others are read.
+    const auto home = homeAvecReglages("Carnet Adresses :@: :Carnet:\t:Parti:\tAbsent:Cartes:\n");
+    const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QVERIFY2(r.erreurs.contains(home->home() + QStringLiteral("/Parti")) &&
+                 r.erreurs.contains(u"no such file or folder"),
+             qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(u"\"Absent:Cartes:\": its volume or folder is gone"),
+             qPrintable(r.erreurs));
+    QVERIFY(!r.erreurs.contains(home->home() + QStringLiteral("/Carnet")));
+    QVERIFY(Lignes(r).last().contains(u"Anne"));
+    // --contacts replaces them: no word of the settings' locations.
+    const Issue option = lancer({"--today", "2027-02-10", "--contacts", home->home() + "/Autre"});
+    QCOMPARE(option.erreurs, QString());
+}
+
+void TstCli::fichierDesReglagesIllisible()
+{
+    // A preferences file that cannot be read: the file and the system's
+    // reason on stderr, and the run goes on with the defaults.
+    TestSupport::TempHome home;
+    const QString prefs = home.dataHome() + u'/' + Fncts::NomDossierPref.toString() + u'/' +
+                          Fncts::NomFichierPrefs.toString();
+    QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
+    // A regular file whose reading fails, for any user.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), prefs));
+    const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QVERIFY2(r.erreurs.contains(prefs + QStringLiteral(": Input/output error")),
+             qPrintable(r.erreurs));
+    QCOMPARE(r.sortie.section(u'\n', 0, 0),
+             QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027."));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

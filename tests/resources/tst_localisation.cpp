@@ -16,6 +16,8 @@ private Q_SLOTS:
     void marqueurs();
     void listes();
     void infosTexte();
+    void touchesDuClavier_data();
+    void touchesDuClavier();
     void traductions_data();
     void traductions();
     void traducteurInstalleApres();
@@ -40,15 +42,22 @@ void TestLocalisation::francaisParDefaut_data()
         << GrBoxFich_HT()
         << QStringLiteral(
                "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
-               "touche ⌥ tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
-               "TextEdit");
+               "touche Alt tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
+               "l'éditeur de texte");
+    // The .csv file is written with ";" between its fields.
     QTest::newRow("Btn_Export_HT")
         << Btn_Export_HT()
         << QStringLiteral(
-               "Presser la touche ⌥ quand vous cliquez le bouton “Exporter…” pour ouvrir le "
-               "fichier (dans TextEdit).\nPresser la touche ⇧ quand vous cliquez le bouton "
-               "“Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” et "
-               "séparateur “.”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+               "Presser la touche Alt quand vous cliquez le bouton “Exporter…” pour ouvrir le "
+               "fichier (dans l’éditeur de texte).\nPresser la touche ⇧ quand vous cliquez le "
+               "bouton “Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” "
+               "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+    QTest::newRow("Btn_EnvEmail_HT")
+        << Btn_EnvEmail_HT()
+        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic pour afficher "
+                          "la personne dans Carnet d'adresses");
+    QTest::newRow("Txt_an") << Txt_an() << QStringLiteral(" an");
+    QTest::newRow("Txt_ans") << Txt_ans() << QStringLiteral("ans");
     QTest::newRow("Infos_Text_Don")
         << Infos_Text_Don()
         << QStringLiteral(
@@ -73,14 +82,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 68);
+    QCOMPARE(table.size(), 69);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 68);
+    QCOMPARE(cles.size(), 69);
 }
 
 void TestLocalisation::marqueurs_data()
@@ -115,7 +124,7 @@ void TestLocalisation::infosTexte()
 {
     const QStringList lignes = Infos_Texte().split(u'\n');
     const QStringList exemples = {
-        QStringLiteral("Exemple de fichier texte à réaliser avec TextEdit (ou autre) :"),
+        QStringLiteral("Exemple de fichier texte à réaliser avec l'éditeur de texte (ou autre) :"),
         QStringLiteral("14/2 Saint Valentin (tous les ans)"),
         QStringLiteral("25/12/00 Noël (tous les ans également)"),
         QStringLiteral("24/05/1970 Je suis né (devrait être un jour férié ;-) )"),
@@ -126,7 +135,8 @@ void TestLocalisation::infosTexte()
         QStringLiteral(" "),
         QStringLiteral(
             "Ces exemples sont au format de date JJ/MM/AA. Vous devez sélectionner le bon, ainsi "
-            "que l'encodage du fichier (le même que lors de l'enregistrement avec TextEdit)."),
+            "que l'encodage du fichier (le même que lors de l'enregistrement avec l'éditeur de "
+            "texte)."),
     };
     const qsizetype debut = lignes.indexOf(exemples.first());
     QVERIFY(debut > 0);
@@ -134,6 +144,44 @@ void TestLocalisation::infosTexte()
     QCOMPARE(lignes.mid(debut, exemples.size()), exemples);
     for (const QString& ligne : lignes)
         QVERIFY2(!ligne.isEmpty(), "an empty line is written as a single space");
+}
+
+void TestLocalisation::touchesDuClavier_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("an");
+    QTest::addColumn<QString>("editeur"); // "the text editor"
+    QTest::newRow("français") << QString() << QStringLiteral(" an")
+                              << QStringLiteral("éditeur de texte");
+    QTest::newRow("anglais") << QStringLiteral("en") << QStringLiteral(" year")
+                             << QStringLiteral("the text editor");
+    QTest::newRow("néerlandais") << QStringLiteral("nl") << QStringLiteral(" jaar")
+                                 << QStringLiteral("de teksteditor");
+}
+
+// On this desktop the keys are Alt and Ctrl, and the files open in the text
+// editor: no text names the other system's keys or its editor.
+void TestLocalisation::touchesDuClavier()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, an);
+    QFETCH(QString, editeur);
+    for (const auto& entree : Table()) {
+        const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
+        for (const QString& mac : {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"),
+                                   QStringLiteral("TextEdit")})
+            QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
+    }
+    const QString email = Btn_EnvEmail_HT(langue);
+    QVERIFY(email.contains(u"Ctrl") && email.contains(u"Alt"));
+    for (const QString& texte : {GrBoxFich_HT(langue), Btn_Export_HT(langue)}) {
+        QVERIFY2(texte.contains(u"Alt"), qPrintable(texte));
+        QVERIFY2(texte.contains(editeur), qPrintable(texte));
+    }
+    QVERIFY(Btn_Export_HT(langue).contains(u"“.csv”") &&
+            Btn_Export_HT(langue).contains(u"“;”"));
+    QVERIFY(Infos_Texte(langue).contains(u"Ctrl") && Infos_Texte(langue).contains(editeur));
+    QCOMPARE(Txt_an(langue), an);
 }
 
 void TestLocalisation::traductions_data()

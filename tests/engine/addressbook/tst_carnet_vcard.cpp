@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -37,15 +39,17 @@ private Q_SLOTS:
     void emplacementsMelanges();
     void emplacementsParDefaut();
     void emplacementIllisible();
+    void fichiersSpeciaux();
     void arretDuVisiteur();
 };
 
 void TstCarnetVCard::dossierEnOrdreDesChemins()
 {
-    // One card per file, one sub-folder per address book; any letter case of
-    // the extension; other files ignored.
+    // One card per file, one sub-folder per address book; .vcf and .vcard in
+    // any letter case; other files ignored.
     const CarnetVCard carnet({Fixtures + QStringLiteral("/sync")});
-    QCOMPARE(Uids(carnet), (QStringList{"perso-a", "perso-b", "travail-c", "travail-d"}));
+    QCOMPARE(Uids(carnet), (QStringList{"perso-a", "perso-b", "perso-e", "travail-c", "travail-f",
+                                        "travail-d"}));
     QCOMPARE(Uids(carnet), Uids(carnet)); // read again at each call, same order
 }
 
@@ -100,12 +104,30 @@ void TstCarnetVCard::emplacementIllisible()
     QCOMPARE(Uids(carnet), QStringList{"a"});
 }
 
+void TstCarnetVCard::fichiersSpeciaux()
+{
+    // A FIFO without a writer would block the scan for ever, a device would
+    // never end: only regular files are read, links resolved.
+    TestSupport::TempHome maison;
+    const QString d = maison.home() + QStringLiteral("/d");
+    maison.ecrire(QStringLiteral("d/a.vcf"), Carte("a"));
+    const QString fifo = maison.home() + QStringLiteral("/tube.vcf");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, d + QStringLiteral("/tube.vcf")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d + QStringLiteral("/zero.vcf")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), d + QStringLiteral("/alea.vcard")));
+    QCOMPARE(CarnetVCard::Fichiers({d}), QStringList{d + QStringLiteral("/a.vcf")});
+    // Named as locations of their own.
+    const CarnetVCard carnet({fifo, QStringLiteral("/dev/zero"), d});
+    QCOMPARE(Uids(carnet), QStringList{"a"});
+}
+
 void TstCarnetVCard::arretDuVisiteur()
 {
     const CarnetVCard carnet(
         {Fixtures + QStringLiteral("/sync"), Fixtures + QStringLiteral("/web_30.vcf")});
     QCOMPARE(Uids(carnet, 2), (QStringList{"perso-a", "perso-b"}));
-    QCOMPARE(Uids(carnet).size(), 7);
+    QCOMPARE(Uids(carnet).size(), 9);
 }
 
 QTEST_GUILESS_MAIN(TstCarnetVCard)

@@ -124,6 +124,29 @@ void TstLecteurVCard::fixtures_data()
                                 << "" << QStringList{"autre@example.org"} << QStringList{}
                                 << QList<int>{24, 5, 0};
 
+    // Every line ends in CR CR LF, as some phones write.
+    const QString crcrlf = QStringLiteral("telephone_21_crcrlf.vcf");
+    QTest::newRow("2.1 CR CR LF, QP soft break")
+        << crcrlf << 0 << ""
+        << "Amélie"
+        << "Léger"
+        << "" << QStringList{"amelie@example.fr"} << QStringList{"+33 6 98 76 54 32"}
+        << QList<int>{14, 7, 1985};
+    QTest::newRow("2.1 CR CR LF, second card")
+        << crcrlf << 1 << ""
+        << "Bastien"
+        << "Roux"
+        << "" << QStringList{} << QStringList{"01 44 55 66 77"} << QList<int>{30, 12, 1992};
+
+    // Empty values are read as they stand: the event text skips them.
+    const QString vide = QStringLiteral("messagerie_email_vide.vcf");
+    QTest::newRow("3.0 empty preferred e-mail and telephone first")
+        << vide << 0 << "mail-linh"
+        << "Linh"
+        << "Nguyen"
+        << "" << QStringList{"", "linh.nguyen@example.net"} << QStringList{"", "+33 7 12 34 56 78"}
+        << QList<int>{8, 3, 1979};
+
     const QString cou = QStringLiteral("courrier_40.vcf");
     QTest::newRow("4.0 tel URI, --0229, data URI photo")
         << cou << 0 << "urn:uuid:6f1c2d3e-4a5b-4c6d-8e7f-901a2b3c4d5e"
@@ -182,6 +205,8 @@ void TstLecteurVCard::cartesParFichier_data()
     QTest::newRow("desktop 3.0") << "bureau_30.vcf" << 2;
     QTest::newRow("web 3.0") << "web_30.vcf" << 3;
     QTest::newRow("mail client 4.0") << "courrier_40.vcf" << 3;
+    QTest::newRow("phone 2.1, CR CR LF") << "telephone_21_crcrlf.vcf" << 2;
+    QTest::newRow("mail 3.0, empty addresses") << "messagerie_email_vide.vcf" << 2;
 }
 
 void TstLecteurVCard::cartesParFichier()
@@ -207,6 +232,7 @@ void TstLecteurVCard::dates_data()
     QTest::newRow("basic") << QByteArray("BDAY:19700524") << 24 << 5 << 1970;
     QTest::newRow("extended") << QByteArray("BDAY:1970-05-24") << 24 << 5 << 1970;
     QTest::newRow("spaces") << QByteArray("BDAY: 1970-05-24 ") << 24 << 5 << 1970;
+    QTest::newRow("stray CR") << QByteArray("BDAY:1970-05-24\r \r\r") << 24 << 5 << 1970;
     QTest::newRow("date-time Z") << QByteArray("BDAY:19700524T120000Z") << 24 << 5 << 1970;
     QTest::newRow("date-time late, offset")
         << QByteArray("BDAY:1970-05-24T23:30:00-05:00") << 24 << 5 << 1970;
@@ -271,6 +297,17 @@ void TstLecteurVCard::structure_data()
     QTest::newRow("mixed CRLF and LF")
         << QByteArray("BEGIN:VCARD\r\nN:A;B\nEND:VCARD\r\nBEGIN:VCARD\nN:C;D\r\nEND:VCARD\n")
         << QStringList{"B|A", "D|C"};
+    // Any run of CR before LF is one line end.
+    QTest::newRow("CR CR LF") << QByteArray("BEGIN:VCARD\r\r\nN:A;B\r\r\nEND:VCARD\r\r\n")
+                              << QStringList{"B|A"};
+    QTest::newRow("stray CRs on BEGIN and END")
+        << QByteArray("BEGIN:VCARD\r\r\r\nN:A;B\nEND:VCARD \r\n") << QStringList{"B|A"};
+    QTest::newRow("CRs at the very end") << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\r\r")
+                                         << QStringList{"B|A"};
+    QTest::newRow("CR CR LF folded and soft-broken")
+        << QByteArray("BEGIN:VCARD\r\r\nN;ENCODING=QUOTED-PRINTABLE:A=\r\r\nZ;B\r\r\n"
+                      "FN:x\r\r\n y\r\r\nEND:VCARD\r\r\n")
+        << QStringList{"B|AZ"};
     QTest::newRow("letter case") << QByteArray("begin:vcard\nn:a;b\nEnd:VCard\n")
                                  << QStringList{"b|a"};
     QTest::newRow("folded with space and tab")
@@ -336,6 +373,7 @@ void TstLecteurVCard::identifiantDeriveStable()
     QByteArray crlf = carte;
     crlf.replace("\n", "\r\n");
     QCOMPARE(Uid(crlf), uid);
+    QCOMPARE(Uid(QByteArray(carte).replace("\n", "\r\r\n")), uid);
     QCOMPARE(Uid(QByteArray(carte).replace("N:Martin;Paul", "N:Mar\n tin;Paul")), uid);
     QCOMPARE(Uid(QByteArray(carte).replace("TEL:01", "TEL:02\nEMAIL:p@m.fr")), uid);
     QCOMPARE(Uid("\xEF\xBB\xBF" + carte), uid);

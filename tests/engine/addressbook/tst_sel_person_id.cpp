@@ -97,7 +97,7 @@ void TstSelPersonID::cartesDesFixtures()
             ++cartes;
         }
     }
-    QCOMPARE(cartes, 16);
+    QCOMPARE(cartes, 22);
 }
 
 void TstSelPersonID::nomsEtIdentifiantsBizarres_data()

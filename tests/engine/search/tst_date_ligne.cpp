@@ -25,6 +25,8 @@ private Q_SLOTS:
     void dateLigne_dateHeure();
     void ligneEnEvenement_data();
     void ligneEnEvenement();
+    void lignesSaisonnieres_data();
+    void lignesSaisonnieres();
     void lignesIdentiques();
     void arretApresUneLigne_data();
     void arretApresUneLigne();
@@ -221,6 +223,67 @@ void TstDateLigne::ligneEnEvenement()
     const EvenementLigne ev = EvaluerLigne(ligne, ctx);
     QCOMPARE(ev.dansFenetre, listee);
     if (listee) {
+        QCOMPARE(ev.jour, jour);
+        QCOMPARE(ev.texte, texte);
+    }
+}
+
+void TstDateLigne::lignesSaisonnieres_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<QString>("ligne");
+    QTest::addColumn<QDate>("jour"); // invalid: not listed
+    QTest::addColumn<QString>("texte");
+    auto age = [](int n) {
+        return QString(Nb) + QStringLiteral("🎉") + Nb + QString::number(n) + Nb +
+               (n == 1 ? "an" : "ans");
+    };
+    // Seven days back on 2 January: the window starts last year, and so does
+    // the search for a date written without a year.
+    const QDate deuxJanvier(2027, 1, 2);
+    QTest::newRow("no year, across the new year")
+        << deuxJanvier << -7 << 0 << "30/12 Réveillon" << QDate(2026, 12, 30) << "30/12 Réveillon";
+    QTest::newRow("dated, across the new year")
+        << deuxJanvier << -7 << 0 << "31/12/1999 An 2000" << QDate(2026, 12, 31)
+        << "31/12/1999 An 2000" + age(27);
+    QTest::newRow("no year, after today this year: not listed")
+        << deuxJanvier << -7 << 0 << "5/1 Épiphanie" << QDate() << QString();
+    QTest::newRow("no year, default window seen on 1 March")
+        << QDate(2027, 3, 1) << -180 << 180 << "1/10 Vendanges" << QDate(2026, 10, 1)
+        << "1/10 Vendanges";
+    // 29 February comes back on the 29th in a leap year, with or without a year.
+    const QDate vingtFevrier(2024, 2, 20);
+    QTest::newRow("29 February 1980 in 2024")
+        << vingtFevrier << -60 << 30 << "29/02/1980 Né" << QDate(2024, 2, 29)
+        << "29/02/1980 Né" + age(44);
+    QTest::newRow("29 February without a year in 2024")
+        << vingtFevrier << -60 << 30 << "29/02 Bissextile" << QDate(2024, 2, 29)
+        << "29/02 Bissextile";
+    QTest::newRow("29 February of a common year, as written, in a leap year")
+        << QDate(2028, 2, 20) << -5 << 30 << "29/02/2023 X" << QDate(2028, 2, 29)
+        << "29/02/2023 X" + age(5);
+    QTest::newRow("one year: singular")
+        << QDate(2026, 12, 12) << 0 << 30 << "25/12/2025 Premier Noël" << QDate(2026, 12, 25)
+        << "25/12/2025 Premier Noël" + age(1);
+}
+
+void TstDateLigne::lignesSaisonnieres()
+{
+    QFETCH(QDate, aujourdhui);
+    QFETCH(int, inf);
+    QFETCH(int, sup);
+    QFETCH(QString, ligne);
+    QFETCH(QDate, jour);
+    QFETCH(QString, texte);
+    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
+    ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
+    ctx.reglages.txtAns = QStringLiteral("ans");
+    ctx.reglages.txtAn = QStringLiteral("an");
+    const EvenementLigne ev = EvaluerLigne(ligne, ctx);
+    QCOMPARE(ev.dansFenetre, jour.isValid());
+    if (jour.isValid()) {
         QCOMPARE(ev.jour, jour);
         QCOMPARE(ev.texte, texte);
     }

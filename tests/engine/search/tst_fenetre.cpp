@@ -24,6 +24,8 @@ private Q_SLOTS:
     void dateSansAnnee();
     void regleAnnuelle_data();
     void regleAnnuelle();
+    void regleSansAnnee_data();
+    void regleSansAnnee();
     void regleMensuelle_data();
     void regleMensuelle();
     void delaiHeureEte();
@@ -142,15 +144,24 @@ void TstFenetre::regleAnnuelle_data()
         << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 12, 28) << QDate(2025, 12, 28) << true;
     QTest::newRow("one more year")
         << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 1, 10) << QDate(2026, 1, 10) << true;
+    QTest::newRow("exactly on the window's first day")
+        << QDate(2026, 12, 12) << -10 << 0 << QDate(1990, 12, 2) << QDate(2026, 12, 2) << true;
+    QTest::newRow("the day before the window's first day")
+        << QDate(2026, 12, 12) << -10 << 0 << QDate(1990, 12, 1) << QDate(2027, 12, 1) << false;
     QTest::newRow("378 days: first occurrence only")
         << QDate(2026, 12, 12) << -188 << 189 << QDate(1990, 6, 10) << QDate(2026, 6, 10) << true;
     QTest::newRow("future year is not moved back")
         << QDate(2026, 12, 12) << -180 << 180 << QDate(2030, 6, 30) << QDate(2030, 6, 30) << false;
     QTest::newRow("29 February in a common year")
         << QDate(2027, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2027, 2, 28) << true;
-    // The clamped day is carried into the extra year, as adding years does.
+    // Each year starts again from the day as written: the day cut in the
+    // common year is not carried into the leap one.
     QTest::newRow("29 February, extra year into a leap year")
-        << QDate(2027, 12, 20) << -10 << 100 << QDate(1980, 2, 29) << QDate(2028, 2, 28) << true;
+        << QDate(2027, 12, 20) << -10 << 100 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
+    QTest::newRow("29 February, window from a common year into a leap one")
+        << QDate(2024, 2, 20) << -60 << 30 << QDate(1980, 2, 29) << QDate(2024, 2, 29) << true;
+    QTest::newRow("29 February carried from a leap year into a common one")
+        << QDate(2025, 2, 20) << -60 << 30 << QDate(2024, 2, 29) << QDate(2025, 2, 28) << true;
     QTest::newRow("29 February in a leap year")
         << QDate(2028, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
 }
@@ -173,6 +184,46 @@ void TstFenetre::regleAnnuelle()
         RegleAnnuelle(evenement, evenement.year(), evenement.month(), evenement.day(), f, annee),
         occurrence);
     QCOMPARE(annee, occurrence.year());
+}
+
+void TstFenetre::regleSansAnnee_data()
+{
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<int>("inf");
+    QTest::addColumn<int>("sup");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<int>("mois");
+    QTest::addColumn<QDate>("occurrence");
+    QTest::addColumn<bool>("dedans");
+    // A window across the new year starts last year: the date is looked for there first.
+    QTest::newRow("30 December seen on 2 January")
+        << QDate(2027, 1, 2) << -7 << 0 << 30 << 12 << QDate(2026, 12, 30) << true;
+    QTest::newRow("1 October seen on 1 March, default window")
+        << QDate(2027, 3, 1) << -180 << 180 << 1 << 10 << QDate(2026, 10, 1) << true;
+    QTest::newRow("before the window: next year")
+        << QDate(2027, 1, 2) << -7 << 7 << 20 << 12 << QDate(2027, 12, 20) << false;
+    QTest::newRow("after the window: not moved back")
+        << QDate(2026, 6, 1) << 0 << 10 << 30 << 12 << QDate(2026, 12, 30) << false;
+    // Built from the day as written, in the year it lands in.
+    QTest::newRow("29 February in a leap year")
+        << QDate(2024, 2, 20) << -60 << 30 << 29 << 2 << QDate(2024, 2, 29) << true;
+    QTest::newRow("29 February in a common year")
+        << QDate(2027, 2, 20) << -5 << 30 << 29 << 2 << QDate(2027, 2, 28) << true;
+}
+
+void TstFenetre::regleSansAnnee()
+{
+    QFETCH(QDate, aujourdhui);
+    QFETCH(int, inf);
+    QFETCH(int, sup);
+    QFETCH(int, jour);
+    QFETCH(int, mois);
+    QFETCH(QDate, occurrence);
+    QFETCH(bool, dedans);
+    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
+    const QDate d = RegleSansAnnee(mois, jour, f);
+    QCOMPARE(d, occurrence);
+    QCOMPARE(f.contient(d), dedans);
 }
 
 void TstFenetre::regleMensuelle_data()

@@ -67,6 +67,11 @@ void TstTextes::purgeTexte_data()
                          << "" << false << false << "abc";
     QTest::newRow("cut after removal") << "a\u0001bcdef" << 3 << ""
                                        << "" << false << false << "abc";
+    // Half an emoji would print as "?": the whole pair goes.
+    QTest::newRow("cut before a surrogate pair") << QStringLiteral("ab🎂") << 3 << ""
+                                                 << "" << false << false << "ab";
+    QTest::newRow("surrogate pair that fits") << QStringLiteral("a🎂b") << 3 << ""
+                                              << "" << false << false << QStringLiteral("a🎂");
     QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << 0 << ""
                                          << "" << false << false << QStringLiteral("a\u00A0b");
     QTest::newRow("empty") << "" << 5 << "\t"
@@ -103,6 +108,12 @@ void TstTextes::purgeEvenement()
             }
         }
     }
+    // An emoji across the 200th character goes whole, on both roads.
+    const QString debut(199, u'a');
+    QCOMPARE(PurgeEvenement(debut + QStringLiteral("🎉 x")), debut);
+    QCOMPARE(PurgeEvenement(debut + QStringLiteral("🎉\t")), debut);
+    QCOMPARE(PurgeEvenement(debut.first(198) + QStringLiteral("🎉 x")),
+             debut.first(198) + QStringLiteral("🎉"));
 }
 
 void TstTextes::texteContact_data()
@@ -123,8 +134,12 @@ void TstTextes::texteContact_data()
                                                << false << "10/12/1990" + nb + "F" + nb + "L";
     QTest::newRow("no names") << Personne("u1", "", "", n, {"a@x"}) << false << false
                               << "10/12/1990" + nb + "<a@x>";
-    QTest::newRow("empty e-mail still written") << Personne("u1", "F", "", n, {""}) << false
-                                                << false << "10/12/1990" + nb + "F" + nb + "<>";
+    // Exports write an empty EMAIL or TEL before the real one.
+    QTest::newRow("empty e-mail and telephone: the next ones")
+        << Personne("u1", "F", "", n, {"", "a@x", "b@x"}, {"", "01"}) << false << true
+        << "10/12/1990" + nb + "F" + nb + "<a@x>" + nb + "01";
+    QTest::newRow("only empty ones: no address, no telephone")
+        << Personne("u1", "F", "", n, {"", ""}, {""}) << false << true << "10/12/1990" + nb + "F";
     QTest::newRow("tab and line break joined up")
         << Personne("u1", "Jean\tPaul", "Du\nPont", n) << false << false
         << "10/12/1990" + nb + "JeanPaul" + nb + "DuPont";
@@ -139,10 +154,14 @@ void TstTextes::texteContact()
     QFETCH(bool, tel);
     QFETCH(QString, attendu);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
-    ContexteRun ctx{f, {}, {societe, tel, QStringLiteral("ans")}, QLocale(), {}};
+    ContexteRun ctx{f, {}, {societe, tel, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(),
+                    {}};
     const EvenementContact ev = EvaluerContact(contact, ctx);
     QVERIFY(ev.dansFenetre);
-    QVERIFY(ev.texte.startsWith(attendu));
+    const QString age = contact.naissance.anneeConnue()
+                            ? SuffixeAge(SuffixeAnniversaire, 36, QStringLiteral("ans"))
+                            : QString();
+    QCOMPARE(ev.texte, attendu + age);
 }
 
 void TstTextes::anniversaires_data()
@@ -168,6 +187,20 @@ void TstTextes::anniversaires_data()
     QTest::newRow("29 February, common year")
         << QDate(2027, 2, 20) << 0 << 30 << DateNaissance{29, 2, 1980} << QDate(2027, 2, 28)
         << age(47);
+    // The first step lands in 2023 and cuts the day; the next year starts
+    // again from the 29th.
+    QTest::newRow("29 February, leap year after a common one")
+        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 1980} << QDate(2024, 2, 29)
+        << age(44);
+    QTest::newRow("one year old: singular")
+        << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 2025} << QDate(2026, 12, 10)
+        << nb + QStringLiteral("🎂") + nb + "1" + nb + "an";
+    // Without a year the first occurrence is looked for from the window's
+    // first year, which may be last year.
+    QTest::newRow("no year, late December seen in January")
+        << QDate(2027, 1, 2) << -7 << 7 << DateNaissance{30, 12, 0} << QDate(2026, 12, 30) << "";
+    QTest::newRow("no year, 29 February in a leap year")
+        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 0} << QDate(2024, 2, 29) << "";
     QTest::newRow("no year: reference year, no age")
         << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10) << "";
     QTest::newRow("no year, next January")

@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <optional>
+
 namespace
 {
 
@@ -41,6 +43,15 @@ bool MemesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
     return true;
 }
 
+// The encoding of that name in the menu, if this system has it.
+std::optional<Encodage> EncodageNomme(const QString& nom)
+{
+    const TableEncodages& table = TableEncodagesProgramme();
+    const int rang = table.IndexDuNom(nom);
+    if (rang < 0) return std::nullopt;
+    return table.at(rang);
+}
+
 } // namespace
 
 class TstLignesFichier : public QObject
@@ -49,6 +60,8 @@ class TstLignesFichier : public QObject
 private Q_SLOTS:
     void partsCommeLeTout_data();
     void partsCommeLeTout();
+    void longuesSansFinDeLigne_data();
+    void longuesSansFinDeLigne();
 };
 
 void TstLignesFichier::partsCommeLeTout_data()
@@ -67,10 +80,9 @@ void TstLignesFichier::partsCommeLeTout()
 {
     QFETCH(QString, encodage);
     QFETCH(bool, marque);
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int rang = table.IndexDuNom(encodage);
-    if (rang < 0) QSKIP("encoding not available here");
-    const Encodage e = table.at(rang);
+    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    if (!nomme) QSKIP("encoding not available here");
+    const Encodage e = *nomme;
     for (quint32 graine : {1u, 2u, 3u}) {
         QByteArray octets = TexteMele(e, graine);
         if (marque) octets.prepend(e.encoder(QStringView(u"\uFEFF")));
@@ -84,6 +96,43 @@ void TstLignesFichier::partsCommeLeTout()
         for (qsizetype taille : {3000, 1 << 20})
             QVERIFY(MemesLignes(TexteEnLignes(longues, e, taille), TexteEnLignes(longues, e)));
     }
+}
+
+void TstLignesFichier::longuesSansFinDeLigne_data()
+{
+    QTest::addColumn<QString>("encodage");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("nombreLignes");
+    const QString nuls(6000, QChar(0));
+    const QString lettres(6000, u'é');
+    for (const char* nom : {"UTF8", "MacRoman", "UTF16", "UTF32"}) {
+        QTest::addRow("%s, NUL only", nom) << QString::fromLatin1(nom) << nuls << 1;
+        QTest::addRow("%s, no line end", nom) << QString::fromLatin1(nom) << lettres << 1;
+        QTest::addRow("%s, one LF in the middle", nom)
+            << QString::fromLatin1(nom) << lettres + u'\n' + nuls << 2;
+        QTest::addRow("%s, CR LF at the very end", nom)
+            << QString::fromLatin1(nom) << lettres + QStringLiteral("\r\n") << 1;
+        QTest::addRow("%s, one line end, then a long last line", nom)
+            << QString::fromLatin1(nom) << QStringLiteral("a\r") + lettres << 2;
+    }
+}
+
+// Long stretches without a line end, over many parts: a part with no line
+// end of its own gives no line (the part whose line runs through it reads
+// it), and the parts still give the whole text's lines.
+void TstLignesFichier::longuesSansFinDeLigne()
+{
+    QFETCH(QString, encodage);
+    QFETCH(QString, texte);
+    QFETCH(int, nombreLignes);
+    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    if (!nomme) QSKIP("encoding not available here");
+    const Encodage e = *nomme;
+    const QByteArray octets = e.encoder(texte);
+    const TexteEnLignes entier(octets, e);
+    QCOMPARE(entier.lignes().size(), nombreLignes);
+    for (qsizetype taille : {4, 7, 64, 1000, 4096})
+        QVERIFY(MemesLignes(TexteEnLignes(octets, e, taille), entier));
 }
 
 QTEST_GUILESS_MAIN(TstLignesFichier)

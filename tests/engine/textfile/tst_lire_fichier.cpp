@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -157,16 +159,35 @@ void TestLireFichier::echecLecture_data()
     QTest::addColumn<QString>("cas");
     QTest::newRow("supprimé avant la lecture") << "supprime";
     QTest::newRow("dossier") << "dossier";
+    // Never ending, or blocking for ever: refused at once, as unreadable.
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("/dev/urandom") << "/dev/urandom";
+    QTest::newRow("FIFO sans écrivain") << "fifo";
+    QTest::newRow("lien vers une FIFO") << "lien fifo";
+    QTest::newRow("lien vers /dev/zero") << "lien zero";
 }
 
 void TestLireFichier::echecLecture()
 {
     QFETCH(QString, cas);
     QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "14/02 Saint-Valentin\n");
+    const QString fifo = m_home.home() + QStringLiteral("/tube.txt");
+    const QString lien = m_home.home() + QStringLiteral("/lien.txt");
+    QFile::remove(fifo);
+    QFile::remove(lien);
+    if (cas.contains(u"fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     if (cas == QLatin1String("supprime"))
         QVERIFY(QFile::remove(chemin));
-    else
+    else if (cas == QLatin1String("dossier"))
         chemin = m_home.home();
+    else if (cas == QLatin1String("fifo"))
+        chemin = fifo;
+    else if (cas.startsWith(u"lien"))
+        QVERIFY(QFile::link(cas.endsWith(u"fifo") ? fifo : QStringLiteral("/dev/zero"),
+                            chemin = lien));
+    else
+        chemin = cas;
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     QObject fenetre;

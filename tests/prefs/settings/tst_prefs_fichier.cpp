@@ -408,10 +408,14 @@ void TestPrefsFichier::lectureImpossible()
     TestSupport::BeepRecorder beeps;
     const Charge c = Charger(AujourdHui);
     QVERIFY(c.resultat);
-    QCOMPARE(
-        alertes.alertes,
-        QStringList{QStringLiteral(
-            "Error ! Please contact the authors.\nPrefsCharger, problem while reading file!")});
+    // The file and the reason follow, so that the user can act on them.
+    QCOMPARE(alertes.alertes.size(), 1);
+    const QString attendu =
+        QStringLiteral("Error ! Please contact the authors.\nPrefsCharger, problem while reading "
+                       "file!\n") +
+        home.fichierPrefs() + QStringLiteral(": ");
+    QVERIFY2(alertes.alertes.first().startsWith(attendu), qPrintable(alertes.alertes.first()));
+    QVERIFY(alertes.alertes.first().size() > attendu.size());
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(c.f.Volume, 80);
 }
