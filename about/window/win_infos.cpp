@@ -4,14 +4,10 @@
 #include "about/update/site_web.h"
 #include "about/update/type_compil.h"
 #include "about/window/lien.h"
-#include "common/alerte.h"
-#include "common/fncts.h"
-#include "common/gui/blocage_ui.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -50,16 +46,12 @@ template <typename T> T* Place(T* controle, const char* nom, int gauche, int hau
 
 } // namespace
 
-WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : QDialog(parent), m_reglages(reglages)
+WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : FenetreModale(parent), m_reglages(reglages)
 {
     setObjectName(u"WinInfos"_qs);
     setWindowTitle(Localisation::Menu_AppleApropos());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(430, 480);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Qt::white);
-    setPalette(fond);
-    setAutoFillBackground(true);
     Construire();
 }
 
@@ -166,22 +158,8 @@ void WinInfos::DemandeDon()
     BevButtDejDon->show();
 }
 
-void WinInfos::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_ouverte) {
-        m_ouverte = true;
-        Event_Opening();
-    }
-}
-
 void WinInfos::Event_Opening()
 {
-    Fncts::LabBlockUI_Opening(this);
-    Fncts::DecPosCtrl(this);
-    DrapMovableModal = true;
-    DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
     CanvDevLogo->setPixmap(Image(ApparenceSombre() ? u"Tarn_Logo_Dm.svg"_qs : u"Tarn_Logo_Lm.svg"_qs));
 }
 
@@ -200,25 +178,10 @@ void WinInfos::BevButtDejDon_Pressed()
 
 void WinInfos::FermeFentr()
 {
-    if (!DrapMovableModal) return;
-    DrapMovableModal = false;
-    Fncts::DrapMenu = DrapMenuTemp;
-    Fncts::WAcrashWinClose(this);
-    QDialog::done(QDialog::Accepted);
+    Fermer(QDialog::Accepted);
 }
 
 void WinInfos::reject()
 {
     FermeFentr();
-}
-
-// Only the window's buttons close it.
-void WinInfos::closeEvent(QCloseEvent* event)
-{
-    if (DrapMovableModal) {
-        event->ignore();
-        Fncts::BeepNbT(1);
-        return;
-    }
-    QDialog::closeEvent(event);
 }

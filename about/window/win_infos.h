@@ -2,7 +2,8 @@
 // The About window, which also serves as the donation request at launch.
 #include "prefs/settings/reglages.h"
 
-#include <QDialog>
+#include "common/modale/fenetre_modale.h"
+
 #include <QUrl>
 
 class Lien;
@@ -10,7 +11,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-class WinInfos : public QDialog
+class WinInfos : public FenetreModale
 {
     Q_OBJECT
 public:
@@ -27,22 +28,17 @@ public:
     static QUrl AdresseEmail(const QString& adresse);
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Event_Opening() override;
     void reject() override; // Escape: the same as "Ok"
 
 private:
     void Construire();
     void ConstruireLiens();
     void ConstruireBoutons();
-    void Event_Opening();
     void BevButtDon_Pressed();
     void BevButtDejDon_Pressed();
 
     Reglages& m_reglages;
-    bool DrapMovableModal = false;
-    bool DrapMenuTemp = false;
-    bool m_ouverte = false;
 
     QLabel* CanvIcon;
     QLabel* StaticTextNomProg;

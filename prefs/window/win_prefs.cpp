@@ -2,7 +2,6 @@
 
 #include "common/alerte.h"
 #include "common/fncts.h"
-#include "common/gui/blocage_ui.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/login_items.h"
 #include "prefs/window/rang_carnets.h"
@@ -10,7 +9,6 @@
 #include "resources/localisation.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -34,16 +32,11 @@ QCheckBox* CaseACocher(const QString& nom, const QString& texte, QWidget* parent
 } // namespace
 
 WinPrefs::WinPrefs(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
-    : QDialog(fenetreMain), m_reglages(reglages), m_fenetreMain(fenetreMain), m_policeListe(policeListe),
+    : FenetreModale(fenetreMain), m_reglages(reglages), m_fenetreMain(fenetreMain), m_policeListe(policeListe),
       m_apercu(std::move(apercu))
 {
     setObjectName(u"WinPrefs"_qs);
     setWindowTitle(Localisation::WinPref_Title());
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Qt::white);
-    setPalette(fond);
-    setAutoFillBackground(true);
     Construire();
 }
 
@@ -100,24 +93,9 @@ void WinPrefs::Construire()
     colonne->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void WinPrefs::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!m_ouverte) {
-        m_ouverte = true;
-        Event_Opening();
-    }
-}
-
 void WinPrefs::Event_Opening()
 {
-    Fncts::LabBlockUI_Opening(this);
-    Fncts::DecPosCtrl(this);
     Placer();
-    DrapMovableModal = true;
-    DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
-
     CetAppShPath = LoginItems::CheminProgramme();
     if (CetAppShPath.isEmpty())
         Fncts::AlerteSimple({u"Error !"_qs, u"Please contact the authors."_qs, QString(),
@@ -179,21 +157,3 @@ void WinPrefs::reject()
     PushButtAnnuler_Pressed();
 }
 
-void WinPrefs::Fermer(int resultat)
-{
-    DrapMovableModal = false;
-    Fncts::DrapMenu = DrapMenuTemp;
-    Fncts::WAcrashWinClose(this);
-    QDialog::done(resultat);
-}
-
-// Only OK and Cancel close the window.
-void WinPrefs::closeEvent(QCloseEvent* event)
-{
-    if (DrapMovableModal) {
-        event->ignore();
-        Fncts::BeepNbT(1);
-        return;
-    }
-    QDialog::closeEvent(event);
-}

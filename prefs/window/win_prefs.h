@@ -5,7 +5,8 @@
 #include "prefs/fonts/police_liste.h"
 #include "prefs/settings/reglages.h"
 
-#include <QDialog>
+#include "common/modale/fenetre_modale.h"
+
 #include <QFont>
 
 #include <functional>
@@ -17,7 +18,7 @@ class QPushButton;
 class QSlider;
 class RangCarnets;
 
-class WinPrefs : public QDialog
+class WinPrefs : public FenetreModale
 {
     Q_OBJECT
 public:
@@ -41,16 +42,13 @@ public:
     void PushButtAnnuler_Pressed();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Event_Opening() override;
     void reject() override; // Escape: Cancel
 
 private:
     void Construire();
     QWidget* ConstruirePolices();
-    void Event_Opening();
     void Placer();
-    void Fermer(int resultat);
     void PopupFont_Change();
 
     Reglages& m_reglages;
@@ -58,12 +56,9 @@ private:
     QFont m_policeListe;
     ApercuListe m_apercu;
 
-    bool DrapMovableModal = false;
-    bool DrapMenuTemp = false;
     bool MemChBoxLogIt = false;
     QString CetAppShPath;
     bool InitWinPref = false;
-    bool m_ouverte = false;
 
     QCheckBox* CheckBoxLogItems;
     QCheckBox* CheckBoxPasMemeJ;
