@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 
 #include <QCommandLineParser>
 

@@ -1,63 +1,11 @@
 #include "cli/parametres.h"
 
-#include "engine/addressbook/carnet_vcard.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 #include "prefs/settings/reglages_utilisateur.h"
 
 #include <QFileInfo>
 
-namespace
-{
-
-// The first row of the encodings menu, without building the whole table.
-Encodage Utf8()
-{
-    return Encodage(QStringLiteral("UTF8"), QByteArrayLiteral("UTF-8"));
-}
-
-void FichierDesReglages(const ReglagesUtilisateur& u, ParametresListe& p)
-{
-    if (!u.fenetre.CheckBoxDsFichText || u.reglages.FichTxtPath.isEmpty()) return;
-    // A path whose volume or folders are gone still names a file the user
-    // expects to be read: it is reported, not skipped.
-    p.fichierPerdu = u.reglages.FichText.isEmpty();
-    p.fichier = p.fichierPerdu ? u.reglages.FichTxtPath : u.reglages.FichText;
-}
-
-} // namespace
-
-ParametresListe ParametresSansPrefs()
-{
-    ParametresListe p;
-    p.fenetre.tolerInf = -7;
-    p.fenetre.tolerSup = 7;
-    p.encodage = Utf8();
-    return p;
-}
-
-ParametresListe ParametresDesReglages(const ReglagesUtilisateur& u)
-{
-    ParametresListe p = ParametresSansPrefs();
-    p.fenetre.tolerInf = u.fenetre.SliderTolerInf;
-    p.fenetre.tolerSup = u.fenetre.SliderTolerSup;
-    p.fenetre.derniereDate = u.reglages.DerniereDate;
-    FichierDesReglages(u, p);
-    if (u.fenetre.PopupEncodSrc != 0)
-        p.encodage = TableEncodagesProgramme().at(u.fenetre.PopupEncodSrc);
-    p.ordreDates = u.fenetre.PopupFDate;
-    p.carnet = u.fenetre.CheckBoxDsAdrBook;
-    if (p.carnet) {
-        // Saved locations that are all gone give no contacts, not the defaults.
-        p.emplacements = u.reglages.CarnetAdresses.isEmpty() ? CarnetVCard::EmplacementsParDefaut()
-                                                             : CheminsCarnetAdresses(u.reglages);
-    }
-    p.AffCompagny = u.reglages.AffCompagny;
-    p.AffTelPhone = u.reglages.AffTelPhone;
-    p.gardes = u.gardes;
-    return p;
-}
-
-void AppliquerOptions(const OptionsListe& o, ParametresListe& p)
+void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
     if (o.passe) p.fenetre.tolerInf = -*o.passe;
     if (o.depuis.isValid()) {
@@ -82,9 +30,9 @@ void AppliquerOptions(const OptionsListe& o, ParametresListe& p)
     if (o.sansTelephone) p.AffTelPhone = false;
 }
 
-ParametresListe DefinirParametres(const OptionsListe& o)
+ParametresRecherche DefinirParametres(const OptionsListe& o)
 {
-    ParametresListe p =
+    ParametresRecherche p =
         o.sansPrefs ? ParametresSansPrefs() : ParametresDesReglages(ChargerReglagesUtilisateur({}));
     AppliquerOptions(o, p);
     return p;

@@ -1,10 +1,10 @@
 #include "cli/run_cli.h"
 
+#include "cli/parametres.h"
 #include "cli/sortie.h"
 #include "common/alerte.h"
 #include "common/horloge.h"
-#include "engine/addressbook/carnet_vcard.h"
-#include "engine/textfile/lire_fichier.h"
+#include "prefs/search_inputs/execution_recherche.h"
 
 #include <QFileInfo>
 
@@ -49,42 +49,16 @@ QString RaisonEchec(const QString& chemin)
     return QStringLiteral("read error");
 }
 
-} // namespace
-
-void ExecuterRecherche(const ParametresListe& p, RunCli& run)
+QString MessageEchec(EchecEntrees echec, const QString& fichier)
 {
-    const FenetreRecherche fenetre = CalculerFenetre(Fncts::Maintenant(), p.fenetre);
-    EntreesRecherche& e = run.entrees;
-    e = EntreesParDefaut(fenetre);
-    if (p.fichierPerdu) {
-        run.erreur =
-            QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
-                .arg(p.fichier);
-        return;
-    }
-    if (!p.fichier.isEmpty()) {
-        LectureFichier lecture = LireFichier(p.fichier, p.encodage);
-        if (lecture.statut != StatutLecture::Lu) {
-            run.erreur = QStringLiteral("cannot read the event file \"%1\": %2")
-                             .arg(p.fichier, RaisonEchec(p.fichier));
-            return;
-        }
-        e.TabFich = std::move(lecture.lignes);
-        e.ThDrapDsFichText = true;
-    }
-    if (p.carnet) {
-        e.ThDrapDsAdrBook = true;
-        e.carnet = std::make_shared<CarnetVCard>(p.emplacements);
-    }
-    e.reglages.AffCompagny = p.AffCompagny;
-    e.reglages.AffTelPhone = p.AffTelPhone;
-    e.importants = p.gardes;
-    e.positions = DefPosJMA(p.ordreDates, true);
-    ThreadMDate_Run(e, run.resultats);
-    run.liste.ResetListe();
-    run.liste.Remplir(run.resultats, fenetre.LaDateThr);
-    run.label = TexteFenetre(fenetre, e.locale);
+    if (echec == EchecEntrees::FichierPerdu)
+        return QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
+            .arg(fichier);
+    return QStringLiteral("cannot read the event file \"%1\": %2")
+        .arg(fichier, RaisonEchec(fichier));
 }
+
+} // namespace
 
 int MainListe(const QStringList& arguments)
 {
@@ -102,16 +76,16 @@ int MainListe(const QStringList& arguments)
         const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
         Fncts::SetSourceHeure([midi] { return midi; });
     }
-    const ParametresListe p = DefinirParametres(a.options);
+    const ParametresRecherche p = DefinirParametres(a.options);
     for (const QString& avertissement : AvertissementsContacts(a.options.contacts))
         Signaler(avertissement);
 
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
-    static RunCli* const run = new RunCli;
+    static RunRecherche* const run = new RunRecherche;
     ExecuterRecherche(p, *run);
-    if (!run->erreur.isEmpty()) {
-        Signaler(run->erreur);
+    if (run->echec != EchecEntrees::Aucun) {
+        Signaler(MessageEchec(run->echec, p.fichier));
         return 2;
     }
     bool ecrit = true;

@@ -1,8 +1,8 @@
 // Repairing and reading binary garbage: NettoiBadEncod on 10 MB of random
 // bytes, LireFichier on a 10 MB binary file, in a few encodings.
 #include "engine/textfile/lire_fichier.h"
-#include "prefs/encodings/nettoyage.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/nettoyage.h"
+#include "common/encodings/table_encodages.h"
 
 #include <QElapsedTimer>
 #include <QFile>

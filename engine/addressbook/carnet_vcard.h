@@ -1,6 +1,6 @@
 #pragma once
 // The address book as a list of locations, each a .vcf file or a folder of them.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Reads the contacts of vCard files (2.1, 3.0 and 4.0), several cards per file.
 // A broken card (no END, or cut by the next BEGIN) is skipped, never the file.
 #include "engine/addressbook/valeurs_vcard.h"
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 // Decoding of vCard property values: parameters, quoted-printable, character
 // sets, backslash escapes, structured values and birthdays.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -3,6 +3,7 @@
 #include "common/alerte.h"
 #include "common/blocs_paralleles.h"
 #include "common/horloge.h"
+#include "engine/types/date_texte.h"
 #include "engine/search/fenetre.h"
 #include "resources/localisation.h"
 

@@ -2,7 +2,7 @@
 // The event list: one row per event of the last run, seven text cells, sorted
 // by delay. The main window shows it in a table view; the export, the kept
 // events and the e-mail command read its cells.
-#include "engine/search/evenements_importants.h"
+#include "engine/types/evenements_importants.h"
 #include "engine/search/resultats.h"
 
 #include <QAbstractTableModel>

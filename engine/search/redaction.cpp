@@ -1,6 +1,6 @@
 #include "engine/search/redaction.h"
 
-#include "engine/search/evenements_importants.h"
+#include "engine/types/date_texte.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How one line of the event text file and one contact become an event of the
 // result lists.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 #include "engine/search/date_ligne.h"
 #include "engine/search/fenetre.h"
 #include "engine/search/resultats.h"

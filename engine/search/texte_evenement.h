@@ -1,6 +1,6 @@
 #pragma once
 // The text of an event: cleaning, the age suffix, and the text of a contact.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 // The worker of a search run and the inputs it reads.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 #include "engine/search/date_ligne.h"
-#include "engine/search/evenements_importants.h"
+#include "engine/types/evenements_importants.h"
 #include "engine/search/fenetre.h"
 #include "engine/search/resultats.h"
 #include "engine/search/texte_evenement.h"

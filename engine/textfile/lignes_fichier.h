@@ -1,6 +1,6 @@
 #pragma once
 // Cutting the bytes of a text file into lines, in the file's encoding.
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -3,8 +3,8 @@
 #include "common/alerte.h"
 #include "common/blocs_paralleles.h"
 #include "engine/textfile/lignes_fichier.h"
-#include "prefs/encodings/nettoyage.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/nettoyage.h"
+#include "common/encodings/table_encodages.h"
 #include "resources/localisation.h"
 
 #include <QFile>

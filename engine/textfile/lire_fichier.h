@@ -1,6 +1,6 @@
 #pragma once
 // Reading the event text file into the lines a search run uses.
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 #include "common/files/chemins.h"
 #include "common/files/dossiers.h"
 #include "common/files/element.h"
+#include "engine/types/date_texte.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"

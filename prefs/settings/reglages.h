@@ -2,7 +2,7 @@
 // The application's settings record, and the values of the main window's
 // controls that the preferences file carries. Both are plain data: the main
 // window copies them to and from its controls, quorisel-list reads them.
-#include "engine/search/evenements_importants.h"
+#include "engine/types/evenements_importants.h"
 
 #include <QDateTime>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "prefs/settings/reglages_dependances.h"
 
-#include "prefs/encodings/nettoyage.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/nettoyage.h"
+#include "common/encodings/table_encodages.h"
 #include "resources/localisation.h"
 
 namespace Prefs

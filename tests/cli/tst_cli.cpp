@@ -1,5 +1,5 @@
 // quorisel-list as a user runs it: the built program, its output and status.
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 #include "prefs/settings/dossier_pref.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared helpers of the engine tests: a window for a given day, a fake
 // address book, a run over lines and contacts.
-#include "engine/search/contact.h"
+#include "engine/types/contact.h"
 #include "engine/search/fenetre.h"
 #include "engine/search/thread_mdate.h"
 

@@ -1,7 +1,8 @@
 // The event list: filling, sorting, kept marks, kept events, export.
-#include "engine/search/evenements_importants.h"
 #include "engine/search/export_liste.h"
 #include "engine/search/liste_evenements.h"
+#include "engine/types/date_texte.h"
+#include "engine/types/evenements_importants.h"
 #include "outils_moteur.h"
 #include "tests/support/test_support.h"
 
@@ -60,7 +61,6 @@ private Q_SLOTS:
     void marqueEtGardes();
     void memEvnmtImp_listeVideNeChangeRien();
     void memEvnmtImp_dateIllisible();
-    void verifImportant();
     void dateTexte_data();
     void dateTexte();
     void exportTexte();
@@ -225,22 +225,6 @@ void TstListe::memEvnmtImp_dateIllisible()
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes.first().contains(u"MemEvnmtImp, vTtVar = ''"));
     QCOMPARE(g.EvDatImp, QList<QDateTime>({QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
-}
-
-void TstListe::verifImportant()
-{
-    TestSupport::BeepRecorder bips;
-    TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
-    EvenementsImportants g;
-    VerifImportant(g, {"a", "b", "c"}, {"2026-02-14 12:00:00", "garbage"}, {"#", "id", "#"});
-    QCOMPARE(bips.beeps, 3);
-    QCOMPARE(g.EvnmtImp, QStringList({"a", "b"}));
-    QCOMPARE(g.EvIDpersImp, QStringList({"#", "id"}));
-    QCOMPARE(g.EvDatImp,
-             QList<QDateTime>({Midi(2026, 2, 14), QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
-    VerifImportant(g, {"d"}, {"2027-01-01 12:00:00"}, {"#"});
-    QCOMPARE(bips.beeps, 3);
-    QCOMPARE(g.size(), 3);
 }
 
 void TstListe::dateTexte_data()

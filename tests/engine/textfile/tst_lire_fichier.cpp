@@ -1,5 +1,5 @@
 #include "engine/textfile/lire_fichier.h"
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 #include "resources/localisation.h"
 #include "tests/support/test_support.h"
 

@@ -1,6 +1,7 @@
 #include "common/files/chemins.h"
 #include "common/files/dossiers.h"
-#include "prefs/encodings/table_encodages.h"
+#include "engine/types/date_texte.h"
+#include "common/encodings/table_encodages.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"

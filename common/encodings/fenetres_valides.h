@@ -11,7 +11,7 @@
 // without doing so: UTF-8 has an automaton of its own, the other encodings a
 // table of the converter's answers, learnt as bytes come, and the converter
 // fed in long runs where the table cannot follow (shift states).
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "prefs/encodings/fenetres_valides.h"
+#include "common/encodings/fenetres_valides.h"
 
-#include "prefs/encodings/modele_encodage.h"
+#include "common/encodings/modele_encodage.h"
 
 #include <QStringConverter>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "prefs/encodings/nettoyage.h"
+#include "common/encodings/nettoyage.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>

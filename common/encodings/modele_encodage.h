@@ -6,9 +6,9 @@
 // walk then follows. Where a byte puts the converter in a state the table
 // cannot describe (an escape sequence, a byte-order mark), the rest of that
 // window is read by the converter itself, fed in long runs.
-#include "prefs/encodings/decodeur_suivi.h"
-#include "prefs/encodings/encodage.h"
-#include "prefs/encodings/fenetres_valides.h"
+#include "common/encodings/decodeur_suivi.h"
+#include "common/encodings/encodage.h"
+#include "common/encodings/fenetres_valides.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

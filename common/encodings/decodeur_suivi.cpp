@@ -1,4 +1,4 @@
-#include "prefs/encodings/decodeur_suivi.h"
+#include "common/encodings/decodeur_suivi.h"
 
 DecodeurSuivi::DecodeurSuivi(const QByteArray& charset, bool sansEtat)
     : QStringDecoder(charset.constData(), sansEtat ? Flag::Stateless : Flag::ConvertInitialBom)

@@ -1,7 +1,7 @@
-#include "prefs/encodings/nettoyage.h"
+#include "common/encodings/nettoyage.h"
 
 #include "common/alerte.h"
-#include "prefs/encodings/fenetres_valides.h"
+#include "common/encodings/fenetres_valides.h"
 
 namespace Fncts
 {

@@ -1,4 +1,4 @@
-#include "tests/prefs/encodings/reference_nettoyage.h"
+#include "tests/common/encodings/reference_nettoyage.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 
 #include "common/alerte.h"
 

@@ -1,4 +1,4 @@
-#include "prefs/encodings/table_encodages.h"
+#include "common/encodings/table_encodages.h"
 
 // Display names in menu order, each with the character-set name the converters
 // know it by. Where no converter knows a set, the name stays: its row is

@@ -1,4 +1,4 @@
-#include "prefs/encodings/types_fichiers.h"
+#include "common/encodings/types_fichiers.h"
 
 #include <QStringList>
 

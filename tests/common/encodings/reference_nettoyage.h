@@ -1,7 +1,7 @@
 #pragma once
 // The repair done the plain way, feeding the converter one byte at a time:
 // the oracle that the fast walk must match exactly.
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 // The fast repair against the plain one (the converter fed byte by byte), on
 // many short random and nearly valid texts, with a fixed seed.
-#include "prefs/encodings/nettoyage.h"
-#include "tests/prefs/encodings/reference_nettoyage.h"
+#include "common/encodings/nettoyage.h"
+#include "tests/common/encodings/reference_nettoyage.h"
 #include "tests/support/test_support.h"
 
 #include <QStringEncoder>

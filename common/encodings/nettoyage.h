@@ -1,7 +1,7 @@
 #pragma once
 // Repair and normalisation of texts in a given encoding, and the program's
 // own encoding.
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

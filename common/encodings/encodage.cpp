@@ -1,4 +1,4 @@
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QHash>
 #include <QMutex>

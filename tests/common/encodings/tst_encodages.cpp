@@ -1,5 +1,5 @@
-#include "prefs/encodings/table_encodages.h"
-#include "prefs/encodings/types_fichiers.h"
+#include "common/encodings/table_encodages.h"
+#include "common/encodings/types_fichiers.h"
 #include "tests/support/test_support.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "prefs/encodings/modele_encodage.h"
+#include "common/encodings/modele_encodage.h"
 
 #include <QMutexLocker>
 #include <QStringConverter>

@@ -1,7 +1,7 @@
 #pragma once
 // The table of source encodings (`EncodFich`) with the parallel table of their
 // display names (`TampTab`): row n of the encoding pop-up menu is entry n of both.
-#include "prefs/encodings/encodage.h"
+#include "common/encodings/encodage.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,38 @@
+#include "prefs/search_inputs/execution_recherche.h"
+
+#include "common/horloge.h"
+#include "engine/addressbook/carnet_vcard.h"
+#include "engine/textfile/lire_fichier.h"
+
+EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
+                                  EntreesRecherche& e)
+{
+    e = EntreesParDefaut(CalculerFenetre(maintenant, p.fenetre));
+    if (p.fichierPerdu) return EchecEntrees::FichierPerdu;
+    if (!p.fichier.isEmpty()) {
+        LectureFichier lecture = LireFichier(p.fichier, p.encodage);
+        if (lecture.statut != StatutLecture::Lu) return EchecEntrees::FichierIllisible;
+        e.TabFich = std::move(lecture.lignes);
+        e.ThDrapDsFichText = true;
+    }
+    if (p.carnet) {
+        e.ThDrapDsAdrBook = true;
+        e.carnet = std::make_shared<CarnetVCard>(p.emplacements);
+    }
+    e.reglages.AffCompagny = p.AffCompagny;
+    e.reglages.AffTelPhone = p.AffTelPhone;
+    e.importants = p.gardes;
+    e.positions = DefPosJMA(p.ordreDates, true);
+    return EchecEntrees::Aucun;
+}
+
+void ExecuterRecherche(const ParametresRecherche& p, RunRecherche& run)
+{
+    run.echec = EntreesDesParametres(p, Fncts::Maintenant(), run.entrees);
+    if (run.echec != EchecEntrees::Aucun) return;
+    const EntreesRecherche& e = run.entrees;
+    ThreadMDate_Run(e, run.resultats);
+    run.liste.ResetListe();
+    run.liste.Remplir(run.resultats, e.fenetre.LaDateThr);
+    run.label = TexteFenetre(e.fenetre, e.locale);
+}

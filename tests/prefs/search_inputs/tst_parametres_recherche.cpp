@@ -1,0 +1,150 @@
+// From the settings to a run: the window's controls and record, and the
+// settings as quorisel-list loads them, give the same inputs and rows.
+#include "common/files/chemins.h"
+#include "prefs/search_inputs/execution_recherche.h"
+#include "prefs/settings/reglages_utilisateur.h"
+#include "tests/prefs/settings/prefs_test_support.h"
+#include "tests/support/test_support.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace
+{
+
+const QDateTime Maintenant(QDate(2027, 2, 14), QTime(9, 30));
+
+QStringList Lignes(const ListeEvenements& l)
+{
+    QStringList lignes;
+    for (int r = 0; r < l.rowCount(); ++r) {
+        QStringList cellules;
+        for (int c = 0; c < ListeEvenements::NbColonnes; ++c)
+            cellules.append(l.cellule(r, c));
+        lignes.append(cellules.join(u'|'));
+    }
+    return lignes;
+}
+
+} // namespace
+
+class TstParametresRecherche : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sources_data();
+    void sources();
+    void memesLignesQueLesPrefsLues();
+    void fichierIllisibleSansRun();
+};
+
+void TstParametresRecherche::sources_data()
+{
+    QTest::addColumn<bool>("caseFichier");
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("fichier"); // as resolved; "" when its folders are gone
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<bool>("perdu");
+    QTest::newRow("file read") << true << ":tmp:e.txt"
+                               << "/tmp/e.txt"
+                               << "/tmp/e.txt" << false;
+    QTest::newRow("box off") << false << ":tmp:e.txt"
+                             << "/tmp/e.txt"
+                             << "" << false;
+    QTest::newRow("no path") << true << ""
+                             << ""
+                             << "" << false;
+    QTest::newRow("folder gone") << true << ":x:e.txt"
+                                 << ""
+                                 << ":x:e.txt" << true;
+}
+
+void TstParametresRecherche::sources()
+{
+    QFETCH(bool, caseFichier);
+    QFETCH(QString, chemin);
+    QFETCH(QString, fichier);
+    EtatFenetre etat;
+    etat.CheckBoxDsFichText = caseFichier;
+    etat.CheckBoxDsAdrBook = false;
+    etat.SliderTolerInf = ParametresFenetre::PositionDernierLancement;
+    etat.SliderTolerSup = 30;
+    etat.PopupFDate = 2;
+    Reglages r;
+    r.FichTxtPath = chemin;
+    r.FichText = fichier;
+    r.DerniereDate = Maintenant.addDays(-3);
+    r.AffCompagny = true;
+    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    QTEST(p.fichier, "attendu");
+    QTEST(p.fichierPerdu, "perdu");
+    QCOMPARE(p.fenetre.tolerInf, ParametresFenetre::PositionDernierLancement);
+    QCOMPARE(p.fenetre.tolerSup, 30);
+    QCOMPARE(p.fenetre.derniereDate, r.DerniereDate);
+    QCOMPARE(p.ordreDates, 2);
+    QCOMPARE(p.encodage.nomAffiche(), QStringLiteral("UTF8"));
+    QVERIFY(!p.carnet);
+    QVERIFY(p.emplacements.isEmpty());
+    QVERIFY(p.AffCompagny);
+    if (p.fichierPerdu) {
+        EntreesRecherche e;
+        QCOMPARE(EntreesDesParametres(p, Maintenant, e), EchecEntrees::FichierPerdu);
+    }
+}
+
+// The window runs from its controls and record; quorisel-list from the
+// preferences file they were saved to. Same rows, kept event first.
+void TstParametresRecherche::memesLignesQueLesPrefsLues()
+{
+    TestPrefs::PrefsHome home;
+    TestSupport::FixedClock horloge(Maintenant);
+    const QString evenements = home.home() + QStringLiteral("/evenements.txt");
+    {
+        QFile f(evenements);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("20/02/1990 Anniversaire de Léa\n1/3 Printemps\n14/02 Saint-Valentin\n");
+    }
+    EtatFenetre etat;
+    etat.CheckBoxDsAdrBook = false;
+    etat.SliderTolerInf = -10;
+    etat.SliderTolerSup = 20;
+    etat.PopupFDate = 1; // day/month/year
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = Maintenant;
+    r.FichText = evenements;
+    r.FichTxtPath = Fncts::AbsPath_f(evenements);
+    EvenementsImportants gardes;
+    gardes.EvnmtImp.append(QStringLiteral("Gardé"));
+    gardes.EvDatImp.append(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+    gardes.EvIDpersImp.append(QStringLiteral("#"));
+    QVERIFY(r.PrefsSauver(etat, gardes, TestPrefs::Contexte()));
+
+    RunRecherche fenetre;
+    ExecuterRecherche(ParametresDesReglages(etat, r, gardes), fenetre);
+    RunRecherche liste;
+    ExecuterRecherche(ParametresDesReglages(ChargerReglagesUtilisateur({})), liste);
+
+    QCOMPARE(fenetre.echec, EchecEntrees::Aucun);
+    QCOMPARE(liste.echec, EchecEntrees::Aucun);
+    const QStringList lignes = Lignes(fenetre.liste);
+    QVERIFY2(lignes.size() == 4, qPrintable(lignes.join(u"\n")));
+    QVERIFY(fenetre.liste.estGarde(0));
+    QCOMPARE(Lignes(liste.liste), lignes);
+    QCOMPARE(liste.label, fenetre.label);
+}
+
+void TstParametresRecherche::fichierIllisibleSansRun()
+{
+    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::DialogRecorder dialogues;
+    ParametresRecherche p = ParametresSansPrefs();
+    p.fichier = QStringLiteral("/nonexistent/evenements.txt");
+    RunRecherche run;
+    ExecuterRecherche(p, run);
+    QCOMPARE(run.echec, EchecEntrees::FichierIllisible);
+    QCOMPARE(run.liste.rowCount(), 0);
+    QCOMPARE(dialogues.dialogues.size(), 1); // the reader's own message, once
+}
+
+QTEST_GUILESS_MAIN(TstParametresRecherche)
+#include "tst_parametres_recherche.moc"
