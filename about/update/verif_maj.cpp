@@ -1,7 +1,7 @@
 #include "about/update/verif_maj.h"
 
 #include "common/fncts.h"
-#include "prefs/encodings/nettoyage.h"
+#include "common/encodings/nettoyage.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -73,14 +73,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 68);
+    QCOMPARE(table.size(), 74);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 68);
+    QCOMPARE(cles.size(), 74);
 }
 
 void TestLocalisation::marqueurs_data()
