@@ -13,7 +13,8 @@ namespace
 
 void DefinirFamille(QFont& police, const QString& nom)
 {
-    police.setFamily(nom.compare(NomPoliceSysteme, Qt::CaseInsensitive) == 0 ? PoliceSysteme().family() : nom);
+    const bool systeme = nom.isEmpty() || nom.compare(NomPoliceSysteme, Qt::CaseInsensitive) == 0;
+    police.setFamily(systeme ? PoliceSysteme().family() : nom);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/test_support.h"
 
 #include <QNetworkProxyFactory>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,11 +170,14 @@ void TstVerifMaJ::echec_data()
     QTest::addColumn<bool>("confiance");
     QTest::addColumn<bool>("muet");
     QTest::addColumn<bool>("aLaDemande");
+    QTest::addColumn<int>("erreur");
 
-    QTest::newRow("certificat non reconnu, à la demande") << false << false << true;
-    QTest::newRow("certificat non reconnu, discrète") << false << false << false;
-    QTest::newRow("délai dépassé, à la demande") << true << true << true;
-    QTest::newRow("délai dépassé, discrète") << true << true << false;
+    const int tls = QNetworkReply::SslHandshakeFailedError;
+    const int delai = QNetworkReply::OperationCanceledError;
+    QTest::newRow("certificat non reconnu, à la demande") << false << false << true << tls;
+    QTest::newRow("certificat non reconnu, discrète") << false << false << false << tls;
+    QTest::newRow("délai dépassé, à la demande") << true << true << true << delai;
+    QTest::newRow("délai dépassé, discrète") << true << true << false << delai;
 }
 
 // A request that gets no page: "Server Error ", the error's number, a space
@@ -183,6 +187,7 @@ void TstVerifMaJ::echec()
     QFETCH(bool, confiance);
     QFETCH(bool, muet);
     QFETCH(bool, aLaDemande);
+    QFETCH(int, erreur);
 
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder alertes;
@@ -205,7 +210,8 @@ void TstVerifMaJ::echec()
     QCOMPARE(alertes.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
     const QString explication = dialogues.dialogues[0].explication;
-    QVERIFY2(QRegularExpression(u"^Server Error \\d+ \\S.*$"_qs).match(explication).hasMatch(), qPrintable(explication));
+    QVERIFY2(QRegularExpression(u"^Server Error %1 \\S.*$"_qs.arg(erreur)).match(explication).hasMatch(),
+             qPrintable(explication));
     QVERIFY(!explication.contains(u'\n') && !explication.contains(u'\r'));
     QCOMPARE(dialogues.dialogues[0].icone, int(Fncts::IconeAttention));
 }
