@@ -59,9 +59,19 @@ void AlerteSimple(const QStringList& lignes)
     alerteHandler()(lignes.join(u'\n'));
 }
 
+QString TexteErreurAuteurs()
+{
+    return QStringLiteral("Error ! Please contact the authors.");
+}
+
 void AlerteErreur(const QString& detail)
 {
-    AlerteSimple({QStringLiteral("Error ! Please contact the authors."), detail});
+    AlerteErreur(QStringList{detail});
+}
+
+void AlerteErreur(const QStringList& details)
+{
+    AlerteSimple(QStringList{TexteErreurAuteurs()} + details);
 }
 
 AlerteHandler SetAlerteHandler(AlerteHandler handler)

@@ -14,8 +14,11 @@ namespace Fncts
 
 // Shows `lignes`, one per line, in the plain message box and waits for it.
 void AlerteSimple(const QStringList& lignes);
-// "Error ! Please contact the authors." followed by what went wrong.
+// The first line of the alerts of an internal fault.
+QString TexteErreurAuteurs();
+// "Error ! Please contact the authors." followed by what went wrong, a line each.
 void AlerteErreur(const QString& detail);
+void AlerteErreur(const QStringList& details);
 
 using AlerteHandler = std::function<void(const QString& texte)>;
 // Installs how plain alerts are shown; returns the previous handler.

@@ -9,9 +9,8 @@ QString FracTexte(const QString& texte, int partie)
 {
     const int nbFragments = int(texte.count(MarqueurValeur)) + 1;
     if (partie < 1 || nbFragments < partie) {
-        AlerteSimple({QStringLiteral("Error ! Please contact the authors."),
-                      QStringLiteral("FracTexte. Partie = ") + QString::number(partie),
-                      QStringLiteral(" "), texte});
+        AlerteErreur(QStringList{QStringLiteral("FracTexte. Partie = ") + QString::number(partie),
+                                 QStringLiteral(" "), texte});
         return {};
     }
     qsizetype debut = 0;

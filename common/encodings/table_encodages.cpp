@@ -7,11 +7,9 @@
 namespace
 {
 
-const QString ErreurAuteurs = QStringLiteral("Error ! Please contact the authors.");
-
 QString ErreurPopup()
 {
-    return ErreurAuteurs + QStringLiteral(" CreerEncodPopup");
+    return Fncts::TexteErreurAuteurs() + QStringLiteral(" CreerEncodPopup");
 }
 
 int dernierIndex(const auto& liste)
@@ -24,9 +22,10 @@ int dernierIndex(const auto& liste)
 void TableEncodages::CreerEncodTab()
 {
     if (!EncodFich.isEmpty())
-        Fncts::AlerteSimple({ErreurAuteurs, QStringLiteral("CreerEncodTab"),
-                             QStringLiteral("EncodFich should be empty (-1), and has %1 items")
-                                 .arg(dernierIndex(EncodFich))});
+        Fncts::AlerteErreur(
+            QStringList{QStringLiteral("CreerEncodTab"),
+                        QStringLiteral("EncodFich should be empty (-1), and has %1 items")
+                            .arg(dernierIndex(EncodFich))});
     for (const EncodageConnu& e : ListeEncodagesSources())
         EncodFich.append(Encodage(QString::fromUtf16(e.nomAffiche), e.nomCharset));
 }
@@ -49,9 +48,10 @@ void TableEncodages::CreerEncodPopup(MenuEncodages& menu)
     for (int i = 0; i <= dernier; ++i)
         menu.AddRow(TampTab.at(i));
     if (menu.RowCount() != dernier + 1)
-        Fncts::AlerteSimple({ErreurAuteurs, QStringLiteral("CreerEncodTab"),
-                             QStringLiteral("CePopUp.RowCount = %1").arg(menu.RowCount()),
-                             QStringLiteral("Fin_iNbre + 1 = %1").arg(dernier + 1)});
+        Fncts::AlerteErreur(
+            QStringList{QStringLiteral("CreerEncodTab"),
+                        QStringLiteral("CePopUp.RowCount = %1").arg(menu.RowCount()),
+                        QStringLiteral("Fin_iNbre + 1 = %1").arg(dernier + 1)});
 }
 
 // Removes from both tables, element for element, the encodings that cannot be

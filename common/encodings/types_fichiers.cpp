@@ -7,15 +7,13 @@ namespace FileTypes
 
 const TypeFichier& QueText()
 {
-    static const TypeFichier type{QStringLiteral("text"), QStringLiteral(".txt"),
-                                  QStringLiteral("public.text")};
+    static const TypeFichier type{QStringLiteral("text"), QStringLiteral(".txt")};
     return type;
 }
 
 const TypeFichier& QueCsv()
 {
-    static const TypeFichier type{QStringLiteral("csv"), QStringLiteral(".csv"),
-                                  QStringLiteral("public.text")};
+    static const TypeFichier type{QStringLiteral("csv"), QStringLiteral(".csv")};
     return type;
 }
 

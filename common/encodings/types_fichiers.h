@@ -9,7 +9,6 @@ namespace FileTypes
 struct TypeFichier {
     QString nom;
     QString extensions; // ";"-separated, each with its full stop
-    QString conformeA;
 };
 
 const TypeFichier& QueText(); // "text", ".txt"

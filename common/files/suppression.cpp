@@ -1,7 +1,6 @@
 #include "common/files/suppression.h"
 
 #include "common/files/element.h"
-#include "common/fncts.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +24,7 @@ bool RetirerFichier(const QString& chemin)
     return ExisteElement(chemin);
 }
 
-bool ViderDossier(const QString& dossier, bool sensibleArret)
+bool ViderDossier(const QString& dossier, std::atomic<bool>* arret)
 {
     const QFileInfoList enfants = QDir(dossier).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                               QDir::System | QDir::NoDotAndDotDot);
@@ -34,26 +33,25 @@ bool ViderDossier(const QString& dossier, bool sensibleArret)
         if (!EstDossierReel(enfant.filePath()) && RetirerFichier(enfant.filePath())) echec = true;
     for (const QFileInfo& enfant : enfants) {
         if (echec) break;
-        if (EstDossierReel(enfant.filePath()))
-            echec = RemoveFileOrFolder(enfant.filePath(), sensibleArret);
+        if (EstDossierReel(enfant.filePath())) echec = RemoveFileOrFolder(enfant.filePath(), arret);
     }
     return echec;
 }
 
 } // namespace
 
-bool RemoveFileOrFolder(const QString& element, bool sensibleArret)
+bool RemoveFileOrFolder(const QString& element, std::atomic<bool>* arret)
 {
-    if (sensibleArret && ArretUrg) return true;
+    if (arret && *arret) return true;
     bool echec = !ExisteElement(element);
     if (!echec && EstDossierReel(element)) {
-        echec = ViderDossier(element, sensibleArret);
+        echec = ViderDossier(element, arret);
         QDir().rmdir(element);
         echec = echec || ExisteElement(element);
     } else if (!echec) {
         echec = RetirerFichier(element);
     }
-    if (echec && sensibleArret) ArretUrg = true;
+    if (echec && arret) *arret = true;
     return echec;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 #include <QString>
 
+#include <atomic>
+
 namespace Fncts
 {
 
 // Removes a file, or a folder with everything in it. Returns true when the
 // removal failed (something is left); never throws. A symbolic link is
-// removed itself, never followed. With `sensibleArret`, a pending stop
-// request (ArretUrg) fails at once, and a failure sets it.
-bool RemoveFileOrFolder(const QString& element, bool sensibleArret = false);
+// removed itself, never followed. With a stop flag `arret`, a pending stop
+// fails at once, and a failure sets it, so that the caller's long work stops.
+bool RemoveFileOrFolder(const QString& element, std::atomic<bool>* arret = nullptr);
 
 } // namespace Fncts

@@ -53,11 +53,6 @@ QDateTime BorneInferieure(const QDateTime& laDateThr, const ParametresFenetre& p
 
 } // namespace
 
-QDateTime MemeDate(const QDateTime& date)
-{
-    return QDateTime(date);
-}
-
 FenetreRecherche CalculerFenetre(const QDateTime& maintenant, const ParametresFenetre& p)
 {
     FenetreRecherche f;

@@ -6,9 +6,6 @@
 #include <QLocale>
 #include <QString>
 
-// An independent copy of a date-time (a null one stays null).
-QDateTime MemeDate(const QDateTime& date);
-
 // The two sliders and the last search, as the start step reads them.
 struct ParametresFenetre {
     static constexpr int PositionDernierLancement = 1;

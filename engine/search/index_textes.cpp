@@ -1,5 +1,7 @@
 #include "engine/search/index_textes.h"
 
+#include "engine/search/mots_utf16.h"
+
 #include <bit>
 
 namespace
@@ -20,17 +22,9 @@ char32_t Suivant(QStringView t, qsizetype& i)
     return Plie(c);
 }
 
-// Four UTF-16 units in one word, the first in the low bits.
-constexpr std::uint64_t Unites = 0x0001000100010001ull;
-std::uint64_t Mot(const char16_t* p)
-{
-    return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 32 |
-           std::uint64_t(p[3]) << 48;
-}
-
 bool EstAscii(std::uint64_t mot)
 {
-    return (mot & (0xFF80 * Unites)) == 0;
+    return (mot & (0xFF80 * UnitesMot)) == 0;
 }
 
 // Four ASCII characters folded at once: in each unit, bit 7 of c + 0x3F says
@@ -38,7 +32,7 @@ bool EstAscii(std::uint64_t mot)
 std::uint64_t Minuscules(std::uint64_t mot)
 {
     const std::uint64_t capitales =
-        (mot + 0x3F * Unites) & ~(mot + 0x25 * Unites) & (0x80 * Unites);
+        (mot + 0x3F * UnitesMot) & ~(mot + 0x25 * UnitesMot) & (0x80 * UnitesMot);
     return mot | capitales >> 2;
 }
 
@@ -51,8 +45,8 @@ int ComparerSansCasse(QStringView a, QStringView b)
     // ASCII runs go without the general folding, four characters at a time.
     const qsizetype n = std::min(a.size(), b.size());
     for (; i + 4 <= n; i += 4) {
-        const std::uint64_t x = Mot(a.utf16() + i);
-        const std::uint64_t y = Mot(b.utf16() + i);
+        const std::uint64_t x = MotUtf16(a.utf16() + i);
+        const std::uint64_t y = MotUtf16(b.utf16() + i);
         if (!EstAscii(x | y)) break;
         const std::uint64_t fx = Minuscules(x);
         const std::uint64_t fy = Minuscules(y);
@@ -114,7 +108,7 @@ std::uint64_t IndexTextes::Hache(QStringView texte)
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n;) {
         if (dansMot == 0 && i + 4 <= n) {
-            const std::uint64_t w = Mot(p + i);
+            const std::uint64_t w = MotUtf16(p + i);
             if (EstAscii(w)) {
                 h = (h ^ Minuscules(w)) * Premier;
                 i += 4;

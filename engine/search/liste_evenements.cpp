@@ -104,9 +104,7 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
     if (debut == 0) {
         m_sources = res; // shares the lists
     } else {
-        m_sources.Evenmt.append(res.Evenmt);
-        m_sources.EveDate.append(res.EveDate);
-        m_sources.EveIDpers.append(res.EveIDpers);
+        m_sources.ajouter(res);
     }
     // The rows' delays are worked out in blocks on several threads.
     const qsizetype premiere = m_lignes.size();
@@ -158,8 +156,6 @@ void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
                                 QStringLiteral("'"));
             dateGardee = Fncts::Maintenant();
         }
-        gardes.EvnmtImp.append(texte(l));
-        gardes.EvDatImp.append(dateGardee);
-        gardes.EvIDpersImp.append(idPers(l));
+        gardes.ajouter(texte(l), dateGardee, idPers(l));
     }
 }

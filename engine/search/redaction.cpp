@@ -9,20 +9,6 @@ char16_t* EcrireTexte(char16_t* p, QStringView texte)
     return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
 }
 
-char16_t* EcrireNombre(char16_t* p, qint64 n)
-{
-    char16_t tampon[20];
-    char16_t* const fin = tampon + std::size(tampon);
-    char16_t* debut = fin;
-    quint64 v = n < 0 ? 0 - quint64(n) : quint64(n);
-    do {
-        *--debut = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (n < 0) *p++ = u'-';
-    return std::copy(debut, fin, p);
-}
-
 char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers)
 {
     return std::replace_copy(texte.utf16(), texte.utf16() + texte.size(), p, de.unicode(),

@@ -5,6 +5,7 @@
 // huge text.
 #include "common/blocs_paralleles.h"
 #include "engine/search/liste_evenements.h"
+#include "engine/types/entiers_texte.h"
 
 #include <QDateTime>
 #include <QString>
@@ -43,7 +44,6 @@ private:
 
 // Writes at `p` and returns the end of what was written.
 char16_t* EcrireTexte(char16_t* p, QStringView texte);
-char16_t* EcrireNombre(char16_t* p, qint64 n); // at most 20 characters
 // The text with each `de` written as `vers`.
 char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers);
 

@@ -10,9 +10,7 @@ void ResultatsRecherche::vider()
 
 void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date, const QString& id)
 {
-    m_r.Evenmt.append(texte);
-    m_r.EveDate.append(date);
-    m_r.EveIDpers.append(id);
+    m_r.ajouter(texte, date, id);
     m_index.ajouter(m_r.Evenmt.size() - 1);
 }
 
@@ -26,9 +24,7 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
                                       const QDateTime& date, const QString& id)
 {
     if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
-    m_r.Evenmt.append(texte);
-    m_r.EveDate.append(date);
-    m_r.EveIDpers.append(id);
+    m_r.ajouter(texte, date, id);
     return true;
 }
 
@@ -36,9 +32,7 @@ bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, cons
                                       const QString& id)
 {
     if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
-    m_r.Evenmt.append(std::move(texte));
-    m_r.EveDate.append(date);
-    m_r.EveIDpers.append(id);
+    m_r.ajouter(std::move(texte), date, id);
     return true;
 }
 

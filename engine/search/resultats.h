@@ -18,6 +18,20 @@ struct ResultatsRecherche {
     qsizetype DerEltImp = -1; // last index of the kept events copied first
 
     qsizetype size() const { return Evenmt.size(); }
+    // Appends one item to the three lists, which stay of equal length.
+    void ajouter(QString texte, const QDateTime& date, const QString& id)
+    {
+        Evenmt.append(std::move(texte));
+        EveDate.append(date);
+        EveIDpers.append(id);
+    }
+    // Appends all of `autres`.
+    void ajouter(const ResultatsRecherche& autres)
+    {
+        Evenmt.append(autres.Evenmt);
+        EveDate.append(autres.EveDate);
+        EveIDpers.append(autres.EveIDpers);
+    }
     void vider();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/search/texte_evenement.h"
 
 #include "engine/search/fenetre.h"
+#include "engine/search/mots_utf16.h"
+#include "engine/types/entiers_texte.h"
 
 #include <iterator>
 
@@ -89,14 +91,12 @@ QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype ma
 // only spreads above a unit that is already below).
 bool ContientControle(QStringView texte)
 {
-    constexpr std::uint64_t Unites = 0x0001000100010001ull;
     const char16_t* const p = texte.utf16();
     const qsizetype n = texte.size();
     qsizetype i = 0;
     for (; i + 4 <= n; i += 4) {
-        const std::uint64_t w = std::uint64_t(p[i]) | std::uint64_t(p[i + 1]) << 16 |
-                                std::uint64_t(p[i + 2]) << 32 | std::uint64_t(p[i + 3]) << 48;
-        if ((w - 0x20 * Unites) & ~w & (0x8000 * Unites)) return true;
+        const std::uint64_t w = MotUtf16(p + i);
+        if ((w - 0x20 * UnitesMot) & ~w & (0x8000 * UnitesMot)) return true;
     }
     for (; i < n; ++i)
         if (p[i] < 0x20) return true;
@@ -132,15 +132,7 @@ void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QStri
     // Most event texts are still shared with their line: appending in place
     // would copy them once, then grow them again.
     char16_t chiffres[12];
-    char16_t* const finChiffres = std::end(chiffres);
-    char16_t* debut = finChiffres;
-    unsigned v = age < 0 ? 0u - unsigned(age) : unsigned(age);
-    do {
-        *--debut = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v);
-    if (age < 0) *--debut = u'-';
-    const QStringView nombre(debut, finChiffres);
+    const QStringView nombre(chiffres, EcrireNombre(chiffres, age));
     QString s;
     s.reserve(texte.size() + symbole.size() + nombre.size() + txtAns.size() + 3);
     s.append(QStringView(texte)).append(EspaceInsec).append(symbole).append(EspaceInsec);

@@ -1,20 +1,12 @@
 #include "engine/types/date_texte.h"
 
+#include "engine/types/entiers_texte.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace
 {
-
-// Appends `n` zero-padded digits of `v` (v >= 0).
-void Chiffres(char16_t*& p, int v, int n)
-{
-    for (int i = n - 1; i >= 0; --i) {
-        p[i] = char16_t(u'0' + v % 10);
-        v /= 10;
-    }
-    p += n;
-}
 
 // The value of `n` ASCII digits at `debut`, or -1.
 int LireChiffres(QStringView t, qsizetype debut, int n)
@@ -47,17 +39,17 @@ void AjouterDateTexte(QString& dest, const QDateTime& date)
     // Written by hand: this runs once per listed row.
     char16_t tampon[19];
     char16_t* p = tampon;
-    Chiffres(p, annee, 4);
+    p = EcrireNombre(p, annee, 4);
     *p++ = u'-';
-    Chiffres(p, mois, 2);
+    p = EcrireNombre(p, mois, 2);
     *p++ = u'-';
-    Chiffres(p, jour, 2);
+    p = EcrireNombre(p, jour, 2);
     *p++ = u' ';
-    Chiffres(p, t.hour(), 2);
+    p = EcrireNombre(p, t.hour(), 2);
     *p++ = u':';
-    Chiffres(p, t.minute(), 2);
+    p = EcrireNombre(p, t.minute(), 2);
     *p++ = u':';
-    Chiffres(p, t.second(), 2);
+    p = EcrireNombre(p, t.second(), 2);
     dest.append(QStringView(tampon, p - tampon));
 }
 

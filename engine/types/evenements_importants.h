@@ -14,5 +14,12 @@ struct EvenementsImportants {
     QStringList EvIDpersImp;   // contact identifier, or "#" for a text-file line
 
     qsizetype size() const { return EvnmtImp.size(); }
+    // Appends one kept event to the three lists.
+    void ajouter(const QString& texte, const QDateTime& date, const QString& id)
+    {
+        EvnmtImp.append(texte);
+        EvDatImp.append(date);
+        EvIDpersImp.append(id);
+    }
     bool isEmpty() const { return EvnmtImp.isEmpty(); }
 };

@@ -15,8 +15,6 @@ void VerifImportant(EvenementsImportants& gardes, const QStringList& textes,
         QDateTime date = TexteVersDate(dates.at(i));
         // A damaged date keeps the event, dated now, so the user still sees it.
         if (!date.isValid()) date = Fncts::Maintenant();
-        gardes.EvnmtImp.append(textes.at(i));
-        gardes.EvDatImp.append(date);
-        gardes.EvIDpersImp.append(identifiants.at(i));
+        gardes.ajouter(textes.at(i), date, identifiants.at(i));
     }
 }

@@ -276,10 +276,10 @@ void TestFichiers::suppressionArborescence()
     Creer(dossier + QStringLiteral("/.cache"));
     Creer(dossier + QStringLiteral("/sous/b.txt"));
     Creer(dossier + QStringLiteral("/sous/plus bas/c.txt"));
-    QVERIFY(!RemoveFileOrFolder(dossier, false));
+    QVERIFY(!RemoveFileOrFolder(dossier));
     QVERIFY(!ExisteElement(dossier));
     const QString seul = Creer(racine() + QStringLiteral("/seul.txt"));
-    QVERIFY(!RemoveFileOrFolder(seul, false));
+    QVERIFY(!RemoveFileOrFolder(seul));
     QVERIFY(!ExisteElement(seul));
 }
 
@@ -289,16 +289,16 @@ void TestFichiers::suppressionLienNeSuitPasLaCible()
     const QString dossier = racine() + QStringLiteral("/arbre");
     QDir().mkpath(dossier);
     QVERIFY(QFile::link(racine() + QStringLiteral("/garde"), dossier + QStringLiteral("/lien")));
-    QVERIFY(!RemoveFileOrFolder(dossier, false));
+    QVERIFY(!RemoveFileOrFolder(dossier));
     QVERIFY(!ExisteElement(dossier));
     QVERIFY(QFile::exists(garde));
 }
 
 void TestFichiers::suppressionAbsente()
 {
-    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent"), false));
+    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent")));
     QVERIFY(!ArretUrg);
-    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent"), true));
+    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent"), &ArretUrg));
     QVERIFY(ArretUrg);
 }
 
@@ -323,7 +323,7 @@ void TestFichiers::suppressionVerrouillee()
     TestSupport::Verrou verrou(dossier + u'/' + verrouille);
     if (!verrou.actif()) QSKIP("this lock cannot be set by this user");
 
-    QVERIFY(RemoveFileOrFolder(dossier, false));
+    QVERIFY(RemoveFileOrFolder(dossier));
     QVERIFY(QFileInfo(dossier).isDir());
     QVERIFY(QFile::exists(reste));
     QVERIFY(!QFile::exists(a));
@@ -335,9 +335,9 @@ void TestFichiers::suppressionArretDemande()
 {
     const QString fichier = Creer(racine() + QStringLiteral("/a.txt"));
     ArretUrg = true;
-    QVERIFY(RemoveFileOrFolder(fichier, true));
+    QVERIFY(RemoveFileOrFolder(fichier, &ArretUrg));
     QVERIFY(QFile::exists(fichier));
-    QVERIFY(!RemoveFileOrFolder(fichier, false));
+    QVERIFY(!RemoveFileOrFolder(fichier));
 }
 
 void TestFichiers::dossiersUtilisateur()

@@ -1,0 +1,12 @@
+#pragma once
+// Four UTF-16 units in one 64-bit word, the first in the low bits: the text
+// tests and hashes look at four characters per step.
+#include <cstdint>
+
+constexpr std::uint64_t UnitesMot = 0x0001000100010001ull; // 1 in each unit
+
+inline std::uint64_t MotUtf16(const char16_t* p)
+{
+    return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 32 |
+           std::uint64_t(p[3]) << 48;
+}
