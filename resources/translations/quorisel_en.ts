@@ -123,6 +123,10 @@ The encoding used is the one selected below.</translation>
         <translation>Refresh</translation>
     </message>
     <message>
+        <source>Btn_Retirer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
         <source>Btn_SiteWeb</source>
         <translation>Web Site</translation>
     </message>
@@ -169,6 +173,26 @@ The encoding used is the one selected below.</translation>
     <message>
         <source>Pref_ChBoxTelPhone</source>
         <translation>Show the telephone number</translation>
+    </message>
+    <message>
+        <source>Pref_StTextCarnets</source>
+        <translation>Address book:</translation>
+    </message>
+    <message>
+        <source>Pref_CarnetFichier</source>
+        <translation>vCard file (.vcf)…</translation>
+    </message>
+    <message>
+        <source>Pref_CarnetDossier</source>
+        <translation>Folder of vCards…</translation>
+    </message>
+    <message>
+        <source>Pref_FiltreVcf</source>
+        <translation>vCards (*.vcf)</translation>
+    </message>
+    <message>
+        <source>Pref_SelectCarnet</source>
+        <translation>Select an address book:</translation>
     </message>
     <message>
         <source>StText_VolSfx</source>

@@ -123,6 +123,10 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
         <translation>Ververs</translation>
     </message>
     <message>
+        <source>Btn_Retirer</source>
+        <translation>Verwijder</translation>
+    </message>
+    <message>
         <source>Btn_SiteWeb</source>
         <translation>Website</translation>
     </message>
@@ -169,6 +173,26 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
     <message>
         <source>Pref_ChBoxTelPhone</source>
         <translation>Toon het telefoonnummer</translation>
+    </message>
+    <message>
+        <source>Pref_StTextCarnets</source>
+        <translation>Adresboek:</translation>
+    </message>
+    <message>
+        <source>Pref_CarnetFichier</source>
+        <translation>vCard-bestand (.vcf)…</translation>
+    </message>
+    <message>
+        <source>Pref_CarnetDossier</source>
+        <translation>Map met vCards…</translation>
+    </message>
+    <message>
+        <source>Pref_FiltreVcf</source>
+        <translation>vCards (*.vcf)</translation>
+    </message>
+    <message>
+        <source>Pref_SelectCarnet</source>
+        <translation>Kies een adresboek:</translation>
     </message>
     <message>
         <source>StText_VolSfx</source>

@@ -1,0 +1,97 @@
+#include "about/update/verif_maj.h"
+
+#include "common/fncts.h"
+#include "common/encodings/nettoyage.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QStringDecoder>
+
+namespace
+{
+
+qint64 JoursDepuis1970(const QDateTime& moment)
+{
+    const qint64 secondes = moment.isValid() ? moment.toSecsSinceEpoch() : 0;
+    return secondes >= 0 ? secondes / 86400 : -((-secondes + 86399) / 86400);
+}
+
+QString TexteUtf8(const QByteArray& contenu)
+{
+    QStringDecoder decodeur(QStringDecoder::Utf8);
+    const QString texte = decodeur(contenu);
+    return decodeur.hasError() ? Fncts::NettoiBadEncodTexte(contenu, Fncts::DefAppEncod()) : texte;
+}
+
+} // namespace
+
+VerifMaJ::VerifMaJ(QObject* parent, const QUrl& adresse) : QObject(parent), m_adresse(adresse)
+{
+    TimerVerMaJ.setSingleShot(true);
+    TimerVerMaJ.setInterval(1);
+    connect(&TimerVerMaJ, &QTimer::timeout, this, &VerifMaJ::TimerVerMaJ_Action);
+}
+
+void VerifMaJ::Demander()
+{
+    if (enCours()) return; // the connection is busy with the same request
+    QNetworkRequest requete(m_adresse);
+    requete.setTransferTimeout(m_delaiMs);
+    // Certificates are checked as the system does; a failed check fails the request.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(m_confiance);
+    requete.setSslConfiguration(tls);
+    m_reponse = URLCnctVerMaJ.get(requete);
+    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::Repondu);
+}
+
+void VerifMaJ::DemanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
+{
+    if (autoCheckUpdt && JoursDepuis1970(dateDuJour) - JoursDepuis1970(dateDerLaunch) > 0) {
+        Fncts::AlertVerAjour = false;
+        Demander();
+    } else {
+        Fncts::AlertVerAjour = true;
+    }
+}
+
+void VerifMaJ::Repondu()
+{
+    QNetworkReply* reponse = m_reponse;
+    m_reponse.clear();
+    if (!reponse) return;
+    reponse->deleteLater();
+    // A page the server sent, an error page included, is read as the answer;
+    // only a request that got no page is a failure.
+    if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        URLCnctVerMaJ_ContentReceived(reponse->request().url(), reponse->readAll());
+    else
+        URLCnctVerMaJ_Error(int(reponse->error()), reponse->errorString());
+}
+
+void VerifMaJ::URLCnctVerMaJ_ContentReceived(const QUrl& adresse, const QByteArray& contenu)
+{
+    Fncts::TexteVerMaJ = adresse.toString() + u'\n' + TexteUtf8(contenu);
+    TimerVerMaJ.start();
+}
+
+void VerifMaJ::URLCnctVerMaJ_Error(int numero, const QString& message)
+{
+    static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));
+    Fncts::TexteVerMaJ = QString::number(numero) + u' ' + QString(message).remove(finsDeLigne);
+    TimerVerMaJ.start();
+}
+
+void VerifMaJ::TimerVerMaJ_Action()
+{
+    if (Fncts::VrfVerMaJ(Fncts::TextesVerMaJLocalises())) {
+        TimerVerMaJ.setInterval(RelanceMs);
+        TimerVerMaJ.start();
+        return;
+    }
+    TimerVerMaJ.setInterval(1);
+    TimerVerMaJ.stop();
+    Q_EMIT Traite();
+}

@@ -1,0 +1,126 @@
+#include "about/update/vrf_ver_maj.h"
+
+#include "about/update/ouvrir_url.h"
+#include "common/alerte.h"
+#include "common/fncts.h"
+#include "common/identite.h"
+#include "resources/localisation.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace Fncts
+{
+
+namespace
+{
+
+constexpr int ReponseSiteWeb = 1;
+constexpr int ReponseRien = 2;
+constexpr int ReponseHistorique = 3;
+
+// What a version file says, once cut at "Older versions".
+struct FichierVersion {
+    QString entete;
+    QString adresse;
+    QString version;
+    QString notes;
+    bool valide() const
+    {
+        return entete.startsWith(u"Release Notes", Qt::CaseInsensitive) &&
+               adresse.startsWith(u"https://", Qt::CaseInsensitive) &&
+               version.startsWith(u"v.", Qt::CaseInsensitive);
+    }
+};
+
+QString Notes(QString notes)
+{
+    while (notes.endsWith(u'\n'))
+        notes.chop(1);
+    notes.replace(u" -- "_qs, u"\n\u2022 "_qs);
+    if (const qsizetype i = notes.indexOf(u"-- "); i >= 0) notes.replace(i, 3, u"\u2022 "_qs);
+    return notes;
+}
+
+FichierVersion Lire(QString corps)
+{
+    if (const qsizetype fin = corps.indexOf(u"Older versions"); fin >= 0) corps.truncate(fin);
+    const QStringList lignes = corps.split(u'\n');
+    FichierVersion f{lignes.value(0), lignes.value(1), lignes.value(2), {}};
+    qsizetype saute = 0;
+    if (f.version.startsWith(u"NextVers:", Qt::CaseInsensitive)) {
+        saute = lignes.value(2).size() + 1 + lignes.value(3).size() + 1;
+        f.version = lignes.value(4);
+    }
+    f.notes = Notes(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
+    return f;
+}
+
+void Impossible(const TextesVerMaJ& t, const QString& explication)
+{
+    if (!AlertVerAjour) {
+        AlertVerAjour = true;
+        return;
+    }
+    BeepNbT(1);
+    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention});
+}
+
+int Annoncer(const FichierVersion& f, const TextesVerMaJ& t)
+{
+    if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
+        if (!AlertVerAjour) {
+            AlertVerAjour = true;
+            BeepNbT(1);
+        }
+        return MyDialogBox({t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote});
+    }
+    if (!AlertVerAjour) {
+        AlertVerAjour = true;
+        return ReponseRien;
+    }
+    // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
+    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote}) == 2 ? ReponseHistorique
+                                                                                     : ReponseRien;
+}
+
+void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t)
+{
+    const FichierVersion f = Lire(corps);
+    if (!f.valide()) {
+        Impossible(t, {});
+        return;
+    }
+    const int reponse = Annoncer(f, t);
+    if (reponse == ReponseSiteWeb)
+        OuvrirUrl(QUrl(f.adresse));
+    else if (reponse == ReponseHistorique)
+        OuvrirUrl(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
+}
+
+} // namespace
+
+TextesVerMaJ TextesVerMaJLocalises()
+{
+    return {Identite::VersionCourte(),     Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(),
+            Localisation::Txt_Ver_MaJ_impo(), Localisation::Btn_Ok(),      Localisation::Btn_Historic(),
+            Localisation::Btn_SiteWeb(),   Localisation::Btn_Fermer()};
+}
+
+bool VrfVerMaJ(const TextesVerMaJ& textes)
+{
+    if (!DrapMenu) return true;
+    DrapMenu = false;
+    static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
+    const QString texte = QString(TexteVerMaJ).replace(finsDeLigne, QStringLiteral("\n"));
+    if (const qsizetype lf = texte.indexOf(u'\n'); lf < 0)
+        Impossible(textes, QStringLiteral("Server Error ") + texte);
+    else
+        Interpreter(texte.left(lf), texte.mid(lf + 1), textes);
+    TexteVerMaJ.clear();
+    DrapMenu = true;
+    return false;
+}
+
+} // namespace Fncts

@@ -1,0 +1,52 @@
+#include "prefs/fonts/police_liste.h"
+
+#include "prefs/fonts/classement_polices.h"
+#include "prefs/fonts/tables_polices.h"
+
+#include <QFontMetrics>
+
+namespace Fncts
+{
+
+namespace
+{
+
+void DefinirFamille(QFont& police, const QString& nom)
+{
+    const bool systeme = nom.isEmpty() || nom.compare(NomPoliceSysteme, Qt::CaseInsensitive) == 0;
+    police.setFamily(systeme ? PoliceSysteme().family() : nom);
+}
+
+} // namespace
+
+int HauteurLigneAuto(const QFont& police)
+{
+    // The text's height and the item views' usual margins of 2 pixels above and below.
+    return QFontMetrics(police).height() + 4;
+}
+
+qint16 NombrePolice(const QString& texte)
+{
+    bool ok = false;
+    const int n = texte.toInt(&ok);
+    return ok ? qint16(n) : qint16(0);
+}
+
+PoliceListe PoliceApercu(const QFont& base, const QString& nom, int taille, int haut)
+{
+    QFont police = base;
+    DefinirFamille(police, nom);
+    if (taille > 0) police.setPointSize(taille);
+    return {police, HauteurLigneAuto(police) + haut};
+}
+
+PoliceListe PoliceDepuisIndices(const QFont& base, const std::array<qint16, 3>& indices)
+{
+    QFont police = base;
+    if (indices[0] != 0 && !NomPoliceEntree(indices[0]).isEmpty()) DefinirFamille(police, NomPoliceEntree(indices[0]));
+    if (const int taille = NombrePolice(TabFontTailles.value(indices[1])); taille > 0) police.setPointSize(taille);
+    const int haut = indices[2] != 0 ? NombrePolice(TabFontHauts.value(indices[2])) : 0;
+    return {police, HauteurLigneAuto(police) + haut};
+}
+
+} // namespace Fncts

@@ -1,0 +1,33 @@
+#pragma once
+// Whether Quorisel opens at login, through the script "AjEffLoginItems"
+// beside the program, run with the program's path and an action as its argv.
+#include <QString>
+
+#include <functional>
+
+namespace LoginItems
+{
+
+inline constexpr QStringView Interroger = u"";
+inline constexpr QStringView Creer = u"Le_Creer";
+inline constexpr QStringView Effacer = u"L_Effacer";
+// The query's answer when the program is not opened at login.
+inline constexpr QStringView Absent = u"-1";
+
+// "resources/AjEffLoginItems" beside the running program.
+QString CheminScript();
+// The running program's path, "" when it cannot be told.
+QString CheminProgramme();
+
+// Runs the script with (`programme`, `action`); its answer, trimmed. A script
+// that cannot be run, fails or hangs answers its error text, or "" for none.
+QString AjEffLoginItems(const QString& programme, QStringView action);
+
+using Executeur = std::function<QString(const QString& programme, QStringView action)>;
+// Seam: how the script is run; an empty function restores the real script.
+Executeur SetExecuteur(Executeur executeur);
+
+// The real run of `script` (the default executor).
+QString LancerScript(const QString& script, const QString& programme, QStringView action);
+
+} // namespace LoginItems

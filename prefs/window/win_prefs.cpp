@@ -1,0 +1,159 @@
+#include "prefs/window/win_prefs.h"
+
+#include "common/alerte.h"
+#include "common/fncts.h"
+#include "prefs/fonts/tables_polices.h"
+#include "prefs/window/login_items.h"
+#include "prefs/window/rang_carnets.h"
+#include "prefs/window/volume_son.h"
+#include "resources/localisation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QCheckBox* CaseACocher(const QString& nom, const QString& texte, QWidget* parent)
+{
+    auto* boite = new QCheckBox(texte, parent);
+    boite->setObjectName(nom);
+    return boite;
+}
+
+} // namespace
+
+WinPrefs::WinPrefs(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
+    : FenetreModale(fenetreMain), m_reglages(reglages), m_fenetreMain(fenetreMain), m_policeListe(policeListe),
+      m_apercu(std::move(apercu))
+{
+    setObjectName(u"WinPrefs"_qs);
+    setWindowTitle(Localisation::WinPref_Title());
+    Construire();
+}
+
+bool WinPrefs::Montrer(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
+{
+    WinPrefs fenetre(reglages, fenetreMain, policeListe, std::move(apercu));
+    return fenetre.exec() == QDialog::Accepted;
+}
+
+void WinPrefs::Construire()
+{
+    CheckBoxLogItems = CaseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
+    CheckBoxPasMemeJ = CaseACocher(u"CheckBoxPasMemeJ"_qs, Localisation::Pref_ChBoxPasMemeJ(), this);
+    CheckBoxCompagny = CaseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
+    CheckBoxTelPhone = CaseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
+    CheckBoxAutoUpdt = CaseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
+
+    SliderVol = new QSlider(Qt::Horizontal, this);
+    SliderVol->setObjectName(u"SliderVol"_qs);
+    SliderVol->setRange(0, 100);
+    SliderVol->setValue(80);
+    SliderVol->setToolTip(u"80"_qs);
+    connect(SliderVol, &QSlider::valueChanged, this,
+            [this](int valeur) { SliderVol->setToolTip(QString::number(valeur)); });
+    auto* volume = new QHBoxLayout;
+    volume->addWidget(new QLabel(Localisation::StText_VolSfx(), this));
+    volume->addWidget(SliderVol, 1);
+
+    RangCarnetsAdresses = new RangCarnets(this);
+    RangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
+
+    PushButtOk = new QPushButton(Localisation::Btn_Ok(), this);
+    PushButtOk->setObjectName(u"PushButtOk"_qs);
+    PushButtOk->setDefault(true);
+    PushButtAnnuler = new QPushButton(Localisation::Btn_Annuler(), this);
+    PushButtAnnuler->setObjectName(u"PushButtAnnuler"_qs);
+    connect(PushButtOk, &QPushButton::clicked, this, &WinPrefs::PushButtOk_Pressed);
+    connect(PushButtAnnuler, &QPushButton::clicked, this, &WinPrefs::PushButtAnnuler_Pressed);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(PushButtAnnuler);
+    boutons->addWidget(PushButtOk);
+
+    auto* colonne = new QVBoxLayout(this);
+    for (QCheckBox* boite : {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutoUpdt})
+        colonne->addWidget(boite);
+    colonne->addSpacing(8);
+    colonne->addLayout(volume);
+    colonne->addWidget(ConstruirePolices());
+    colonne->addSpacing(8);
+    colonne->addWidget(RangCarnetsAdresses);
+    colonne->addSpacing(8);
+    colonne->addLayout(boutons);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void WinPrefs::Event_Opening()
+{
+    Placer();
+    CetAppShPath = LoginItems::CheminProgramme();
+    if (CetAppShPath.isEmpty())
+        Fncts::AlerteSimple({u"Error !"_qs, u"Please contact the authors."_qs, QString(),
+                             u"BevButtLogItems  CetteAppli = Nil"_qs});
+    MemChBoxLogIt = LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Interroger) != LoginItems::Absent;
+    CheckBoxLogItems->setChecked(MemChBoxLogIt);
+
+    CheckBoxPasMemeJ->setChecked(m_reglages.PasRechMemeJ);
+    CheckBoxCompagny->setChecked(m_reglages.AffCompagny);
+    CheckBoxTelPhone->setChecked(m_reglages.AffTelPhone);
+    CheckBoxAutoUpdt->setChecked(m_reglages.AutoCheckUpdt);
+    CreerPopupFonts(false);
+    SliderVol->setValue(App::DefVolSon(-1, false));
+    RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
+    InitWinPref = true;
+}
+
+// Centred under the main window's top, kept whole on the main display.
+void WinPrefs::Placer()
+{
+    if (!m_fenetreMain) return;
+    const QRect main = m_fenetreMain->frameGeometry();
+    const int largeur = frameGeometry().width();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const int largeurEcran = ecran ? ecran->geometry().width() : 32767;
+    const int gauche = qMin(qMax(main.left() + (main.width() - largeur) / 2, 0), largeurEcran - largeur);
+    move(gauche, main.top() + 30);
+}
+
+void WinPrefs::PushButtOk_Pressed()
+{
+    if (CheckBoxLogItems->isChecked() != MemChBoxLogIt)
+        LoginItems::AjEffLoginItems(CetAppShPath,
+                                    CheckBoxLogItems->isChecked() ? LoginItems::Creer : LoginItems::Effacer);
+    m_reglages.PasRechMemeJ = CheckBoxPasMemeJ->isChecked();
+    m_reglages.AffCompagny = CheckBoxCompagny->isChecked();
+    m_reglages.AffTelPhone = CheckBoxTelPhone->isChecked();
+    m_reglages.AutoCheckUpdt = CheckBoxAutoUpdt->isChecked();
+    m_reglages.IndLstBxFont = {qint16(PopupLstBxFontNom->currentIndex() - 1),
+                               qint16(PopupLstBxFontTaille->currentIndex()),
+                               qint16(PopupLstBxFontHaut->currentIndex())};
+    m_reglages.CarnetAdresses = RangCarnetsAdresses->stockes();
+    App::DefVolSon(qint16(SliderVol->value()), true);
+    Fermer(QDialog::Accepted);
+}
+
+void WinPrefs::PushButtAnnuler_Pressed()
+{
+    const auto& [i0, i1, i2] = m_reglages.IndLstBxFont;
+    if (PopupLstBxFontNom->currentIndex() != i0 + 1 || PopupLstBxFontTaille->currentIndex() != i1 ||
+        PopupLstBxFontHaut->currentIndex() != i2)
+        UpdtFontListBox(Fncts::NomPoliceEntree(i0), Fncts::NombrePolice(Fncts::TabFontTailles.value(i1)),
+                        Fncts::NombrePolice(Fncts::TabFontHauts.value(i2)));
+    Fermer(QDialog::Rejected);
+}
+
+void WinPrefs::reject()
+{
+    PushButtAnnuler_Pressed();
+}
+

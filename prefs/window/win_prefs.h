@@ -1,0 +1,75 @@
+#pragma once
+// The modal Preferences window: the settings not on the main window, applied
+// only by OK; the login item through its script; the sound volume; the list
+// font, previewed on the main window's list while it is chosen.
+#include "prefs/fonts/police_liste.h"
+#include "prefs/settings/reglages.h"
+
+#include "common/modale/fenetre_modale.h"
+
+#include <QFont>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class RangCarnets;
+
+class WinPrefs : public FenetreModale
+{
+    Q_OBJECT
+public:
+    // Puts a font and row height on the main window's event list.
+    using ApercuListe = std::function<void(const PoliceListe&)>;
+
+    // `fenetreMain` places the window; `policeListe` is the list's own default
+    // font, from which a choice's font is made.
+    WinPrefs(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
+
+    // Shows the window modally over the main window until OK or Cancel; true for OK.
+    static bool Montrer(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
+
+    // Fills the three font menus and selects the stored choice; with
+    // `reconstruire`, the installed fonts are listed and classified again first.
+    void CreerPopupFonts(bool reconstruire);
+    // The preview: `nom`, `taille` (0: default size) and `haut` extra pixels.
+    void UpdtFontListBox(const QString& nom, int taille, int haut);
+
+    void PushButtOk_Pressed();
+    void PushButtAnnuler_Pressed();
+
+protected:
+    void Event_Opening() override;
+    void reject() override; // Escape: Cancel
+
+private:
+    void Construire();
+    QWidget* ConstruirePolices();
+    void Placer();
+    void PopupFont_Change();
+
+    Reglages& m_reglages;
+    QWidget* m_fenetreMain;
+    QFont m_policeListe;
+    ApercuListe m_apercu;
+
+    bool MemChBoxLogIt = false;
+    QString CetAppShPath;
+    bool InitWinPref = false;
+
+    QCheckBox* CheckBoxLogItems;
+    QCheckBox* CheckBoxPasMemeJ;
+    QCheckBox* CheckBoxCompagny;
+    QCheckBox* CheckBoxTelPhone;
+    QCheckBox* CheckBoxAutoUpdt;
+    QSlider* SliderVol;
+    QComboBox* PopupLstBxFontNom;
+    QComboBox* PopupLstBxFontTaille;
+    QComboBox* PopupLstBxFontHaut;
+    RangCarnets* RangCarnetsAdresses;
+    QPushButton* PushButtOk;
+    QPushButton* PushButtAnnuler;
+};

@@ -1,0 +1,72 @@
+// The Preferences window's three list-font menus and their preview.
+#include "prefs/fonts/tables_polices.h"
+#include "prefs/window/win_prefs.h"
+#include "resources/localisation.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+QWidget* WinPrefs::ConstruirePolices()
+{
+    auto* rang = new QWidget(this);
+    auto* disposition = new QHBoxLayout(rang);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    auto* etiquette = new QLabel(Localisation::StTextFontListBox(), rang);
+    etiquette->setObjectName(u"LabelFontListBox"_qs);
+    disposition->addWidget(etiquette);
+    PopupLstBxFontNom = new QComboBox(rang);
+    PopupLstBxFontTaille = new QComboBox(rang);
+    PopupLstBxFontHaut = new QComboBox(rang);
+    PopupLstBxFontNom->setObjectName(u"PopupLstBxFontNom"_qs);
+    PopupLstBxFontTaille->setObjectName(u"PopupLstBxFontTaille"_qs);
+    PopupLstBxFontHaut->setObjectName(u"PopupLstBxFontHaut"_qs);
+    PopupLstBxFontNom->setMaxVisibleItems(20);
+    PopupLstBxFontNom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    PopupLstBxFontNom->setMinimumContentsLength(18);
+    disposition->addWidget(PopupLstBxFontNom, 1);
+    disposition->addWidget(PopupLstBxFontTaille);
+    disposition->addWidget(PopupLstBxFontHaut);
+    for (QComboBox* menu : {PopupLstBxFontNom, PopupLstBxFontTaille, PopupLstBxFontHaut})
+        connect(menu, &QComboBox::currentIndexChanged, this, &WinPrefs::PopupFont_Change);
+    return rang;
+}
+
+void WinPrefs::CreerPopupFonts(bool reconstruire)
+{
+    auto& indices = m_reglages.IndLstBxFont;
+    if (reconstruire) indices[0] = Fncts::CreerTabFonts(Fncts::NomPoliceEntree(indices[0]), 2);
+    const QSignalBlocker b0(PopupLstBxFontNom), b1(PopupLstBxFontTaille), b2(PopupLstBxFontHaut);
+
+    PopupLstBxFontNom->clear();
+    PopupLstBxFontNom->addItem(Localisation::Btn_Refresh());
+    PopupLstBxFontNom->addItems(Fncts::TabFontNoms);
+    indices[0] = qint16(qBound(0, int(indices[0]), int(Fncts::TabFontNoms.size()) - 1));
+    PopupLstBxFontNom->setCurrentIndex(indices[0] + 1);
+
+    const auto remplir = [](QComboBox* menu, const QStringList& table, int choix) {
+        menu->clear();
+        menu->addItem(u"--"_qs);
+        menu->addItems(table.mid(1));
+        menu->setCurrentIndex(choix);
+    };
+    remplir(PopupLstBxFontTaille, Fncts::TabFontTailles, indices[1]);
+    remplir(PopupLstBxFontHaut, Fncts::TabFontHauts, indices[2]);
+}
+
+void WinPrefs::PopupFont_Change()
+{
+    if (!InitWinPref) return;
+    if (PopupLstBxFontNom->currentIndex() == 0) {
+        CreerPopupFonts(true);
+        return;
+    }
+    UpdtFontListBox(PopupLstBxFontNom->currentText().mid(1), Fncts::NombrePolice(PopupLstBxFontTaille->currentText()),
+                    Fncts::NombrePolice(PopupLstBxFontHaut->currentText()));
+}
+
+void WinPrefs::UpdtFontListBox(const QString& nom, int taille, int haut)
+{
+    if (m_apercu) m_apercu(Fncts::PoliceApercu(m_policeListe, nom, taille, haut));
+}

@@ -1,0 +1,279 @@
+// The About window on real widgets: links that act on release over them, the
+// donation request and its buttons, the refused close, the help command.
+#include "about/update/ouvrir_url.h"
+#include "about/update/site_web.h"
+#include "about/window/a_propos.h"
+#include "about/window/win_infos.h"
+#include "common/fncts.h"
+#include "tests/support/test_support.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <memory>
+
+class TstWinInfos : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void liensAuRelachement_data();
+    void liensAuRelachement();
+    void adresseEmail();
+    void versionEtImages();
+    void boutons_data();
+    void boutons();
+    void texteDeLaDemandeDeDon();
+    void fermetureRefusee();
+    void modeAuLancement_data();
+    void modeAuLancement();
+    void aide_data();
+    void aide();
+
+private:
+    WinInfos* Ouvrir(bool demandeDon = false);
+    template <typename T> T* Ctrl(const char* nom) { return m_infos->findChild<T*>(QString::fromLatin1(nom)); }
+
+    std::unique_ptr<WinInfos> m_infos;
+    Reglages m_reglages;
+    QList<QUrl> m_ouvertes;
+    Fncts::OuvreurUrl m_ancien;
+};
+
+void TstWinInfos::initTestCase()
+{
+    m_ancien = Fncts::SetOuvreurUrl([this](const QUrl& u) { m_ouvertes << u; });
+}
+
+void TstWinInfos::init()
+{
+    m_reglages = Reglages{};
+    m_ouvertes.clear();
+    Fncts::DrapMenu = true;
+}
+
+void TstWinInfos::cleanup()
+{
+    m_infos.reset();
+}
+
+WinInfos* TstWinInfos::Ouvrir(bool demandeDon)
+{
+    m_infos = std::make_unique<WinInfos>(m_reglages);
+    if (demandeDon) m_infos->DemandeDon();
+    m_infos->show();
+    return m_infos.get();
+}
+
+void TstWinInfos::liensAuRelachement_data()
+{
+    QTest::addColumn<QString>("lien");
+    QTest::addColumn<bool>("enfonce");    // the button went down on the link
+    QTest::addColumn<QString>("relache"); // "dedans", "bord" (right and bottom edges), "dehors"
+    QTest::addColumn<QUrl>("ouverte");    // empty: nothing opened
+
+    const QUrl site(SiteWeb::Base());
+    QTest::newRow("site, relâché dessus") << u"Web2"_qs << true << u"dedans"_qs << site;
+    QTest::newRow("site, relâché sur le bord droit et bas") << u"Web2"_qs << true << u"bord"_qs << site;
+    QTest::newRow("site, glissé hors du lien") << u"Web2"_qs << true << u"dehors"_qs << QUrl();
+    QTest::newRow("site, relâché sans avoir été enfoncé") << u"Web2"_qs << false << u"dedans"_qs << QUrl();
+    QTest::newRow("e-mail") << u"Email2"_qs << true << u"dedans"_qs << WinInfos::AdresseEmail(u"quorisel@sarnik.fr"_qs);
+    QTest::newRow("logo de l'outil") << u"CanvDevLogo"_qs << true << u"bord"_qs << QUrl(u"https://www.qt.io"_qs);
+    QTest::newRow("logo, glissé dehors") << u"CanvDevLogo"_qs << true << u"dehors"_qs << QUrl();
+}
+
+void TstWinInfos::liensAuRelachement()
+{
+    QFETCH(QString, lien);
+    QFETCH(bool, enfonce);
+    QFETCH(QString, relache);
+    QFETCH(QUrl, ouverte);
+
+    Ouvrir();
+    auto* controle = m_infos->findChild<QWidget*>(lien);
+    QVERIFY(controle && controle->isVisible());
+    QCOMPARE(controle->cursor().shape(), Qt::PointingHandCursor);
+    if (enfonce) QTest::mousePress(controle, Qt::LeftButton, {}, QPoint(5, 5));
+    const QPoint point = relache == u"dedans" ? QPoint(5, 5)
+                         : relache == u"bord" ? QPoint(controle->width(), controle->height())
+                                              : QPoint(controle->width() + 1, 5);
+    QTest::mouseRelease(controle, Qt::LeftButton, {}, point);
+    QCOMPARE(m_ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{ouverte});
+}
+
+// The mail link's address and subject reach the mail program intact.
+void TstWinInfos::adresseEmail()
+{
+    const QUrl url = WinInfos::AdresseEmail(u"a+b&c@sarnik.fr"_qs);
+    QCOMPARE(url.scheme(), u"mailto"_qs);
+    QCOMPARE(url.path(), u"a+b&c@sarnik.fr"_qs);
+    const QString sujet = QUrlQuery(url).queryItemValue(u"Subject"_qs, QUrl::FullyDecoded);
+    QVERIFY2(sujet.startsWith(u"A propos de Quorisel v.1.6.1 Linux "_qs), qPrintable(sujet));
+    QVERIFY(sujet.endsWith(u" - 2024-02-25\u00A010:52\u00A0CET"_qs));
+    QVERIFY(!url.toEncoded().contains(' '));
+}
+
+void TstWinInfos::versionEtImages()
+{
+    Ouvrir();
+    auto* version = Ctrl<QLabel>("StaticTextVersion");
+    QCOMPARE(version->text(), u"v.1.6.1"_qs);
+    QVERIFY2(version->toolTip().startsWith(u"Linux x86-64 (Qt " QT_VERSION_STR ") - 2024-02-25"_qs) ||
+                 !QSysInfo::buildCpuArchitecture().startsWith(u"x86_64"),
+             qPrintable(version->toolTip()));
+    QCOMPARE(Ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
+    QCOMPARE(Ctrl<QLabel>("CanvDevLogo")->pixmap().size(), QSize(148, 22));
+    QCOMPARE(m_infos->size(), QSize(430, 480));
+}
+
+void TstWinInfos::boutons_data()
+{
+    QTest::addColumn<bool>("demandeDon");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<bool>("dejaDonne");
+    QTest::addColumn<bool>("pageDon");
+
+    QTest::newRow("À propos, Ok") << false << u"BoutonOk"_qs << false << false;
+    QTest::newRow("À propos, Faire un don") << false << u"BevButtDon"_qs << true << true;
+    QTest::newRow("demande, Ok: redemandé au prochain lancement") << true << u"BoutonOk"_qs << false << false;
+    QTest::newRow("demande, J'ai déjà donné") << true << u"BevButtDejDon"_qs << true << false;
+    QTest::newRow("demande, Faire un don") << true << u"BevButtDon"_qs << true << true;
+}
+
+void TstWinInfos::boutons()
+{
+    QFETCH(bool, demandeDon);
+    QFETCH(QString, bouton);
+    QFETCH(bool, dejaDonne);
+    QFETCH(bool, pageDon);
+
+    Ouvrir(demandeDon);
+    QCOMPARE(Ctrl<QPushButton>("BevButtDejDon")->isVisible(), demandeDon);
+    QVERIFY(!Fncts::DrapMenu);
+    QTest::mouseClick(m_infos->findChild<QPushButton*>(bouton), Qt::LeftButton);
+    QVERIFY(!m_infos->isVisible());
+    QVERIFY(Fncts::DrapMenu);
+    QCOMPARE(m_reglages.DejaDonne, dejaDonne);
+    QCOMPARE(m_ouvertes, pageDon ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/site/PayPage.html?Quorisel"_qs)}
+                                 : QList<QUrl>());
+}
+
+// The request's first line stands out: bold, underlined, 2 points larger.
+void TstWinInfos::texteDeLaDemandeDeDon()
+{
+    Ouvrir(true);
+    auto* texte = Ctrl<QTextEdit>("TexteInfo");
+    const QTextBlock premier = texte->document()->firstBlock();
+    QCOMPARE(premier.text(), u"Faire un don…"_qs);
+    QVERIFY(texte->toPlainText().contains(u"Merci beaucoup."_qs));
+    QVERIFY(!texte->toPlainText().contains(u'\r'));
+    const qreal taille = texte->font().pointSizeF();
+    for (auto it = premier.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        QVERIFY(f.fontWeight() == QFont::Bold && f.fontUnderline());
+        QCOMPARE(f.fontPointSize(), taille + 2);
+    }
+    const QTextCharFormat suite = premier.next().next().begin().fragment().charFormat();
+    QVERIFY(suite.fontWeight() != QFont::Bold && !suite.fontUnderline());
+}
+
+void TstWinInfos::fermetureRefusee()
+{
+    TestSupport::BeepRecorder beeps;
+    Ouvrir();
+    QVERIFY(!m_infos->close());
+    QVERIFY(m_infos->isVisible());
+    QCOMPARE(beeps.beeps, 1);
+    QTest::keyClick(m_infos.get(), Qt::Key_Escape); // like "Ok"
+    QVERIFY(!m_infos->isVisible());
+    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(!m_reglages.DejaDonne);
+}
+
+void TstWinInfos::modeAuLancement_data()
+{
+    QTest::addColumn<bool>("prefsManquantes");
+    QTest::addColumn<bool>("dejaDonne");
+    QTest::addColumn<int>("mode"); // -1: nothing shown
+
+    QTest::newRow("premier lancement: À propos") << true << false << int(APropos::ModeInfos::APropos);
+    QTest::newRow("pas encore donné: la demande") << false << false << int(APropos::ModeInfos::DemandeDon);
+    QTest::newRow("déjà donné: rien") << false << true << -1;
+}
+
+void TstWinInfos::modeAuLancement()
+{
+    QFETCH(bool, prefsManquantes);
+    QFETCH(bool, dejaDonne);
+    QFETCH(int, mode);
+    m_reglages.DejaDonne = dejaDonne;
+    const auto choisi = APropos::ModeAuLancement(prefsManquantes, m_reglages);
+    QCOMPARE(choisi ? int(*choisi) : -1, mode);
+}
+
+void TstWinInfos::aide_data()
+{
+    QTest::addColumn<bool>("drapMenu");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<bool>("aProposMontre");
+    QTest::addColumn<bool>("faq");
+
+    QTest::newRow("Lire À propos") << true << 1 << true << false;
+    QTest::newRow("Fermer") << true << 2 << false << false;
+    QTest::newRow("FAQ") << true << 3 << false << true;
+    QTest::newRow("occupé: rien") << false << 1 << false << false;
+}
+
+void TstWinInfos::aide()
+{
+    QFETCH(bool, drapMenu);
+    QFETCH(int, reponse);
+    QFETCH(bool, aProposMontre);
+    QFETCH(bool, faq);
+
+    TestSupport::DialogRecorder dialogues(reponse);
+    Fncts::DrapMenu = drapMenu;
+    bool montre = false;
+    bool boutonDejaDonne = true;
+    QTimer::singleShot(0, this, [&] { // closes the About window that the answer opened
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* infos = qobject_cast<WinInfos*>(w); infos && infos->isVisible()) {
+                montre = true;
+                boutonDejaDonne = infos->findChild<QPushButton*>(u"BevButtDejDon"_qs)->isVisible();
+                infos->FermeFentr();
+            }
+    });
+    APropos::AideAide(m_reglages);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(dialogues.dialogues.size(), drapMenu ? 1 : 0);
+    if (drapMenu) {
+        const Fncts::DemandeDialogue& d = dialogues.dialogues[0];
+        const QStringList lignes = d.message.split(u'\n');
+        QCOMPARE(lignes.size(), 4);
+        QCOMPARE(lignes[0], u"L'aide n'est pas disponible pour Quorisel."_qs);
+        QCOMPARE(lignes[1], u"Veuillez lire “À propos de Quorisel”."_qs);
+        QCOMPARE(lignes[2], u" "_qs);
+        QVERIFY2(lignes[3].startsWith(u"Cette version a été compilée pour Linux "_qs), qPrintable(lignes[3]));
+        QVERIFY(lignes[3].endsWith(u" le 2024-02-25\u00A010:52\u00A0CET."_qs));
+        QCOMPARE((QStringList{d.action, d.annuler, d.alternatif}),
+                 (QStringList{u"Lire À propos"_qs, u"Fermer"_qs, u"FAQ"_qs}));
+    }
+    QCOMPARE(montre, aProposMontre);
+    if (montre) QVERIFY(!boutonDejaDonne); // the About text, never the donation request
+    QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
+                             : QList<QUrl>());
+    QCOMPARE(Fncts::DrapMenu, drapMenu);
+}
+
+QTEST_MAIN(TstWinInfos)
+#include "tst_win_infos.moc"

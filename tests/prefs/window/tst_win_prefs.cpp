@@ -1,0 +1,332 @@
+// The Preferences window on real widgets: what OK applies and Cancel leaves,
+// the login item's script runs, the refused close, the placement, the font
+// preview and the address-book locations.
+#include "common/files/chemins.h"
+#include "common/fncts.h"
+#include "prefs/fonts/tables_polices.h"
+#include "prefs/settings/dossier_pref.h"
+#include "prefs/window/login_items.h"
+#include "prefs/window/rang_carnets.h"
+#include "prefs/window/volume_son.h"
+#include "prefs/window/win_prefs.h"
+#include "tests/support/test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+struct Appel {
+    QString programme;
+    QString action;
+    bool operator==(const Appel&) const = default;
+};
+
+} // namespace
+
+class TstWinPrefs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void elementDeConnexion_data();
+    void elementDeConnexion();
+    void okAppliqueAnnulerLaisse_data();
+    void okAppliqueAnnulerLaisse();
+    void fermetureRefusee();
+    void placement_data();
+    void placement();
+    void volume_data();
+    void volume();
+    void apercuDeLaPolice();
+    void rafraichirLesPolices();
+    void carnetsDAdresses();
+
+private:
+    WinPrefs* Ouvrir();
+    template <typename T> T* Ctrl(const char* nom) { return m_prefs->findChild<T*>(QString::fromLatin1(nom)); }
+    // On a check box's indicator, which a click in the middle of a wide box misses.
+    void Cliquer(const char* nom)
+    {
+        auto* bouton = Ctrl<QAbstractButton>(nom);
+        const bool caseACocher = qobject_cast<QCheckBox*>(bouton);
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, caseACocher ? QPoint(8, bouton->height() / 2) : QPoint());
+    }
+
+    std::unique_ptr<TestSupport::TempHome> m_home;
+    std::unique_ptr<QWidget> m_main;
+    std::unique_ptr<WinPrefs> m_prefs;
+    Reglages m_reglages;
+    QString m_reponseRequete;
+    QList<Appel> m_appels;
+    QList<PoliceListe> m_apercus;
+    QFont m_policeListe;
+};
+
+void TstWinPrefs::init()
+{
+    m_home = std::make_unique<TestSupport::TempHome>();
+    m_reglages = Reglages{};
+    m_appels.clear();
+    m_apercus.clear();
+    m_reponseRequete = u"-1"_qs;
+    LoginItems::SetExecuteur([this](const QString& programme, QStringView action) {
+        m_appels.append({programme, action.toString()});
+        return action.isEmpty() ? m_reponseRequete : u"Ok"_qs;
+    });
+    Fncts::DossierPref.clear();
+    Fncts::CreerTabFonts(QString(), 0);
+    Fncts::TabFontNoms << u"\u2338DejaVu Sans Mono"_qs << u"\u236FDejaVu Sans"_qs;
+    m_policeListe = QFont(u"DejaVu Sans"_qs, 11);
+    m_main = std::make_unique<QWidget>();
+    m_main->setGeometry(40, 60, 700, 640);
+    Fncts::DrapMenu = true;
+}
+
+void TstWinPrefs::cleanup()
+{
+    m_prefs.reset();
+    m_main.reset();
+    LoginItems::SetExecuteur({});
+    SetChoixCarnet({});
+    m_home.reset();
+}
+
+WinPrefs* TstWinPrefs::Ouvrir()
+{
+    m_prefs = std::make_unique<WinPrefs>(m_reglages, m_main.get(), m_policeListe,
+                                         [this](const PoliceListe& p) { m_apercus << p; });
+    m_prefs->show();
+    return m_prefs.get();
+}
+
+void TstWinPrefs::elementDeConnexion_data()
+{
+    QTest::addColumn<QString>("reponse"); // the query's answer
+    QTest::addColumn<int>("clics");       // clicks on the open-at-login box
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("actions");
+
+    QTest::newRow("absent, inchangé") << u"-1"_qs << 0 << true << QStringList{QString()};
+    QTest::newRow("absent, coché") << u"-1"_qs << 1 << true << QStringList{QString(), u"Le_Creer"_qs};
+    QTest::newRow("présent, décoché") << u"1"_qs << 1 << true << QStringList{QString(), u"L_Effacer"_qs};
+    QTest::newRow("coché puis décoché") << u"-1"_qs << 2 << true << QStringList{QString()};
+    QTest::newRow("coché puis Annuler") << u"-1"_qs << 1 << false << QStringList{QString()};
+    QTest::newRow("réponse d'erreur: compte comme présent")
+        << u"sh: not found"_qs << 1 << true << QStringList{QString(), u"L_Effacer"_qs};
+}
+
+void TstWinPrefs::elementDeConnexion()
+{
+    QFETCH(QString, reponse);
+    QFETCH(int, clics);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, actions);
+
+    m_reponseRequete = reponse;
+    Ouvrir();
+    QCOMPARE(Ctrl<QCheckBox>("CheckBoxLogItems")->isChecked(), reponse != u"-1");
+    for (int i = 0; i < clics; ++i)
+        Cliquer("CheckBoxLogItems");
+    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+
+    QStringList faites;
+    for (const Appel& appel : m_appels) {
+        QCOMPARE(appel.programme, QCoreApplication::applicationFilePath());
+        faites << appel.action;
+    }
+    QCOMPARE(faites, actions);
+}
+
+void TstWinPrefs::okAppliqueAnnulerLaisse_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Ok") << true;
+    QTest::newRow("Annuler") << false;
+}
+
+void TstWinPrefs::okAppliqueAnnulerLaisse()
+{
+    QFETCH(bool, ok);
+
+    App::DefVolSon(60, true);
+    m_reglages.IndLstBxFont = {1, 3, 0};
+    const Reglages avant = m_reglages;
+    Ouvrir();
+    QVERIFY(!Fncts::DrapMenu);
+    QCOMPARE(Ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.PasRechMemeJ);
+    QCOMPARE(Ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.AffTelPhone);
+    QCOMPARE(Ctrl<QSlider>("SliderVol")->value(), 60);
+    QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontNom")->currentText(), u"\u2338DejaVu Sans Mono"_qs);
+    QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontTaille")->currentText(), u"8"_qs);
+
+    for (const char* nom : {"CheckBoxPasMemeJ", "CheckBoxCompagny", "CheckBoxTelPhone", "CheckBoxAutoUpdt"})
+        Cliquer(nom);
+    Ctrl<QSlider>("SliderVol")->setValue(0);
+    QCOMPARE(Ctrl<QSlider>("SliderVol")->toolTip(), u"0"_qs);
+    Ctrl<QComboBox>("PopupLstBxFontNom")->setCurrentIndex(3);
+    Ctrl<QComboBox>("PopupLstBxFontTaille")->setCurrentIndex(0);
+    Ctrl<QComboBox>("PopupLstBxFontHaut")->setCurrentIndex(4);
+    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+
+    QVERIFY(!m_prefs->isVisible());
+    QVERIFY(Fncts::DrapMenu);
+    QCOMPARE(m_reglages.PasRechMemeJ, ok != avant.PasRechMemeJ);
+    QCOMPARE(m_reglages.AffCompagny, ok != avant.AffCompagny);
+    QCOMPARE(m_reglages.AffTelPhone, ok != avant.AffTelPhone);
+    QCOMPARE(m_reglages.AutoCheckUpdt, ok != avant.AutoCheckUpdt);
+    const std::array<qint16, 3> attendu = ok ? std::array<qint16, 3>{2, 0, 4} : avant.IndLstBxFont;
+    QCOMPARE(m_reglages.IndLstBxFont, attendu);
+    QCOMPARE(App::DefVolSon(-1, false), ok ? 0 : 60);
+}
+
+// Only OK and Cancel close the window; the menus stay off meanwhile.
+void TstWinPrefs::fermetureRefusee()
+{
+    TestSupport::BeepRecorder beeps;
+    Ouvrir();
+    QVERIFY(!m_prefs->close());
+    QVERIFY(m_prefs->isVisible());
+    QCOMPARE(beeps.beeps, 1);
+    QVERIFY(!Fncts::DrapMenu);
+    QTest::keyClick(m_prefs.get(), Qt::Key_Escape); // Escape is Cancel
+    QVERIFY(!m_prefs->isVisible());
+    QVERIFY(Fncts::DrapMenu);
+    QCOMPARE(beeps.beeps, 1);
+}
+
+void TstWinPrefs::placement_data()
+{
+    QTest::addColumn<int>("gaucheMain");
+    QTest::addColumn<QString>("attendu"); // "centre", "bord droit" or "0"
+
+    QTest::newRow("au milieu") << 40 << u"centre"_qs;
+    QTest::newRow("près du bord droit") << 3000 << u"bord droit"_qs;
+    QTest::newRow("en partie hors du bord gauche") << -650 << u"0"_qs;
+}
+
+void TstWinPrefs::placement()
+{
+    QFETCH(int, gaucheMain);
+    QFETCH(QString, attendu);
+
+    m_main->setGeometry(gaucheMain, 80, 700, 640);
+    Ouvrir();
+    const int largeur = m_prefs->frameGeometry().width();
+    const int largeurEcran = m_prefs->screen()->geometry().width();
+    QVERIFY(largeur < 700 && largeur < largeurEcran);
+    const QRect main = m_main->frameGeometry();
+    const int gauche = attendu == u"centre" ? main.left() + (main.width() - largeur) / 2
+                       : attendu == u"0"    ? 0
+                                            : largeurEcran - largeur;
+    QCOMPARE(m_prefs->frameGeometry().topLeft(), QPoint(gauche, main.top() + 30));
+}
+
+void TstWinPrefs::volume_data()
+{
+    QTest::addColumn<int>("demande");
+    QTest::addColumn<int>("garde");
+    QTest::newRow("101: 80") << 101 << 80;
+    QTest::newRow("-1: 80") << -1 << 80;
+    QTest::newRow("0: muet") << 0 << 0;
+    QTest::newRow("100") << 100 << 100;
+}
+
+void TstWinPrefs::volume()
+{
+    QFETCH(int, demande);
+    QFETCH(int, garde);
+    QCOMPARE(App::DefVolSon(qint16(demande), true), garde);
+    QCOMPARE(App::DefVolSon(-1, false), garde);
+}
+
+// Each choice is previewed on the list; Cancel puts the stored font back.
+void TstWinPrefs::apercuDeLaPolice()
+{
+    m_reglages.IndLstBxFont = {1, 0, 0};
+    Ouvrir();
+    QVERIFY(m_apercus.isEmpty()); // opening previews nothing
+    auto* haut = Ctrl<QComboBox>("PopupLstBxFontHaut");
+    haut->setCurrentIndex(haut->findText(u"+3"_qs));
+    QCOMPARE(m_apercus.size(), 1);
+    QCOMPARE(m_apercus[0].police.family(), u"DejaVu Sans Mono"_qs);
+    QCOMPARE(m_apercus[0].police.pointSize(), 11); // "--": the list's size
+    QCOMPARE(m_apercus[0].hauteurLigne, Fncts::HauteurLigneAuto(m_apercus[0].police) + 3);
+
+    auto* taille = Ctrl<QComboBox>("PopupLstBxFontTaille");
+    taille->setCurrentIndex(taille->findText(u"16"_qs));
+    QCOMPARE(m_apercus.last().police.pointSize(), 16);
+
+    Cliquer("PushButtAnnuler");
+    QCOMPARE(m_apercus.size(), 3);
+    QCOMPARE(m_apercus.last().police.family(), u"DejaVu Sans Mono"_qs);
+    QCOMPARE(m_apercus.last().police.pointSize(), 11);
+    QCOMPARE(m_apercus.last().hauteurLigne, Fncts::HauteurLigneAuto(m_apercus.last().police));
+    QCOMPARE(m_reglages.IndLstBxFont, (std::array<qint16, 3>{1, 0, 0}));
+}
+
+// The refresh row lists the installed fonts again and keeps the stored choice.
+void TstWinPrefs::rafraichirLesPolices()
+{
+    m_reglages.IndLstBxFont = {2, 0, 0}; // DejaVu Sans
+    Ouvrir();
+    auto* noms = Ctrl<QComboBox>("PopupLstBxFontNom");
+    noms->setCurrentIndex(0);
+    QVERIFY(Fncts::TabFontNoms.size() > 3);
+    QCOMPARE(Fncts::NomPoliceEntree(m_reglages.IndLstBxFont[0]), u"DejaVu Sans"_qs);
+    QCOMPARE(noms->currentIndex(), m_reglages.IndLstBxFont[0] + 1);
+    QCOMPARE(noms->itemText(0), u"Rafraîchir"_qs);
+    QVERIFY(m_apercus.isEmpty());
+}
+
+// Locations are added by kind, kept once, removed by selection, and stored
+// only by OK.
+void TstWinPrefs::carnetsDAdresses()
+{
+    const QString fichier = m_home->ecrire(u"Contacts/amis.vcf"_qs, "BEGIN:VCARD\nEND:VCARD\n");
+    const QString dossier = QDir(m_home->home()).filePath(u"Contacts"_qs);
+    QList<SorteCarnet> demandes;
+    SetChoixCarnet([&](QWidget*, SorteCarnet sorte) {
+        demandes << sorte;
+        return sorte == SorteCarnet::Dossier ? dossier : fichier;
+    });
+    m_reglages.CarnetAdresses = {u"Disque:ailleurs:vieux.vcf"_qs};
+    Ouvrir();
+    auto* rang = Ctrl<RangCarnets>("RangCarnets");
+    auto* liste = rang->findChild<QListWidget*>(u"ListBoxCarnets"_qs);
+    auto* retirer = rang->findChild<QPushButton*>(u"PushButtRetirerCarnet"_qs);
+    QCOMPARE(liste->item(0)->text(), u"Disque:ailleurs:vieux.vcf"_qs); // not found: shown as stored
+    QVERIFY(!retirer->isEnabled());
+
+    QVERIFY(rang->ajouter(SorteCarnet::FichierVcf));
+    QVERIFY(rang->ajouter(SorteCarnet::Dossier));
+    QVERIFY(!rang->ajouter(SorteCarnet::FichierVcf)); // already there
+    QCOMPARE(demandes, (QList{SorteCarnet::FichierVcf, SorteCarnet::Dossier, SorteCarnet::FichierVcf}));
+    QCOMPARE(liste->item(1)->text(), fichier);
+
+    liste->item(0)->setSelected(true);
+    QVERIFY(retirer->isEnabled());
+    QTest::mouseClick(retirer, Qt::LeftButton);
+    const QStringList attendus{Fncts::AbsPath_f(fichier), Fncts::AbsPath_f(dossier)};
+    QCOMPARE(rang->stockes(), attendus);
+    QCOMPARE(m_reglages.CarnetAdresses, QStringList{u"Disque:ailleurs:vieux.vcf"_qs});
+
+    Cliquer("PushButtOk");
+    QCOMPARE(m_reglages.CarnetAdresses, attendus);
+    QCOMPARE(Fncts::GetFitemAbsPath(m_reglages.CarnetAdresses[1]), dossier);
+}
+
+QTEST_MAIN(TstWinPrefs)
+#include "tst_win_prefs.moc"
