@@ -1,6 +1,7 @@
 // Saves the preferences over and over, each time with a different generation
-// of kept events, until it is killed. Prints "pret" once the first save is
-// done. HOME and the XDG folders come from the environment.
+// of kept events, until it is killed. Prints a line after each save, so the
+// test knows which generation is whole on disk. HOME and the XDG folders come
+// from the environment.
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/reglages.h"
 
@@ -37,9 +38,7 @@ int main(int argc, char** argv)
     const EvenementsImportants generations[2] = {Generation(1), Generation(2)};
     for (int n = 0;; ++n) {
         if (!r.PrefsSauver(EtatFenetre(), generations[n % 2], ContextePrefs())) return 2;
-        if (n == 0) {
-            std::puts("pret");
-            std::fflush(stdout);
-        }
+        std::puts("sauve");
+        std::fflush(stdout);
     }
 }

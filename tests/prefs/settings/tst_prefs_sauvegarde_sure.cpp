@@ -55,7 +55,17 @@ void TestPrefsSauvegardeSure::tueEnPleineSauvegarde()
     for (int essai = 0; essai < 30; ++essai) {
         QProcess enfant;
         enfant.start(programme, {});
-        QVERIFY(enfant.waitForReadyRead(30000));
+        // Every other try lets one more save finish first, so that the kills
+        // find both generations on disk however slow the saves are.
+        const int sauvegardes = 1 + essai % 2;
+        int vues = 0;
+        while (vues < sauvegardes) {
+            QVERIFY(enfant.canReadLine() || enfant.waitForReadyRead(30000));
+            while (enfant.canReadLine() && vues < sauvegardes) {
+                enfant.readLine();
+                ++vues;
+            }
+        }
         QTest::qSleep(QRandomGenerator::global()->bounded(1, 60));
         enfant.kill(); // SIGKILL: no chance to tidy up
         QVERIFY(enfant.waitForFinished(10000));
