@@ -4,14 +4,13 @@
 #include "ui/main_window/win_main.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(Identite::NomApplication());
     QApplication::setApplicationVersion(Identite::VersionCourte());
-    Localisation::InstallerTraduction(QLocale::system());
+    Localisation::InstallerLangueSysteme();
     Fncts::InstallerDialoguesGui();
 
     // The window quits the application itself, once its settings are saved.

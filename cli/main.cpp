@@ -4,13 +4,12 @@
 #include "resources/localisation.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorisel-list"));
     QCoreApplication::setApplicationVersion(Identite::VersionCourte());
-    Localisation::InstallerTraduction(QLocale::system());
+    Localisation::InstallerLangueSysteme();
     return MainListe(QCoreApplication::arguments());
 }

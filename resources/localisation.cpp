@@ -61,4 +61,11 @@ bool InstallerTraduction(const QLocale& locale)
     return true;
 }
 
+void InstallerLangueSysteme()
+{
+    const QLocale systeme = QLocale::system();
+    if (systeme.language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    InstallerTraduction(systeme);
+}
+
 } // namespace Localisation

@@ -29,5 +29,8 @@ QString DossierTraductions();
 // Installs the program's translation for `locale`; French (none) when there is
 // no file for it. Returns whether a translation was installed.
 bool InstallerTraduction(const QLocale& locale);
+// At start-up: the translation for the system's locale. Without a locale (the
+// "C" one), dates are written the French way, like the interface.
+void InstallerLangueSysteme();
 
 } // namespace Localisation

@@ -92,12 +92,13 @@ class TstCli : public QObject
         return chemin;
     }
 
-    Issue lancer(const QStringList& arguments, const QString& tz = QStringLiteral("Europe/Paris"))
+    Issue lancer(const QStringList& arguments, const QString& tz = QStringLiteral("Europe/Paris"),
+                 const QString& langue = QStringLiteral("fr_FR.UTF-8"))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TZ"), tz);
-        env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+        env.insert(QStringLiteral("LANG"), langue);
         env.remove(QStringLiteral("LC_ALL"));
         env.remove(QStringLiteral("LANGUAGE"));
         p.setProcessEnvironment(env);
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void encodages();
     void carnetDeContacts_data();
     void carnetDeContacts();
+    void datesSelonLaLangue_data();
+    void datesSelonLaLangue();
     void emplacementIllisible();
     void reglagesUtilisateur_data();
     void reglagesUtilisateur();
@@ -425,6 +428,34 @@ void TstCli::carnetDeContacts()
     QCOMPARE(lignes.at(1).section(u'\t', 3, 4), QStringLiteral("2027-02-12 12:00:00\tuid-b"));
     QCOMPARE(lignes.at(2).section(u'\t', 1, 1), QStringLiteral("4"));
     QCOMPARE(lignes.at(2).section(u'\t', 3, 4), QStringLiteral("2027-02-14 12:00:00\tuid-a"));
+}
+
+void TstCli::datesSelonLaLangue_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QStringList>("dates");
+    const QStringList francaises{QStringLiteral("12/02"), QStringLiteral("14/02/1990")};
+    QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << francaises;
+    // No locale at all: the dates follow the French interface.
+    QTest::newRow("C") << QStringLiteral("C.UTF-8") << francaises;
+    QTest::newRow("POSIX") << QStringLiteral("POSIX") << francaises;
+    QTest::newRow("American")
+        << QStringLiteral("en_US.UTF-8")
+        << QStringList{QStringLiteral("2/12"), QStringLiteral("2/14/90")};
+}
+
+void TstCli::datesSelonLaLangue()
+{
+    QFETCH(QString, langue);
+    QFETCH(QStringList, dates);
+    const Issue r = lancer({"--today", "2027-02-10", "--contacts", carnet("cartes"), "--format",
+                            "rows", "--no-phone"},
+                           QStringLiteral("Europe/Paris"), langue);
+    QCOMPARE(r.statut, 0);
+    QStringList lues;
+    for (const QString& texte : Textes(r))
+        lues.append(texte.section(QChar(0x00A0), 0, 0));
+    QCOMPARE(lues, dates);
 }
 
 void TstCli::emplacementIllisible()

@@ -174,6 +174,8 @@ class TestWinMain : public QObject
     TestSupport::FixedClock m_horloge{Maintenant()};
 
 private Q_SLOTS:
+    // The language and date formats, as the program sets them at start-up.
+    void initTestCase() { Localisation::InstallerLangueSysteme(); }
     void init() { m_horloge.set(Maintenant()); }
     void fenetreEtControles();
     void lancement_data();
