@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Identite::NomApplication());
     QApplication::setApplicationVersion(Identite::VersionCourte());
+    QApplication::setDesktopFileName(Identite::IdentifiantBureau());
     Localisation::InstallerTraduction(QLocale::system());
     Fncts::InstallerDialoguesGui();
 
