@@ -7,7 +7,7 @@ FUZZ_DIR    := build/fuzz
 TSAN_DIR    := build/tsan
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-test bench fuzz tsan screenshot clean
+.PHONY: run test deps build-release build-test package bench fuzz tsan screenshot clean
 
 run: build-release
 	$(RELEASE_DIR)/bin/quorisel
@@ -25,6 +25,13 @@ build-release: deps
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORISEL_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j$(JOBS)
+
+# The Debian package of a Release build for /usr: build/release/quorisel_*.deb.
+package: deps
+	QUORISEL_PACKAGE=1 scripts/install-deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORISEL_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(RELEASE_DIR) -j$(JOBS)
+	cd $(RELEASE_DIR) && cpack
 
 # Benchmarks: Release build, run on demand, never part of `make test`.
 bench: deps

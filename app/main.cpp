@@ -10,6 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(Identite::NomApplication());
     QApplication::setApplicationVersion(Identite::VersionCourte());
+    QApplication::setDesktopFileName(Identite::IdentifiantBureau());
     Localisation::InstallerLangueSysteme();
     Fncts::InstallerDialoguesGui();
 

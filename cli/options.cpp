@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "common/encodings/table_encodages.h"
+#include "common/identite.h"
 
 #include <QCommandLineParser>
 
@@ -92,9 +93,14 @@ void DeclarerOptions(QCommandLineParser& p)
         "ascending; on ties, kept events, then the event file's, then birthdays): by default\n"
         "with your Quorisel settings (window, event file with its encoding and date order,\n"
         "address book, kept events marked \u2713). The options given replace those settings.\n"
-        "Changes no file."));
-    p.addHelpOption();
+        "Changes no file. Exit status: 0, or 2 after a bad option or an event file that\n"
+        "cannot be read, 1 when the output cannot be written."));
+    // Our own help and version options: Qt's would also offer --help-all, whose
+    // Qt options this program does not take.
     p.addOptions({
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help and exit.")},
+        {{QStringLiteral("v"), QStringLiteral("version")},
+         QStringLiteral("Print the version and exit.")},
         {QStringLiteral("today"), QStringLiteral("The day of the search (default: today)."),
          QStringLiteral("YYYY-MM-DD")},
         {QStringLiteral("past"), QStringLiteral("Days back, 0 to 188."), QStringLiteral("N")},
@@ -171,6 +177,10 @@ AnalyseOptions AnalyserOptions(const QStringList& arguments)
         a.issue = AnalyseOptions::Aide;
         return a;
     }
+    if (p.isSet(QStringLiteral("version"))) {
+        a.issue = AnalyseOptions::Version;
+        return a;
+    }
     if (!LireOptions(p, a.options, a.message)) a.issue = AnalyseOptions::Erreur;
     return a;
 }
@@ -183,4 +193,9 @@ QString TexteUsage()
     // The parser names the program by the path it was started with.
     const qsizetype finLigne = texte.indexOf(u'\n');
     return QStringLiteral("Usage: quorisel-list [options]") + texte.mid(finLigne);
+}
+
+QString TexteVersion()
+{
+    return QStringLiteral("quorisel-list ") + Identite::VersionCourte() + u'\n';
 }

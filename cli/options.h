@@ -29,7 +29,7 @@ struct OptionsListe {
 };
 
 struct AnalyseOptions {
-    enum Issue { Ok, Aide, Erreur } issue = Ok;
+    enum Issue { Ok, Aide, Version, Erreur } issue = Ok;
     QString message; // the fault, for Erreur
     OptionsListe options;
 };
@@ -38,6 +38,8 @@ struct AnalyseOptions {
 AnalyseOptions AnalyserOptions(const QStringList& arguments);
 // The usage text printed by --help and after a bad option.
 QString TexteUsage();
+// The line printed by --version.
+QString TexteVersion();
 
 void DeclarerOptions(QCommandLineParser& parser);
 // False with `erreur` set when a value is not acceptable.

@@ -64,8 +64,8 @@ QString MessageEchec(EchecEntrees echec, const QString& fichier)
 int MainListe(const QStringList& arguments)
 {
     const AnalyseOptions a = AnalyserOptions(arguments);
-    if (a.issue == AnalyseOptions::Aide) {
-        Ecrire(stdout, TexteUsage());
+    if (a.issue == AnalyseOptions::Aide || a.issue == AnalyseOptions::Version) {
+        Ecrire(stdout, a.issue == AnalyseOptions::Aide ? TexteUsage() : TexteVersion());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (a.issue == AnalyseOptions::Erreur) {

@@ -17,6 +17,11 @@ inline QString NomApplication()
 {
     return QStringLiteral("Quorisel");
 }
+// The name of the installed desktop entry and icon, which ties the window to them.
+inline QString IdentifiantBureau()
+{
+    return QStringLiteral("fr.sarnik.Quorisel");
+}
 // Date, time and zone separated by no-break spaces.
 inline QString BuildStamp()
 {

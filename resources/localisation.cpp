@@ -1,5 +1,7 @@
 #include "resources/localisation.h"
 
+#include "common/ressources.h"
+
 #include <QCoreApplication>
 #include <QTranslator>
 
@@ -19,7 +21,9 @@ QString Traduire(const char* cle, const QString& francais, const QString& langue
         texte = QCoreApplication::translate(Contexte, cle);
     } else {
         QTranslator traducteur;
-        if (traducteur.load(QLatin1String(PrefixeFichier) + langue, DossierTraductions()))
+        const QString dossier = DossierTraductions();
+        // An empty folder would make Qt look in the current folder.
+        if (!dossier.isEmpty() && traducteur.load(QLatin1String(PrefixeFichier) + langue, dossier))
             texte = traducteur.translate(Contexte, cle);
     }
     // Qt answers the key itself, or nothing, when it has no translation.
@@ -46,14 +50,16 @@ const QList<Entree>& Table()
 
 QString DossierTraductions()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    return Fncts::CheminRessource(u"translations");
 }
 
 bool InstallerTraduction(const QLocale& locale)
 {
+    const QString dossier = DossierTraductions();
+    if (dossier.isEmpty()) return false;
     auto* traducteur = new QTranslator(QCoreApplication::instance());
     if (!traducteur->load(locale, QLatin1String(PrefixeFichier).chopped(1), QStringLiteral("_"),
-                          DossierTraductions())) {
+                          dossier)) {
         delete traducteur;
         return false;
     }

@@ -24,7 +24,8 @@ const QList<Entree>& Table();
 // Looks `cle` up in the translations; `francais` when there is none.
 QString Traduire(const char* cle, const QString& francais, const QString& langue = {});
 
-// Where the compiled translations (.qm) are: "translations" beside the program.
+// Where the compiled translations (.qm) are: the resource "translations"
+// (common/ressources.h); "" when there is none.
 QString DossierTraductions();
 // Installs the program's translation for `locale`; French (none) when there is
 // no file for it. Returns whether a translation was installed.

@@ -5,6 +5,7 @@
 #include "about/update/type_compil.h"
 #include "about/window/lien.h"
 #include "common/identite.h"
+#include "common/ressources.h"
 #include "resources/localisation.h"
 
 #include <QApplication>
@@ -24,7 +25,8 @@ const QUrl SiteOutil(QStringLiteral("https://www.qt.io"));
 // A picture of the resources at its natural size; empty when it cannot be read.
 QPixmap Image(const QString& nom)
 {
-    return QPixmap::fromImage(QImageReader(u":/images/"_qs + nom).read());
+    const QString chemin = Fncts::CheminRessource(u"resources/pictures/"_qs + nom);
+    return chemin.isEmpty() ? QPixmap() : QPixmap::fromImage(QImageReader(chemin).read());
 }
 
 bool ApparenceSombre()

@@ -1,6 +1,7 @@
 #include "common/files/dossiers.h"
 
-#include <QCoreApplication>
+#include "common/ressources.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -32,8 +33,7 @@ QString DossierDocuments()
 
 QString RetDossCetApp()
 {
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    return DossierProgramme();
 }
 
 } // namespace Fncts

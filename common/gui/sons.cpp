@@ -2,9 +2,8 @@
 
 #include "common/gui/effet_son.h"
 #include "common/horloge.h"
+#include "common/ressources.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
@@ -38,8 +37,8 @@ EffetSon* Effet(const char* fichier)
     static QHash<QString, QPointer<EffetSon>> effets;
     const QString nom = QString::fromLatin1(fichier);
     if (effets.contains(nom) || !qApp) return effets.value(nom);
-    const QString chemin = QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + nom;
-    EffetSon* effet = QFile::exists(chemin) ? new EffetSon(chemin, qApp) : nullptr;
+    const QString chemin = CheminRessource(QStringLiteral("resources/") + nom);
+    EffetSon* effet = chemin.isEmpty() ? nullptr : new EffetSon(chemin, qApp);
     if (effet) effet->DefVolume(volume());
     effets.insert(nom, effet);
     return effet;

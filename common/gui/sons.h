@@ -22,8 +22,8 @@ void PlayT(Son son, bool attendre = true);
 using JoueurSon = std::function<bool(Son)>;
 JoueurSon SetJoueurSon(JoueurSon joueur);
 
-// The two effects, loaded once from "Bop.wav" and "Zoum.wav" in the
-// resources folder beside the program; none when the file is missing.
+// The two effects, loaded once from the resources "Bop.wav" and "Zoum.wav"
+// (common/ressources.h); none when the file is missing.
 EffetSon* Bop();
 EffetSon* Zoum();
 

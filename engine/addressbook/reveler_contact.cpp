@@ -1,6 +1,7 @@
 #include "engine/addressbook/reveler_contact.h"
 
-#include <QCoreApplication>
+#include "common/ressources.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,7 +29,7 @@ QString ListeEmplacements(const QStringList& emplacements)
 
 QString CheminScript()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/SelPersonID");
+    return Fncts::CheminRessource(u"resources/SelPersonID");
 }
 
 QString SelPersonID(const QStringList& arguments, const QStringList& emplacements,

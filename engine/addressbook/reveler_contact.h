@@ -11,7 +11,7 @@ namespace RevelerContact
 // locations, one absolute path per line.
 inline constexpr char VariableEmplacements[] = "QUORISEL_CARNET";
 
-// "resources/SelPersonID" beside the running program.
+// The resource "resources/SelPersonID" (common/ressources.h); "" when missing.
 QString CheminScript();
 
 // Runs `script` with `arguments` as its argv (no shell) and the locations in

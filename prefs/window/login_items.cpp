@@ -1,5 +1,7 @@
 #include "prefs/window/login_items.h"
 
+#include "common/ressources.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 
@@ -21,7 +23,7 @@ Executeur& ExecuteurCourant()
 
 QString CheminScript()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/AjEffLoginItems");
+    return Fncts::CheminRessource(u"resources/AjEffLoginItems");
 }
 
 QString CheminProgramme()

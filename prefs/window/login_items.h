@@ -1,6 +1,6 @@
 #pragma once
 // Whether Quorisel opens at login, through the script "AjEffLoginItems"
-// beside the program, run with the program's path and an action as its argv.
+// among the resources, run with the program's path and an action as its argv.
 #include <QString>
 
 #include <functional>
@@ -14,7 +14,7 @@ inline constexpr QStringView Effacer = u"L_Effacer";
 // The query's answer when the program is not opened at login.
 inline constexpr QStringView Absent = u"-1";
 
-// "resources/AjEffLoginItems" beside the running program.
+// The resource "resources/AjEffLoginItems" (common/ressources.h); "" when missing.
 QString CheminScript();
 // The running program's path, "" when it cannot be told.
 QString CheminProgramme();

@@ -1,5 +1,6 @@
 // quorisel-list as a user runs it: the built program, its output and status.
 #include "common/encodings/table_encodages.h"
+#include "common/identite.h"
 #include "prefs/settings/dossier_pref.h"
 #include "tests/support/test_support.h"
 
@@ -164,7 +165,10 @@ class TstCli : public QObject
     }
 
 private Q_SLOTS:
+    void aide_data();
     void aide();
+    void version_data();
+    void version();
     void encodages_data();
     void encodages();
     void carnetDeContacts_data();
@@ -197,15 +201,46 @@ private Q_SLOTS:
     void fichierDesReglagesIllisible();
 };
 
+void TstCli::aide_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    for (const char* option : {"--help", "-h"})
+        QTest::newRow(option) << QStringList{QString::fromLatin1(option)};
+    // The help wins over options it would otherwise read.
+    QTest::newRow("with a bad value") << QStringList{QStringLiteral("--past"), QStringLiteral("x"),
+                                                     QStringLiteral("--help")};
+}
+
 void TstCli::aide()
 {
-    const Issue r = lancer({"--help"});
+    QFETCH(QStringList, arguments);
+    const Issue r = lancer(arguments);
     QCOMPARE(r.statut, 0);
+    QCOMPARE(r.erreurs, QString());
     QVERIFY(r.sortie.startsWith(u"Usage: quorisel-list [options]"));
     for (const char* option :
          {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
-          "--contacts", "--company", "--no-phone", "--no-prefs", "--format"})
+          "--contacts", "--company", "--no-phone", "--no-prefs", "--format", "--help", "--version"})
         QVERIFY2(r.sortie.contains(QLatin1String(option)), option);
+}
+
+void TstCli::version_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")};
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")};
+    // The version wins over options it would otherwise read.
+    QTest::newRow("with a bad value") << QStringList{QStringLiteral("--ahead"), QStringLiteral("999"),
+                                                     QStringLiteral("--version")};
+}
+
+void TstCli::version()
+{
+    QFETCH(QStringList, arguments);
+    const Issue r = lancer(arguments);
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(r.sortie, QStringLiteral("quorisel-list ") + Identite::VersionCourte() + u'\n');
+    QCOMPARE(r.erreurs, QString());
 }
 
 void TstCli::exempleDuFormatDeLigne()

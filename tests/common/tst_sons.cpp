@@ -2,9 +2,9 @@
 // effects' files, and a device that reports playing forever.
 #include "common/gui/effet_son.h"
 #include "common/gui/sons.h"
+#include "common/ressources.h"
 #include "tests/support/test_support.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -42,7 +42,7 @@ constexpr bool SousThreadSanitizer = false;
 
 QString Ressource(const char* nom)
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources/") + QLatin1String(nom);
+    return Fncts::CheminRessource(QStringLiteral("resources/") + QLatin1String(nom));
 }
 } // namespace
 

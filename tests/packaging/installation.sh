@@ -1,0 +1,64 @@
+#!/bin/sh
+# installation.sh CMAKE BUILD VERSION
+# Installs the build into a temporary prefix and checks what lands where; then
+# moves that install elsewhere and runs quorisel-list from it, directly and
+# through a symbolic link, to see it find its translations.
+set -eu
+cmake=$1
+construction=$2
+version=$3
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/quorisel-installation.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+echec() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$cmake" --install "$construction" --prefix "$tmp/usr" >/dev/null
+cd "$tmp/usr"
+
+for f in bin/quorisel bin/quorisel-list \
+    share/quorisel/resources/SelPersonID share/quorisel/resources/AjEffLoginItems; do
+    [ -f "$f" ] && [ -x "$f" ] || echec "$f is not an installed program"
+done
+for f in share/quorisel/resources/Bop.wav share/quorisel/resources/Zoum.wav \
+    share/quorisel/resources/pictures/IconApp.svg \
+    share/quorisel/resources/pictures/Tarn_Logo_Lm.svg \
+    share/quorisel/resources/pictures/Tarn_Logo_Dm.svg \
+    share/quorisel/translations/quorisel_en.qm share/quorisel/translations/quorisel_nl.qm \
+    share/applications/fr.sarnik.Quorisel.desktop \
+    share/metainfo/fr.sarnik.Quorisel.metainfo.xml \
+    share/icons/hicolor/scalable/apps/fr.sarnik.Quorisel.svg \
+    share/icons/hicolor/128x128/apps/fr.sarnik.Quorisel.png \
+    share/man/man1/quorisel-list.1.gz; do
+    [ -s "$f" ] || echec "$f is missing or empty"
+    [ ! -x "$f" ] || echec "$f should not be executable"
+done
+
+# The desktop entry starts the installed program and names the installed icon.
+grep -qx 'Exec=quorisel' share/applications/fr.sarnik.Quorisel.desktop || echec "Exec is not quorisel"
+grep -qx 'Icon=fr.sarnik.Quorisel' share/applications/fr.sarnik.Quorisel.desktop || echec "Icon"
+grep -q "<release version=\"$version\"" share/metainfo/fr.sarnik.Quorisel.metainfo.xml ||
+    echec "the metadata's release is not $version"
+
+# A PNG of 128 by 128: its IHDR width and height, big-endian, at bytes 16 to 23.
+taille=$(od -An -tx1 -j16 -N8 share/icons/hicolor/128x128/apps/fr.sarnik.Quorisel.png | tr -d ' \n')
+[ "$taille" = 0000008000000080 ] || echec "the PNG icon is not 128x128: $taille"
+gzip -dc share/man/man1/quorisel-list.1.gz | grep -q '^\.TH QUORISEL-LIST 1' || echec "manual page"
+
+mv "$tmp/usr" "$tmp/ailleurs"
+ln -s "$tmp/ailleurs/bin/quorisel-list" "$tmp/lien"
+for programme in "$tmp/ailleurs/bin/quorisel-list" "$tmp/lien"; do
+    sortie=$("$programme" --version)
+    [ "$sortie" = "quorisel-list $version" ] || echec "$programme --version printed: $sortie"
+    for langue in en_US:" : Events from " nl_NL:" : Gebeurtenissen van " fr_FR:" : Événements du "; do
+        sortie=$(LANG=${langue%%:*}.UTF-8 LC_ALL= LANGUAGE= "$programme" --no-prefs \
+            --today 2026-12-12 --format rows)
+        case $sortie in
+        *"${langue#*:}"*) ;;
+        *) echec "$programme in ${langue%%:*} printed: $sortie" ;;
+        esac
+    done
+done
+echo "installation: ok"
