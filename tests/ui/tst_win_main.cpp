@@ -95,7 +95,10 @@ public:
     {
         WinMain::Services s;
         s.aPropos = [this](WinMain&, bool don) { appels << (don ? "don" : "apropos"); };
-        s.verifMaj = [this](WinMain&) { appels << "maj"; };
+        s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
+        s.aide = [this](WinMain&) { appels << "aide"; };
+        s.don = [this](WinMain&) { appels << "don demandé"; };
+        s.preferences = [this](WinMain&) { appels << "préférences"; };
         s.quitter = [this] { appels << "quitter"; };
         w = std::make_unique<WinMain>(s);
     }
@@ -185,6 +188,8 @@ private Q_SLOTS:
     void gardeQuitteRelance_data();
     void gardeQuitteRelance();
     void etatsDesCommandes();
+    void commandesDesMenus_data();
+    void commandesDesMenus();
     void fermetureRefuseePendantRecherche();
     void fermetureSousUnDialogue();
     void fichierIllisible();
@@ -463,6 +468,34 @@ void TestWinMain::etatsDesCommandes()
     QVERIFY(l.attendreFin());
     QCOMPARE(l.etats(), sansFichier);
     QCOMPARE(l.w->liste().rowCount(), 2); // the two birthdays
+}
+
+void TestWinMain::commandesDesMenus_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("appel");
+    QTest::newRow("Préférences") << "ApplePrefs" << "préférences";
+    QTest::newRow("À propos") << "AppleApropos" << "apropos";
+    QTest::newRow("don") << "AppleDon" << "don demandé";
+    QTest::newRow("mises à jour") << "AppleVMaJ" << "maj demandée";
+    QTest::newRow("aide") << "AideAide" << "aide";
+}
+
+void TestWinMain::commandesDesMenus()
+{
+    // Each menu command reaches its own service once the program is idle,
+    // and none while a run is going.
+    QFETCH(QString, action);
+    QFETCH(QString, appel);
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    l.c<QAction>(action.toLatin1().constData())->trigger();
+    QVERIFY(l.appels.isEmpty());
+    QVERIFY(l.attendreFin());
+    l.c<QAction>(action.toLatin1().constData())->trigger();
+    QCOMPARE(l.appels, QStringList{appel});
 }
 
 void TestWinMain::fermetureRefuseePendantRecherche()

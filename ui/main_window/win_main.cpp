@@ -5,6 +5,8 @@
 #include "common/alerte.h"
 #include "common/fncts.h"
 #include "common/identite.h"
+#include "prefs/fonts/tables_polices.h"
+#include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
@@ -83,6 +85,7 @@ WinMain::WinMain(Services services, QWidget* parent)
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     connect(&m_recherche, &RechercheMDate::Fini, this, &WinMain::TimerFinMDate_Action);
     creerControles();
+    m_policeListe = ListBoxEvenmt->font();
     creerMenus();
     connecterControles();
 }
@@ -246,6 +249,7 @@ EtatFenetre WinMain::EtatActuel() const
     etat.PopupFDate = std::max(0, PopupFDate->currentIndex());
     const QRect g = geometry();
     etat.Bornes = {g.x(), g.y(), g.width(), g.height()};
+    etat.Volume = App::DefVolSon(-1, false);
     return etat;
 }
 
@@ -255,6 +259,7 @@ ContextePrefs WinMain::ContexteFenetre() const
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) c.ecran = ecran->size();
     c.tailleMin = minimumSize();
     if (m_encodFich.count() > 0) c.derniereEncodage = m_encodFich.count() - 1;
+    Fncts::RemplirContextePolices(c);
     return c;
 }
 

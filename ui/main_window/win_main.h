@@ -9,6 +9,8 @@
 //   win_main_liste.cpp      list gestures, window keys, slider labels
 //   win_main_menus.cpp      the menu bar and the enabling of commands
 //   win_main_fermeture.cpp  closing and quitting
+//   win_main_services.cpp   the program's own About, update, help, donation
+//                           and Preferences services
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/recherche_mdate.h"
@@ -30,6 +32,8 @@ class QMenu;
 class QPushButton;
 class QSlider;
 class RoueAttente;
+class VerifMaJ;
+struct PoliceListe;
 class VueEvenements;
 
 class WinMain : public QMainWindow
@@ -41,7 +45,8 @@ public:
     // answers with a beep. `quitter` ends the application (exit code 0).
     struct Services {
         std::function<void(WinMain&, bool donation)> aPropos; // modal About window
-        std::function<void(WinMain&)> verifMaj;               // an update request
+        // An update request: the quiet one at launch, or the menu's.
+        std::function<void(WinMain&, bool auLancement)> verifMaj;
         std::function<void(WinMain&)> aide;
         std::function<void(WinMain&)> don;
         std::function<void(WinMain&)> preferences; // modal Preferences window
@@ -49,6 +54,9 @@ public:
     };
 
     explicit WinMain(Services services = {}, QWidget* parent = nullptr);
+    // The services of the running program: the About and Preferences
+    // windows, the update check the window owns, help and donation.
+    static Services ServicesDuProgramme();
     ~WinMain() override;
 
     // The opening sequence: checks, settings, the window shown, then a run or
@@ -102,7 +110,7 @@ private:
     // Opening.
     QString VerifEcranEtDossier() const;
     void FinOuvertureFatale(const QString& message);
-    void AppliquerPoliceListe();
+    void AppliquerPoliceListe(const PoliceListe& police);
     bool EtatFichierTexte();
     void OuvrirAPropos(bool prefsAbsentes);
     void DecisionRecherche(qint64 jours);
@@ -149,6 +157,8 @@ private:
     ListeEvenements m_liste;
     RechercheMDate m_recherche;
     QTimer m_timerQuit;
+    QFont m_policeListe; // the list's own font, from which a chosen font is made
+    VerifMaJ* m_verifMaj = nullptr; // made on the first request
     bool m_quitEnCours = false;
 
     VueEvenements* ListBoxEvenmt = nullptr;

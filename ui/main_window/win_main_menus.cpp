@@ -177,7 +177,11 @@ void WinMain::AppleDon_Action()
 
 void WinMain::AppleVMaJ_Action()
 {
-    if (commandePermise("AppleVMaJ")) appeler(m_services.verifMaj);
+    if (!commandePermise("AppleVMaJ")) return;
+    if (m_services.verifMaj)
+        m_services.verifMaj(*this, false);
+    else
+        Fncts::BeepNbT(1);
 }
 
 void WinMain::AideAide_Action()
