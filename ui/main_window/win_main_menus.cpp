@@ -138,12 +138,12 @@ void WinMain::appeler(const std::function<void(WinMain&)>& service)
 
 void WinMain::FichierChoiFich_Action()
 {
-    if (commandePermise("FichierChoiFich")) appeler({});
+    if (commandePermise("FichierChoiFich")) ActOuvrF({});
 }
 
 void WinMain::FichierExpList_Action()
 {
-    if (commandePermise("FichierExpList")) appeler({});
+    if (commandePermise("FichierExpList")) ActExpList();
 }
 
 void WinMain::ApplePrefs_Action()

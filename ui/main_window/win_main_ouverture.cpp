@@ -18,6 +18,7 @@
 #include "ui/main_window/win_main.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -113,7 +114,8 @@ bool WinMain::EtatFichierTexte()
                               ? QString()
                               : Fncts::GetFitemAbsPath(m_reglages.FichTxtPath, true);
     if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
-        StTextEcrire(m_reglages.FichTxtPath);
+        // The real path for the user; the colon form stays in the settings file.
+        StTextEcrire(QDir::toNativeSeparators(m_reglages.FichText));
         return false;
     }
     m_reglages.FichText.clear();
