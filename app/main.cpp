@@ -1,3 +1,4 @@
+#include "about/window/a_propos.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
@@ -13,10 +14,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(Identite::IdentifiantBureau());
     Localisation::InstallerLangueSysteme();
     Fncts::InstallerDialoguesGui();
+    APropos::InstallerOuvreurUrl();
 
     // The window quits the application itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);
-    WinMain fenetre;
+    WinMain fenetre(WinMain::ServicesDuProgramme());
     fenetre.Event_Opening();
     return app.exec();
 }

@@ -93,9 +93,16 @@ QString Encodage::decoder(QByteArrayView octets) const
 
 QByteArray Encodage::encoder(QStringView texte) const
 {
-    // Qt 6.4's ICU encoder for ISO-2022-KR writes its header past an empty
-    // output buffer.
+    // Qt 6.4 sizes the output from the text's length alone, and ICU's
+    // ISO-2022-KR writes its 4-byte header past that room when the text is
+    // empty or holds nothing else it writes (a probe of every table encoder
+    // on empty texts, U+FEFF, lone surrogates and emoji, fresh or after
+    // another text, found no other case). The room is therefore made here,
+    // with a margin for any shift header.
     if (!estSupporte() || texte.isEmpty()) return {};
     QStringEncoder encodeur(m_nomCharset.constData());
-    return encodeur.encode(texte);
+    QByteArray octets(encodeur.requiredSpace(texte.size()) + MargeEntete, Qt::Uninitialized);
+    char* fin = encodeur.appendToBuffer(octets.data(), texte);
+    octets.truncate(fin - octets.data());
+    return octets;
 }

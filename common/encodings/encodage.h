@@ -37,7 +37,11 @@ public:
     // Decodes `octets`; a byte-order mark at its start is kept as a character,
     // since the caller has already dealt with the file's own.
     QString decoder(QByteArrayView octets) const;
+    // Characters the set cannot hold become its substitute; never crashes,
+    // whatever the text.
     QByteArray encoder(QStringView texte) const;
+    // Room beyond Qt's estimate for a stateful encoder's header (ESC $ ) C).
+    static constexpr qsizetype MargeEntete = 16;
 
 private:
     QString m_nomAffiche;

@@ -1,7 +1,10 @@
 // The main window as a user drives it: the real widgets offscreen, a pinned
 // clock, and a private home holding the settings, an event file and a vCard
 // folder. Keys are real key presses.
+#include "about/update/ouvrir_url.h"
+#include "common/files/chemins.h"
 #include "common/fncts.h"
+#include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
 #include "tests/support/test_support.h"
@@ -12,12 +15,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -59,6 +66,43 @@ QByteArray Prefs(const QByteArray& dateLaunch, const QByteArray& enPlus = {})
 }
 const QByteArray Hier = "2027-02-09 08:00:00";
 
+// Answers the open and save dialogs with `reponse` and records what they were asked.
+class FichiersRecorder
+{
+public:
+    explicit FichiersRecorder(QString reponse) : reponse(std::move(reponse))
+    {
+        m_ancien = Fncts::SetFichierHandler([this](const Fncts::DemandeFichier& d) {
+            demandes << d;
+            return this->reponse;
+        });
+    }
+    ~FichiersRecorder() { Fncts::SetFichierHandler(m_ancien); }
+    QString reponse;
+    QList<Fncts::DemandeFichier> demandes;
+
+private:
+    Fncts::FichierHandler m_ancien;
+};
+
+// Records the addresses the program opens.
+class UrlRecorder
+{
+public:
+    UrlRecorder() { m_ancien = Fncts::SetOuvreurUrl([this](const QUrl& u) { urls << u; }); }
+    ~UrlRecorder() { Fncts::SetOuvreurUrl(m_ancien); }
+    QList<QUrl> urls;
+
+private:
+    Fncts::OuvreurUrl m_ancien;
+};
+
+QByteArray Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
 // A home as a user leaves it: an event file, two birthdays in the default
 // vCard folder, and the settings given (none for a first launch).
 class Maison : public TestSupport::TempHome
@@ -95,7 +139,10 @@ public:
     {
         WinMain::Services s;
         s.aPropos = [this](WinMain&, bool don) { appels << (don ? "don" : "apropos"); };
-        s.verifMaj = [this](WinMain&) { appels << "maj"; };
+        s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
+        s.aide = [this](WinMain&) { appels << "aide"; };
+        s.don = [this](WinMain&) { appels << "don demandé"; };
+        s.preferences = [this](WinMain&) { appels << "préférences"; };
         s.quitter = [this] { appels << "quitter"; };
         w = std::make_unique<WinMain>(s);
     }
@@ -187,6 +234,22 @@ private Q_SLOTS:
     void gardeQuitteRelance_data();
     void gardeQuitteRelance();
     void etatsDesCommandes();
+    void exportOctets_data();
+    void exportOctets();
+    void exportToutesEncodages();
+    void exportPropositions_data();
+    void exportPropositions();
+    void exportRemplacementImpossible();
+    void adresseEmail_data();
+    void adresseEmail();
+    void gesteEmail();
+    void depots_data();
+    void depots();
+    void cheminCoupe_data();
+    void cheminCoupe();
+    void choixDuFichier();
+    void commandesDesMenus_data();
+    void commandesDesMenus();
     void fermetureRefuseePendantRecherche();
     void fermetureSousUnDialogue();
     void fichierIllisible();
@@ -465,6 +528,352 @@ void TestWinMain::etatsDesCommandes()
     QVERIFY(l.attendreFin());
     QCOMPARE(l.etats(), sansFichier);
     QCOMPARE(l.w->liste().rowCount(), 2); // the two birthdays
+}
+
+// The list after yesterday's settings: two birthdays and the file's events.
+void LancerEtAttendre(Lancement& l)
+{
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+}
+
+void TestWinMain::exportOctets_data()
+{
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("encodage");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("txt UTF-8") << "liste.txt" << "UTF8" << "export_utf8.txt";
+    QTest::newRow("csv UTF-8") << "liste.csv" << "UTF8" << "export_utf8.csv";
+    QTest::newRow("CSV MacRoman") << "liste.CSV" << "MacRoman" << "export_macroman.csv";
+    QTest::newRow("txt MacRoman") << "liste.txt" << "MacRoman" << "export_macroman.txt";
+}
+
+void TestWinMain::exportOctets()
+{
+    // The header is the window's label, no kept mark, no-break spaces become
+    // separators, a separator ends every row, no byte-order mark; the
+    // separator follows the name chosen.
+    QFETCH(QString, nom);
+    QFETCH(QString, encodage);
+    QFETCH(QString, attendu);
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    LancerEtAttendre(l);
+    auto* menu = l.c<QComboBox>("PopupEncodSrc");
+    menu->setCurrentIndex(menu->findText(encodage));
+    QVERIFY(menu->currentIndex() >= 0);
+    FichiersRecorder dialogue(maison.home() + "/" + nom);
+    l.c<QPushButton>("PushButtExpList")->click();
+    QCOMPARE(dialogue.demandes.size(), 1);
+    const QByteArray ecrit = Lire(dialogue.reponse);
+    const QByteArray fixture = Lire(QStringLiteral(QUORISEL_FIXTURES "/") + attendu);
+    if (ecrit != fixture) qWarning().noquote() << ecrit.toHex(' ');
+    QCOMPARE(ecrit, fixture);
+    QCOMPARE(beeps.beeps, 0);
+    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(dialogue.reponse, true));
+}
+
+void TestWinMain::exportToutesEncodages()
+{
+    // Every encoding of the menu writes a list holding emoji, U+FEFF, accents
+    // and an empty header without a crash; ISO-2022-KR among them.
+    Maison maison(Prefs(Hier));
+    maison.ecrire("Documents/dates.txt", "12/02 \u00e9t\u00e9 \U0001F382 \uFEFF fin\n13/02 \uFEFF\n");
+    TestSupport::BeepRecorder beeps;
+    TestSupport::AlertRecorder alertes;
+    Lancement l;
+    LancerEtAttendre(l);
+    QVERIFY(l.w->liste().rowCount() >= 2);
+    auto* menu = l.c<QComboBox>("PopupEncodSrc");
+    FichiersRecorder dialogue(maison.home() + "/e.txt");
+    for (const QString& entete : {QString(), QStringLiteral("\uFEFF")}) {
+        l.c<QLabel>("StaticTextEvDuAu")->setText(entete);
+        for (int i = 0; i < menu->count(); ++i) {
+            menu->setCurrentIndex(i);
+            l.c<QPushButton>("PushButtExpList")->click();
+            QVERIFY2(QFileInfo(dialogue.reponse).size() > 0, qPrintable(menu->itemText(i)));
+        }
+    }
+    QCOMPARE(beeps.beeps, 0);
+    QVERIFY(alertes.alertes.isEmpty());
+}
+
+void TestWinMain::exportPropositions_data()
+{
+    QTest::addColumn<QByteArray>("stocke"); // the settings' last export
+    QTest::addColumn<QString>("fichier");   // made in the home, or none
+    QTest::addColumn<QString>("dossier");   // relative to the home; "*": Documents
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("premier export") << QByteArray() << QString() << "Documents" << "Export_Quorisel.txt" << ".txt";
+    QTest::newRow("dernier en csv") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << "Exports"
+                                    << "Liste.csv" << ".csv";
+    QTest::newRow("extension tapée .doc") << QByteArray(":Exports:Liste.doc") << "Exports/Liste.doc"
+                                          << "Exports" << "Liste.txt" << ".txt";
+    QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << "Exports"
+                                << "Liste.csv" << ".csv";
+    QTest::newRow("nom décomposé") << QByteArray(":Exports:E\xcc\x81te\xcc\x81.txt") << "Exports/E\u0301te\u0301.txt"
+                                   << "Exports" << "\u00c9t\u00e9.txt" << ".txt";
+}
+
+void TestWinMain::exportPropositions()
+{
+    QFETCH(QByteArray, stocke);
+    QFETCH(QString, fichier);
+    QFETCH(QString, dossier);
+    QFETCH(QString, nom);
+    QFETCH(QString, type);
+    Maison maison(Prefs(Hier, stocke.isEmpty() ? QByteArray() : "Fichier Export :@: " + stocke + "\n"));
+    maison.ecrire("Documents/.garde", "");
+    if (!fichier.isEmpty()) maison.ecrire(fichier, "ancien");
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    LancerEtAttendre(l);
+    FichiersRecorder dialogue({}); // cancelled
+    l.c<QPushButton>("PushButtExpList")->click();
+    QCOMPARE(dialogue.demandes.size(), 1);
+    const Fncts::DemandeFichier& d = dialogue.demandes.constFirst();
+    QVERIFY(d.enregistrer);
+    QCOMPARE(QDir(d.dossier).canonicalPath(), QDir(maison.home() + "/" + dossier).canonicalPath());
+    QCOMPARE(d.nomPropose, nom);
+    QCOMPARE(d.extensions, QStringList{type});
+    QCOMPARE(d.invite, Localisation::Txt_SelectDossSauv());
+    if (!fichier.isEmpty()) QCOMPARE(Lire(maison.home() + "/" + fichier), QByteArray("ancien"));
+}
+
+void TestWinMain::exportRemplacementImpossible()
+{
+    // A name that cannot be replaced (a folder is there): the caution dialog,
+    // the folder and the remembered export untouched.
+    Maison maison(Prefs(Hier));
+    maison.ecrire("Exports/liste.txt/dedans.txt", "garde");
+    TestSupport::BeepRecorder beeps;
+    TestSupport::DialogRecorder dialogues;
+    Lancement l;
+    LancerEtAttendre(l);
+    FichiersRecorder dialogue(maison.home() + "/Exports/liste.txt");
+    l.c<QPushButton>("PushButtExpList")->click();
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_Rempl_Imposs());
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(Lire(maison.home() + "/Exports/liste.txt/dedans.txt"), QByteArray("garde"));
+    QVERIFY(l.w->reglages().FichExpPath.isEmpty());
+}
+
+void TestWinMain::adresseEmail_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("destinataire"); // "" : no usable address
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("anniversaire") << "14/02" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>" + nbsp + "37 ans"
+                                  << "Anne Dupont <anne@x.fr>";
+    QTest::newRow("cinq caractères") << "1/1" + nbsp + "A" + nbsp + "<a@b.c>" << "A <a@b.c>";
+    QTest::newRow("quatre caractères") << "1/1" + nbsp + "A" + nbsp + "<a@bc>" << "";
+    QTest::newRow("sans nom") << "1/1" + nbsp + "<anne@x.fr>" << "";
+    QTest::newRow("sans adresse") << "1/1" + nbsp + "Paul Martin" << "";
+    QTest::newRow("sans espace insécable") << "1/1 Anne <anne@x.fr>" << "";
+    QTest::newRow("caractères à coder") << "1/1" + nbsp + "Zoé & Lou?" + nbsp + "<z+l@x.fr>"
+                                        << "Zoé & Lou? <z+l@x.fr>";
+}
+
+void TestWinMain::adresseEmail()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, destinataire);
+    const QUrl url = WinMain::AdresseEmail(texte);
+    if (destinataire.isEmpty()) {
+        QVERIFY(url.isEmpty());
+        return;
+    }
+    QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(url.path(QUrl::FullyDecoded), destinataire);
+    QCOMPARE(QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded), Localisation::Txt_BonAnniv());
+}
+
+void TestWinMain::gesteEmail()
+{
+    // "e" on Anne's birthday writes to her; on Paul's (no address) and on a
+    // file event it beeps; with no selection it beeps.
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    UrlRecorder urls;
+    Lancement l;
+    LancerEtAttendre(l);
+    int anne = -1;
+    for (int r = 0; r < l.w->liste().rowCount(); ++r)
+        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == u"uid-a") anne = r;
+    l.selectionner(anne);
+    QTest::keyClick(l.liste(), Qt::Key_E);
+    QCOMPARE(urls.urls.size(), 1);
+    QCOMPARE(urls.urls.constFirst().path(QUrl::FullyDecoded), QStringLiteral("Anne Dupont <a@x.fr>"));
+    QCOMPARE(beeps.beeps, 0);
+    l.selectionner(l.ligneDe(QStringLiteral("12/02 Caf")));
+    QTest::keyClick(l.liste(), Qt::Key_Right);
+    QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
+    QCOMPARE(beeps.beeps, 2);
+    QCOMPARE(urls.urls.size(), 1);
+}
+
+void TestWinMain::depots_data()
+{
+    QTest::addColumn<QStringList>("deposes"); // relative to the home; "@x" a link to x
+    QTest::addColumn<QString>("adopte");      // "" : refused
+    QTest::newRow("un .TXT") << QStringList{"Documents/A.TXT"} << "Documents/A.TXT";
+    QTest::newRow("un .csv") << QStringList{"Documents/b.csv"} << "Documents/b.csv";
+    QTest::newRow("un .text") << QStringList{"Documents/c.text"} << "";
+    QTest::newRow("deux .txt") << QStringList{"Documents/A.TXT", "Documents/d.txt"} << "";
+    QTest::newRow("lien vers un .csv") << QStringList{"@Documents/b.csv"} << "Documents/b.csv";
+    QTest::newRow("absent") << QStringList{"Documents/absent.txt"} << "";
+    QTest::newRow("lien cassé") << QStringList{"@Documents/absent.txt"} << "";
+}
+
+void TestWinMain::depots()
+{
+    QFETCH(QStringList, deposes);
+    QFETCH(QString, adopte);
+    Maison maison(Prefs(Hier));
+    for (const char* f : {"Documents/A.TXT", "Documents/b.csv", "Documents/c.text", "Documents/d.txt"})
+        maison.ecrire(f, "12/02 x\n");
+    TestSupport::BeepRecorder beeps;
+    TestSupport::DialogRecorder dialogues;
+    Lancement l;
+    LancerEtAttendre(l);
+    QMimeData donnees;
+    QList<QUrl> urls;
+    for (const QString& d : deposes) {
+        QString chemin = maison.home() + "/" + d;
+        if (d.startsWith(u'@')) {
+            chemin = maison.home() + "/lien" + d.mid(d.lastIndexOf(u'.'));
+            QFile::link(maison.home() + "/" + d.mid(1), chemin);
+        }
+        urls << QUrl::fromLocalFile(chemin);
+    }
+    donnees.setUrls(urls);
+    auto* groupe = l.c<QGroupBox>("GroupBoxFichier");
+    QDragEnterEvent entree(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(groupe, &entree);
+    QVERIFY(l.c<QWidget>("CanvDrag")->isVisible());
+    QDropEvent depot(QPointF(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(groupe, &depot);
+    QVERIFY(!l.c<QWidget>("CanvDrag")->isVisible());
+    const QString avant = maison.home() + "/Documents/dates.txt";
+    if (adopte.isEmpty()) {
+        QCOMPARE(beeps.beeps, 1);
+        QCOMPARE(dialogues.dialogues.size(), 1);
+        QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_DropQueFichTxt());
+        QCOMPARE(l.w->reglages().FichText, avant);
+    } else {
+        QCOMPARE(beeps.beeps, 0);
+        QCOMPARE(l.w->reglages().FichText, maison.home() + "/" + adopte);
+        QCOMPARE(l.c<QLabel>("StaticTextFichier")->text().remove(u'\n'), maison.home() + "/" + adopte);
+        QVERIFY(l.c<QCheckBox>("CheckBoxDsFichText")->isChecked());
+    }
+    // During a run a drop only beeps.
+    QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    QVERIFY(l.w->ThDateEnCours());
+    const int avantBeeps = beeps.beeps;
+    const qsizetype avantDialogues = dialogues.dialogues.size();
+    QDragEnterEvent entreePendant(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(groupe, &entreePendant);
+    QDropEvent depotPendant(QPointF(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(groupe, &depotPendant);
+    QCOMPARE(beeps.beeps, avantBeeps + 1);
+    QCOMPARE(dialogues.dialogues.size(), avantDialogues);
+    QVERIFY(l.attendreFin());
+}
+
+void TestWinMain::cheminCoupe_data()
+{
+    QTest::addColumn<int>("largeur");
+    for (int largeur : {40, 97, 150, 400, 2000})
+        QTest::addRow("%d", largeur) << largeur;
+}
+
+void TestWinMain::cheminCoupe()
+{
+    // Each line fits, and the next character would not have fitted; the
+    // lines put back together are the text.
+    QFETCH(int, largeur);
+    const QString texte = QStringLiteral("/home/anne/Documents/Événements & fêtes/2027/dates importantes.txt");
+    const QFontMetrics mesure(QApplication::font());
+    const QStringList lignes = WinMain::CouperLignes(texte, mesure, largeur).split(u'\n');
+    QCOMPARE(lignes.join(QString()), texte);
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        QVERIFY(lignes[i].size() == 1 || mesure.horizontalAdvance(lignes[i]) <= largeur);
+        if (i + 1 < lignes.size())
+            QVERIFY(mesure.horizontalAdvance(lignes[i] + lignes[i + 1].front()) > largeur);
+    }
+}
+
+void TestWinMain::choixDuFichier()
+{
+    // The chosen file is shown by its real path, at the label's own size when
+    // it fits on two lines, smaller otherwise, re-wrapped at a new width;
+    // the settings keep the colon form. "&" shows as one "&".
+    Maison maison(Prefs(Hier));
+    const QString court = maison.home() + "/Documents/a&b.txt";
+    const QString relatifLong = "Documents/" + QStringList(5, QString(60, u'x')).join(u'/') + "/dates.txt";
+    const QString longue = maison.home() + "/" + relatifLong;
+    maison.ecrire("Documents/a&b.txt", "12/02 x\n");
+    maison.ecrire(relatifLong, "12/02 x\n");
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    LancerEtAttendre(l);
+    auto* label = l.c<QLabel>("StaticTextFichier");
+    const int base = label->font().pointSize();
+    FichiersRecorder dialogue(court);
+    l.c<QPushButton>("PushButtChoiFich")->click();
+    QCOMPARE(dialogue.demandes.size(), 1);
+    QCOMPARE(dialogue.demandes.constFirst().extensions, (QStringList{".txt", ".csv"}));
+    QCOMPARE(QDir(dialogue.demandes.constFirst().dossier).canonicalPath(),
+             QDir(maison.home() + "/Documents").canonicalPath());
+    QCOMPARE(label->text().remove(u'\n'), court);
+    QCOMPARE(label->font().pointSize(), base);
+    QCOMPARE(l.w->reglages().FichTxtPath, Fncts::AbsPath_f(court, true));
+    QVERIFY(l.w->reglages().FichTxtPath.contains(u':'));
+
+    dialogue.reponse = longue;
+    l.c<QAction>("FichierChoiFich")->trigger();
+    QCOMPARE(label->text().remove(u'\n'), longue);
+    QCOMPARE(label->font().pointSize(), base - 3);
+    const qsizetype lignesAvant = label->text().count(u'\n');
+    l.w->resize(l.w->width() + 300, l.w->height());
+    QTRY_VERIFY(label->text().count(u'\n') < lignesAvant);
+    QCOMPARE(label->text().remove(u'\n'), longue);
+
+    dialogue.reponse.clear(); // cancelled: nothing changes
+    l.c<QPushButton>("PushButtChoiFich")->click();
+    QCOMPARE(l.w->reglages().FichText, longue);
+}
+
+void TestWinMain::commandesDesMenus_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("appel");
+    QTest::newRow("Préférences") << "ApplePrefs" << "préférences";
+    QTest::newRow("À propos") << "AppleApropos" << "apropos";
+    QTest::newRow("don") << "AppleDon" << "don demandé";
+    QTest::newRow("mises à jour") << "AppleVMaJ" << "maj demandée";
+    QTest::newRow("aide") << "AideAide" << "aide";
+}
+
+void TestWinMain::commandesDesMenus()
+{
+    // Each menu command reaches its own service once the program is idle,
+    // and none while a run is going.
+    QFETCH(QString, action);
+    QFETCH(QString, appel);
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    l.c<QAction>(action.toLatin1().constData())->trigger();
+    QVERIFY(l.appels.isEmpty());
+    QVERIFY(l.attendreFin());
+    l.c<QAction>(action.toLatin1().constData())->trigger();
+    QCOMPARE(l.appels, QStringList{appel});
 }
 
 void TestWinMain::fermetureRefuseePendantRecherche()

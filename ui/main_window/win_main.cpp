@@ -5,6 +5,8 @@
 #include "common/alerte.h"
 #include "common/fncts.h"
 #include "common/identite.h"
+#include "prefs/fonts/tables_polices.h"
+#include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
@@ -13,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,6 +86,7 @@ WinMain::WinMain(Services services, QWidget* parent)
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     connect(&m_recherche, &RechercheMDate::Fini, this, &WinMain::TimerFinMDate_Action);
     creerControles();
+    m_policeListe = ListBoxEvenmt->font();
     creerMenus();
     connecterControles();
 }
@@ -211,10 +215,18 @@ void WinMain::connecterControles()
     StaticTextSup->setText(TexteTolerSup(SliderTolerSup->value()));
     connect(PushButtRefaire, &QPushButton::clicked, this, &WinMain::PushButtRefaire_Pressed);
     connect(PushButtQuit, &QPushButton::clicked, this, &WinMain::PushButtQuit_Pressed);
-    connect(PushButtChoiFich, &QPushButton::clicked, this, &WinMain::FichierChoiFich_Action);
-    connect(PushButtExpList, &QPushButton::clicked, this, &WinMain::FichierExpList_Action);
-    connect(PushButtEnvEmail, &QPushButton::clicked, this,
-            [this] { EnvoiEmail_PersID(ligneSelectionnee(), false); });
+    connect(PushButtChoiFich, &QPushButton::clicked, this, &WinMain::PushButtChoiFich_Pressed);
+    connect(PushButtExpList, &QPushButton::clicked, this, &WinMain::ActExpList);
+    // Ctrl or Alt reveals the person instead, as the button's tooltip says.
+    connect(PushButtEnvEmail, &QPushButton::clicked, this, [this] {
+        EnvoiEmail_PersID(ligneSelectionnee(), QGuiApplication::queryKeyboardModifiers().testAnyFlags(
+                                                   Qt::ControlModifier | Qt::AltModifier));
+    });
+    GroupBoxFichier->setAcceptDrops(true);
+    GroupBoxFichier->installEventFilter(this);
+    CanvDrag->installEventFilter(this);
+    StaticTextFichier->installEventFilter(this);
+    CanvDrag->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListBoxEvenmt->installEventFilter(this);
     ListBoxEvenmt->viewport()->installEventFilter(this);
     // A session logout is a close of the window: the settings are saved
@@ -246,6 +258,7 @@ EtatFenetre WinMain::EtatActuel() const
     etat.PopupFDate = std::max(0, PopupFDate->currentIndex());
     const QRect g = geometry();
     etat.Bornes = {g.x(), g.y(), g.width(), g.height()};
+    etat.Volume = App::DefVolSon(-1, false);
     return etat;
 }
 
@@ -255,13 +268,8 @@ ContextePrefs WinMain::ContexteFenetre() const
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) c.ecran = ecran->size();
     c.tailleMin = minimumSize();
     if (m_encodFich.count() > 0) c.derniereEncodage = m_encodFich.count() - 1;
+    Fncts::RemplirContextePolices(c);
     return c;
-}
-
-void WinMain::StTextEcrire(const QString& texte)
-{
-    // The label wraps the path itself at each new width; "" only re-wraps.
-    if (!texte.isEmpty()) StaticTextFichier->setText(texte);
 }
 
 int WinMain::Dialogue(QObject* parent, int icone, const QString& message, const QString& action,

@@ -9,6 +9,11 @@
 //   win_main_liste.cpp      list gestures, window keys, slider labels
 //   win_main_menus.cpp      the menu bar and the enabling of commands
 //   win_main_fermeture.cpp  closing and quitting
+//   win_main_fichier.cpp    the event file: choice, drops, the path shown
+//   win_main_export.cpp     the list export
+//   win_main_email.cpp      e-mail of wishes and reveal of the row's person
+//   win_main_services.cpp   the program's own About, update, help, donation
+//                           and Preferences services
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/recherche_mdate.h"
@@ -18,6 +23,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -26,10 +32,14 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QFontMetrics;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QSlider;
 class RoueAttente;
+class VerifMaJ;
+struct PoliceListe;
 class VueEvenements;
 
 class WinMain : public QMainWindow
@@ -41,7 +51,8 @@ public:
     // answers with a beep. `quitter` ends the application (exit code 0).
     struct Services {
         std::function<void(WinMain&, bool donation)> aPropos; // modal About window
-        std::function<void(WinMain&)> verifMaj;               // an update request
+        // An update request: the quiet one at launch, or the menu's.
+        std::function<void(WinMain&, bool auLancement)> verifMaj;
         std::function<void(WinMain&)> aide;
         std::function<void(WinMain&)> don;
         std::function<void(WinMain&)> preferences; // modal Preferences window
@@ -49,6 +60,9 @@ public:
     };
 
     explicit WinMain(Services services = {}, QWidget* parent = nullptr);
+    // The services of the running program: the About and Preferences
+    // windows, the update check the window owns, help and donation.
+    static Services ServicesDuProgramme();
     ~WinMain() override;
 
     // The opening sequence: checks, settings, the window shown, then a run or
@@ -66,6 +80,11 @@ public:
     // The texts of the labels above the sliders.
     static QString TexteTolerInf(int valeur);
     static QString TexteTolerSup(int valeur);
+    // The "mailto:" address of the wishes for a row's text; empty when the
+    // text shows no usable address.
+    static QUrl AdresseEmail(const QString& texteLigne);
+    // `texte` cut into lines no wider than `largeur`, at any character.
+    static QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
 
     // Commands (the buttons, the keys and the menus call these).
     void L_ThreadMDate();
@@ -73,6 +92,10 @@ public:
     void PushButtQuit_Pressed();
     void EnableMenuBoutons();
     void EnableBoutsFich(bool actif);
+    void PushButtChoiFich_Pressed();
+    // Adopts `fichier` as the event file; "" asks for one first.
+    void ActOuvrF(QString fichier);
+    void ActExpList();
     void Event_MenuBarSelected();
     // The one close decision; true refuses the close.
     bool Event_CancelClosing(bool appQuitting);
@@ -102,7 +125,7 @@ private:
     // Opening.
     QString VerifEcranEtDossier() const;
     void FinOuvertureFatale(const QString& message);
-    void AppliquerPoliceListe();
+    void AppliquerPoliceListe(const PoliceListe& police);
     bool EtatFichierTexte();
     void OuvrirAPropos(bool prefsAbsentes);
     void DecisionRecherche(qint64 jours);
@@ -118,6 +141,15 @@ private:
     void ListBoxEvenmt_DoublePressed();
     int ligneSelectionnee() const;
     void EnvoiEmail_PersID(int ligne, bool reveler);
+    void RevelerPersonne(const QString& id);
+
+    // The event file and the export.
+    static QString FichierDepose(const QMimeData* donnees);
+    bool GroupBoxFichier_Event(QEvent* event);
+    void GroupBoxFichier_DropObject(const QMimeData* donnees);
+    void AffCanvDrag(const QRect& zone);
+    void CanvDrag_Paint();
+    void EcrireExport(const QString& chemin);
 
     // Menus.
     void creerMenus();
@@ -149,6 +181,10 @@ private:
     ListeEvenements m_liste;
     RechercheMDate m_recherche;
     QTimer m_timerQuit;
+    QFont m_policeListe; // the list's own font, from which a chosen font is made
+    VerifMaJ* m_verifMaj = nullptr; // made on the first request
+    int m_taillePoliceBase = 0;      // the path label's own size, read once
+    QString m_dernierTexteFichier;   // the path as last wrapped
     bool m_quitEnCours = false;
 
     VueEvenements* ListBoxEvenmt = nullptr;

@@ -8,7 +8,10 @@
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QResizeEvent>
 #include <QPushButton>
 
 QString WinMain::TexteTolerInf(int valeur)
@@ -45,6 +48,16 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
     }
     else if (objet == ListBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
         ListBoxEvenmt_DoublePressed();
+    else if (objet == GroupBoxFichier && GroupBoxFichier_Event(event))
+        return true;
+    else if (objet == StaticTextFichier && event->type() == QEvent::Resize &&
+             static_cast<QResizeEvent*>(event)->size().width() !=
+                 static_cast<QResizeEvent*>(event)->oldSize().width())
+        StTextEcrire({}); // the same path, wrapped at the new width
+    else if (objet == CanvDrag && event->type() == QEvent::Paint) {
+        CanvDrag_Paint();
+        return true;
+    }
     return QMainWindow::eventFilter(objet, event);
 }
 
@@ -54,16 +67,18 @@ void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
         Fncts::BeepNbT(1);
         return;
     }
+    // Ctrl or Alt with "e" or the right arrow reveals the person, as the
+    // button's tooltip says; no menu command uses those keys.
+    const bool reveler = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+    if (event->key() == Qt::Key_E || event->key() == Qt::Key_Right) {
+        EnvoiEmail_PersID(ligneSelectionnee(), reveler);
+        return;
+    }
     if (Fncts::KbAsyncShCutKey()) return; // Ctrl+key belongs to the menus
-    const Qt::KeyboardModifiers modifs = QGuiApplication::queryKeyboardModifiers();
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Left:
         m_liste.RevertMemEvnt(ligneSelectionnee());
-        break;
-    case Qt::Key_E:
-    case Qt::Key_Right:
-        EnvoiEmail_PersID(ligneSelectionnee(), modifs.testAnyFlags(Qt::MetaModifier | Qt::AltModifier));
         break;
     default:
         break;
@@ -101,10 +116,4 @@ void WinMain::Event_KeyDown(QKeyEvent* event)
         break;
     }
     event->accept(); // no other key reaching the window does anything
-}
-
-void WinMain::EnvoiEmail_PersID(int, bool)
-{
-    // Writing to the row's person and revealing it come with their own work.
-    Fncts::BeepNbT(1);
 }

@@ -138,12 +138,12 @@ void WinMain::appeler(const std::function<void(WinMain&)>& service)
 
 void WinMain::FichierChoiFich_Action()
 {
-    if (commandePermise("FichierChoiFich")) appeler({});
+    if (commandePermise("FichierChoiFich")) ActOuvrF({});
 }
 
 void WinMain::FichierExpList_Action()
 {
-    if (commandePermise("FichierExpList")) appeler({});
+    if (commandePermise("FichierExpList")) ActExpList();
 }
 
 void WinMain::ApplePrefs_Action()
@@ -177,7 +177,11 @@ void WinMain::AppleDon_Action()
 
 void WinMain::AppleVMaJ_Action()
 {
-    if (commandePermise("AppleVMaJ")) appeler(m_services.verifMaj);
+    if (!commandePermise("AppleVMaJ")) return;
+    if (m_services.verifMaj)
+        m_services.verifMaj(*this, false);
+    else
+        Fncts::BeepNbT(1);
 }
 
 void WinMain::AideAide_Action()

@@ -1,6 +1,7 @@
 // The main window's opening: the checks that can end the program before the
 // window appears, the settings, the About window, then a run or the prompt
 // to refresh.
+#include "about/window/a_propos.h"
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
@@ -9,12 +10,15 @@
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
+#include "prefs/fonts/police_liste.h"
 #include "prefs/settings/dossier_pref.h"
+#include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -49,9 +53,9 @@ bool WinMain::Event_Opening()
     Fncts::CtrlFenetrOuv({this});
     const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
     AppliquerEtat(m_etat);
-    Fncts::DefVolSon(m_etat.Volume);
+    App::DefVolSon(m_etat.Volume, true);
     // Dropping files on the group comes with the file selection's work.
-    AppliquerPoliceListe();
+    AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_policeListe, m_reglages.IndLstBxFont));
     const bool manquant = EtatFichierTexte();
     show();
     OuvrirAPropos(prefsAbsentes);
@@ -67,7 +71,7 @@ bool WinMain::Event_Opening()
     DecisionRecherche(jours);
     if (m_reglages.AutoCheckUpdt && jours > 0) {
         Fncts::AlertVerAjour = false;
-        if (m_services.verifMaj) m_services.verifMaj(*this);
+        if (m_services.verifMaj) m_services.verifMaj(*this, true);
     } else {
         Fncts::AlertVerAjour = true;
     }
@@ -98,11 +102,10 @@ void WinMain::FinOuvertureFatale(const QString& message)
     close();
 }
 
-void WinMain::AppliquerPoliceListe()
+void WinMain::AppliquerPoliceListe(const PoliceListe& police)
 {
-    // The font tables come with the Preferences window; until then every
-    // index is 0: the default font and row height.
-    ListBoxEvenmt->DefinirHauteurLignes(0);
+    ListBoxEvenmt->setFont(police.police);
+    ListBoxEvenmt->DefinirHauteurLignes(police.hauteurLigne - Fncts::HauteurLigneAuto(police.police));
 }
 
 bool WinMain::EtatFichierTexte()
@@ -111,7 +114,8 @@ bool WinMain::EtatFichierTexte()
                               ? QString()
                               : Fncts::GetFitemAbsPath(m_reglages.FichTxtPath, true);
     if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
-        StTextEcrire(m_reglages.FichTxtPath);
+        // The real path for the user; the colon form stays in the settings file.
+        StTextEcrire(QDir::toNativeSeparators(m_reglages.FichText));
         return false;
     }
     m_reglages.FichText.clear();
@@ -122,11 +126,8 @@ bool WinMain::EtatFichierTexte()
 
 void WinMain::OuvrirAPropos(bool prefsAbsentes)
 {
-    if (!m_services.aPropos) return; // not there before the About window's work
-    if (prefsAbsentes)
-        m_services.aPropos(*this, false);
-    else if (!m_reglages.DejaDonne)
-        m_services.aPropos(*this, true);
+    const auto mode = APropos::ModeAuLancement(prefsAbsentes, m_reglages);
+    if (mode && m_services.aPropos) m_services.aPropos(*this, *mode == APropos::ModeInfos::DemandeDon);
 }
 
 void WinMain::DecisionRecherche(qint64 jours)

@@ -3,6 +3,7 @@
 #include "tests/support/test_support.h"
 
 #include <QSet>
+#include <QStringEncoder>
 #include <QtTest>
 
 namespace
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void recherche_data();
     void recherche();
     void code_memeJeuMemeCode();
+    void encoder_toutesLesEncodages();
     void extInFileType_data();
     void extInFileType();
 };
@@ -228,6 +230,29 @@ void TestEncodages::code_memeJeuMemeCode()
     QVERIFY(Encodage::DuCharset("ISO-8859-15").code() != macRoman.code());
     QCOMPARE(Encodage::DuCharset("no-such-charset").code(), -1);
     QVERIFY(!Encodage().estSupporte());
+}
+
+void TestEncodages::encoder_toutesLesEncodages()
+{
+    // Qt 6.4 sizes its output from the text alone; ISO-2022-KR's header
+    // overflowed it on texts that write nothing else. Every table encoding
+    // gives what the converter writes into ample room, header included.
+    const QString textes[] = {QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF\uFEFF"), QString(QChar(0xD800)),
+                              QStringLiteral("\U0001F382"), QStringLiteral("\u00e9t\u00e9 \uFEFF\U0001F382 fin"),
+                              QStringLiteral("a")};
+    TableEncodages table;
+    table.CreerEncodTab();
+    for (const Encodage& e : std::as_const(table.EncodFich)) {
+        if (!e.estSupporte()) continue;
+        QCOMPARE(e.encoder(QString()), QByteArray());
+        for (const QString& t : textes) {
+            QStringEncoder reference(e.nomCharset().constData());
+            QByteArray ample(reference.requiredSpace(t.size()) + 4096, '\0');
+            ample.truncate(reference.appendToBuffer(ample.data(), t) - ample.data());
+            QVERIFY2(e.encoder(t) == ample, e.nomCharset().constData());
+        }
+    }
+    QVERIFY(Encodage::DuCharset("ISO-2022-KR").encoder(u"\uFEFF").startsWith("\x1B$)C"));
 }
 
 void TestEncodages::extInFileType_data()

@@ -1,0 +1,36 @@
+#pragma once
+// The open and save dialogs, behind a seam: the desktop program shows
+// QFileDialog, tests answer with a path. Both hold DrapDiagBox true and
+// DrapMenu false while they are up, then restore them.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace Fncts
+{
+
+struct DemandeFichier {
+    bool enregistrer = false;
+    QString dossier; // where the dialog starts
+    QString invite;
+    QStringList extensions; // accepted, each with its full stop (".txt")
+    QString nomPropose;     // save dialog only
+    QWidget* parent = nullptr;
+};
+
+// The chosen file's absolute path, "" when cancelled.
+using FichierHandler = std::function<QString(const DemandeFichier&)>;
+FichierHandler SetFichierHandler(FichierHandler handler);
+
+// `depart`: a folder to start in, or a file whose folder to start in; none:
+// the Documents folder. The save dialog proposes `nom`, or else the starting
+// file's own name less its extension.
+QString MyDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions,
+                     QWidget* parent = nullptr);
+QString MyDialogSave(const QString& depart, const QString& invite, const QStringList& extensions,
+                     const QString& nom, QWidget* parent = nullptr);
+
+} // namespace Fncts

@@ -1,0 +1,91 @@
+// The list export: the text the command-line tool writes for the same list,
+// in the encoding of the menu, to the file the save dialog gives, with the
+// proposal of the last export's folder, name and type.
+#include "about/update/ouvrir_url.h"
+#include "common/alerte.h"
+#include "common/files/chemins.h"
+#include "common/files/element.h"
+#include "common/fncts.h"
+#include "common/gui/dialogues_fichiers.h"
+#include "common/gui/sons.h"
+#include "engine/search/export_liste.h"
+#include "resources/localisation.h"
+#include "ui/main_window/win_main.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace
+{
+
+const QString ExtTxt = QStringLiteral(".txt");
+const QString ExtCsv = QStringLiteral(".csv");
+
+struct Proposition {
+    QString depart; // the last export, or "" for the dialog's default folder
+    QString nom;
+    QString extType; // the type given to the dialog, never swapped
+};
+
+Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool permuter)
+{
+    Proposition p;
+    QString base = QStringLiteral("Export_Quorisel");
+    QString ext = cheminStocke.right(4);
+    if (!derniere.isEmpty()) {
+        const QString nom = QFileInfo(derniere).fileName();
+        ext = Fncts::Extension_f(derniere).normalized(QString::NormalizationForm_C);
+        base = nom.left(nom.size() - Fncts::Extension_f(derniere).size()).normalized(QString::NormalizationForm_C);
+        p.depart = QFileInfo(derniere).absolutePath();
+    }
+    ext = ext.compare(ExtCsv, Qt::CaseInsensitive) == 0 ? ExtCsv : ExtTxt;
+    p.extType = ext;
+    p.nom = base + (permuter ? (ext == ExtCsv ? ExtTxt : ExtCsv) : ext);
+    return p;
+}
+
+} // namespace
+
+void WinMain::ActExpList()
+{
+    const QString derniere =
+        m_reglages.FichExpPath.isEmpty() ? QString() : Fncts::GetFitemAbsPath(m_reglages.FichExpPath, true);
+    const bool existe = Fncts::PasNil_Existe_Alias(derniere, true);
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    if (m.testFlag(Qt::AltModifier)) {
+        if (existe)
+            Fncts::OuvrirUrl(QUrl::fromLocalFile(derniere));
+        else
+            Fncts::BeepNbT(1);
+        return;
+    }
+    const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
+                                   m.testFlag(Qt::ShiftModifier));
+    const QString choisi = Fncts::MyDialogSave(p.depart,
+                                               Localisation::Txt_SelectDossSauv(), {p.extType}, p.nom, this);
+    if (choisi.isEmpty()) return;
+    EcrireExport(choisi);
+}
+
+void WinMain::EcrireExport(const QString& chemin)
+{
+    // A temporary file renamed over the old one: a failed write leaves the
+    // old file whole.
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        Fncts::BeepNbT(1);
+        Dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(), Localisation::Btn_Ok());
+        return;
+    }
+    m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
+    const QString texte = TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n");
+    const QByteArray octets = m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex())).encoder(texte);
+    if (fichier.write(octets) != octets.size() || !fichier.commit()) {
+        Fncts::BeepNbT(3);
+        Fncts::AlerteErreur(QStringLiteral("Export List, problem while writing file!"));
+    }
+}

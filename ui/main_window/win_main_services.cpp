@@ -1,0 +1,31 @@
+// The program's own services behind the window's seams: the About window and
+// the donation request, the update check the window owns, help, donation and
+// the Preferences window with its live preview on the list.
+#include "about/update/verif_maj.h"
+#include "about/window/a_propos.h"
+#include "prefs/fonts/police_liste.h"
+#include "prefs/window/win_prefs.h"
+#include "ui/main_window/win_main.h"
+
+WinMain::Services WinMain::ServicesDuProgramme()
+{
+    Services s;
+    s.aPropos = [](WinMain& w, bool don) {
+        APropos::MontrerInfos(w.m_reglages, don ? APropos::ModeInfos::DemandeDon : APropos::ModeInfos::APropos, &w);
+    };
+    s.verifMaj = [](WinMain& w, bool auLancement) {
+        if (!w.m_verifMaj) w.m_verifMaj = new VerifMaJ(&w);
+        if (auLancement)
+            w.m_verifMaj->DemanderAuLancement(w.m_reglages.AutoCheckUpdt, w.m_reglages.DateDuJour,
+                                              w.m_reglages.DateDerLaunch);
+        else
+            w.m_verifMaj->Demander();
+    };
+    s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, &w); };
+    s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages); };
+    s.preferences = [](WinMain& w) {
+        WinPrefs::Montrer(w.m_reglages, &w, w.m_policeListe,
+                          [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
+    };
+    return s;
+}
