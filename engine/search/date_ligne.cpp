@@ -44,17 +44,13 @@ int Valeur(QStringView chiffres)
     return v;
 }
 
-// The reference day with its parts. A run reads every line against the same
-// day: its parts are split once per thread, not once per line.
+// The reference day with its parts.
 DateLue Decomposee(QDate jour)
 {
-    thread_local DateLue derniere{QDate(), 0, 0, 0, 0};
-    if (derniere.date != jour) {
-        derniere.date = jour;
-        jour.getDate(&derniere.annee, &derniere.mois, &derniere.jour);
-        derniere.jourEcrit = derniere.jour;
-    }
-    return derniere;
+    DateLue d{jour, 0, 0, 0, 0};
+    jour.getDate(&d.annee, &d.mois, &d.jour);
+    d.jourEcrit = d.jour;
+    return d;
 }
 
 bool UnOuDeuxChiffres(QStringView champ)

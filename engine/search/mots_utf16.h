@@ -1,6 +1,6 @@
 #pragma once
-// Four UTF-16 units in one 64-bit word, the first in the low bits: the text
-// tests and hashes look at four characters per step.
+// Four UTF-16 units in one 64-bit word, the first in the low bits: the
+// case-blind comparison and hash look at four characters per step.
 #include <cstdint>
 
 constexpr std::uint64_t UnitesMot = 0x0001000100010001ull; // 1 in each unit

@@ -1,7 +1,6 @@
 #include "engine/search/texte_evenement.h"
 
 #include "engine/search/fenetre.h"
-#include "engine/search/mots_utf16.h"
 #include "engine/types/entiers_texte.h"
 
 #include <iterator>
@@ -96,20 +95,11 @@ QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype ma
 }
 
 // True when `texte` holds a character below U+0020: every one of them goes
-// from an event text. Four characters are tested at once: in each 16-bit
-// unit, bit 15 of (c - 0x20) & ~c is set exactly when c < 0x20 (a borrow
-// only spreads above a unit that is already below).
+// from an event text.
 bool ContientControle(QStringView texte)
 {
-    const char16_t* const p = texte.utf16();
-    const qsizetype n = texte.size();
-    qsizetype i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const std::uint64_t w = MotUtf16(p + i);
-        if ((w - 0x20 * UnitesMot) & ~w & (0x8000 * UnitesMot)) return true;
-    }
-    for (; i < n; ++i)
-        if (p[i] < 0x20) return true;
+    for (QChar c : texte)
+        if (c.unicode() < 0x20) return true;
     return false;
 }
 

@@ -13,9 +13,6 @@
 
 #include <optional>
 
-#include <cerrno>
-#include <unistd.h>
-
 namespace
 {
 
@@ -77,43 +74,9 @@ private:
     QStringDecoder m_decodeur;
 };
 
-// Reads `n` bytes at `position`; false on an error or an early end.
-bool LireA(int descripteur, char* destination, qint64 n, qint64 position)
-{
-    while (n > 0) {
-        const ssize_t lus = ::pread(descripteur, destination, size_t(n), off_t(position));
-        if (lus < 0 && errno == EINTR) continue;
-        if (lus <= 0) return false;
-        destination += lus;
-        position += lus;
-        n -= lus;
-    }
-    return true;
-}
-
-// The whole file. A large regular file is read in parts on several threads:
-// copying it and the memory it takes are shared out. One that changes size
-// meanwhile is read again in one go.
+// The whole file.
 std::optional<QByteArray> LireContenu(QFile& fichier)
 {
-    constexpr qint64 TaillePart = qint64(4) << 20;
-    const qint64 taille = fichier.size();
-    if (!fichier.isSequential() && taille >= 2 * TaillePart && fichier.handle() >= 0) {
-        QByteArray contenu(taille, Qt::Uninitialized);
-        bool complet = true;
-        Fncts::TraiterEnBlocs((taille + TaillePart - 1) / TaillePart,
-                              [&](qsizetype part) {
-                                  const qint64 debut = part * TaillePart;
-                                  return LireA(fichier.handle(), contenu.data() + debut,
-                                               std::min(TaillePart, taille - debut), debut);
-                              },
-                              [&complet](qsizetype, bool& lu) {
-                                  complet = lu;
-                                  return lu; // a part not read: the rest is not begun
-                              });
-        if (complet && fichier.size() == taille) return contenu;
-    }
-    if (!fichier.isSequential() && !fichier.seek(0)) return std::nullopt;
     QByteArray contenu = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError) return std::nullopt;
     return contenu;
