@@ -1,6 +1,7 @@
 #include "prefs/fonts/tables_polices.h"
 
 #include "common/alerte.h"
+#include "common/files/ecriture_sure.h"
 #include "prefs/fonts/classement_polices.h"
 #include "prefs/settings/dossier_pref.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace Fncts
 {
@@ -67,8 +67,7 @@ void SauverCache()
 {
     const QString texte = TabFontNoms.join(FinLigneCache) + FinLigneCache;
     if (texte.compare(TexteCacheLu(), Qt::CaseInsensitive) == 0 || CheminCache().isEmpty()) return;
-    QSaveFile fichier(CheminCache());
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte.toUtf8()) < 0 || !fichier.commit()) {
+    if (EcrireFichierSur(CheminCache(), texte.toUtf8()) != IssueEcriture::Ecrit) {
         BeepNbT(3);
         AlerteErreur(QStringLiteral("CreerTabFonts, problem while writing file!"));
         return;

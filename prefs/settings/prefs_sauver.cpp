@@ -1,13 +1,13 @@
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/dossiers.h"
+#include "common/files/ecriture_sure.h"
 #include "common/files/element.h"
 #include "engine/types/date_texte.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"
 
-#include <QSaveFile>
 #include <QStringBuilder>
 
 using Prefs::Cle;
@@ -95,9 +95,7 @@ bool Reglages::PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportant
     const QByteArray contenu = Contenu(*this, fenetre, gardes, contexte);
     // Written beside the old file and renamed over it: a crash or a full disk
     // leaves the old file whole.
-    QSaveFile fichier(Fncts::CheminFichierPrefs());
-    if (fichier.open(QIODevice::WriteOnly) && fichier.write(contenu) == contenu.size() &&
-        fichier.commit())
+    if (Fncts::EcrireFichierSur(Fncts::CheminFichierPrefs(), contenu) == Fncts::IssueEcriture::Ecrit)
         return true;
     Fncts::BeepNbT(3);
     Fncts::AlerteErreur(QStringLiteral("PrefsSauver, problem while writing file!"));

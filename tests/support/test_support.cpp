@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <csignal>
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace TestSupport
 {
@@ -128,6 +131,25 @@ ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur)
 ScopedEnv::~ScopedEnv()
 {
     retablirEnv(m_nom, m_ancienne);
+}
+
+LimiteTailleFichiers::LimiteTailleFichiers(qint64 octets)
+{
+    rlimit limite{};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    m_ancienne[0] = qint64(limite.rlim_cur);
+    m_ancienne[1] = qint64(limite.rlim_max);
+    // A write past the limit then fails with EFBIG instead of killing the process.
+    m_ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
+    limite.rlim_cur = rlim_t(octets);
+    if (setrlimit(RLIMIT_FSIZE, &limite) != 0) qFatal("setrlimit failed");
+}
+
+LimiteTailleFichiers::~LimiteTailleFichiers()
+{
+    const rlimit limite{rlim_t(m_ancienne[0]), rlim_t(m_ancienne[1])};
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, m_ancienSignal);
 }
 
 } // namespace TestSupport

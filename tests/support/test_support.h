@@ -116,6 +116,21 @@ private:
     Fncts::BeepHandler m_ancien;
 };
 
+// Limits the size of the files this process writes, for the fixture's
+// lifetime: a write past `octets` fails half-way, as on a full disk.
+class LimiteTailleFichiers
+{
+public:
+    explicit LimiteTailleFichiers(qint64 octets);
+    ~LimiteTailleFichiers();
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    qint64 m_ancienne[2];
+    void (*m_ancienSignal)(int);
+};
+
 // Sets an environment variable for the fixture's lifetime.
 class ScopedEnv
 {

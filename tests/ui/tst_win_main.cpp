@@ -240,6 +240,7 @@ private Q_SLOTS:
     void exportPropositions_data();
     void exportPropositions();
     void exportRemplacementImpossible();
+    void exportEcritureEchouee();
     void adresseEmail_data();
     void adresseEmail();
     void gesteEmail();
@@ -659,6 +660,29 @@ void TestWinMain::exportRemplacementImpossible()
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(Lire(maison.home() + "/Exports/liste.txt/dedans.txt"), QByteArray("garde"));
     QVERIFY(l.w->reglages().FichExpPath.isEmpty());
+}
+
+void TestWinMain::exportEcritureEchouee()
+{
+    // The disk refuses the new file half-way (a file size limit): three beeps,
+    // the alert, and the old export still whole.
+    Maison maison(Prefs(Hier));
+    maison.ecrire("liste.txt", "ancien");
+    TestSupport::BeepRecorder beeps;
+    TestSupport::AlertRecorder alertes;
+    Lancement l;
+    LancerEtAttendre(l);
+    FichiersRecorder dialogue(maison.home() + "/liste.txt");
+    {
+        TestSupport::LimiteTailleFichiers limite(64);
+        l.c<QPushButton>("PushButtExpList")->click();
+    }
+    QCOMPARE(beeps.beeps, 3);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.constFirst().contains(QStringLiteral("Export List, problem while writing file!")));
+    QCOMPARE(Lire(maison.home() + "/liste.txt"), QByteArray("ancien"));
+    QCOMPARE(QDir(maison.home()).entryList({QStringLiteral("liste.txt*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("liste.txt")});
 }
 
 void TestWinMain::adresseEmail_data()

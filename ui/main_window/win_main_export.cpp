@@ -4,6 +4,7 @@
 #include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/files/chemins.h"
+#include "common/files/ecriture_sure.h"
 #include "common/files/element.h"
 #include "common/fncts.h"
 #include "common/gui/dialogues_fichiers.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace
@@ -73,19 +73,22 @@ void WinMain::ActExpList()
 
 void WinMain::EcrireExport(const QString& chemin)
 {
+    const QString texte = TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n");
+    const QByteArray octets = m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex())).encoder(texte);
     // A temporary file renamed over the old one: a failed write leaves the
     // old file whole.
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
+    switch (Fncts::EcrireFichierSur(chemin, octets)) {
+    case Fncts::IssueEcriture::OuvertureImpossible:
         Fncts::BeepNbT(1);
         Dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(), Localisation::Btn_Ok());
         return;
-    }
-    m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
-    const QString texte = TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n");
-    const QByteArray octets = m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex())).encoder(texte);
-    if (fichier.write(octets) != octets.size() || !fichier.commit()) {
+    case Fncts::IssueEcriture::EcritureEchouee:
+        m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
         Fncts::BeepNbT(3);
         Fncts::AlerteErreur(QStringLiteral("Export List, problem while writing file!"));
+        return;
+    case Fncts::IssueEcriture::Ecrit:
+        m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
+        return;
     }
 }

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void tablesDePolices();
     void lectureImpossible();
     void ecritureImpossibleGardeLAncien();
+    void ecritureInterrompueGardeLAncien();
     void dossierInutilisableNeRienEcrire();
     void lireEntier_data();
     void lireEntier();
@@ -437,6 +438,28 @@ void TestPrefsFichier::ecritureImpossibleGardeLAncien()
                  "Error ! Please contact the authors.\nPrefsSauver, problem while writing file!")});
     QCOMPARE(beeps.beeps, 3);
     verrou.lever();
+    QCOMPARE(home.lirePrefs(), ancien);
+    QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Quorisel Prefs.txt")});
+}
+
+void TestPrefsFichier::ecritureInterrompueGardeLAncien()
+{
+    // The disk refuses the new file half-way: the alert, and the old file
+    // whole rather than a truncated one renamed over it.
+    PrefsHome home;
+    const QByteArray ancien = "Volume Sonore :@: 12\n";
+    home.ecrirePrefs(ancien);
+    TestSupport::AlertRecorder alertes;
+    TestSupport::BeepRecorder beeps;
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = AujourdHui;
+    {
+        TestSupport::LimiteTailleFichiers limite(100);
+        QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    }
+    QCOMPARE(alertes.alertes.size(), 1);
+    QCOMPARE(beeps.beeps, 3);
     QCOMPARE(home.lirePrefs(), ancien);
     QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Quorisel Prefs.txt")});
