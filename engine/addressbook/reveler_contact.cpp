@@ -1,9 +1,9 @@
 #include "engine/addressbook/reveler_contact.h"
 
 #include "common/ressources.h"
+#include "common/script.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 
 namespace RevelerContact
@@ -38,18 +38,7 @@ QString SelPersonID(const QStringList& arguments, const QStringList& emplacement
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QString::fromLatin1(VariableEmplacements),
                          ListeEmplacements(emplacements));
-    QProcess processus;
-    processus.setProcessEnvironment(environnement);
-    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processus.setStandardInputFile(QProcess::nullDevice());
-    processus.start(script, arguments);
-    if (!processus.waitForStarted() || !processus.waitForFinished(DelaiMaxMs)) {
-        processus.kill();
-        processus.waitForFinished();
-        return {};
-    }
-    if (processus.exitStatus() != QProcess::NormalExit) return {};
-    return QString::fromUtf8(processus.readAllStandardOutput()).trimmed();
+    return Fncts::LancerScript(script, arguments, DelaiMaxMs, environnement).reponse.value_or(QString());
 }
 
 } // namespace RevelerContact

@@ -1,9 +1,9 @@
 #include "prefs/window/login_items.h"
 
 #include "common/ressources.h"
+#include "common/script.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 namespace LoginItems
 {
@@ -33,16 +33,9 @@ QString CheminProgramme()
 
 QString LancerScript(const QString& script, const QString& programme, QStringView action)
 {
-    QProcess processus;
-    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processus.setStandardInputFile(QProcess::nullDevice());
-    processus.start(script, {programme, action.toString()});
-    if (!processus.waitForStarted() || !processus.waitForFinished(DelaiMaxMs)) {
-        processus.kill();
-        processus.waitForFinished();
-        return processus.errorString();
-    }
-    return QString::fromUtf8(processus.readAllStandardOutput()).trimmed();
+    const Fncts::IssueScript issue =
+        Fncts::LancerScript(script, {programme, action.toString()}, DelaiMaxMs);
+    return issue.reponse.value_or(issue.erreur);
 }
 
 QString AjEffLoginItems(const QString& programme, QStringView action)
