@@ -1,0 +1,47 @@
+#pragma once
+// The desktop's address-book service (Evolution Data Server): every enabled
+// address book of its source registry. Its libraries live in a module loaded
+// only when the service is wanted, so that a desktop without it loads
+// nothing more and starts nothing.
+#include "engine/types/contact.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+class CarnetSysteme final : public CarnetAdresses
+{
+public:
+    // The word that names the system address book among the settings'
+    // locations (no stored path lacks a ":") and in `quorisel-list --contacts`.
+    static constexpr QStringView Mot = u"system";
+    // A system contact's identifier: this prefix, the source's UID, "/", the
+    // contact's UID. Stable across runs.
+    static constexpr QStringView PrefixeId = u"eds:";
+    static bool EstIdentifiant(QStringView id) { return id.startsWith(PrefixeId); }
+
+    // Toujours: the user chose the service, which the bus may start.
+    // SiActif: read only when the service already runs; otherwise nothing is
+    // loaded, started or waited for.
+    enum class Connexion { Toujours, SiActif };
+    using ArretDemande = std::function<bool()>;
+    using Avertir = std::function<void(const QString&)>;
+
+    // `arret` is asked between sources and between batches of contacts;
+    // `avertir` gets a line for each source that cannot be read (stderr when
+    // empty). `module`: the service module's path ("" when not installed).
+    explicit CarnetSysteme(Connexion connexion, ArretDemande arret = {}, Avertir avertir = {},
+                           QString module = CheminModule());
+
+    // The module beside the program; "" when it is missing.
+    static QString CheminModule();
+
+    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override;
+
+private:
+    Connexion m_connexion;
+    ArretDemande m_arret;
+    Avertir m_avertir;
+    QString m_module;
+};
