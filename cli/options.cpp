@@ -120,8 +120,10 @@ void DeclarerOptions(QCommandLineParser& p)
          QStringLiteral("Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm."),
          QStringLiteral("ORDER")},
         {QStringLiteral("contacts"),
-         QStringLiteral("Birthdays from this vCard file or folder (read with its sub-folders); "
-                        "may be repeated. Replaces the address book of the settings."),
+         QStringLiteral("Birthdays from this vCard file or folder (read with its sub-folders), "
+                        "or from the desktop's address book for \"system\" (a file or folder "
+                        "of that name is ./system); may be repeated. Replaces the address "
+                        "book of the settings."),
          QStringLiteral("PATH")},
         {QStringLiteral("company"), QStringLiteral("Show the company in birthday rows.")},
         {QStringLiteral("no-phone"),

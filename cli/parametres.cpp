@@ -2,9 +2,22 @@
 
 #include "common/files/chemins.h"
 #include "common/encodings/table_encodages.h"
+#include "engine/types/contact.h"
 #include "prefs/settings/reglages_utilisateur.h"
 
 #include <QFileInfo>
+
+namespace
+{
+
+// The locations without the system address book's word.
+QStringList EmplacementsVCard(QStringList emplacements)
+{
+    emplacements.removeAll(MotCarnetSysteme.toString());
+    return emplacements;
+}
+
+} // namespace
 
 void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
@@ -25,7 +38,9 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     if (o.ordreDates) p.ordreDates = *o.ordreDates;
     if (!o.contacts.isEmpty()) {
         p.carnet = true;
-        p.emplacements = o.contacts;
+        p.emplacements = EmplacementsVCard(o.contacts);
+        p.systeme = o.contacts.contains(MotCarnetSysteme) ? ParametresRecherche::Systeme::Oui
+                                                          : ParametresRecherche::Systeme::Non;
     }
     if (o.compagnie) p.AffCompagny = true;
     if (o.sansTelephone) p.AffTelPhone = false;
@@ -49,7 +64,7 @@ ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& averti
 QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
 {
     QStringList avertissements;
-    for (const QString& colon : carnetAdresses) {
+    for (const QString& colon : EmplacementsVCard(carnetAdresses)) {
         const QString chemin = Fncts::GetFitemAbsPath(colon, true);
         if (chemin.isEmpty())
             avertissements.append(
@@ -63,7 +78,7 @@ QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
 QStringList AvertissementsContacts(const QStringList& emplacements)
 {
     QStringList avertissements;
-    for (const QString& e : emplacements) {
+    for (const QString& e : EmplacementsVCard(emplacements)) {
         const QFileInfo info(e);
         const char* raison = !info.exists()       ? "no such file or folder"
                              : !info.isReadable() ? "permission denied"

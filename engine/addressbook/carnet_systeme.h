@@ -13,9 +13,7 @@
 class CarnetSysteme final : public CarnetAdresses
 {
 public:
-    // The word that names the system address book among the settings'
-    // locations (no stored path lacks a ":") and in `quorisel-list --contacts`.
-    static constexpr QStringView Mot = u"system";
+    static constexpr QStringView Mot = MotCarnetSysteme;
     // A system contact's identifier: this prefix, the source's UID, "/", the
     // contact's UID. Stable across runs.
     static constexpr QStringView PrefixeId = u"eds:";

@@ -2,6 +2,7 @@
 // A contact as the birthday scan reads it, and the address book that lists them.
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -22,6 +23,10 @@ struct Contact {
     QStringList telephones;  // in the card's order
     DateNaissance naissance; // invalid when the contact has no birthday
 };
+
+// The word that names the system address book among the settings' address
+// book locations (no stored path lacks a ":") and in `--contacts`.
+inline constexpr QStringView MotCarnetSysteme = u"system";
 
 // The user's address book. Opened by the worker at its start and read once,
 // in the address book's own order.

@@ -1,8 +1,31 @@
 #include "prefs/search_inputs/execution_recherche.h"
 
 #include "common/horloge.h"
+#include "common/fncts.h"
+#include "engine/addressbook/carnet_systeme.h"
 #include "engine/addressbook/carnet_vcard.h"
+#include "engine/addressbook/carnets_en_suite.h"
 #include "engine/textfile/lire_fichier.h"
+
+namespace
+{
+
+// The system address book first: the desktop's own contacts win over copies
+// of them in vCard files.
+std::shared_ptr<const CarnetAdresses> Carnet(const ParametresRecherche& p)
+{
+    using Systeme = ParametresRecherche::Systeme;
+    auto vcard = std::make_shared<CarnetVCard>(p.emplacements);
+    if (p.systeme == Systeme::Non) return vcard;
+    const auto connexion = p.systeme == Systeme::Oui ? CarnetSysteme::Connexion::Toujours
+                                                     : CarnetSysteme::Connexion::SiActif;
+    auto systeme = std::make_shared<CarnetSysteme>(
+        connexion, [] { return Fncts::ArretUrg.load(std::memory_order_relaxed); });
+    return std::make_shared<CarnetsEnSuite>(
+        std::vector<std::shared_ptr<const CarnetAdresses>>{systeme, vcard});
+}
+
+} // namespace
 
 EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e)
@@ -17,7 +40,7 @@ EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime&
     }
     if (p.carnet) {
         e.ThDrapDsAdrBook = true;
-        e.carnet = std::make_shared<CarnetVCard>(p.emplacements);
+        e.carnet = Carnet(p);
     }
     e.reglages.AffCompagny = p.AffCompagny;
     e.reglages.AffTelPhone = p.AffTelPhone;

@@ -22,6 +22,19 @@ void FichierDesReglages(const EtatFenetre& etat, const Reglages& r, ParametresRe
     p.fichier = p.fichierPerdu ? r.FichTxtPath : r.FichText;
 }
 
+void CarnetDesReglages(const Reglages& r, ParametresRecherche& p)
+{
+    using Systeme = ParametresRecherche::Systeme;
+    if (r.CarnetAdresses.isEmpty()) {
+        p.emplacements = CarnetVCard::EmplacementsParDefaut();
+        p.systeme = Systeme::SiActif;
+        return;
+    }
+    // Saved locations that are all gone give no contacts, not the defaults.
+    p.emplacements = CheminsCarnetAdresses(r);
+    p.systeme = r.CarnetAdresses.contains(MotCarnetSysteme) ? Systeme::Oui : Systeme::Non;
+}
+
 } // namespace
 
 ParametresRecherche ParametresSansPrefs()
@@ -44,11 +57,7 @@ ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglage
     if (etat.PopupEncodSrc != 0) p.encodage = TableEncodagesProgramme().at(etat.PopupEncodSrc);
     p.ordreDates = etat.PopupFDate;
     p.carnet = etat.CheckBoxDsAdrBook;
-    if (p.carnet) {
-        // Saved locations that are all gone give no contacts, not the defaults.
-        p.emplacements = r.CarnetAdresses.isEmpty() ? CarnetVCard::EmplacementsParDefaut()
-                                                    : CheminsCarnetAdresses(r);
-    }
+    if (p.carnet) CarnetDesReglages(r, p);
     p.AffCompagny = r.AffCompagny;
     p.AffTelPhone = r.AffTelPhone;
     p.gardes = gardes;

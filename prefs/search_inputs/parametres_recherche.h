@@ -23,7 +23,10 @@ struct ParametresRecherche {
     Encodage encodage;
     int ordreDates = 1; // row of the date-order menu
     bool carnet = false;
-    QStringList emplacements; // address-book locations
+    QStringList emplacements; // vCard locations of the address book
+    // The system address book: not read, read only when its service already
+    // runs (the default), or read (the user chose it).
+    enum class Systeme { Non, SiActif, Oui } systeme = Systeme::Non;
     bool AffCompagny = false;
     bool AffTelPhone = true;
     EvenementsImportants gardes;
@@ -36,7 +39,9 @@ ParametresRecherche ParametresSansPrefs();
 // settings record `r` and the kept events. The since-last-search position
 // starts after "Derniere Date"; the event file only when its check box is on
 // and a path is stored; the address book only when its check box is on, at
-// the saved locations or else the default ones.
+// the saved locations (the system's among them when chosen) or else the
+// default ones: the vCard folders that exist and the system address book
+// when its service runs.
 ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglages& r,
                                           const EvenementsImportants& gardes);
 // The same from the settings as loaded from the preferences file.

@@ -2,6 +2,7 @@
 
 #include "common/files/chemins.h"
 #include "common/horloge.h"
+#include "engine/types/contact.h"
 #include "prefs/settings/dossier_pref.h"
 
 ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte)
@@ -18,8 +19,10 @@ ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte)
 QStringList CheminsCarnetAdresses(const Reglages& reglages)
 {
     QStringList chemins;
-    for (const QString& colon : reglages.CarnetAdresses)
+    for (const QString& colon : reglages.CarnetAdresses) {
+        if (colon == MotCarnetSysteme) continue;
         if (const QString chemin = Fncts::GetFitemAbsPath(colon, true); !chemin.isEmpty())
             chemins.append(chemin);
+    }
     return chemins;
 }

@@ -16,5 +16,6 @@ struct ReglagesUtilisateur {
 ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte);
 
 // The address-book locations as local paths, leaving out those whose volume
-// or folders are gone; empty when not set (the default locations apply).
+// or folders are gone and the system address book's word; empty when not set
+// (the default locations apply).
 QStringList CheminsCarnetAdresses(const Reglages& reglages);
