@@ -22,31 +22,29 @@ struct Module {
     QString erreur; // why it could not be loaded
 };
 
-// Loaded once and never unloaded: the service's libraries register types
-// that cannot be taken back.
-const Module& ChargerModule(const QString& chemin)
+// The module's functions. Never unloaded: the service's libraries register
+// types that cannot be taken back. Loading it again only counts a reference.
+Module ChargerModule(const QString& chemin)
 {
-    static const Module module = [&] {
-        Module m;
-        if (chemin.isEmpty()) {
-            m.erreur = QStringLiteral("its module is not installed");
-            return m;
-        }
-        QLibrary bibliotheque(chemin);
-        const auto version = reinterpret_cast<decltype(&quorisel_eds_version)>(
-            bibliotheque.resolve("quorisel_eds_version"));
-        if (!version || version() != QUORISEL_EDS_VERSION) {
-            m.erreur = version ? QStringLiteral("its module is of another version")
-                               : bibliotheque.errorString();
-            return m;
-        }
-        m.actif = reinterpret_cast<decltype(m.actif)>(bibliotheque.resolve("quorisel_eds_actif"));
-        m.parcourir =
-            reinterpret_cast<decltype(m.parcourir)>(bibliotheque.resolve("quorisel_eds_parcourir"));
-        if (!m.actif || !m.parcourir) m.erreur = bibliotheque.errorString();
+    Module m;
+    if (chemin.isEmpty()) {
+        m.erreur = QStringLiteral("its module is not installed");
         return m;
-    }();
-    return module;
+    }
+    QLibrary bibliotheque(chemin);
+    bibliotheque.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto version = reinterpret_cast<decltype(&quorisel_eds_version)>(
+        bibliotheque.resolve("quorisel_eds_version"));
+    if (!version || version() != QUORISEL_EDS_VERSION) {
+        m.erreur = version ? QStringLiteral("its module is of another version")
+                           : bibliotheque.errorString();
+        return m;
+    }
+    m.actif = reinterpret_cast<decltype(m.actif)>(bibliotheque.resolve("quorisel_eds_actif"));
+    m.parcourir =
+        reinterpret_cast<decltype(m.parcourir)>(bibliotheque.resolve("quorisel_eds_parcourir"));
+    if (!m.actif || !m.parcourir) m.erreur = bibliotheque.errorString();
+    return m;
 }
 
 // The service's D-Bus activation file: without it the service cannot be
@@ -116,7 +114,7 @@ void CarnetSysteme::Parcourir(const std::function<bool(const Contact&)>& visiter
 {
     const bool choisi = m_connexion == Connexion::Toujours;
     if (!choisi && !ServiceInstalle()) return;
-    const Module& module = ChargerModule(m_module);
+    const Module module = ChargerModule(m_module);
     if (!module.parcourir) {
         if (choisi)
             m_avertir(QStringLiteral("the system address book cannot be read: ") + module.erreur);

@@ -11,6 +11,9 @@
 extern "C" {
 #endif
 
+/* The module hides every other symbol. */
+#define QUORISEL_EDS_EXPORT __attribute__((visibility("default")))
+
 /* Raised whenever the functions or their meaning change. */
 #define QUORISEL_EDS_VERSION 1
 
@@ -27,17 +30,17 @@ typedef struct QuoriselEdsRappels {
 } QuoriselEdsRappels;
 
 /* QUORISEL_EDS_VERSION. */
-int quorisel_eds_version(void);
+QUORISEL_EDS_EXPORT int quorisel_eds_version(void);
 
 /* 1 when the service's source registry is already running on the session
  * bus. Starts nothing: no bus is launched and no service activated. */
-int quorisel_eds_actif(void);
+QUORISEL_EDS_EXPORT int quorisel_eds_actif(void);
 
 /* Reads every enabled address book of the registry, which the bus starts if
  * needed, source after source, in batches of at most `taille_lot` contacts.
  * Returns 0 when the registry could not be reached (after a warning), 1
  * otherwise, stopped or not. */
-int quorisel_eds_parcourir(const QuoriselEdsRappels* rappels, int taille_lot);
+QUORISEL_EDS_EXPORT int quorisel_eds_parcourir(const QuoriselEdsRappels* rappels, int taille_lot);
 
 #ifdef __cplusplus
 }

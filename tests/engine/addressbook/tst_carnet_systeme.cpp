@@ -1,0 +1,294 @@
+// The system address book against the real service, on a private bus with a
+// temporary home (tests/support/sur_bus_prive): contacts made through the
+// service's own API read as the same cards read from vCard files.
+#include "tests/support/eds/service_eds.h"
+
+#include "engine/addressbook/carnet_systeme.h"
+#include "engine/addressbook/carnet_vcard.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace
+{
+
+const QString Module = QStringLiteral(QUORISEL_MODULE_EDS);
+
+std::string Carte(const char* uid, const char* lignes)
+{
+    return std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:") + uid + "\r\n" + lignes +
+           "END:VCARD\r\n";
+}
+
+// With a year, an empty e-mail before the real one, company and telephone;
+// year-less; without birthday; a 2.1 card with its own encoding of the name.
+const std::vector<std::string> Amis = {
+    Carte("lucie", "N:Martin;Lucie;;;\r\nFN:Lucie Martin\r\nBDAY:1990-12-20\r\n"
+                   "EMAIL;TYPE=HOME:\r\nEMAIL;TYPE=WORK:lucie@example.org\r\n"
+                   "TEL;TYPE=CELL:+33 6 12 34 56 78\r\nORG:Atelier Martin;Ventes\r\n"),
+    Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nFN:No\xC3\xABl Lenoir\r\nBDAY:--1225\r\n"),
+    Carte("sans-date", "N:Petit;Paul;;;\r\nFN:Paul Petit\r\nEMAIL:paul@example.org\r\n"),
+};
+const std::vector<std::string> Travail = {
+    Carte("chef", "N:Durand;Claire;;;\r\nFN:Claire Durand\r\nBDAY:19751231\r\n"
+                  "ORG:Durand SA\r\nTEL:01 23 45 67 89\r\n"),
+    Carte("stagiaire", "N:Roux;Hugo;;;\r\nFN:Hugo Roux\r\nBDAY:2004-01-02\r\n"),
+};
+
+struct Lecture {
+    QList<Contact> contacts;
+    QStringList avertissements;
+};
+
+// `arret` is given the number of contacts read so far.
+Lecture Lire(CarnetSysteme::Connexion connexion, const QString& module = Module,
+             const std::function<bool(qsizetype)>& arret = {}, int maximum = -1)
+{
+    Lecture l;
+    const CarnetSysteme carnet(
+        connexion, [&] { return arret && arret(l.contacts.size()); },
+        [&](const QString& m) { l.avertissements.append(m); }, module);
+    carnet.Parcourir([&](const Contact& c) {
+        l.contacts.append(c);
+        return maximum < 0 || l.contacts.size() < maximum;
+    });
+    return l;
+}
+
+QStringList Uids(const QList<Contact>& contacts)
+{
+    QStringList uids;
+    for (const Contact& c : contacts)
+        uids.append(c.uid);
+    return uids;
+}
+
+// Everything but the identifier, for comparing with the vCard files' contacts.
+QString Contenu(const Contact& c)
+{
+    return QStringList{c.prenom, c.nom, c.societe, c.emails.join(u','), c.telephones.join(u','),
+                       QStringLiteral("%1/%2/%3").arg(c.naissance.jour).arg(c.naissance.mois)
+                           .arg(c.naissance.annee)}
+        .join(u'|');
+}
+
+// The service's processes started for this home.
+QStringList ProcessusDuService()
+{
+    QStringList noms;
+    const QByteArray maison = "HOME=" + qgetenv("HOME");
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        QFile env(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly)) continue;
+        const QByteArray nom = comm.readAll().trimmed();
+        if (nom.startsWith("evolution") && env.readAll().split('\0').contains(maison))
+            noms.append(QString::fromUtf8(nom));
+    }
+    return noms;
+}
+
+class Environnement
+{
+public:
+    explicit Environnement(const char* nom) : m_nom(nom), m_valeur(qgetenv(nom)) { qunsetenv(nom); }
+    ~Environnement() { qputenv(m_nom, m_valeur); }
+
+private:
+    const char* m_nom;
+    QByteArray m_valeur;
+};
+
+} // namespace
+
+class TstCarnetSysteme : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_amis;    // UID of the address book "Amis"
+    QString m_travail; // and of "Travail"
+
+    QString ecrire(const QString& nom, const std::vector<std::string>& cartes)
+    {
+        QFile f(m_dir.filePath(nom));
+        if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(f.fileName()));
+        for (const std::string& carte : cartes)
+            f.write(carte.data(), qint64(carte.size()));
+        return f.fileName();
+    }
+
+    // The two address books, made once the tests of a service not yet running are done.
+    void creerCarnets()
+    {
+        if (!m_amis.isEmpty()) return;
+        m_amis = QString::fromStdString(TestEds::CreerCarnet("Amis", Amis));
+        m_travail = QString::fromStdString(TestEds::CreerCarnet("Travail", Travail));
+        ecrire(QStringLiteral("amis/amis.vcf"), Amis);
+        ecrire(QStringLiteral("travail/travail.vcf"), Travail);
+    }
+
+    QString prefixe(const QString& source) const { return "eds:" + source + '/'; }
+
+    QByteArray lister(const QStringList& arguments)
+    {
+        QProcess p;
+        p.start(QStringLiteral(QUORISEL_LIST),
+                QStringList{"--no-prefs", "--today", "2026-12-13", "--past", "188", "--ahead",
+                            "189", "--company"} +
+                    arguments);
+        if (!p.waitForFinished(60000)) qFatal("quorisel-list did not finish");
+        if (p.exitCode() != 0) qFatal("quorisel-list: %s", p.readAllStandardError().constData());
+        return p.readAllStandardOutput();
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void siActifSansServiceNeDemarreRien();
+    void sansBusNiModule();
+    void memesContactsQueLesFichiers();
+    void memesLignesQueLesFichiers_data();
+    void memesLignesQueLesFichiers();
+    void siActifLitLeServiceQuiTourne();
+    void sourceEnEchecAvertit();
+    void arret();
+};
+
+void TstCarnetSysteme::initTestCase()
+{
+    // Never the user's own address book.
+    if (!qEnvironmentVariable("HOME").contains(QStringLiteral("/quorisel-bus.")))
+        QFAIL("run through tests/support/sur_bus_prive");
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("amis"))));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("travail"))));
+}
+
+void TstCarnetSysteme::siActifSansServiceNeDemarreRien()
+{
+    const Lecture l = Lire(CarnetSysteme::Connexion::SiActif);
+    QVERIFY(l.contacts.isEmpty());
+    QVERIFY(l.avertissements.isEmpty());
+    QCOMPARE(ProcessusDuService(), QStringList());
+}
+
+void TstCarnetSysteme::sansBusNiModule()
+{
+    using C = CarnetSysteme::Connexion;
+    {
+        const Environnement bus("DBUS_SESSION_BUS_ADDRESS"), runtime("XDG_RUNTIME_DIR");
+        QCOMPARE(Lire(C::SiActif).avertissements, QStringList());
+        QCOMPARE(Lire(C::Toujours).avertissements,
+                 QStringList("the system address book could not be reached: no session bus"));
+    }
+    QCOMPARE(Lire(C::SiActif, QString()).avertissements, QStringList());
+    QCOMPARE(Lire(C::Toujours, QString()).avertissements,
+             QStringList("the system address book cannot be read: its module is not installed"));
+    QCOMPARE(ProcessusDuService(), QStringList());
+}
+
+void TstCarnetSysteme::memesContactsQueLesFichiers()
+{
+    creerCarnets();
+    const Lecture l = Lire(CarnetSysteme::Connexion::Toujours);
+    QCOMPARE(l.avertissements, QStringList());
+
+    // The built-in book (empty) first, then by name; within a book, by UID.
+    QList<Contact> attendus;
+    for (const auto& [source, fichier] : {std::pair{m_amis, QStringLiteral("amis")},
+                                           std::pair{m_travail, QStringLiteral("travail")}}) {
+        QList<Contact> carnet;
+        CarnetVCard({m_dir.filePath(fichier)}).Parcourir([&](const Contact& c) {
+            carnet.append(c);
+            carnet.last().uid = prefixe(source) + c.uid;
+            return true;
+        });
+        std::sort(carnet.begin(), carnet.end(),
+                  [](const Contact& a, const Contact& b) { return a.uid < b.uid; });
+        attendus += carnet;
+    }
+    QList<Contact> lus = l.contacts;
+    const auto rang = [&](const Contact& c) {
+        return std::pair{!c.uid.startsWith(prefixe(m_amis)), c.uid};
+    };
+    std::stable_sort(lus.begin(), lus.end(),
+                     [&](const Contact& a, const Contact& b) { return rang(a) < rang(b); });
+    // Book by book, in the order of their names.
+    QVERIFY(std::is_sorted(l.contacts.cbegin(), l.contacts.cend(), [&](const auto& a, const auto& b) {
+        return rang(a).first < rang(b).first;
+    }));
+    QCOMPARE(Uids(lus), Uids(attendus));
+    for (qsizetype i = 0; i < lus.size(); ++i)
+        QCOMPARE(Contenu(lus[i]), Contenu(attendus[i]));
+
+    const auto noel = std::find_if(lus.cbegin(), lus.cend(),
+                                   [](const Contact& c) { return c.uid.endsWith(u"/noel"); });
+    QVERIFY(noel->naissance.valide());
+    QVERIFY(!noel->naissance.anneeConnue());
+}
+
+void TstCarnetSysteme::memesLignesQueLesFichiers_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("rows") << "rows";
+    QTest::newRow("table") << "table";
+}
+
+void TstCarnetSysteme::memesLignesQueLesFichiers()
+{
+    QFETCH(QString, format);
+    creerCarnets();
+    // The rows' identifiers are the service's: its book's UID, then the card's.
+    const QByteArray systeme = lister({"--format", format, "--contacts", "system"})
+                                   .replace(prefixe(m_amis).toUtf8(), "")
+                                   .replace(prefixe(m_travail).toUtf8(), "");
+    const QByteArray fichiers = lister({"--format", format, "--contacts", m_dir.filePath("amis"),
+                                        "--contacts", m_dir.filePath("travail")});
+    QCOMPARE(systeme, fichiers);
+    QVERIFY(systeme.contains("Lucie"));
+    QVERIFY(systeme.contains("No\xC3\xABl"));
+}
+
+void TstCarnetSysteme::siActifLitLeServiceQuiTourne()
+{
+    creerCarnets();
+    const Lecture l = Lire(CarnetSysteme::Connexion::SiActif);
+    QCOMPARE(l.contacts.size(), qsizetype(Amis.size() + Travail.size()));
+    QVERIFY(l.avertissements.isEmpty());
+}
+
+void TstCarnetSysteme::sourceEnEchecAvertit()
+{
+    creerCarnets();
+    // Between "Amis" and "Travail" in the order of reading.
+    const std::string casse = TestEds::CreerCarnet("Cass\xC3\xA9", {}, "absent-de-quorisel");
+    const Lecture l = Lire(CarnetSysteme::Connexion::Toujours);
+    TestEds::SupprimerCarnet(casse);
+
+    QCOMPARE(l.avertissements.size(), 1);
+    QVERIFY2(l.avertissements[0].startsWith(
+                 QStringLiteral("the address book \"Cassé\" could not be opened: ")),
+             qPrintable(l.avertissements[0]));
+    QCOMPARE(l.contacts.size(), qsizetype(Amis.size() + Travail.size()));
+}
+
+void TstCarnetSysteme::arret()
+{
+    creerCarnets();
+    using C = CarnetSysteme::Connexion;
+    // Asked before each book and after each batch: the first book's one
+    // batch is read whole, no more.
+    QVERIFY(Lire(C::Toujours, Module, [](qsizetype) { return true; }).contacts.isEmpty());
+    const Lecture apresUnLot = Lire(C::Toujours, Module, [](qsizetype lus) { return lus > 0; });
+    QCOMPARE(apresUnLot.contacts.size(), qsizetype(Amis.size()));
+    for (const Contact& c : apresUnLot.contacts)
+        QVERIFY(c.uid.startsWith(prefixe(m_amis)));
+    // The visitor stops the reading at once.
+    QCOMPARE(Lire(C::Toujours, Module, {}, 1).contacts.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstCarnetSysteme)
+#include "tst_carnet_systeme.moc"

@@ -1,0 +1,82 @@
+// GLib's headers before anything else: Qt's never come here.
+#include <libebook/libebook.h>
+
+#include "tests/support/eds/service_eds.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace TestEds
+{
+namespace
+{
+
+template <typename T>
+struct Liberer {
+    void operator()(T* objet) const { g_object_unref(objet); }
+};
+template <typename T>
+using Ref = std::unique_ptr<T, Liberer<T>>;
+
+// Throws the service's error, if any.
+void Verifier(bool reussi, GError* erreur, const std::string& quoi)
+{
+    if (reussi) return;
+    const std::string message = quoi + ": " + (erreur ? erreur->message : "unknown error");
+    g_clear_error(&erreur);
+    throw std::runtime_error(message);
+}
+
+Ref<ESourceRegistry> Registre()
+{
+    GError* erreur = nullptr;
+    Ref<ESourceRegistry> registre(e_source_registry_new_sync(nullptr, &erreur));
+    Verifier(registre != nullptr, erreur, "source registry");
+    return registre;
+}
+
+void AjouterCartes(ESource* source, const std::vector<std::string>& cartes)
+{
+    GError* erreur = nullptr;
+    Ref<EClient> client(e_book_client_connect_sync(source, guint32(-1), nullptr, &erreur));
+    Verifier(client != nullptr, erreur, "opening the address book");
+    GSList* contacts = nullptr;
+    for (const std::string& carte : cartes)
+        contacts = g_slist_append(contacts, e_contact_new_from_vcard(carte.c_str()));
+    const bool reussi = e_book_client_add_contacts_sync(E_BOOK_CLIENT(client.get()), contacts,
+                                                        E_BOOK_OPERATION_FLAG_NONE, nullptr,
+                                                        nullptr, &erreur);
+    g_slist_free_full(contacts, g_object_unref);
+    Verifier(reussi, erreur, "adding the contacts");
+}
+
+} // namespace
+
+std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
+                        const std::string& backend)
+{
+    const Ref<ESourceRegistry> registre = Registre();
+    GError* erreur = nullptr;
+    Ref<ESource> source(e_source_new(nullptr, nullptr, &erreur));
+    Verifier(source != nullptr, erreur, "new source");
+    e_source_set_display_name(source.get(), nom.c_str());
+    e_source_set_parent(source.get(), "local-stub");
+    auto* carnet = E_SOURCE_BACKEND(
+        e_source_get_extension(source.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK));
+    e_source_backend_set_backend_name(carnet, backend.c_str());
+    Verifier(e_source_registry_commit_source_sync(registre.get(), source.get(), nullptr, &erreur),
+             erreur, "saving the source");
+    if (!cartes.empty()) AjouterCartes(source.get(), cartes);
+    return e_source_get_uid(source.get());
+}
+
+void SupprimerCarnet(const std::string& uid)
+{
+    const Ref<ESourceRegistry> registre = Registre();
+    Ref<ESource> source(e_source_registry_ref_source(registre.get(), uid.c_str()));
+    if (!source) throw std::runtime_error("no address book " + uid);
+    GError* erreur = nullptr;
+    Verifier(e_source_remove_sync(source.get(), nullptr, &erreur), erreur, "removing " + uid);
+}
+
+} // namespace TestEds

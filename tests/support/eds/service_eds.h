@@ -1,0 +1,21 @@
+#pragma once
+// Address books of the desktop's address-book service, made through its own
+// client library, for the tests that run on a private bus (sur_bus_prive).
+// No GLib and no Qt here: the tests include this header beside Qt's.
+#include <string>
+#include <vector>
+
+namespace TestEds
+{
+
+// Creates an enabled address book named `nom`, of the backend `backend`
+// ("local"; an unknown one gives a book that cannot be opened), holding
+// `cartes` (vCard texts) when given; returns its UID. Throws
+// std::runtime_error with the service's message when it fails.
+std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
+                        const std::string& backend = "local");
+
+// Removes the address book of UID `uid` from the registry.
+void SupprimerCarnet(const std::string& uid);
+
+} // namespace TestEds
