@@ -77,19 +77,12 @@ QString Contenu(const Contact& c)
         .join(u'|');
 }
 
-// The service's processes started for this home.
+// The service's processes started for this test.
 QStringList ProcessusDuService()
 {
     QStringList noms;
-    const QByteArray maison = "HOME=" + qgetenv("HOME");
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        QFile env(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly)) continue;
-        const QByteArray nom = comm.readAll().trimmed();
-        if (nom.startsWith("evolution") && env.readAll().split('\0').contains(maison))
-            noms.append(QString::fromUtf8(nom));
-    }
+    for (const std::string& nom : TestEds::ProcessusDuService(qgetenv("HOME").toStdString()))
+        noms.append(QString::fromStdString(nom));
     return noms;
 }
 

@@ -3,6 +3,10 @@
 
 #include "tests/support/eds/service_eds.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -77,6 +81,24 @@ void SupprimerCarnet(const std::string& uid)
     if (!source) throw std::runtime_error("no address book " + uid);
     GError* erreur = nullptr;
     Verifier(e_source_remove_sync(source.get(), nullptr, &erreur), erreur, "removing " + uid);
+}
+
+std::vector<std::string> ProcessusDuService(const std::string& home)
+{
+    const std::string variable = "HOME=" + home;
+    std::vector<std::string> noms;
+    std::error_code erreur;
+    for (const auto& entree : std::filesystem::directory_iterator("/proc", erreur)) {
+        std::ifstream comm(entree.path() / "comm"), env(entree.path() / "environ");
+        std::string nom;
+        if (!std::getline(comm, nom) || nom.rfind("evolution", 0) != 0) continue;
+        std::vector<std::string> variables;
+        for (std::string v; std::getline(env, v, '\0');)
+            variables.push_back(v);
+        if (std::find(variables.begin(), variables.end(), variable) != variables.end())
+            noms.push_back(nom);
+    }
+    return noms;
 }
 
 } // namespace TestEds

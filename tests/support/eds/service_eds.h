@@ -18,4 +18,8 @@ std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& 
 // Removes the address book of UID `uid` from the registry.
 void SupprimerCarnet(const std::string& uid);
 
+// The names of the service's processes ("evolution-…") started with `home`
+// as their HOME: those started for the test, none of the user's.
+std::vector<std::string> ProcessusDuService(const std::string& home);
+
 } // namespace TestEds

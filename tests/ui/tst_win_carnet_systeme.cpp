@@ -1,0 +1,113 @@
+// The window over the system address book, on a private bus with the real
+// service (tests/support/sur_bus_prive): with nothing set it reads the
+// service only once it runs, and never starts it.
+#include "tests/support/eds/service_eds.h"
+
+#include "engine/search/liste_evenements.h"
+#include "prefs/settings/dossier_pref.h"
+#include "tests/support/test_support.h"
+#include "ui/main_window/win_main.h"
+
+#include <QtTest>
+
+namespace
+{
+
+std::string Carte(const char* uid, const char* lignes)
+{
+    return std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:") + uid + "\r\n" + lignes +
+           "END:VCARD\r\n";
+}
+
+// The day before the pinned "now" was the last launch: the window opens on a
+// run, from 7 days back to 10 ahead, over the address book only.
+QByteArray Prefs(const QByteArray& carnet)
+{
+    return "Date Launch :@: 2027-02-09 08:00:00\n"
+           "Deja Envoye Don 03 :@: True\n"
+           "Tolerance Inf :@: -7\n"
+           "Tolerance Sup :@: 10\n"
+           "Chercher Ds AddressBook :@: True\n"
+           "Chercher Ds FichierTexte :@: False\n"
+           "Carnet Adresses :@: " +
+           carnet + "\n";
+}
+
+} // namespace
+
+class TstWinCarnetSysteme : public QObject
+{
+    Q_OBJECT
+    std::string m_homeDuBus; // the home the service's processes get
+
+    // The texts of the rows that the window lists at its opening.
+    QStringList ouvrir(const QByteArray& carnet)
+    {
+        TestSupport::TempHome maison;
+        maison.ecrire(".local/share/contacts/anne.vcf",
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:anne\r\nN:Dupont;Anne;;;\r\n"
+                      "BDAY:1990-02-14\r\nEND:VCARD\r\n");
+        maison.ecrire(QStringLiteral(".local/share/%1/%2")
+                          .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                      Prefs(carnet));
+        const TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
+        WinMain w;
+        if (!w.Event_Opening()) qFatal("the window did not open");
+        if (!QTest::qWaitFor([&] { return !w.ThDateEnCours(); }, 20000)) qFatal("no end of run");
+        QStringList textes;
+        for (int r = 0; r < w.liste().rowCount(); ++r)
+            textes << w.liste().cellule(r, ListeEvenements::ColTexte);
+        return textes;
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void parDefautSansService();
+    void contactsDuService_data();
+    void contactsDuService();
+};
+
+void TstWinCarnetSysteme::initTestCase()
+{
+    m_homeDuBus = qgetenv("HOME").toStdString();
+    // Never the user's own address book.
+    if (m_homeDuBus.find("/quorisel-bus.") == std::string::npos)
+        QFAIL("run through tests/support/sur_bus_prive");
+}
+
+void TstWinCarnetSysteme::parDefautSansService()
+{
+    const QStringList textes = ouvrir({});
+    QCOMPARE(textes.size(), 1);
+    QVERIFY(textes[0].contains(u"Anne"));
+    QVERIFY(TestEds::ProcessusDuService(m_homeDuBus).empty());
+}
+
+void TstWinCarnetSysteme::contactsDuService_data()
+{
+    QTest::addColumn<QByteArray>("carnet");
+    QTest::addColumn<QStringList>("noms");
+    QTest::newRow("par défaut, le service tournant")
+        << QByteArray() << QStringList{"Noël", "Anne", "Lucie"};
+    QTest::newRow("le carnet du système seul")
+        << QByteArray("system") << QStringList{"Noël", "Lucie"};
+}
+
+void TstWinCarnetSysteme::contactsDuService()
+{
+    QFETCH(QByteArray, carnet);
+    QFETCH(QStringList, noms);
+    static const std::string source = TestEds::CreerCarnet(
+        "Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"),
+                 Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
+    const QStringList textes = ouvrir(carnet);
+    QCOMPARE(textes.size(), noms.size());
+    for (int i = 0; i < noms.size(); ++i)
+        QVERIFY2(textes[i].contains(noms[i]), qPrintable(textes[i]));
+    // Lucie turns 37; Noël's card gives no year, so no age.
+    QVERIFY(textes.last().contains(u"37"));
+    QVERIFY(!textes.first().contains(u"ans"));
+}
+
+QTEST_MAIN(TstWinCarnetSysteme)
+#include "tst_win_carnet_systeme.moc"
