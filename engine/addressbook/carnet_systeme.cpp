@@ -5,56 +5,92 @@
 #include "engine/addressbook/lecteur_vcard.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QStandardPaths>
 
 #include <cstdio>
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 
 constexpr int TailleLot = 500;
+const QString ModuleBus = QStringLiteral("libquorisel_eds_bus.so");
+const QString ModuleLecteur = QStringLiteral("libquorisel_eds.so");
 
-struct Module {
-    decltype(&quorisel_eds_actif) actif = nullptr;
-    decltype(&quorisel_eds_parcourir) parcourir = nullptr;
-    QString erreur; // why it could not be loaded
-};
-
-// The module's functions. Never unloaded: the service's libraries register
-// types that cannot be taken back. Loading it again only counts a reference.
-Module ChargerModule(const QString& chemin)
+// A module's function, or null with the reason in `erreur`. Never unloaded:
+// the service's libraries register types that cannot be taken back. Loading
+// it again only counts a reference.
+template <typename Fonction>
+Fonction Resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
 {
-    Module m;
-    if (chemin.isEmpty()) {
-        m.erreur = QStringLiteral("its module is not installed");
-        return m;
+    if (dossier.isEmpty()) {
+        erreur = QStringLiteral("its module is not installed");
+        return nullptr;
     }
-    QLibrary bibliotheque(chemin);
-    bibliotheque.setLoadHints(QLibrary::PreventUnloadHint);
-    const auto version = reinterpret_cast<decltype(&quorisel_eds_version)>(
-        bibliotheque.resolve("quorisel_eds_version"));
-    if (!version || version() != QUORISEL_EDS_VERSION) {
-        m.erreur = version ? QStringLiteral("its module is of another version")
-                           : bibliotheque.errorString();
-        return m;
-    }
-    m.actif = reinterpret_cast<decltype(m.actif)>(bibliotheque.resolve("quorisel_eds_actif"));
-    m.parcourir =
-        reinterpret_cast<decltype(m.parcourir)>(bibliotheque.resolve("quorisel_eds_parcourir"));
-    if (!m.actif || !m.parcourir) m.erreur = bibliotheque.errorString();
-    return m;
+    QLibrary module(dossier + u'/' + nom);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto version =
+        reinterpret_cast<decltype(&quorisel_eds_version)>(module.resolve("quorisel_eds_version"));
+    const auto fonction = reinterpret_cast<Fonction>(module.resolve(symbole));
+    if (version && fonction && version() == QUORISEL_EDS_VERSION) return fonction;
+    erreur = version && fonction ? QStringLiteral("its module is of another version")
+                                 : QStringLiteral("its module cannot be loaded: ") +
+                                       module.errorString();
+    return nullptr;
+}
+
+// The session bus's address as GLib finds it, or "" when there is none: GLib
+// would launch a bus of its own.
+QByteArray AdresseBus()
+{
+    if (const QByteArray a = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !a.isEmpty()) return a;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return {};
+    const QByteArray socket = QFile::encodeName(runtime + QStringLiteral("/bus"));
+    struct stat s {};
+    if (::stat(socket.constData(), &s) != 0 || !S_ISSOCK(s.st_mode)) return {};
+    return "unix:path=" + socket;
 }
 
 // The service's D-Bus activation file: without it the service cannot be
-// running, and its libraries need not be loaded to learn so.
+// running, and no module need be loaded to learn so.
 bool ServiceInstalle()
 {
     return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                    QStringLiteral("dbus-1/services/"
                                                   "org.gnome.evolution.dataserver.Sources5.service"))
                 .isEmpty();
+}
+
+// A process of the user's named as the service's registry. Only a quick
+// "no": the bus alone says which session the registry serves.
+bool RegistreLance()
+{
+    // The kernel keeps 15 characters of a process's name.
+    static const QByteArray nom = QByteArrayLiteral("evolution-source-registry").left(15);
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return true;
+    bool trouve = false;
+    while (const dirent* e = ::readdir(proc)) {
+        if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
+        const QByteArray dossier = QByteArrayLiteral("/proc/") + e->d_name;
+        struct stat s {};
+        if (::stat(dossier.constData(), &s) != 0 || s.st_uid != ::getuid()) continue;
+        QFile comm(QString::fromLatin1(dossier + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == nom) {
+            trouve = true;
+            break;
+        }
+    }
+    ::closedir(proc);
+    return trouve;
 }
 
 struct Lecture {
@@ -88,9 +124,10 @@ int Arret(void* contexte)
 
 } // namespace
 
-CarnetSysteme::CarnetSysteme(Connexion connexion, ArretDemande arret, Avertir avertir, QString module)
+CarnetSysteme::CarnetSysteme(Connexion connexion, ArretDemande arret, Avertir avertir,
+                             QString modules)
     : m_connexion(connexion), m_arret(std::move(arret)), m_avertir(std::move(avertir)),
-      m_module(std::move(module))
+      m_modules(std::move(modules))
 {
     if (!m_avertir)
         m_avertir = [](const QString& message) {
@@ -99,29 +136,40 @@ CarnetSysteme::CarnetSysteme(Connexion connexion, ArretDemande arret, Avertir av
         };
 }
 
-QString CarnetSysteme::CheminModule()
+QString CarnetSysteme::DossierModules()
 {
-    const QString nom = QStringLiteral("/libquorisel_eds.so");
     for (const QString& dossier :
          {Fncts::DossierProgramme() + QStringLiteral("/" QUORISEL_MODULES_RELATIF),
           QStringLiteral(QUORISEL_MODULES_INSTALLES)}) {
-        if (QFileInfo(dossier + nom).isFile()) return QFileInfo(dossier + nom).absoluteFilePath();
+        if (QFileInfo(dossier + u'/' + ModuleLecteur).isFile())
+            return QDir(dossier).absolutePath();
     }
     return {};
 }
 
+bool CarnetSysteme::ServiceActif() const
+{
+    if (!ServiceInstalle()) return false;
+    const QByteArray adresse = AdresseBus();
+    // Looking for its process first spares loading GIO and a trip on the bus
+    // when the service does not run: quorisel-list ends in 12 ms instead of 19.
+    if (adresse.isEmpty() || !RegistreLance()) return false;
+    QString erreur;
+    const auto actif = Resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus,
+                                                               "quorisel_eds_actif", erreur);
+    return actif && actif(adresse.constData());
+}
+
 void CarnetSysteme::Parcourir(const std::function<bool(const Contact&)>& visiter) const
 {
-    const bool choisi = m_connexion == Connexion::Toujours;
-    if (!choisi && !ServiceInstalle()) return;
-    const Module module = ChargerModule(m_module);
-    if (!module.parcourir) {
-        if (choisi)
-            m_avertir(QStringLiteral("the system address book cannot be read: ") + module.erreur);
-        return;
-    }
-    if (!choisi && !module.actif()) return;
+    if (m_connexion == Connexion::SiActif && !ServiceActif()) return;
+    const QString titre = QStringLiteral("the system address book cannot be read: ");
+    if (AdresseBus().isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));
+    QString erreur;
+    const auto parcourir = Resoudre<decltype(&quorisel_eds_parcourir)>(
+        m_modules, ModuleLecteur, "quorisel_eds_parcourir", erreur);
+    if (!parcourir) return m_avertir(titre + erreur);
     Lecture lecture{visiter, m_arret, m_avertir, {}};
     const QuoriselEdsRappels rappels{&lecture, Lot, AvertirModule, Arret};
-    module.parcourir(&rappels, TailleLot);
+    parcourir(&rappels, TailleLot);
 }

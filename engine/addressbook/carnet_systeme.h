@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's address-book service (Evolution Data Server): every enabled
-// address book of its source registry. Its libraries live in a module loaded
+// address book of its source registry. Its libraries live in modules loaded
 // only when the service is wanted, so that a desktop without it loads
 // nothing more and starts nothing.
 #include "engine/types/contact.h"
@@ -28,12 +28,13 @@ public:
 
     // `arret` is asked between sources and between batches of contacts;
     // `avertir` gets a line for each source that cannot be read (stderr when
-    // empty). `module`: the service module's path ("" when not installed).
+    // empty). `modules`: the folder of the service's modules ("" when not
+    // installed).
     explicit CarnetSysteme(Connexion connexion, ArretDemande arret = {}, Avertir avertir = {},
-                           QString module = CheminModule());
+                           QString modules = DossierModules());
 
-    // The module beside the program; "" when it is missing.
-    static QString CheminModule();
+    // The modules' folder, beside the program or installed; "" when missing.
+    static QString DossierModules();
 
     void Parcourir(const std::function<bool(const Contact&)>& visiter) const override;
 
@@ -41,5 +42,9 @@ private:
     Connexion m_connexion;
     ArretDemande m_arret;
     Avertir m_avertir;
-    QString m_module;
+    QString m_modules;
+
+    // The service is installed, there is a session bus, and the service's
+    // registry runs on it. Loads the small module only.
+    bool ServiceActif() const;
 };

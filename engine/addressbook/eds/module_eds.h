@@ -1,7 +1,8 @@
-/* The interface of the module that reads the desktop's address-book service
- * (Evolution Data Server). Plain C, so that neither GLib's headers nor Qt's
- * cross it: the module links only the service's libraries, and the program
- * loads it with dlopen only when the service is wanted. */
+/* The interface of the two modules over the desktop's address-book service
+ * (Evolution Data Server): a small one, on GIO alone, that tells whether the
+ * service runs, and the reader, on the service's own libraries, loaded only
+ * when the service is to be read. Plain C, so that neither GLib's headers nor
+ * Qt's cross it. */
 #ifndef QUORISEL_MODULE_EDS_H
 #define QUORISEL_MODULE_EDS_H
 
@@ -29,17 +30,18 @@ typedef struct QuoriselEdsRappels {
     int (*arret)(void* contexte);
 } QuoriselEdsRappels;
 
-/* QUORISEL_EDS_VERSION. */
+/* QUORISEL_EDS_VERSION, in both modules. */
 QUORISEL_EDS_EXPORT int quorisel_eds_version(void);
 
-/* 1 when the service's source registry is already running on the session
- * bus. Starts nothing: no bus is launched and no service activated. */
-QUORISEL_EDS_EXPORT int quorisel_eds_actif(void);
+/* The small module: 1 when the service's source registry already runs on the
+ * session bus at `adresse`. Starts nothing: no service is activated. */
+QUORISEL_EDS_EXPORT int quorisel_eds_actif(const char* adresse);
 
-/* Reads every enabled address book of the registry, which the bus starts if
- * needed, source after source, in batches of at most `taille_lot` contacts.
- * Returns 0 when the registry could not be reached (after a warning), 1
- * otherwise, stopped or not. */
+/* The reader: every enabled address book of the registry, which the session
+ * bus starts if needed, source after source, in batches of at most
+ * `taille_lot` contacts. The caller has made sure that there is a session bus
+ * (GLib would launch one otherwise). Returns 0 when the registry could not be
+ * reached (after a warning), 1 otherwise, stopped or not. */
 QUORISEL_EDS_EXPORT int quorisel_eds_parcourir(const QuoriselEdsRappels* rappels, int taille_lot);
 
 #ifdef __cplusplus

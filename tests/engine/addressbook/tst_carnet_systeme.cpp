@@ -17,7 +17,7 @@
 namespace
 {
 
-const QString Module = QStringLiteral(QUORISEL_MODULE_EDS);
+const QString Modules = QStringLiteral(QUORISEL_MODULES_EDS);
 
 std::string Carte(const char* uid, const char* lignes)
 {
@@ -46,13 +46,13 @@ struct Lecture {
 };
 
 // `arret` is given the number of contacts read so far.
-Lecture Lire(CarnetSysteme::Connexion connexion, const QString& module = Module,
+Lecture Lire(CarnetSysteme::Connexion connexion, const QString& modules = Modules,
              const std::function<bool(qsizetype)>& arret = {}, int maximum = -1)
 {
     Lecture l;
     const CarnetSysteme carnet(
         connexion, [&] { return arret && arret(l.contacts.size()); },
-        [&](const QString& m) { l.avertissements.append(m); }, module);
+        [&](const QString& m) { l.avertissements.append(m); }, modules);
     carnet.Parcourir([&](const Contact& c) {
         l.contacts.append(c);
         return maximum < 0 || l.contacts.size() < maximum;
@@ -175,11 +175,16 @@ void TstCarnetSysteme::sansBusNiModule()
         const Environnement bus("DBUS_SESSION_BUS_ADDRESS"), runtime("XDG_RUNTIME_DIR");
         QCOMPARE(Lire(C::SiActif).avertissements, QStringList());
         QCOMPARE(Lire(C::Toujours).avertissements,
-                 QStringList("the system address book could not be reached: no session bus"));
+                 QStringList("the system address book cannot be read: no session bus"));
     }
     QCOMPARE(Lire(C::SiActif, QString()).avertissements, QStringList());
     QCOMPARE(Lire(C::Toujours, QString()).avertissements,
              QStringList("the system address book cannot be read: its module is not installed"));
+    const QStringList sansModule = Lire(C::Toujours, m_dir.path()).avertissements;
+    QCOMPARE(sansModule.size(), 1);
+    QVERIFY2(sansModule[0].startsWith(
+                 "the system address book cannot be read: its module cannot be loaded: "),
+             qPrintable(sansModule[0]));
     QCOMPARE(ProcessusDuService(), QStringList());
 }
 
@@ -274,13 +279,13 @@ void TstCarnetSysteme::arret()
     using C = CarnetSysteme::Connexion;
     // Asked before each book and after each batch: the first book's one
     // batch is read whole, no more.
-    QVERIFY(Lire(C::Toujours, Module, [](qsizetype) { return true; }).contacts.isEmpty());
-    const Lecture apresUnLot = Lire(C::Toujours, Module, [](qsizetype lus) { return lus > 0; });
+    QVERIFY(Lire(C::Toujours, Modules, [](qsizetype) { return true; }).contacts.isEmpty());
+    const Lecture apresUnLot = Lire(C::Toujours, Modules, [](qsizetype lus) { return lus > 0; });
     QCOMPARE(apresUnLot.contacts.size(), qsizetype(Amis.size()));
     for (const Contact& c : apresUnLot.contacts)
         QVERIFY(c.uid.startsWith(prefixe(m_amis)));
     // The visitor stops the reading at once.
-    QCOMPARE(Lire(C::Toujours, Module, {}, 1).contacts.size(), 1);
+    QCOMPARE(Lire(C::Toujours, Modules, {}, 1).contacts.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstCarnetSysteme)
