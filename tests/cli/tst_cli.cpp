@@ -176,6 +176,7 @@ private Q_SLOTS:
     void datesSelonLaLangue_data();
     void datesSelonLaLangue();
     void emplacementIllisible();
+    void carnetDuSystemeInjoignable();
     void reglagesUtilisateur_data();
     void reglagesUtilisateur();
     void fichierDesReglagesIntrouvable_data();
@@ -506,6 +507,19 @@ void TstCli::emplacementIllisible()
     const Issue seul = lancer({"--today", "2027-02-10", "--contacts", absent, "--format", "rows"});
     QCOMPARE(seul.statut, 0);
     QCOMPARE(seul.sortie, QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027.\n"));
+}
+
+void TstCli::carnetDuSystemeInjoignable()
+{
+    // "system" is the desktop's address book, here without a session bus: a
+    // warning, and the other locations read. A folder of that name is a path.
+    const QString dossier = carnet("system");
+    const Issue r = lancer(
+        {"--today", "2027-02-10", "--contacts", "system", "--contacts", dossier, "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QVERIFY2(r.erreurs.startsWith("quorisel-list: the system address book c"), qPrintable(r.erreurs));
+    QCOMPARE(r.erreurs.count(u'\n'), 1);
+    QCOMPARE(Textes(r).size(), 2);
 }
 
 void TstCli::reglagesUtilisateur_data()
