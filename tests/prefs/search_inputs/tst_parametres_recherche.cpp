@@ -6,6 +6,7 @@
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -34,6 +35,8 @@ class TstParametresRecherche : public QObject
 private Q_SLOTS:
     void sources_data();
     void sources();
+    void carnet_data();
+    void carnet();
     void memesLignesQueLesPrefsLues();
     void fichierIllisibleSansRun();
 };
@@ -90,6 +93,44 @@ void TstParametresRecherche::sources()
         EntreesRecherche e;
         QCOMPARE(EntreesDesParametres(p, Maintenant, e), EchecEntrees::FichierPerdu);
     }
+}
+
+void TstParametresRecherche::carnet_data()
+{
+    using S = ParametresRecherche::Systeme;
+    QTest::addColumn<QStringList>("reglage"); // "Carnet Adresses", HOME for the home
+    QTest::addColumn<QStringList>("emplacements");
+    QTest::addColumn<S>("systeme");
+    QTest::newRow("nothing set: defaults, the service if it runs")
+        << QStringList() << QStringList{"HOME/.contacts"} << S::SiActif;
+    QTest::newRow("the system address book alone")
+        << QStringList{"system"} << QStringList() << S::Oui;
+    QTest::newRow("with a folder") << QStringList{"HOME/.contacts", "system"}
+                                   << QStringList{"HOME/.contacts"} << S::Oui;
+    QTest::newRow("folders only: the service is not read")
+        << QStringList{"HOME/.contacts"} << QStringList{"HOME/.contacts"} << S::Non;
+    QTest::newRow("saved folders gone: nothing, not the defaults")
+        << QStringList{"HOME/absent/carnet"} << QStringList() << S::Non;
+}
+
+void TstParametresRecherche::carnet()
+{
+    QFETCH(QStringList, reglage);
+    QFETCH(QStringList, emplacements);
+    TestSupport::TempHome home;
+    QVERIFY(QDir().mkpath(home.home() + QStringLiteral("/.contacts")));
+    EtatFenetre etat;
+    etat.CheckBoxDsAdrBook = true;
+    Reglages r;
+    for (const QString& colon : reglage)
+        r.CarnetAdresses.append(colon.startsWith(u"HOME")
+                                    ? Fncts::AbsPath_f(home.home() + colon.mid(4), false)
+                                    : colon);
+    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    QVERIFY(p.carnet);
+    QCOMPARE(QStringList(p.emplacements).replaceInStrings(home.home(), QStringLiteral("HOME")),
+             emplacements);
+    QTEST(p.systeme, "systeme");
 }
 
 // The window runs from its controls and record; quorisel-list from the
