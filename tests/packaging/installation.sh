@@ -2,7 +2,8 @@
 # installation.sh CMAKE BUILD VERSION
 # Installs the build into a temporary prefix and checks what lands where; then
 # moves that install elsewhere and runs quorisel-list from it, directly and
-# through a symbolic link, to see it find its translations.
+# through a symbolic link, to see it find its translations and the modules of
+# the desktop's address book.
 set -eu
 cmake=$1
 construction=$2
@@ -22,6 +23,8 @@ for f in bin/quorisel bin/quorisel-list \
     share/quorisel/resources/SelPersonID share/quorisel/resources/AjEffLoginItems; do
     [ -f "$f" ] && [ -x "$f" ] || echec "$f is not an installed program"
 done
+ls lib*/quorisel/libquorisel_eds.so lib*/quorisel/libquorisel_eds_bus.so >/dev/null 2>&1 ||
+    echec "the address book's modules are not in lib/quorisel"
 for f in share/quorisel/resources/Bop.wav share/quorisel/resources/Zoum.wav \
     share/quorisel/resources/pictures/IconApp.svg \
     share/quorisel/resources/pictures/Tarn_Logo_Lm.svg \
@@ -60,5 +63,11 @@ for programme in "$tmp/ailleurs/bin/quorisel-list" "$tmp/lien"; do
         *) echec "$programme in ${langue%%:*} printed: $sortie" ;;
         esac
     done
+    # Its module found, the desktop's address book is sought on the bus.
+    erreurs=$("$programme" --no-prefs --today 2026-12-12 --contacts system 2>&1 >/dev/null)
+    case $erreurs in
+    *"could not be reached"*) ;;
+    *) echec "$programme --contacts system said: $erreurs" ;;
+    esac
 done
 echo "installation: ok"
