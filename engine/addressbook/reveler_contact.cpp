@@ -2,6 +2,7 @@
 
 #include "common/ressources.h"
 #include "common/script.h"
+#include "engine/addressbook/carnet_systeme.h"
 
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -26,6 +27,12 @@ QString ListeEmplacements(const QStringList& emplacements)
 }
 
 } // namespace
+
+QStringList Arguments(const QString& id, const QString& adresse, const QString& nom)
+{
+    if (!CarnetSysteme::EstIdentifiant(id)) return {id};
+    return {id, adresse, nom};
+}
 
 QString CheminScript()
 {

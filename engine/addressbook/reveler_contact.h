@@ -1,6 +1,6 @@
 #pragma once
 // Runs the reveal script, which shows a person's card with the desktop's
-// handler for vCards.
+// handler for vCards, or a system contact in the desktop's contacts application.
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +13,11 @@ inline constexpr char VariableEmplacements[] = "QUORISEL_CARNET";
 
 // The resource "resources/SelPersonID" (common/ressources.h); "" when missing.
 QString CheminScript();
+
+// The script's arguments for the person `id`: the identifier alone for a
+// vCard; for a system contact also its e-mail address and name, by which the
+// contacts application finds it.
+QStringList Arguments(const QString& id, const QString& adresse, const QString& nom);
 
 // Runs `script` with `arguments` as its argv (no shell) and the locations in
 // its environment; returns its answer, trimmed. A script that cannot be run,

@@ -1,6 +1,7 @@
 #include "prefs/window/rang_carnets.h"
 
 #include "common/files/chemins.h"
+#include "engine/types/contact.h"
 #include "resources/localisation.h"
 
 #include <QFileDialog>
@@ -28,9 +29,11 @@ ChoixCarnet& ChoixCourant()
     return choix;
 }
 
-// What the list shows of a stored location: its local path when it is found.
+// What the list shows of a stored location: the system's address book by its
+// name, a path as a local path when it is found.
 QString Affiche(const QString& stocke)
 {
+    if (stocke == MotCarnetSysteme) return Localisation::Pref_CarnetSysteme();
     const QString local = Fncts::GetFitemAbsPath(stocke, false);
     return local.isEmpty() ? stocke : local;
 }
@@ -53,8 +56,10 @@ RangCarnets::RangCarnets(QWidget* parent) : QWidget(parent)
     PushButtAjouter = new QPushButton(Localisation::Menu_FichChoisir(), this);
     PushButtAjouter->setObjectName(u"PushButtAjouterCarnet"_qs);
     auto* sortes = new QMenu(PushButtAjouter);
-    sortes->addAction(Localisation::Pref_CarnetFichier(), this, [this] { ajouter(SorteCarnet::FichierVcf); });
-    sortes->addAction(Localisation::Pref_CarnetDossier(), this, [this] { ajouter(SorteCarnet::Dossier); });
+    const auto sorte = [this](SorteCarnet s) { return [this, s] { ajouter(s); }; };
+    sortes->addAction(Localisation::Pref_CarnetFichier(), this, sorte(SorteCarnet::FichierVcf));
+    sortes->addAction(Localisation::Pref_CarnetDossier(), this, sorte(SorteCarnet::Dossier));
+    sortes->addAction(Localisation::Pref_CarnetSysteme(), this, sorte(SorteCarnet::Systeme));
     PushButtAjouter->setMenu(sortes);
     PushButtRetirer = new QPushButton(Localisation::Btn_Retirer(), this);
     PushButtRetirer->setObjectName(u"PushButtRetirerCarnet"_qs);
@@ -96,12 +101,19 @@ QStringList RangCarnets::stockes() const
 
 bool RangCarnets::ajouter(SorteCarnet sorte)
 {
-    const QString chemin = ChoixCourant() ? ChoixCourant()(window(), sorte) : ChoisirParDialogue(window(), sorte);
-    if (chemin.isEmpty()) return false;
-    const QString stocke = Fncts::AbsPath_f(QFileInfo(chemin).absoluteFilePath(), true);
+    const QString stocke =
+        sorte == SorteCarnet::Systeme ? MotCarnetSysteme.toString() : Choisir(sorte);
     if (stocke.isEmpty() || stockes().contains(stocke)) return false;
     definir(stockes() << stocke);
     return true;
+}
+
+QString RangCarnets::Choisir(SorteCarnet sorte)
+{
+    const QString chemin =
+        ChoixCourant() ? ChoixCourant()(window(), sorte) : ChoisirParDialogue(window(), sorte);
+    return chemin.isEmpty() ? QString()
+                            : Fncts::AbsPath_f(QFileInfo(chemin).absoluteFilePath(), true);
 }
 
 void RangCarnets::retirer()

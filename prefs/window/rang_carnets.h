@@ -1,8 +1,7 @@
 #pragma once
 // The Preferences window's row of address-book locations: the chosen .vcf
-// files and folders, one button to add a location of a chosen kind and one
-// to remove the selected ones. New kinds (the system's address book) join
-// SorteCarnet and the add button's menu.
+// files and folders and the system's address book, one button to add a
+// location of a chosen kind and one to remove the selected ones.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -12,9 +11,10 @@
 class QListWidget;
 class QPushButton;
 
-enum class SorteCarnet { FichierVcf, Dossier };
+enum class SorteCarnet { FichierVcf, Dossier, Systeme };
 
-// Asks the user for a location of `sorte`; its absolute path, "" when cancelled.
+// Asks the user for a file or folder of `sorte`; its absolute path, "" when
+// cancelled. Never asked for the system's address book, which has no path.
 using ChoixCarnet = std::function<QString(QWidget* parent, SorteCarnet sorte)>;
 // Seam: how locations are chosen (file dialogs); empty restores the dialogs.
 ChoixCarnet SetChoixCarnet(ChoixCarnet choix);
@@ -25,7 +25,8 @@ class RangCarnets : public QWidget
 public:
     explicit RangCarnets(QWidget* parent = nullptr);
 
-    // The locations as the settings keep them: colon-separated paths.
+    // The locations as the settings keep them: colon-separated paths, and
+    // MotCarnetSysteme for the system's address book.
     void definir(const QStringList& stockes);
     QStringList stockes() const;
 
@@ -35,6 +36,8 @@ public:
     void retirer();
 
 private:
+    // The stored form of a file or folder the user chooses; "" when none.
+    QString Choisir(SorteCarnet sorte);
     void MajBoutons();
 
     QListWidget* ListBoxCarnets;

@@ -187,6 +187,10 @@ The encoding used is the one selected below.</translation>
         <translation>Folder of vCards…</translation>
     </message>
     <message>
+        <source>Pref_CarnetSysteme</source>
+        <translation>System address book</translation>
+    </message>
+    <message>
         <source>Pref_FiltreVcf</source>
         <translation>vCards (*.vcf)</translation>
     </message>

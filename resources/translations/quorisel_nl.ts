@@ -187,6 +187,10 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
         <translation>Map met vCards…</translation>
     </message>
     <message>
+        <source>Pref_CarnetSysteme</source>
+        <translation>Adresboek van het systeem</translation>
+    </message>
+    <message>
         <source>Pref_FiltreVcf</source>
         <translation>vCards (*.vcf)</translation>
     </message>

@@ -70,6 +70,8 @@ void TestLocalisation::francaisParDefaut_data()
         << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
     QTest::newRow("Btn_DejDon") << Btn_DejDon() << QStringLiteral("J'ai déjà donné !");
     QTest::newRow("Txt_Attente") << Txt_Attente() << QStringLiteral("…");
+    QTest::newRow("Pref_CarnetSysteme")
+        << Pref_CarnetSysteme() << QStringLiteral("Carnet d'adresses du système");
 }
 
 void TestLocalisation::francaisParDefaut()
@@ -82,14 +84,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 75);
+    QCOMPARE(table.size(), 76);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 75);
+    QCOMPARE(cles.size(), 76);
 }
 
 void TestLocalisation::marqueurs_data()
@@ -234,6 +236,8 @@ void TestLocalisation::langueExplicite()
     QCOMPARE(Menu_Fichier(QStringLiteral("nl")), QStringLiteral("Bestand"));
     QCOMPARE(Menu_Fichier(QStringLiteral("en")), QStringLiteral("File"));
     QCOMPARE(Menu_Fichier(QStringLiteral("xx")), QStringLiteral("Fichier"));
+    QCOMPARE(Pref_CarnetSysteme(QStringLiteral("en")), QStringLiteral("System address book"));
+    QCOMPARE(Pref_CarnetSysteme(QStringLiteral("nl")), QStringLiteral("Adresboek van het systeem"));
     QCOMPARE(Menu_Fichier(), QStringLiteral("Fichier"));
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <ctime>
@@ -131,6 +132,39 @@ ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur)
 ScopedEnv::~ScopedEnv()
 {
     retablirEnv(m_nom, m_ancienne);
+}
+
+FauxProgrammes::FauxProgrammes()
+    : m_path("PATH", m_dossier.path().toLocal8Bit() + ':' + qgetenv("PATH"))
+{
+}
+
+QString FauxProgrammes::ecrire(const QString& nom, const QByteArray& corps) const
+{
+    const QString chemin = m_dossier.filePath(nom);
+    QFile script(chemin);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\n" + corps) < 0 ||
+        !script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner))
+        qFatal("cannot write the fake program %s", qPrintable(nom));
+    return chemin;
+}
+
+std::optional<QStringList> FauxProgrammes::argv(const QString& nom) const
+{
+    QFile f(m_dossier.filePath(nom + QStringLiteral(".argv")));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QStringList arguments = QString::fromLocal8Bit(f.readAll()).split(QChar(0));
+    arguments.removeLast(); // each argument ends with a NUL
+    return arguments;
+}
+
+void FauxProgrammes::seuls(const QStringList& gardes) const
+{
+    for (const QString& nom : gardes)
+        if (!QFile::link(QStandardPaths::findExecutable(nom), m_dossier.filePath(nom)))
+            qFatal("no %s to link", qPrintable(nom));
+    qputenv("PATH", m_dossier.path().toLocal8Bit());
 }
 
 LimiteTailleFichiers::LimiteTailleFichiers(qint64 octets)

@@ -143,4 +143,33 @@ private:
     std::optional<QByteArray> m_ancienne;
 };
 
+// A folder put first on PATH for the fixture's lifetime, for fake programs
+// that stand in for the desktop's.
+class FauxProgrammes
+{
+public:
+    FauxProgrammes();
+    FauxProgrammes(const FauxProgrammes&) = delete;
+    FauxProgrammes& operator=(const FauxProgrammes&) = delete;
+
+    QString dossier() const { return m_dossier.path(); }
+    // Writes the program `nom`, a sh script of `corps`; returns its path.
+    QString ecrire(const QString& nom, const QByteArray& corps) const;
+    // Writes the program `nom`, which records its arguments for argv().
+    QString enregistreur(const QString& nom) const { return ecrire(nom, EnregistrerArgv); }
+    // The arguments the program `nom` recorded; none before it has.
+    std::optional<QStringList> argv(const QString& nom) const;
+    // Leaves this folder alone on PATH, with links to the real `gardes`:
+    // no program of the machine stands in for a missing fake.
+    void seuls(const QStringList& gardes) const;
+
+    // The sh lines that record the script's arguments, all at once, for argv().
+    static constexpr char EnregistrerArgv[] =
+        "printf '%s\\0' \"$@\" >\"$0.argv.part\" && mv -f \"$0.argv.part\" \"$0.argv\"\n";
+
+private:
+    QTemporaryDir m_dossier;
+    ScopedEnv m_path;
+};
+
 } // namespace TestSupport

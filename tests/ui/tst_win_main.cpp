@@ -244,6 +244,10 @@ private Q_SLOTS:
     void adresseEmail_data();
     void adresseEmail();
     void gesteEmail();
+    void argumentsRevelation_data();
+    void argumentsRevelation();
+    void revelation_data();
+    void revelation();
     void depots_data();
     void depots();
     void cheminCoupe_data();
@@ -738,6 +742,92 @@ void TestWinMain::gesteEmail()
     QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
     QCOMPARE(beeps.beeps, 2);
     QCOMPARE(urls.urls.size(), 1);
+}
+
+void TestWinMain::argumentsRevelation_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("arguments");
+    const QString nbsp(QChar(0x00A0));
+    const QString eds = QStringLiteral("eds:livre/1");
+    const QString anne = "14/02/1990" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>";
+    QTest::newRow("fiche vCard") << "uid-a" << anne << QStringList{"uid-a"};
+    QTest::newRow("adresse") << eds
+                             << anne + nbsp + "+33 6 12" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
+                             << QStringList{eds, "anne@x.fr", "Anne Dupont"};
+    QTest::newRow("téléphone sans adresse")
+        << eds << "11/02" + nbsp + "Luc" + nbsp + "06 12 34" << QStringList{eds, "", "Luc"};
+    QTest::newRow("âge sans adresse")
+        << eds << "11/02/1990" + nbsp + "Luc Roux" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
+        << QStringList{eds, "", "Luc Roux"};
+    QTest::newRow("adresse sans nom")
+        << eds << "1/1" + nbsp + "<l@x.fr>" << QStringList{eds, "l@x.fr", ""};
+    QTest::newRow("ni nom ni adresse") << eds << "1/1" << QStringList{eds, "", ""};
+}
+
+void TestWinMain::argumentsRevelation()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(WinMain::ArgumentsRevelation(id, texte), arguments);
+}
+
+void TestWinMain::revelation_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("programme");     // run by the reveal script; "": none installed
+    QTest::addColumn<QStringList>("arguments"); // "~": the home folder
+    const QString appli = QStringLiteral("gnome-contacts");
+    QTest::newRow("contact du système")
+        << "eds:livre/uid-e" << appli << QStringList{"-e", "eve@x.fr"};
+    QTest::newRow("contact du système sans adresse")
+        << "eds:livre/uid-f" << appli << QStringList{"-s", "Luc Roux"};
+    QTest::newRow("sans application des contacts") << "eds:livre/uid-e" << "" << QStringList{};
+    QTest::newRow("fiche vCard")
+        << "uid-a" << "xdg-open" << QStringList{"~/.local/share/contacts/a.vcf"};
+}
+
+// Ctrl+E on a row runs the reveal script for its person: a system contact is
+// looked up by the row's address, else its name; when nothing is shown, one
+// beep and a note.
+void TestWinMain::revelation()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, programme);
+    QFETCH(QStringList, arguments);
+    Maison maison(Prefs(Hier));
+    maison.ecrire(".local/share/contacts/s.vcf",
+                  Carte("eds:livre/uid-e", "Durand;Eve", "EMAIL:eve@x.fr\r\nBDAY:1985-02-13\r\n") +
+                      Carte("eds:livre/uid-f", "Roux;Luc", "TEL:+33 6 12\r\nBDAY:1990-02-11\r\n"));
+    TestSupport::FauxProgrammes faux;
+    TestSupport::BeepRecorder beeps;
+    TestSupport::DialogRecorder dialogues;
+    Lancement l;
+    LancerEtAttendre(l);
+    if (programme.isEmpty())
+        faux.seuls({"setsid"});
+    else
+        faux.enregistreur(programme);
+    int ligne = -1;
+    for (int r = 0; r < l.w->liste().rowCount(); ++r)
+        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == id) ligne = r;
+    QVERIFY(ligne >= 0);
+    l.selectionner(ligne);
+    QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier);
+    Relacher(l.liste());
+
+    if (programme.isEmpty()) {
+        QCOMPARE(beeps.beeps, 1);
+        QCOMPARE(dialogues.dialogues.size(), 1);
+        QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_SelTsGroupAdrBook());
+        return;
+    }
+    QTRY_VERIFY(faux.argv(programme));
+    QCOMPARE(*faux.argv(programme), arguments.replaceInStrings(QStringLiteral("~"), maison.home()));
+    QCOMPARE(beeps.beeps, 0);
+    QVERIFY(dialogues.dialogues.isEmpty());
 }
 
 void TestWinMain::depots_data()

@@ -22,6 +22,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
@@ -83,6 +84,8 @@ public:
     // The "mailto:" address of the wishes for a row's text; empty when the
     // text shows no usable address.
     static QUrl AdresseEmail(const QString& texteLigne);
+    // The reveal script's arguments for the person `id` of a row's text.
+    static QStringList ArgumentsRevelation(const QString& id, const QString& texteLigne);
     // `texte` cut into lines no wider than `largeur`, at any character.
     static QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
 
@@ -141,7 +144,7 @@ private:
     void ListBoxEvenmt_DoublePressed();
     int ligneSelectionnee() const;
     void EnvoiEmail_PersID(int ligne, bool reveler);
-    void RevelerPersonne(const QString& id);
+    void RevelerPersonne(int ligne);
 
     // The event file and the export.
     static QString FichierDepose(const QMimeData* donnees);

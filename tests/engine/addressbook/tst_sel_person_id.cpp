@@ -1,5 +1,6 @@
 // The reveal script, run as the program runs it, with a fake xdg-open first in
-// PATH that records the file it was asked to open.
+// PATH that records the file it was asked to open, and a fake contacts
+// application that records how it was started.
 #include "engine/addressbook/carnet_vcard.h"
 #include "engine/addressbook/lecteur_vcard.h"
 #include "engine/addressbook/reveler_contact.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -17,6 +17,23 @@ namespace
 {
 
 const QString Fixtures = QStringLiteral(QUORISEL_FIXTURES);
+const QString Appli = QStringLiteral("gnome-contacts");
+
+// Notes whether it runs in a session of its own and where its input and
+// outputs lead, records its arguments, writes to both outputs, then stays
+// until its record is removed (at most a minute): a script that waited for
+// it would be stopped by the runner.
+QByteArray FausseAppli()
+{
+    return QByteArray("fds=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
+                      "read -r _ _ _ _ _ session _ </proc/$$/stat\n"
+                      "[ \"$session\" = $$ ] && seule=own || seule=shared\n"
+                      "printf '%s session\\n%s\\n' $seule \"$fds\" >\"$0.etat\"\n") +
+           TestSupport::FauxProgrammes::EnregistrerArgv +
+           "echo bruit; echo bruit >&2\n"
+           "n=0\n"
+           "while [ -e \"$0.argv\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n + 1)); done\n";
+}
 
 QByteArray Carte(const QByteArray& ligneUid, const QByteArray& nom)
 {
@@ -40,29 +57,26 @@ private Q_SLOTS:
     void echecDuGestionnaire();
     void mauvaisArguments();
     void emplacementsParDefaut();
+    void contactDuSysteme_data();
+    void contactDuSysteme();
+    void systemeSansLanceur_data();
+    void systemeSansLanceur();
 
 private:
     QString Ouvert() const;
 
-    std::unique_ptr<QTemporaryDir> m_faux;
-    std::unique_ptr<TestSupport::ScopedEnv> m_path, m_ouvert, m_statut;
+    std::unique_ptr<TestSupport::FauxProgrammes> m_faux;
+    std::unique_ptr<TestSupport::ScopedEnv> m_ouvert, m_statut;
 };
 
 void TstSelPersonID::init()
 {
-    m_faux = std::make_unique<QTemporaryDir>();
-    const QString xdgOpen = m_faux->filePath(QStringLiteral("xdg-open"));
-    QFile script(xdgOpen);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$QUORISEL_TEST_OUVERT\"\n"
-                 "exit \"${QUORISEL_TEST_STATUT:-0}\"\n");
-    script.close();
-    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner));
-    m_path = std::make_unique<TestSupport::ScopedEnv>("PATH", m_faux->path().toLocal8Bit() + ':' +
-                                                                  qgetenv("PATH"));
+    m_faux = std::make_unique<TestSupport::FauxProgrammes>();
+    m_faux->ecrire(QStringLiteral("xdg-open"), "printf '%s' \"$1\" > \"$QUORISEL_TEST_OUVERT\"\n"
+                                               "exit \"${QUORISEL_TEST_STATUT:-0}\"\n");
+    m_faux->ecrire(Appli, FausseAppli());
     m_ouvert = std::make_unique<TestSupport::ScopedEnv>(
-        "QUORISEL_TEST_OUVERT", m_faux->filePath(QStringLiteral("ouvert")).toLocal8Bit());
+        "QUORISEL_TEST_OUVERT", (m_faux->dossier() + QStringLiteral("/ouvert")).toLocal8Bit());
     m_statut = std::make_unique<TestSupport::ScopedEnv>("QUORISEL_TEST_STATUT", "0");
 }
 
@@ -70,13 +84,12 @@ void TstSelPersonID::cleanup()
 {
     m_statut.reset();
     m_ouvert.reset();
-    m_path.reset();
     m_faux.reset();
 }
 
 QString TstSelPersonID::Ouvert() const
 {
-    QFile f(m_faux->filePath(QStringLiteral("ouvert")));
+    QFile f(m_faux->dossier() + QStringLiteral("/ouvert"));
     if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<not opened>");
     return QString::fromLocal8Bit(f.readAll());
 }
@@ -91,7 +104,7 @@ void TstSelPersonID::cartesDesFixtures()
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::ReadOnly));
         for (const Contact& c : VCard::LireCartes(f.readAll())) {
-            QFile::remove(m_faux->filePath(QStringLiteral("ouvert")));
+            QFile::remove(m_faux->dossier() + QStringLiteral("/ouvert"));
             QCOMPARE(RevelerContact::SelPersonID({c.uid}, emplacements), QStringLiteral("True"));
             QCOMPARE(Ouvert(), fichier);
             ++cartes;
@@ -191,6 +204,76 @@ void TstSelPersonID::emplacementsParDefaut()
     QVERIFY(script.waitForFinished());
     QCOMPARE(script.readAllStandardOutput(), QByteArray("True\n"));
     QCOMPARE(Ouvert(), f);
+}
+
+void TstSelPersonID::contactDuSysteme_data()
+{
+    QTest::addColumn<QStringList>("valeurs"); // after the identifier: address, name
+    QTest::addColumn<QStringList>("lancee");  // the application's arguments; none: not started
+    const QString anne = QStringLiteral("anne@x.fr");
+    QTest::newRow("address and name")
+        << QStringList{anne, "Anne Dupont"} << QStringList{"-e", anne};
+    QTest::newRow("address alone") << QStringList{anne} << QStringList{"-e", anne};
+    QTest::newRow("name, no address")
+        << QStringList{"", "Anne Dupont"} << QStringList{"-s", "Anne Dupont"};
+    QTest::newRow("neither") << QStringList{"", ""} << QStringList{};
+    QTest::newRow("identifier alone") << QStringList{} << QStringList{};
+    QTest::newRow("one argument too many") << QStringList{anne, "Anne", "x"} << QStringList{};
+    const QString guillemets = QStringLiteral("\"a b\" 'c'\\@x.fr");
+    QTest::newRow("spaces and quotes") << QStringList{guillemets} << QStringList{"-e", guillemets};
+    const QString piege = QStringLiteral("$(touch PIEGE) `touch PIEGE`; touch PIEGE ${HOME} *");
+    QTest::newRow("substitutions") << QStringList{"", piege} << QStringList{"-s", piege};
+    QTest::newRow("line break") << QStringList{"", "Anne\nDupont"}
+                                << QStringList{"-s", "Anne\nDupont"};
+    QTest::newRow("address like an option: the name")
+        << QStringList{"-s@x.fr", "Anne"} << QStringList{"-s", "Anne"};
+    QTest::newRow("options only") << QStringList{"--help", "-e"} << QStringList{};
+}
+
+// An "eds:" identifier starts the contacts application on its own, looking
+// for the address, else the name, each one argument; its output is not read.
+void TstSelPersonID::contactDuSysteme()
+{
+    QFETCH(QStringList, valeurs);
+    QFETCH(QStringList, lancee);
+    TestSupport::TempHome maison;
+    const auto retour = qScopeGuard([ici = QDir::currentPath()] { QDir::setCurrent(ici); });
+    QDir::setCurrent(maison.home());
+    const QString reponse =
+        RevelerContact::SelPersonID(QStringList{"eds:livre/uid 1"} + valeurs, {});
+
+    QCOMPARE(reponse, lancee.isEmpty() ? QStringLiteral("False") : QStringLiteral("True"));
+    QCOMPARE(Ouvert(), QStringLiteral("<not opened>"));
+    if (lancee.isEmpty()) {
+        QVERIFY(!m_faux->argv(Appli));
+        return;
+    }
+    QTRY_VERIFY(m_faux->argv(Appli));
+    QCOMPARE(*m_faux->argv(Appli), lancee);
+    QFile etat(m_faux->dossier() + u'/' + Appli + QStringLiteral(".etat"));
+    QVERIFY(etat.open(QIODevice::ReadOnly));
+    QCOMPARE(etat.readAll(), QByteArray("own session\n/dev/null\n/dev/null\n/dev/null\n"));
+    QVERIFY(!QFile::exists(maison.home() + QStringLiteral("/PIEGE")));
+}
+
+void TstSelPersonID::systemeSansLanceur_data()
+{
+    QTest::addColumn<QStringList>("installes"); // the programs found on PATH
+    QTest::newRow("no contacts application") << QStringList{"setsid"};
+    QTest::newRow("no setsid") << QStringList{Appli};
+}
+
+// Without the application, or without the means to start it apart, nothing
+// is shown.
+void TstSelPersonID::systemeSansLanceur()
+{
+    QFETCH(QStringList, installes);
+    TestSupport::FauxProgrammes seuls;
+    if (installes.contains(Appli)) seuls.ecrire(Appli, FausseAppli());
+    seuls.seuls(installes.filter(QStringLiteral("setsid")));
+    QCOMPARE(RevelerContact::SelPersonID({"eds:livre/uid", "anne@x.fr", "Anne"}, {}),
+             QStringLiteral("False"));
+    QVERIFY(!seuls.argv(Appli));
 }
 
 QTEST_GUILESS_MAIN(TstSelPersonID)

@@ -1,7 +1,8 @@
+#include "common/encodings/table_encodages.h"
 #include "common/files/chemins.h"
 #include "common/files/dossiers.h"
+#include "engine/types/contact.h"
 #include "engine/types/date_texte.h"
-#include "common/encodings/table_encodages.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"
@@ -225,7 +226,7 @@ void TestPrefsFichier::allerRetour()
     r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
     r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
     r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
-    r.CarnetAdresses = {MaisonColon() + QStringLiteral(":.contacts:"),
+    r.CarnetAdresses = {MaisonColon() + QStringLiteral(":.contacts:"), MotCarnetSysteme.toString(),
                         QStringLiteral("Data:Carnet:")};
     EtatFenetre f;
     f.SliderTolerInf = -30;
@@ -264,7 +265,7 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[9], QStringLiteral("Fichier Export :@: Data:Exports:liste.csv"));
     QCOMPARE(lignes[10], QStringLiteral("Fichier Texte :@: :Documents:Événements 🎂.txt"));
     QCOMPARE(lignes[12], QStringLiteral("Tolerance Inf :@: -30"));
-    QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tData:Carnet:"));
+    QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
 
     const Charge c = Charger(AujourdHui.addDays(1));
     QVERIFY(!c.resultat);

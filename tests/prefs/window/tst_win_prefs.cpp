@@ -3,12 +3,14 @@
 // preview and the address-book locations.
 #include "common/files/chemins.h"
 #include "common/fncts.h"
+#include "engine/types/contact.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/window/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
+#include "resources/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -53,6 +56,8 @@ private Q_SLOTS:
     void apercuDeLaPolice();
     void rafraichirLesPolices();
     void carnetsDAdresses();
+    void carnetDuSysteme_data();
+    void carnetDuSysteme();
 
 private:
     WinPrefs* Ouvrir();
@@ -326,6 +331,60 @@ void TstWinPrefs::carnetsDAdresses()
     Cliquer("PushButtOk");
     QCOMPARE(m_reglages.CarnetAdresses, attendus);
     QCOMPARE(Fncts::GetFitemAbsPath(m_reglages.CarnetAdresses[1]), dossier);
+}
+
+void TstWinPrefs::carnetDuSysteme_data()
+{
+    QTest::addColumn<QStringList>("avant"); // "~": the home folder
+    QTest::addColumn<QStringList>("apres"); // after the menu entry
+    const QString systeme = MotCarnetSysteme.toString();
+    QTest::newRow("absent") << QStringList{u"~"_qs} << QStringList{u"~"_qs, systeme};
+    QTest::newRow("seul") << QStringList{} << QStringList{systeme};
+    QTest::newRow("déjà là") << QStringList{systeme, u"~"_qs} << QStringList{systeme, u"~"_qs};
+}
+
+// The menu entry adds the system's address book without a dialog, once; the
+// list shows it by its name; it is removed like a path and stored as its word.
+void TstWinPrefs::carnetDuSysteme()
+{
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, apres);
+    const QString maison = Fncts::AbsPath_f(m_home->home(), true);
+    const auto stockes = [&](QStringList l) { return l.replaceInStrings(u"~"_qs, maison); };
+    int dialogues = 0;
+    SetChoixCarnet([&](QWidget*, SorteCarnet) {
+        ++dialogues;
+        return m_home->home();
+    });
+    m_reglages.CarnetAdresses = stockes(avant);
+    Ouvrir();
+    auto* rang = Ctrl<RangCarnets>("RangCarnets");
+    auto* liste = rang->findChild<QListWidget*>(u"ListBoxCarnets"_qs);
+    const QList<QAction*> sortes =
+        rang->findChild<QPushButton*>(u"PushButtAjouterCarnet"_qs)->menu()->actions();
+    QAction* systeme = nullptr;
+    for (QAction* a : sortes)
+        if (a->text() == Localisation::Pref_CarnetSysteme()) systeme = a;
+    QVERIFY(systeme);
+    systeme->trigger();
+    systeme->trigger();
+    QCOMPARE(dialogues, 0);
+    QCOMPARE(rang->stockes(), stockes(apres));
+
+    const int ligne = int(apres.indexOf(MotCarnetSysteme.toString()));
+    QCOMPARE(liste->item(ligne)->text(), Localisation::Pref_CarnetSysteme());
+    QCOMPARE(liste->item(ligne)->toolTip(), Localisation::Pref_CarnetSysteme());
+    Cliquer("PushButtOk");
+    QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
+
+    Ouvrir();
+    liste = Ctrl<QListWidget>("ListBoxCarnets");
+    QCOMPARE(liste->item(ligne)->text(), Localisation::Pref_CarnetSysteme());
+    liste->item(ligne)->setSelected(true);
+    QTest::mouseClick(Ctrl<QPushButton>("PushButtRetirerCarnet"), Qt::LeftButton);
+    Cliquer("PushButtOk");
+    apres.removeAt(ligne);
+    QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
 }
 
 QTEST_MAIN(TstWinPrefs)
