@@ -8,7 +8,10 @@
 #include "tests/support/test_support.h"
 #include "ui/main_window/win_main.h"
 
+#include <QTableView>
 #include <QtTest>
+
+#include <memory>
 
 namespace
 {
@@ -33,6 +36,43 @@ QByteArray Prefs(const QByteArray& carnet)
            carnet + "\n";
 }
 
+// The window opened on a home holding one vCard and the settings given,
+// "now" pinned; its opening run ended.
+struct Fenetre {
+    TestSupport::TempHome maison;
+    TestSupport::FixedClock horloge{QDateTime(QDate(2027, 2, 10), QTime(9, 0))};
+    std::unique_ptr<WinMain> w;
+
+    explicit Fenetre(const QByteArray& carnet)
+    {
+        maison.ecrire(".local/share/contacts/anne.vcf",
+                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:anne\r\nN:Dupont;Anne;;;\r\n"
+                      "BDAY:1990-02-14\r\nEND:VCARD\r\n");
+        maison.ecrire(QStringLiteral(".local/share/%1/%2")
+                          .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                      Prefs(carnet));
+        w = std::make_unique<WinMain>();
+        if (!w->Event_Opening()) qFatal("the window did not open");
+        if (!QTest::qWaitFor([&] { return !w->ThDateEnCours(); }, 20000)) qFatal("no end of run");
+    }
+    QStringList textes() const
+    {
+        QStringList t;
+        for (int r = 0; r < w->liste().rowCount(); ++r)
+            t << w->liste().cellule(r, ListeEvenements::ColTexte);
+        return t;
+    }
+};
+
+// Lucie, with a year and an e-mail address, and Noël, year-less.
+void CreerCarnetAmis()
+{
+    static const std::string source = TestEds::CreerCarnet(
+        "Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"
+                                "EMAIL:lucie@example.org\r\n"),
+                 Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
+}
+
 } // namespace
 
 class TstWinCarnetSysteme : public QObject
@@ -40,31 +80,12 @@ class TstWinCarnetSysteme : public QObject
     Q_OBJECT
     std::string m_homeDuBus; // the home the service's processes get
 
-    // The texts of the rows that the window lists at its opening.
-    QStringList ouvrir(const QByteArray& carnet)
-    {
-        TestSupport::TempHome maison;
-        maison.ecrire(".local/share/contacts/anne.vcf",
-                      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:anne\r\nN:Dupont;Anne;;;\r\n"
-                      "BDAY:1990-02-14\r\nEND:VCARD\r\n");
-        maison.ecrire(QStringLiteral(".local/share/%1/%2")
-                          .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-                      Prefs(carnet));
-        const TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
-        WinMain w;
-        if (!w.Event_Opening()) qFatal("the window did not open");
-        if (!QTest::qWaitFor([&] { return !w.ThDateEnCours(); }, 20000)) qFatal("no end of run");
-        QStringList textes;
-        for (int r = 0; r < w.liste().rowCount(); ++r)
-            textes << w.liste().cellule(r, ListeEvenements::ColTexte);
-        return textes;
-    }
-
 private Q_SLOTS:
     void initTestCase();
     void parDefautSansService();
     void contactsDuService_data();
     void contactsDuService();
+    void revelerUnContactDuService();
 };
 
 void TstWinCarnetSysteme::initTestCase()
@@ -77,7 +98,7 @@ void TstWinCarnetSysteme::initTestCase()
 
 void TstWinCarnetSysteme::parDefautSansService()
 {
-    const QStringList textes = ouvrir({});
+    const QStringList textes = Fenetre({}).textes();
     QCOMPARE(textes.size(), 1);
     QVERIFY(textes[0].contains(u"Anne"));
     QVERIFY(TestEds::ProcessusDuService(m_homeDuBus).empty());
@@ -97,16 +118,31 @@ void TstWinCarnetSysteme::contactsDuService()
 {
     QFETCH(QByteArray, carnet);
     QFETCH(QStringList, noms);
-    static const std::string source = TestEds::CreerCarnet(
-        "Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"),
-                 Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
-    const QStringList textes = ouvrir(carnet);
+    CreerCarnetAmis();
+    const QStringList textes = Fenetre(carnet).textes();
     QCOMPARE(textes.size(), noms.size());
     for (int i = 0; i < noms.size(); ++i)
         QVERIFY2(textes[i].contains(noms[i]), qPrintable(textes[i]));
     // Lucie turns 37; Noël's card gives no year, so no age.
     QVERIFY(textes.last().contains(u"37"));
     QVERIFY(!textes.first().contains(u"ans"));
+}
+
+void TstWinCarnetSysteme::revelerUnContactDuService()
+{
+    CreerCarnetAmis();
+    TestSupport::FauxProgrammes faux;
+    faux.enregistreur(QStringLiteral("gnome-contacts"));
+    Fenetre f("system");
+    const int lucie = int(f.textes().indexOf(QRegularExpression(QStringLiteral(".*Lucie.*"))));
+    QVERIFY(lucie >= 0);
+    auto* liste = f.w->findChild<QTableView*>(QStringLiteral("ListBoxEvenmt"));
+    liste->setFocus();
+    liste->selectRow(lucie);
+    QTest::keyClick(liste, Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(faux.argv(QStringLiteral("gnome-contacts")));
+    QCOMPARE(*faux.argv(QStringLiteral("gnome-contacts")),
+             (QStringList{"-e", "lucie@example.org"}));
 }
 
 QTEST_MAIN(TstWinCarnetSysteme)
