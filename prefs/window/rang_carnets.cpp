@@ -59,7 +59,8 @@ RangCarnets::RangCarnets(QWidget* parent) : QWidget(parent)
     const auto sorte = [this](SorteCarnet s) { return [this, s] { ajouter(s); }; };
     sortes->addAction(Localisation::Pref_CarnetFichier(), this, sorte(SorteCarnet::FichierVcf));
     sortes->addAction(Localisation::Pref_CarnetDossier(), this, sorte(SorteCarnet::Dossier));
-    sortes->addAction(Localisation::Pref_CarnetSysteme(), this, sorte(SorteCarnet::Systeme));
+    m_systeme =
+        sortes->addAction(Localisation::Pref_CarnetSysteme(), this, sorte(SorteCarnet::Systeme));
     PushButtAjouter->setMenu(sortes);
     PushButtRetirer = new QPushButton(Localisation::Btn_Retirer(), this);
     PushButtRetirer->setObjectName(u"PushButtRetirerCarnet"_qs);
@@ -125,4 +126,5 @@ void RangCarnets::retirer()
 void RangCarnets::MajBoutons()
 {
     PushButtRetirer->setEnabled(!ListBoxCarnets->selectedItems().isEmpty());
+    m_systeme->setEnabled(!stockes().contains(MotCarnetSysteme));
 }

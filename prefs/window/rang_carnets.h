@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAction;
 class QListWidget;
 class QPushButton;
 
@@ -43,4 +44,5 @@ private:
     QListWidget* ListBoxCarnets;
     QPushButton* PushButtAjouter;
     QPushButton* PushButtRetirer;
+    QAction* m_systeme; // the add menu's system address book, once at most
 };

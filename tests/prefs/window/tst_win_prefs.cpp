@@ -367,6 +367,7 @@ void TstWinPrefs::carnetDuSysteme()
         if (a->text() == Localisation::Pref_CarnetSysteme()) systeme = a;
     QVERIFY(systeme);
     systeme->trigger();
+    QVERIFY(!systeme->isEnabled()); // once at most
     systeme->trigger();
     QCOMPARE(dialogues, 0);
     QCOMPARE(rang->stockes(), stockes(apres));
@@ -382,6 +383,7 @@ void TstWinPrefs::carnetDuSysteme()
     QCOMPARE(liste->item(ligne)->text(), Localisation::Pref_CarnetSysteme());
     liste->item(ligne)->setSelected(true);
     QTest::mouseClick(Ctrl<QPushButton>("PushButtRetirerCarnet"), Qt::LeftButton);
+    QVERIFY(Ctrl<QPushButton>("PushButtAjouterCarnet")->menu()->actions().last()->isEnabled());
     Cliquer("PushButtOk");
     apres.removeAt(ligne);
     QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
