@@ -34,7 +34,7 @@ double Duree(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!qEnvironmentVariable("HOME").contains(QStringLiteral("/quorisel-bus."))) {
+    if (!TestEds::SurBusPrive()) {
         std::fprintf(stderr, "run through tests/support/sur_bus_prive\n");
         return 1;
     }

@@ -147,13 +147,11 @@ QString CarnetSysteme::DossierModules()
     return {};
 }
 
-bool CarnetSysteme::ServiceActif() const
+bool CarnetSysteme::ServiceActif(const QByteArray& adresse) const
 {
-    if (!ServiceInstalle()) return false;
-    const QByteArray adresse = AdresseBus();
     // Looking for its process first spares loading GIO and a trip on the bus
     // when the service does not run: quorisel-list ends in 12 ms instead of 19.
-    if (adresse.isEmpty() || !RegistreLance()) return false;
+    if (adresse.isEmpty() || !ServiceInstalle() || !RegistreLance()) return false;
     QString erreur;
     const auto actif = Resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus,
                                                                "quorisel_eds_actif", erreur);
@@ -162,9 +160,10 @@ bool CarnetSysteme::ServiceActif() const
 
 void CarnetSysteme::Parcourir(const std::function<bool(const Contact&)>& visiter) const
 {
-    if (m_connexion == Connexion::SiActif && !ServiceActif()) return;
+    const QByteArray adresse = AdresseBus();
+    if (m_connexion == Connexion::SiActif && !ServiceActif(adresse)) return;
     const QString titre = QStringLiteral("the system address book cannot be read: ");
-    if (AdresseBus().isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));
+    if (adresse.isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));
     QString erreur;
     const auto parcourir = Resoudre<decltype(&quorisel_eds_parcourir)>(
         m_modules, ModuleLecteur, "quorisel_eds_parcourir", erreur);

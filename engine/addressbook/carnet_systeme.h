@@ -5,6 +5,7 @@
 // nothing more and starts nothing.
 #include "engine/types/contact.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -44,7 +45,7 @@ private:
     Avertir m_avertir;
     QString m_modules;
 
-    // The service is installed, there is a session bus, and the service's
-    // registry runs on it. Loads the small module only.
-    bool ServiceActif() const;
+    // There is a session bus at `adresse`, the service is installed, and its
+    // registry runs on that bus. Loads the small module only.
+    bool ServiceActif(const QByteArray& adresse) const;
 };

@@ -16,11 +16,7 @@
 namespace
 {
 
-std::string Carte(const char* uid, const char* lignes)
-{
-    return std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:") + uid + "\r\n" + lignes +
-           "END:VCARD\r\n";
-}
+using TestEds::Carte;
 
 // The day before the pinned "now" was the last launch: the window opens on a
 // run, from 7 days back to 10 ahead, over the address book only.
@@ -92,8 +88,7 @@ void TstWinCarnetSysteme::initTestCase()
 {
     m_homeDuBus = qgetenv("HOME").toStdString();
     // Never the user's own address book.
-    if (m_homeDuBus.find("/quorisel-bus.") == std::string::npos)
-        QFAIL("run through tests/support/sur_bus_prive");
+    if (!TestEds::SurBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
 }
 
 void TstWinCarnetSysteme::parDefautSansService()

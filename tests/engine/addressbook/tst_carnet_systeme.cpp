@@ -19,11 +19,7 @@ namespace
 
 const QString Modules = QStringLiteral(QUORISEL_MODULES_EDS);
 
-std::string Carte(const char* uid, const char* lignes)
-{
-    return std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:") + uid + "\r\n" + lignes +
-           "END:VCARD\r\n";
-}
+using TestEds::Carte;
 
 // With a year, an empty e-mail before the real one, company and telephone;
 // year-less; without birthday; a 2.1 card with its own encoding of the name.
@@ -154,8 +150,7 @@ private Q_SLOTS:
 void TstCarnetSysteme::initTestCase()
 {
     // Never the user's own address book.
-    if (!qEnvironmentVariable("HOME").contains(QStringLiteral("/quorisel-bus.")))
-        QFAIL("run through tests/support/sur_bus_prive");
+    if (!TestEds::SurBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("amis"))));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("travail"))));
 }

@@ -56,6 +56,17 @@ void AjouterCartes(ESource* source, const std::vector<std::string>& cartes)
 
 } // namespace
 
+std::string Carte(const std::string& uid, const std::string& lignes)
+{
+    return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + uid + "\r\n" + lignes + "END:VCARD\r\n";
+}
+
+bool SurBusPrive()
+{
+    const char* home = g_getenv("HOME");
+    return home && std::string(home).find("/quorisel-bus.") != std::string::npos;
+}
+
 std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
                         const std::string& backend)
 {

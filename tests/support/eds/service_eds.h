@@ -8,6 +8,13 @@
 namespace TestEds
 {
 
+// A vCard 3.0 of UID `uid` with `lignes` (CRLF-ended) inside.
+std::string Carte(const std::string& uid, const std::string& lignes);
+
+// Whether this process runs under sur_bus_prive: never the user's own
+// address book.
+bool SurBusPrive();
+
 // Creates an enabled address book named `nom`, of the backend `backend`
 // ("local"; an unknown one gives a book that cannot be opened), holding
 // `cartes` (vCard texts) when given; returns its UID. Throws
