@@ -51,6 +51,7 @@ ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& averti
     ParametresRecherche p = ParametresSansPrefs();
     if (!o.sansPrefs) {
         const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
+        avertissements += AvertissementsReglages(u.reglages);
         p = ParametresDesReglages(u);
         // Locations given by option replace the settings' ones.
         if (p.carnet && o.contacts.isEmpty())
@@ -59,6 +60,23 @@ ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& averti
     AppliquerOptions(o, p);
     avertissements += AvertissementsContacts(o.contacts);
     return p;
+}
+
+QStringList AvertissementsReglages(const Reglages& r)
+{
+    QStringList avertissements;
+    if (const EchecPrefs& e = r.EchecLecture) {
+        const QString raison = e.raison == EchecPrefs::Dossier        ? QStringLiteral("it is a folder")
+                               : e.raison == EchecPrefs::PasUnFichier ? QStringLiteral("not a regular file")
+                                                                      : e.systeme;
+        avertissements.append(
+            QStringLiteral("cannot read the settings \"%1\": %2; the defaults are used").arg(e.chemin, raison));
+    }
+    if (r.EncodageRejete)
+        avertissements.append(
+            QStringLiteral("no encoding \"%1\" in the settings' \"Encodage Source\": UTF8 is used")
+                .arg(*r.EncodageRejete));
+    return avertissements;
 }
 
 QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)

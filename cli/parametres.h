@@ -4,6 +4,7 @@
 // options given laid over them.
 #include "cli/options.h"
 #include "prefs/search_inputs/parametres_recherche.h"
+#include "prefs/settings/reglages.h"
 
 #include <QStringList>
 
@@ -15,6 +16,10 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p);
 // Call after "now" is set. `avertissements` gets a warning for each
 // address-book location, given or from the settings, that gives no contacts.
 ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements);
+
+// A warning for settings that could not be read (the defaults then apply)
+// and for an encoding row out of the table.
+QStringList AvertissementsReglages(const Reglages& r);
 
 // A warning for each location that will give no contacts because it is
 // missing or unreadable: the run goes on without it.

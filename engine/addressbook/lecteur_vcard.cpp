@@ -103,9 +103,12 @@ void Carte::AjouterDate(const Propriete& p, const Parametres& params)
     DateNaissance date = LireDate(params.quotedPrintable ? DecoderQuotedPrintable(p.valeur)
                                                          : p.valeur.toByteArray());
     if (!date.valide()) return;
-    // A placeholder year marks a birthday entered without one.
-    if (params.omettreAnnee &&
-        (params.anneeOmise.isEmpty() || params.anneeOmise.toInt() == date.annee))
+    // A placeholder year marks a birthday entered without one; 1604 is the
+    // common exporters' one, also without the parameter.
+    constexpr int AnneeInconnue = 1604;
+    if (date.annee == AnneeInconnue ||
+        (params.omettreAnnee &&
+         (params.anneeOmise.isEmpty() || params.anneeOmise.toInt() == date.annee)))
         date.annee = 0;
     m_contact.naissance = date;
 }
@@ -146,7 +149,11 @@ Contact Carte::Terminer()
 
 bool EstMarque(const Propriete& p, QByteArrayView nom)
 {
-    return EgalSansCasse(p.nom, nom) && EgalSansCasse(SansEspaces(p.valeur), "VCARD");
+    // Some phones write "END:VCARD.": the periods after the word are a typo.
+    QByteArrayView valeur = SansEspaces(p.valeur);
+    while (valeur.endsWith('.'))
+        valeur.chop(1);
+    return EgalSansCasse(p.nom, nom) && EgalSansCasse(valeur, "VCARD");
 }
 
 } // namespace
@@ -183,7 +190,8 @@ bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Co
             if (ProprieteUtile(p.nom)) carte->Ajouter(p, ligne, m_decodeurs);
         }
     }
-    return true;
+    // A last card cut by the end of the file lost only its end line.
+    return !carte || recevoir(carte->Terminer());
 }
 
 QList<Contact> LireCartes(QByteArrayView octets)

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the contacts of vCard files (2.1, 3.0 and 4.0), several cards per file.
-// A broken card (no END, or cut by the next BEGIN) is skipped, never the file.
+// A card cut by the next BEGIN is skipped, never the file; the last card, cut
+// by the end of the file, is read.
 #include "engine/addressbook/valeurs_vcard.h"
 #include "engine/types/contact.h"
 

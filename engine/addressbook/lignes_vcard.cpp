@@ -21,6 +21,14 @@ bool ContientQuotedPrintable(QByteArrayView ligne)
     return false;
 }
 
+// "END:VCARD", also with the periods some phones add.
+bool EstFinCarte(QByteArrayView ligne)
+{
+    while (ligne.endsWith('.'))
+        ligne.chop(1);
+    return EgalSansCasse(ligne, "END:VCARD");
+}
+
 } // namespace
 
 QByteArrayView NomPropriete(QByteArrayView ligne)
@@ -61,7 +69,7 @@ bool LignesVCard::Continue(QByteArrayView premiere, QByteArrayView suivante, boo
 {
     pli = !suivante.isEmpty() && (suivante[0] == ' ' || suivante[0] == '\t');
     if (pli) return true;
-    if (!m_finEgal || EgalSansCasse(suivante, "END:VCARD")) return false;
+    if (!m_finEgal || EstFinCarte(suivante)) return false;
     if (m_qp < 0) m_qp = ContientQuotedPrintable(m_joint ? QByteArrayView(m_tampon) : premiere);
     return m_qp == 1;
 }

@@ -109,31 +109,27 @@ QDate JourCoupe(int annee, int mois, int jour)
     return QDate(annee, mois, std::min(jour, JoursDansMois(annee, mois)));
 }
 
-QDate RegleAnnuelle(QDate d, const FenetreRecherche& f)
+QDate JourAnnuel(int annee, int mois, int jour, JourBissextile regle)
 {
-    int annee = 0;
-    return RegleAnnuelle(d, d.year(), d.month(), d.day(), f, annee);
+    if (mois == 2 && jour == 29 && regle == JourBissextile::Mars1 && JoursDansMois(annee, 2) == 28)
+        return QDate(annee, 3, 1);
+    return JourCoupe(annee, mois, jour);
 }
 
-QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
-                    int& anneeOccurrence)
+QDate OccurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f)
 {
-    // Each step starts again from the day as written: a day cut in one year
-    // (29 February in 2023) is not carried into the next.
-    anneeOccurrence = annee;
-    if (d >= f.jourInf) return d;
-    anneeOccurrence = f.anneeInf;
-    d = JourCoupe(anneeOccurrence, mois, jour);
-    if (d < f.jourInf) d = JourCoupe(++anneeOccurrence, mois, jour);
-    return d;
-}
-
-QDate RegleSansAnnee(int mois, int jour, const FenetreRecherche& f)
-{
-    // Started in the reference year, a date late in the year would be after
-    // a window that spans the new year, and never moved back.
-    int annee = 0;
-    return RegleAnnuelle(JourCoupe(f.anneeInf, mois, jour), f.anneeInf, mois, jour, f, annee);
+    const QDate ajd = f.aujourdhui();
+    const auto dans = [&](int annee) { return JourAnnuel(annee, mois, jour, f.bissextile); };
+    // The window holds today: an occurrence inside it nearer today than the
+    // last one on or before today and the first one on or after it does not exist.
+    QDate suivante = dans(std::max(ajd.year(), anneeMin));
+    if (suivante.isValid() && suivante < ajd) suivante = dans(suivante.year() + 1);
+    QDate precedente = dans(ajd.year());
+    if (precedente > ajd) precedente = dans(ajd.year() - 1);
+    const bool apres = suivante.isValid() && f.contient(suivante);
+    const bool avant = precedente.isValid() && precedente.year() >= anneeMin && f.contient(precedente);
+    if (avant && apres) return precedente.daysTo(ajd) < ajd.daysTo(suivante) ? precedente : suivante;
+    return apres ? suivante : avant ? precedente : QDate();
 }
 
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f)

@@ -14,6 +14,9 @@ struct ParametresFenetre {
     QDateTime derniereDate; // reference moment of the last finished run
 };
 
+// What 29 February becomes in a common year.
+enum class JourBissextile { Fevrier28, Mars1 };
+
 // A run's reference moment and bounds, computed once per run.
 struct FenetreRecherche {
     QDateTime LaDateThr; // today at 12:00:00 local
@@ -30,6 +33,7 @@ struct FenetreRecherche {
     QDate jourSup;
     int anneeInf = 0; // year of DateInf
     QDate jourRef;    // LaDateThr's day
+    JourBissextile bissextile = JourBissextile::Fevrier28;
 
     QDate aujourdhui() const { return jourRef; }
     bool contient(QDate jour) const { return jourInf <= jour && jour <= jourSup; }
@@ -49,17 +53,16 @@ QString DateCourteSansAnnee(QDate jour, const QLocale& locale);
 // invalid for a month out of 1..12.
 QDate JourCoupe(int annee, int mois, int jour);
 
-// Yearly rule: the first occurrence on or after the window's first day.
-QDate RegleAnnuelle(QDate d, const FenetreRecherche& f);
-// The yearly rule for a day given by its parts (year 1 and after), which also
-// gives the occurrence's year. `jour` is the day as written: each year the
-// occurrence lands in cuts it to that month's end, so 29 February comes back
-// in every leap year.
-QDate RegleAnnuelle(QDate d, int annee, int mois, int jour, const FenetreRecherche& f,
-                    int& anneeOccurrence);
-// A yearly date written without a year: in the year of the window's first
-// day, or the next one when it falls before the window.
-QDate RegleSansAnnee(int mois, int jour, const FenetreRecherche& f);
+// The day a yearly date (`jour` as written, up to 31) falls on in `annee`:
+// cut to the month's end, except 29 February of a common year under Mars1;
+// invalid for a month out of 1..12.
+QDate JourAnnuel(int annee, int mois, int jour, JourBissextile regle);
+
+// The occurrence of a yearly date that the run lists: of its occurrences
+// inside the window, in `anneeMin` (the event's own year; 0 when it has none)
+// or later, the one nearest today, the coming one on a tie. A window longer
+// than a year lists each event once. Invalid when none is inside.
+QDate OccurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f);
 // Monthly rule: at most one month forward (before the window) or back (after it).
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
 

@@ -24,14 +24,11 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
     QString propre = PurgeEvenement(ligne);
     DrapeauxDate dr;
     const DateLue lu = LireDateLigne(dr, propre, f.aujourdhui(), ctx.positions);
-    int anneeOccurrence = lu.annee;
-    QDate d;
+    QDate d = lu.date;
     if (dr.DrapDateOk && !dr.DrapMois)
         d = RegleMensuelle(lu.date, f);
-    else if (dr.DrapMois && !dr.DrapAn)
-        d = RegleSansAnnee(lu.mois, lu.jourEcrit, f);
-    else
-        d = RegleAnnuelle(lu.date, lu.annee, lu.mois, lu.jourEcrit, f, anneeOccurrence);
+    else if (dr.DrapMois)
+        d = OccurrenceAnnuelle(lu.mois, lu.jourEcrit, dr.DrapAn ? lu.annee : 0, f);
     if (!f.contient(d)) return ev;
     ev.dansFenetre = true;
     ev.jour = d;
@@ -39,7 +36,7 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
         ev.texte = PrefixeDateErr.toString() + propre;
     } else {
         ev.texte = std::move(propre);
-        const int age = anneeOccurrence - lu.annee;
+        const int age = d.year() - lu.annee;
         if (dr.DrapAn && age > 0)
             AjouterSuffixeAge(ev.texte, SuffixeLigne, age, UniteAge(age, ctx.reglages));
     }
@@ -103,19 +100,22 @@ EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
     const DateNaissance& n = c.naissance;
     if (!n.valide()) return ev;
     const FenetreRecherche& f = ctx.fenetre;
-    // Without a year the card has no age; 2000 lets it be 29 February.
-    const QDate naissance = JourCoupe(n.anneeConnue() ? n.annee : 2000, n.mois, n.jour);
-    if (!naissance.isValid()) return ev;
-    int anneeOccurrence = 0;
-    const QDate d = n.anneeConnue()
-                        ? RegleAnnuelle(naissance, n.annee, n.mois, n.jour, f, anneeOccurrence)
-                        : RegleSansAnnee(n.mois, n.jour, f);
-    if (!f.contient(d)) return ev;
+    int annee = n.annee;
+    QDate d = OccurrenceAnnuelle(n.mois, n.jour, annee, f);
+    if (!d.isValid()) return ev;
+    // An age above that is a placeholder year too ("0001"): a year-less birthday.
+    constexpr int AgeMaximum = 150;
+    if (d.year() - annee > AgeMaximum) {
+        annee = 0;
+        d = OccurrenceAnnuelle(n.mois, n.jour, 0, f);
+    }
     ev.dansFenetre = true;
     ev.jour = d;
-    ev.texte = TexteContact(c, naissance, ctx.reglages, ctx.locale);
-    const int age = d.year() - n.annee;
-    if (n.anneeConnue() && age > 0)
+    // Without a year the card has no age; 2000 lets it be 29 February.
+    const QDate naissance = JourCoupe(annee ? annee : 2000, n.mois, n.jour);
+    ev.texte = TexteContact(c, naissance, annee != 0, ctx.reglages, ctx.locale);
+    const int age = d.year() - annee;
+    if (annee && age > 0)
         AjouterSuffixeAge(ev.texte, SuffixeAnniversaire, age, UniteAge(age, ctx.reglages));
     return ev;
 }

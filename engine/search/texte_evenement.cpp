@@ -141,11 +141,11 @@ void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QStri
     texte = std::move(s);
 }
 
-QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,
+QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
                      const QLocale& locale)
 {
-    QString texte = c.naissance.anneeConnue() ? locale.toString(naissance, QLocale::ShortFormat)
-                                              : DateCourteSansAnnee(naissance, locale);
+    QString texte = avecAnnee ? locale.toString(naissance, QLocale::ShortFormat)
+                              : DateCourteSansAnnee(naissance, locale);
     auto ajouter = [&texte](const QString& partie) { texte.append(EspaceInsec).append(partie); };
     if (!c.prenom.isEmpty()) ajouter(c.prenom);
     if (!c.nom.isEmpty()) ajouter(c.nom);

@@ -35,7 +35,7 @@ struct ReglagesContact {
 };
 
 // The cleaned text of a contact without its age suffix: `naissance` in the
-// locale's short form (without year when the card has none), names, company,
+// locale's short form (without year unless `avecAnnee`), names, company,
 // "<first e-mail>", first telephone (the first ones that are not empty).
-QString TexteContact(const Contact& c, QDate naissance, const ReglagesContact& r,
+QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
                      const QLocale& locale);

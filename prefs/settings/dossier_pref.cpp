@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace Fncts
 {
 
@@ -52,6 +56,15 @@ bool ReprendreAnciennesDonnees(const QString& donnees, const QString& dossier)
     return true;
 }
 
+// Whether anything is at `chemin`, or may be while a folder on the way
+// refuses to tell: only "no such file" is absence, so that a file that cannot
+// be read is reported rather than taken for a first launch.
+bool Occupe(const QString& chemin)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 || errno != ENOENT;
+}
+
 } // namespace
 
 bool DefDossAppDataPref()
@@ -82,13 +95,12 @@ QString CheminFichierPrefsLectureSeule()
 {
     const QString fichier = NomFichierPrefs.toString();
     const QString dossier = Enfant(DossierDonneesAppli(), NomDossierPref.toString());
-    if (ExisteElement(dossier))
-        return QFileInfo(Enfant(dossier, fichier)).isFile() ? Enfant(dossier, fichier) : QString();
+    if (ExisteElement(dossier)) return Occupe(Enfant(dossier, fichier)) ? Enfant(dossier, fichier) : QString();
     const QString prefs = DossierPrefsUtilisateur();
     const QString ancien = Enfant(prefs, NomAncienDossier.toString());
     const QString candidat =
         QFileInfo(ancien).isDir() ? Enfant(ancien, fichier) : Enfant(prefs, fichier);
-    return QFileInfo(candidat).isFile() ? candidat : QString();
+    return Occupe(candidat) ? candidat : QString();
 }
 
 } // namespace Fncts

@@ -25,7 +25,9 @@ QString CheminFichierPrefs();
 
 // The preferences file that DefDossAppDataPref would lead to, found without
 // creating or moving anything: in the preferences folder, else at the former
-// locations. "" when there is none.
+// locations. "" when there is none; anything there that may not be read as a
+// file (a folder, a FIFO, an unreadable folder on the way) is given, for the
+// reader to say why.
 QString CheminFichierPrefsLectureSeule();
 
 } // namespace Fncts

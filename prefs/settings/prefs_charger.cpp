@@ -14,6 +14,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 using Prefs::Cle;
 
@@ -57,24 +61,42 @@ QString DecoderLigne(const QByteArray& octets)
     return decodeur.hasError() ? Prefs::NettoyerLigneUtf8(octets) : texte;
 }
 
-// Reads the file; true when there was none or reading failed.
-bool LireFichier(const QString& chemin, QStringList& lignes)
+// Why `chemin` cannot be read as a file, from its type: a FIFO would block
+// the opening, a device give endless bytes. Nothing when absent (`absent`) or
+// a regular file.
+EchecPrefs Examiner(const QString& chemin, bool& absent)
 {
-    if (chemin.isEmpty() || !QFileInfo::exists(chemin)) return true;
+    absent = false;
+    struct stat st;
+    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0) {
+        absent = errno == ENOENT;
+        if (absent) return {};
+        return {EchecPrefs::Systeme, chemin, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    if (S_ISDIR(st.st_mode)) return {EchecPrefs::Dossier, chemin, {}};
+    if (!S_ISREG(st.st_mode)) return {EchecPrefs::PasUnFichier, chemin, {}};
+    return {};
+}
+
+// Reads the file; true when there was none or reading failed (`echec` says why).
+bool LireFichier(const QString& chemin, QStringList& lignes, EchecPrefs& echec)
+{
+    bool absent = false;
+    echec = chemin.isEmpty() ? EchecPrefs{} : Examiner(chemin, absent);
+    if (chemin.isEmpty() || absent || echec) return true;
     QFile fichier(chemin);
     LecturePrefs lecture;
     if (fichier.open(QIODevice::ReadOnly))
         lecture = LireLignes(fichier);
     else
         lecture.complet = false;
+    if (!lecture.complet) {
+        echec = {EchecPrefs::Systeme, chemin, fichier.errorString()};
+        return true;
+    }
     for (const QByteArray& octets : lecture.lignes)
         lignes.append(DecoderLigne(octets));
-    if (lecture.complet) return false;
-    Fncts::BeepNbT(3);
-    // Which file and the system's reason: the user can act on them.
-    Fncts::AlerteErreur(QStringLiteral("PrefsCharger, problem while reading file!\n") + chemin +
-                        QStringLiteral(": ") + fichier.errorString());
-    return true;
+    return false;
 }
 
 // What the lines give before it is applied.
@@ -100,6 +122,7 @@ public:
 private:
     void appliquerDate(Cle cle, const QString& valeur);
     void appliquerBornes(const QString& valeur);
+    void appliquerEncodage(const QString& valeur);
 
     Reglages& m_r;
     EtatFenetre& m_f;
@@ -116,6 +139,21 @@ void Lecteur::appliquerDate(Cle cle, const QString& valeur)
     }
     lu.derniereDateLue = date.isValid();
     if (date.isValid()) m_r.DerniereDate = date;
+}
+
+void Lecteur::appliquerEncodage(const QString& valeur)
+{
+    // A row out of the table would pick whatever encoding ends it: the default
+    // one, and a warning naming the value.
+    const int ligne = Prefs::LireEntier(valeur);
+    const int derniere = m_c.derniereEncodage.value_or(Prefs::DerniereLigneEncodages());
+    if (ligne >= 0 && ligne <= derniere) {
+        m_f.PopupEncodSrc = ligne;
+        m_r.EncodageRejete.reset();
+    } else {
+        m_f.PopupEncodSrc = 0;
+        m_r.EncodageRejete = valeur;
+    }
 }
 
 void Lecteur::appliquerBornes(const QString& valeur)
@@ -178,9 +216,7 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
         m_f.CheckBoxDsFichText = Prefs::LireBooleen(v);
         break;
     case Cle::EncodageSource:
-        m_f.PopupEncodSrc =
-            std::max(0, std::min(Prefs::LireEntier(v),
-                                 m_c.derniereEncodage.value_or(Prefs::DerniereLigneEncodages())));
+        appliquerEncodage(v);
         break;
     case Cle::FormatDate:
         m_f.PopupFDate =
@@ -257,7 +293,8 @@ bool Reglages::PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                                   EvenementsImportants& gardes, const ContextePrefs& contexte)
 {
     QStringList lignes;
-    const bool resultat = LireFichier(chemin, lignes);
+    EncodageRejete.reset();
+    const bool resultat = LireFichier(chemin, lignes, EchecLecture);
     if (!DateDuJour.isValid()) DateDuJour = Fncts::Maintenant();
     PoserDefauts(*this, fenetre);
     Lecteur lecteur(*this, fenetre, contexte, Fncts::AbsPath_f(Fncts::DossierMaison(), true));

@@ -91,6 +91,9 @@ bool Reglages::PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportant
                            const ContextePrefs& contexte) const
 {
     if (!Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true)) return true;
+    // The settings of this run are the defaults: the file may still hold the
+    // user's own, once whatever kept it from being read is mended.
+    if (EchecLecture) return true;
     if (contexte.sauverCachePolices) contexte.sauverCachePolices();
     const QByteArray contenu = Contenu(*this, fenetre, gardes, contexte);
     // Written beside the old file and renamed over it: a crash or a full disk

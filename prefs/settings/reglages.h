@@ -58,6 +58,16 @@ struct ContextePrefs {
     std::function<void()> sauverCachePolices;
 };
 
+// What went wrong while reading the preferences file; the run then uses the
+// defaults and the file is never replaced. Not stored.
+struct EchecPrefs {
+    enum Raison { Aucune, Dossier, PasUnFichier, Systeme };
+    Raison raison = Aucune;
+    QString chemin;  // the file
+    QString systeme; // the system's words, for Systeme
+    explicit operator bool() const { return raison != Aucune; }
+};
+
 // The settings record of the application object.
 struct Reglages {
     QString FichText;        // the event text file in use, or "" for none
@@ -72,6 +82,10 @@ struct Reglages {
     bool AffCompagny = false;
     bool AffTelPhone = true;
     bool DrapOkQuit = false; // not stored
+    // Not stored: why the file could not be read, and an "Encodage Source"
+    // value out of range (the default row was taken), for a warning.
+    EchecPrefs EchecLecture;
+    std::optional<QString> EncodageRejete;
     std::array<qint16, 3> IndLstBxFont{0, 0, 0};
     // Address-book locations, colon-separated paths; empty: not set, the
     // default locations apply.
@@ -86,8 +100,8 @@ struct Reglages {
     bool PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                             EvenementsImportants& gardes, const ContextePrefs& contexte);
     // Writes the whole file at once: a crash leaves the old file or the new
-    // one. Nothing when DossierPref is unusable; false after a failure
-    // (already reported).
+    // one. Nothing when DossierPref is unusable or the file could not be
+    // read; false after a failure (already reported).
     bool PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
                      const ContextePrefs& contexte) const;
 };

@@ -258,8 +258,16 @@ This version was built for ¿% on ¿%.</translation>
         <translation>An error occurred while reading the file.</translation>
     </message>
     <message>
+        <source>Txt_EncodageInconnu</source>
+        <translation>The encoding setting names no encoding: UTF8 is used.</translation>
+    </message>
+    <message>
         <source>Txt_ErreurPathFich</source>
         <translation>Cannot find the text file:</translation>
+    </message>
+    <message>
+        <source>Txt_EstUnDossier</source>
+        <translation>It is a folder.</translation>
     </message>
     <message>
         <source>Txt_EvnmtDuAu</source>
@@ -272,6 +280,14 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Txt_jours</source>
         <translation> days</translation>
+    </message>
+    <message>
+        <source>Txt_PasUnFichier</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Txt_PrefsIllisibles</source>
+        <translation>The settings could not be read: the defaults are used until you quit, and this file will not be replaced.</translation>
     </message>
     <message>
         <source>Txt_Process_annule</source>

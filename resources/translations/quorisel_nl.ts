@@ -258,8 +258,16 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
         <translation>Er is een fout opgetreden bij het lezen van het bestand.</translation>
     </message>
     <message>
+        <source>Txt_EncodageInconnu</source>
+        <translation>De coderingsinstelling noemt geen codering: UTF8 wordt gebruikt.</translation>
+    </message>
+    <message>
         <source>Txt_ErreurPathFich</source>
         <translation>Kan het tekstbestand niet vinden:</translation>
+    </message>
+    <message>
+        <source>Txt_EstUnDossier</source>
+        <translation>Het is een map.</translation>
     </message>
     <message>
         <source>Txt_EvnmtDuAu</source>
@@ -272,6 +280,14 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Txt_jours</source>
         <translation> dagen</translation>
+    </message>
+    <message>
+        <source>Txt_PasUnFichier</source>
+        <translation>Het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Txt_PrefsIllisibles</source>
+        <translation>De instellingen konden niet worden gelezen: de standaardinstellingen gelden tot het afsluiten, en dit bestand wordt niet vervangen.</translation>
     </message>
     <message>
         <source>Txt_Process_annule</source>

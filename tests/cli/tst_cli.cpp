@@ -199,7 +199,9 @@ private Q_SLOTS:
     void fichiersSansFin_data();
     void fichiersSansFin();
     void carnetDesReglagesIntrouvable();
+    void fichierDesReglagesIllisible_data();
     void fichierDesReglagesIllisible();
+    void encodageHorsDeLaTable();
 };
 
 void TstCli::aide_data()
@@ -763,22 +765,51 @@ void TstCli::carnetDesReglagesIntrouvable()
     QCOMPARE(option.erreurs, QString());
 }
 
+void TstCli::fichierDesReglagesIllisible_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("raison");
+    // A regular file whose reading fails, for any user.
+    QTest::newRow("read error") << u"mem"_qs << u"Input/output error"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"it is a folder"_qs;
+    QTest::newRow("FIFO") << u"fifo"_qs << u"not a regular file"_qs;
+    QTest::newRow("link to /dev/zero") << u"zero"_qs << u"not a regular file"_qs;
+}
+
 void TstCli::fichierDesReglagesIllisible()
 {
-    // A preferences file that cannot be read: the file and the system's
-    // reason on stderr, and the run goes on with the defaults.
+    // A preferences file that cannot be read: the file and the reason on
+    // stderr, and the run goes on with the defaults.
+    QFETCH(QString, genre);
+    QFETCH(QString, raison);
     TestSupport::TempHome home;
     const QString prefs = home.dataHome() + u'/' + Fncts::NomDossierPref.toString() + u'/' +
                           Fncts::NomFichierPrefs.toString();
     QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
-    // A regular file whose reading fails, for any user.
-    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), prefs));
+    if (genre == u"mem") QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), prefs));
+    if (genre == u"zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), prefs));
+    if (genre == u"folder") QVERIFY(QDir().mkdir(prefs));
+    if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(prefs).constData(), 0600), 0);
     const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QVERIFY2(r.erreurs.contains(prefs + QStringLiteral(": Input/output error")),
-             qPrintable(r.erreurs));
+    QCOMPARE(r.erreurs, u"quorisel-list: cannot read the settings \""_qs + prefs + u"\": "_qs + raison +
+                            u"; the defaults are used\n"_qs);
     QCOMPARE(r.sortie.section(u'\n', 0, 0),
              QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027."));
+}
+
+void TstCli::encodageHorsDeLaTable()
+{
+    // "Encodage Source" past the table's end would read the events in its
+    // last encoding: UTF-8 instead, and a warning naming the value.
+    const auto home = homeAvecReglages("Encodage Source :@: 99999\n");
+    home->ecrire("Documents/dates.txt", "2/12 Caf\xC3\xA9\n");
+    const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QVERIFY2(r.erreurs.contains(
+                 u"no encoding \"99999\" in the settings' \"Encodage Source\": UTF8 is used"_qs),
+             qPrintable(r.erreurs));
+    QVERIFY2(r.sortie.contains(u"2/12 Café"_qs), qPrintable(r.sortie));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

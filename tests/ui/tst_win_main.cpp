@@ -258,6 +258,8 @@ private Q_SLOTS:
     void fermetureRefuseePendantRecherche();
     void fermetureSousUnDialogue();
     void fichierIllisible();
+    void reglagesIllisibles_data();
+    void reglagesIllisibles();
     void gestesDeLaListe();
     void etiquettesDesCurseurs_data();
     void etiquettesDesCurseurs();
@@ -1061,6 +1063,56 @@ void TestWinMain::fichierIllisible()
     QVERIFY(surLeFilPrincipal);
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(l.w->liste().rowCount(), 2);
+}
+
+void TestWinMain::reglagesIllisibles_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("encoding out of the table") << "encodage";
+}
+
+void TestWinMain::reglagesIllisibles()
+{
+    // Settings that cannot be read: a warning naming the file and the reason,
+    // the defaults for the run, and the path untouched at quit. An encoding
+    // row out of the table: a warning naming the value, UTF-8 for the run.
+    QFETCH(QString, genre);
+    Maison maison(genre == u"encodage" ? Prefs(Hier, "Encodage Source :@: 99999\n") : QByteArray());
+    const QString prefs = maison.cheminPrefs();
+    if (genre == u"folder") QVERIFY(QDir().mkpath(prefs));
+    if (genre == u"zero") {
+        QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
+        QVERIFY(QFile::link("/dev/zero", prefs));
+    }
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::AlertRecorder alertes;
+    {
+        Lancement l;
+        QVERIFY(l.w->Event_Opening());
+        QVERIFY(l.attendreFin());
+        QCOMPARE(dialogues.dialogues.size(), 1);
+        const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+        QCOMPARE(d.icone, int(Fncts::IconeAttention));
+        QCOMPARE(d.parent, l.w.get());
+        if (genre == u"encodage") {
+            QCOMPARE(d.message, Localisation::Txt_EncodageInconnu());
+            QCOMPARE(d.explication, u"Encodage Source : 99999"_qs);
+            QCOMPARE(l.c<QComboBox>("PopupEncodSrc")->currentIndex(), 0);
+        } else {
+            QCOMPARE(d.message, Localisation::Txt_PrefsIllisibles());
+            QCOMPARE(d.explication, prefs + u'\n' +
+                                        (genre == u"folder" ? Localisation::Txt_EstUnDossier()
+                                                            : Localisation::Txt_PasUnFichier()));
+        }
+        l.w->close();
+        QTRY_VERIFY(l.appels.contains("quitter"));
+    }
+    QCOMPARE(alertes.alertes, QStringList());
+    if (genre == u"folder") QVERIFY(QFileInfo(prefs).isDir());
+    if (genre == u"zero") QCOMPARE(QFileInfo(prefs).symLinkTarget(), u"/dev/zero"_qs);
+    if (genre == u"encodage") QVERIFY(maison.lirePrefs().contains("\nEncodage Source :@: 0\n"));
 }
 
 void TestWinMain::gestesDeLaListe()

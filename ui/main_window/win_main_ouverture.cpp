@@ -33,6 +33,29 @@ qint64 JourUtc(const QDateTime& moment)
     return s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
 }
 
+// Settings that could not be read, or an encoding row out of the table: the
+// run goes on with the defaults, and the user is told which file and why.
+void AvertirReglages(QObject* fenetre, const Reglages& r)
+{
+    const auto avertir = [fenetre](const QString& message, const QString& explication) {
+        Fncts::DemandeDialogue d;
+        d.message = message;
+        d.explication = explication;
+        d.action = Localisation::Btn_Ok();
+        d.icone = Fncts::IconeAttention;
+        d.parent = fenetre;
+        Fncts::MyDialogBox(d);
+    };
+    if (const EchecPrefs& e = r.EchecLecture) {
+        const QString raison = e.raison == EchecPrefs::Dossier        ? Localisation::Txt_EstUnDossier()
+                               : e.raison == EchecPrefs::PasUnFichier ? Localisation::Txt_PasUnFichier()
+                                                                      : e.systeme;
+        avertir(Localisation::Txt_PrefsIllisibles(), QDir::toNativeSeparators(e.chemin) + u'\n' + raison);
+    }
+    if (r.EncodageRejete)
+        avertir(Localisation::Txt_EncodageInconnu(), QStringLiteral("Encodage Source : ") + *r.EncodageRejete);
+}
+
 } // namespace
 
 bool WinMain::Event_Opening()
@@ -58,6 +81,7 @@ bool WinMain::Event_Opening()
     AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_policeListe, m_reglages.IndLstBxFont));
     const bool manquant = EtatFichierTexte();
     show();
+    AvertirReglages(this, m_reglages);
     OuvrirAPropos(prefsAbsentes);
     if (manquant) {
         Fncts::BeepNbT(1);

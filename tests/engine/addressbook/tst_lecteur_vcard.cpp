@@ -201,7 +201,8 @@ void TstLecteurVCard::cartesParFichier_data()
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<int>("nombre");
     QTest::newRow("phone 2.1") << "telephone_21_utf8.vcf" << 2;
-    QTest::newRow("Latin-1 2.1, two broken cards") << "carnet_21_latin1.vcf" << 2;
+    // One card cut by the next; the last one, cut by the end of the file, is read.
+    QTest::newRow("Latin-1 2.1, broken cards") << "carnet_21_latin1.vcf" << 3;
     QTest::newRow("desktop 3.0") << "bureau_30.vcf" << 2;
     QTest::newRow("web 3.0") << "web_30.vcf" << 3;
     QTest::newRow("mail client 4.0") << "courrier_40.vcf" << 3;
@@ -243,6 +244,10 @@ void TstLecteurVCard::dates_data()
     QTest::newRow("--MM-DD") << QByteArray("BDAY:--05-24") << 24 << 5 << 0;
     QTest::newRow("--0229") << QByteArray("BDAY;VALUE=date:--0229") << 29 << 2 << 0;
     QTest::newRow("year 0000") << QByteArray("BDAY:0000-05-24") << 24 << 5 << 0;
+    // The common exporters' "unknown year", without its parameter.
+    QTest::newRow("1604 without the parameter") << QByteArray("BDAY:1604-03-15") << 15 << 3 << 0;
+    QTest::newRow("1604, basic form") << QByteArray("BDAY:16040315") << 15 << 3 << 0;
+    QTest::newRow("1605 is a year") << QByteArray("BDAY:1605-03-15") << 15 << 3 << 1605;
     QTest::newRow("placeholder year")
         << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-05-24") << 24 << 5 << 0;
     QTest::newRow("placeholder, quoted, lower case")
@@ -285,8 +290,23 @@ void TstLecteurVCard::structure_data()
 
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    // The last card, cut by the end of the file, lost only its end line.
     QTest::newRow("no END at the end")
-        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\nBEGIN:VCARD\nN:C;D\n") << QStringList{"B|A"};
+        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\nBEGIN:VCARD\nN:C;D\n")
+        << QStringList{"B|A", "D|C"};
+    QTest::newRow("no END, agent card open at the end")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nN:A;B\nAGENT:\nBEGIN:VCARD\nN:X;Y\n")
+        << QStringList{"B|A"};
+    QTest::newRow("END:VCARD. then the end of the file")
+        << QByteArray("BEGIN:VCARD\r\nN:A;B\r\nEND:VCARD\r\nBEGIN:VCARD\r\nN:C;D\r\nEND:VCARD.")
+        << QStringList{"B|A", "D|C"};
+    QTest::newRow("END:VCARD. before the next card")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD.\nBEGIN:VCARD\nN:C;D\nEND:VCARD\n")
+        << QStringList{"B|A", "D|C"};
+    QTest::newRow("QP soft break does not swallow END:VCARD.")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nNOTE;QUOTED-PRINTABLE:x=\nEND:VCARD.\n"
+                      "BEGIN:VCARD\nN:C;D\nEND:VCARD\n")
+        << QStringList{"B|A", "D|C"};
     QTest::newRow("cut by the next BEGIN")
         << QByteArray("BEGIN:VCARD\nN:A;B\nBEGIN:VCARD\nN:C;D\nEND:VCARD\n") << QStringList{"D|C"};
     QTest::newRow("END without BEGIN, text around")

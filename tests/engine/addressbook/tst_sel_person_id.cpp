@@ -54,6 +54,7 @@ private Q_SLOTS:
     void nomsEtIdentifiantsBizarres_data();
     void nomsEtIdentifiantsBizarres();
     void introuvable();
+    void finsDeFichierDansUnDossierLie();
     void echecDuGestionnaire();
     void mauvaisArguments();
     void emplacementsParDefaut();
@@ -110,7 +111,7 @@ void TstSelPersonID::cartesDesFixtures()
             ++cartes;
         }
     }
-    QCOMPARE(cartes, 22);
+    QCOMPARE(cartes, 23);
 }
 
 void TstSelPersonID::nomsEtIdentifiantsBizarres_data()
@@ -160,13 +161,29 @@ void TstSelPersonID::introuvable()
              QStringLiteral("False"));
     QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {}), QStringLiteral("False"));
     QCOMPARE(Ouvert(), QStringLiteral("<not opened>"));
-    // A card cut short is not a card.
-    const QString g = maison.ecrire(QStringLiteral("d.vcf"), "BEGIN:VCARD\nUID:coupe\nN:A;B\n");
-    QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("coupe")}, {g}), QStringLiteral("False"));
     // A single file is read whatever its name.
     const QString h = maison.ecrire(QStringLiteral("export.txt"), Carte("UID:abc", "A"));
     QCOMPARE(RevelerContact::SelPersonID({QStringLiteral("abc")}, {h}), QStringLiteral("True"));
     QCOMPARE(Ouvert(), h);
+}
+
+void TstSelPersonID::finsDeFichierDansUnDossierLie()
+{
+    // A synced folder reached through a link; a phone's "END:VCARD." and a
+    // last card cut by the end of the file: found as the reader lists them.
+    TestSupport::TempHome maison;
+    const QByteArray octets = Carte("UID:abc", "A") + Carte("", "Sans").replace("END:VCARD", "END:VCARD.") +
+                              "BEGIN:VCARD\nUID:coupe\nN:C;D\n";
+    maison.ecrire(QStringLiteral("synchro/c.vcf"), octets);
+    const QString lien = maison.home() + QStringLiteral("/contacts");
+    QVERIFY(QFile::link(maison.home() + QStringLiteral("/synchro"), lien));
+    const QList<Contact> cartes = VCard::LireCartes(octets);
+    QCOMPARE(cartes.size(), 3);
+    for (const Contact& c : cartes) {
+        QFile::remove(m_faux->dossier() + QStringLiteral("/ouvert"));
+        QCOMPARE(RevelerContact::SelPersonID({c.uid}, {lien}), QStringLiteral("True"));
+        QCOMPARE(Ouvert(), lien + QStringLiteral("/c.vcf"));
+    }
 }
 
 void TstSelPersonID::echecDuGestionnaire()

@@ -194,6 +194,9 @@ void TstDateLigne::ligneEnEvenement_data()
                               << "25/12/00 Christmas" + age(26);
     QTest::newRow("24/05/70") << "24/05/70 Launch" << false << QDate() << QString();
     QTest::newRow("30/00") << "30/00 Pay day" << true << QDate(2026, 12, 30) << "30/00 Pay day";
+    // Text-file events keep their years, however old.
+    QTest::newRow("14/07/1789") << "14/07/1789 Bastille" << true << QDate(2026, 7, 14)
+                                << "14/07/1789 Bastille" + age(237);
     QTest::newRow("this year: age 0, no suffix")
         << "14/12/2026 Party" << true << QDate(2026, 12, 14) << "14/12/2026 Party";
     QTest::newRow("30-06-07:Backup")

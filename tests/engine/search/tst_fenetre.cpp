@@ -22,10 +22,10 @@ private Q_SLOTS:
     void etiquette();
     void dateSansAnnee_data();
     void dateSansAnnee();
-    void regleAnnuelle_data();
-    void regleAnnuelle();
-    void regleSansAnnee_data();
-    void regleSansAnnee();
+    void occurrenceAnnuelle_data();
+    void occurrenceAnnuelle();
+    void jourBissextile_data();
+    void jourBissextile();
     void regleMensuelle_data();
     void regleMensuelle();
     void delaiHeureEte();
@@ -129,101 +129,115 @@ void TstFenetre::dateSansAnnee()
     QCOMPARE(DateCourteSansAnnee(QDate(2000, 2, 29), locale), attendu);
 }
 
-void TstFenetre::regleAnnuelle_data()
+void TstFenetre::occurrenceAnnuelle_data()
 {
     QTest::addColumn<QDate>("aujourdhui");
     QTest::addColumn<int>("inf");
     QTest::addColumn<int>("sup");
-    QTest::addColumn<QDate>("evenement");
-    QTest::addColumn<QDate>("occurrence");
-    QTest::addColumn<bool>("dedans");
+    QTest::addColumn<int>("annee"); // the event's own year, 0 for none
+    QTest::addColumn<int>("mois");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<QDate>("occurrence"); // invalid: none inside
 
     QTest::newRow("new year past the window's year")
-        << QDate(2026, 12, 20) << -10 << 30 << QDate(1980, 1, 3) << QDate(2027, 1, 3) << true;
+        << QDate(2026, 12, 20) << -10 << 30 << 1980 << 1 << 3 << QDate(2027, 1, 3);
     QTest::newRow("late december, window from last year")
-        << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 12, 28) << QDate(2025, 12, 28) << true;
+        << QDate(2026, 1, 5) << -10 << 30 << 1980 << 12 << 28 << QDate(2025, 12, 28);
     QTest::newRow("one more year")
-        << QDate(2026, 1, 5) << -10 << 30 << QDate(1980, 1, 10) << QDate(2026, 1, 10) << true;
+        << QDate(2026, 1, 5) << -10 << 30 << 1980 << 1 << 10 << QDate(2026, 1, 10);
     QTest::newRow("exactly on the window's first day")
-        << QDate(2026, 12, 12) << -10 << 0 << QDate(1990, 12, 2) << QDate(2026, 12, 2) << true;
+        << QDate(2026, 12, 12) << -10 << 0 << 1990 << 12 << 2 << QDate(2026, 12, 2);
     QTest::newRow("the day before the window's first day")
-        << QDate(2026, 12, 12) << -10 << 0 << QDate(1990, 12, 1) << QDate(2027, 12, 1) << false;
-    QTest::newRow("378 days: first occurrence only")
-        << QDate(2026, 12, 12) << -188 << 189 << QDate(1990, 6, 10) << QDate(2026, 6, 10) << true;
+        << QDate(2026, 12, 12) << -10 << 0 << 1990 << 12 << 1 << QDate();
     QTest::newRow("future year is not moved back")
-        << QDate(2026, 12, 12) << -180 << 180 << QDate(2030, 6, 30) << QDate(2030, 6, 30) << false;
+        << QDate(2026, 12, 12) << -180 << 180 << 2030 << 6 << 30 << QDate();
+    QTest::newRow("own year inside the window, next occurrence nearer")
+        << QDate(2026, 12, 12) << -188 << 189 << 2026 << 6 << 10 << QDate(2027, 6, 10);
+    QTest::newRow("own year after the earlier occurrence")
+        << QDate(2026, 12, 12) << -188 << 189 << 2027 << 6 << 8 << QDate(2027, 6, 8);
+    // Windows longer than a year: the occurrence nearest today, the coming one on a tie.
+    QTest::newRow("378 days: the coming occurrence is nearer")
+        << QDate(2026, 12, 12) << -188 << 189 << 1990 << 6 << 10 << QDate(2027, 6, 10);
+    QTest::newRow("378 days: the past occurrence is nearer")
+        << QDate(2026, 12, 12) << -188 << 189 << 1990 << 6 << 16 << QDate(2026, 6, 16);
+    QTest::newRow("378 days: a tie goes to the coming one")
+        << QDate(2027, 8, 31) << -188 << 189 << 1990 << 3 << 1 << QDate(2028, 3, 1);
+    QTest::newRow("since a search 13 months ago: two days ahead")
+        << QDate(2026, 12, 13) << 1 << 7 << 1990 << 12 << 15 << QDate(2026, 12, 15);
+    QTest::newRow("since a search 13 months ago: a month back")
+        << QDate(2026, 12, 13) << 1 << 7 << 1990 << 11 << 13 << QDate(2026, 11, 13);
+    QTest::newRow("since a search 13 months ago: no year")
+        << QDate(2026, 12, 13) << 1 << 7 << 0 << 12 << 14 << QDate(2026, 12, 14);
     QTest::newRow("29 February in a common year")
-        << QDate(2027, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2027, 2, 28) << true;
+        << QDate(2027, 2, 20) << -5 << 30 << 1980 << 2 << 29 << QDate(2027, 2, 28);
     // Each year starts again from the day as written: the day cut in the
     // common year is not carried into the leap one.
     QTest::newRow("29 February, extra year into a leap year")
-        << QDate(2027, 12, 20) << -10 << 100 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
+        << QDate(2027, 12, 20) << -10 << 100 << 1980 << 2 << 29 << QDate(2028, 2, 29);
     QTest::newRow("29 February, window from a common year into a leap one")
-        << QDate(2024, 2, 20) << -60 << 30 << QDate(1980, 2, 29) << QDate(2024, 2, 29) << true;
+        << QDate(2024, 2, 20) << -60 << 30 << 1980 << 2 << 29 << QDate(2024, 2, 29);
     QTest::newRow("29 February carried from a leap year into a common one")
-        << QDate(2025, 2, 20) << -60 << 30 << QDate(2024, 2, 29) << QDate(2025, 2, 28) << true;
+        << QDate(2025, 2, 20) << -60 << 30 << 2024 << 2 << 29 << QDate(2025, 2, 28);
     QTest::newRow("29 February in a leap year")
-        << QDate(2028, 2, 20) << -5 << 30 << QDate(1980, 2, 29) << QDate(2028, 2, 29) << true;
-}
-
-void TstFenetre::regleAnnuelle()
-{
-    QFETCH(QDate, aujourdhui);
-    QFETCH(int, inf);
-    QFETCH(int, sup);
-    QFETCH(QDate, evenement);
-    QFETCH(QDate, occurrence);
-    QFETCH(bool, dedans);
-    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
-    const QDate d = RegleAnnuelle(evenement, f);
-    QCOMPARE(d, occurrence);
-    QCOMPARE(f.contient(d), dedans);
-    // The worker's form, from the day's parts, agrees and gives the year.
-    int annee = 0;
-    QCOMPARE(
-        RegleAnnuelle(evenement, evenement.year(), evenement.month(), evenement.day(), f, annee),
-        occurrence);
-    QCOMPARE(annee, occurrence.year());
-}
-
-void TstFenetre::regleSansAnnee_data()
-{
-    QTest::addColumn<QDate>("aujourdhui");
-    QTest::addColumn<int>("inf");
-    QTest::addColumn<int>("sup");
-    QTest::addColumn<int>("jour");
-    QTest::addColumn<int>("mois");
-    QTest::addColumn<QDate>("occurrence");
-    QTest::addColumn<bool>("dedans");
+        << QDate(2028, 2, 20) << -5 << 30 << 1980 << 2 << 29 << QDate(2028, 2, 29);
     // A window across the new year starts last year: the date is looked for there first.
-    QTest::newRow("30 December seen on 2 January")
-        << QDate(2027, 1, 2) << -7 << 0 << 30 << 12 << QDate(2026, 12, 30) << true;
-    QTest::newRow("1 October seen on 1 March, default window")
-        << QDate(2027, 3, 1) << -180 << 180 << 1 << 10 << QDate(2026, 10, 1) << true;
-    QTest::newRow("before the window: next year")
-        << QDate(2027, 1, 2) << -7 << 7 << 20 << 12 << QDate(2027, 12, 20) << false;
-    QTest::newRow("after the window: not moved back")
-        << QDate(2026, 6, 1) << 0 << 10 << 30 << 12 << QDate(2026, 12, 30) << false;
-    // Built from the day as written, in the year it lands in.
-    QTest::newRow("29 February in a leap year")
-        << QDate(2024, 2, 20) << -60 << 30 << 29 << 2 << QDate(2024, 2, 29) << true;
-    QTest::newRow("29 February in a common year")
-        << QDate(2027, 2, 20) << -5 << 30 << 29 << 2 << QDate(2027, 2, 28) << true;
+    QTest::newRow("no year: 30 December seen on 2 January")
+        << QDate(2027, 1, 2) << -7 << 0 << 0 << 12 << 30 << QDate(2026, 12, 30);
+    QTest::newRow("no year: 1 October seen on 1 March, default window")
+        << QDate(2027, 3, 1) << -180 << 180 << 0 << 10 << 1 << QDate(2026, 10, 1);
+    QTest::newRow("no year: before the window")
+        << QDate(2027, 1, 2) << -7 << 7 << 0 << 12 << 20 << QDate();
+    QTest::newRow("no year: after the window")
+        << QDate(2026, 6, 1) << 0 << 10 << 0 << 12 << 30 << QDate();
+    QTest::newRow("no year: 29 February in a common year")
+        << QDate(2027, 2, 20) << -5 << 30 << 0 << 2 << 29 << QDate(2027, 2, 28);
 }
 
-void TstFenetre::regleSansAnnee()
+void TstFenetre::occurrenceAnnuelle()
 {
     QFETCH(QDate, aujourdhui);
     QFETCH(int, inf);
     QFETCH(int, sup);
-    QFETCH(int, jour);
+    QFETCH(int, annee);
     QFETCH(int, mois);
+    QFETCH(int, jour);
     QFETCH(QDate, occurrence);
-    QFETCH(bool, dedans);
-    const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
-    const QDate d = RegleSansAnnee(mois, jour, f);
+    // The last search 13 months ago for the "since the last search" rows.
+    const FenetreRecherche f =
+        Fenetre(aujourdhui, inf, sup, QDateTime(QDate(2025, 11, 10), QTime(12, 0)));
+    const QDate d = OccurrenceAnnuelle(mois, jour, annee, f);
     QCOMPARE(d, occurrence);
-    QCOMPARE(f.contient(d), dedans);
+    QVERIFY(!d.isValid() || f.contient(d));
+}
+
+void TstFenetre::jourBissextile_data()
+{
+    QTest::addColumn<int>("annee");
+    QTest::addColumn<int>("regle");
+    QTest::addColumn<int>("mois");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<QDate>("attendu");
+    const int f28 = int(JourBissextile::Fevrier28);
+    const int m1 = int(JourBissextile::Mars1);
+    QTest::newRow("28 February rule") << 2027 << f28 << 2 << 29 << QDate(2027, 2, 28);
+    QTest::newRow("1 March rule") << 2027 << m1 << 2 << 29 << QDate(2027, 3, 1);
+    QTest::newRow("1 March rule, leap year") << 2028 << m1 << 2 << 29 << QDate(2028, 2, 29);
+    QTest::newRow("1 March rule, 1900") << 1900 << m1 << 2 << 29 << QDate(1900, 3, 1);
+    QTest::newRow("1 March rule, 2000") << 2000 << m1 << 2 << 29 << QDate(2000, 2, 29);
+    // Only 29 February moves: other days past a month's end are cut to it.
+    QTest::newRow("30 February, 1 March rule") << 2027 << m1 << 2 << 30 << QDate(2027, 2, 28);
+    QTest::newRow("31 April") << 2027 << m1 << 4 << 31 << QDate(2027, 4, 30);
+    QTest::newRow("month 13") << 2027 << f28 << 13 << 1 << QDate();
+}
+
+void TstFenetre::jourBissextile()
+{
+    QFETCH(int, annee);
+    QFETCH(int, regle);
+    QFETCH(int, mois);
+    QFETCH(int, jour);
+    QFETCH(QDate, attendu);
+    QCOMPARE(JourAnnuel(annee, mois, jour, JourBissextile(regle)), attendu);
 }
 
 void TstFenetre::regleMensuelle_data()

@@ -205,6 +205,23 @@ void TstTextes::anniversaires_data()
         << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10) << "";
     QTest::newRow("no year, next January")
         << QDate(2026, 12, 20) << -10 << 30 << DateNaissance{3, 1, 0} << QDate(2027, 1, 3) << "";
+    // A window of more than a year: the occurrence nearest today, with its age.
+    QTest::newRow("378 days: the coming birthday, not last year's")
+        << QDate(2026, 12, 12) << -188 << 189 << DateNaissance{10, 6, 1990} << QDate(2027, 6, 10)
+        << age(37);
+    // An age above 150 is a placeholder year: a year-less birthday, no age.
+    QTest::newRow("year 0001: no age")
+        << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << "";
+    QTest::newRow("age 150 is shown")
+        << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1876} << QDate(2026, 12, 20)
+        << age(150);
+    QTest::newRow("age 151: no age")
+        << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1875} << QDate(2026, 12, 20)
+        << "";
+    // The age is the occurrence's: next March, 1876 gives 151.
+    QTest::newRow("age 151 at next year's occurrence: no age")
+        << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{1, 3, 1876} << QDate(2027, 3, 1)
+        << "";
     QTest::newRow("outside") << QDate(2026, 12, 1) << 0 << 5 << DateNaissance{10, 12, 1990}
                              << QDate() << "";
     QTest::newRow("no birthday") << QDate(2026, 12, 1) << -188 << 189 << DateNaissance{} << QDate()
@@ -232,6 +249,12 @@ void TstTextes::anniversaires()
     QCOMPARE(r.EveIDpers.first(), QStringLiteral("id-1"));
     QVERIFY2(r.Evenmt.first().endsWith(QString(Nb) + "Ann" + suffixe),
              qPrintable(r.Evenmt.first()));
+    // The date leads the row, with its year only when an age can be given.
+    const QString date = QLocale().toString(QDate(naissance.annee ? naissance.annee : 2000,
+                                                  naissance.mois, naissance.jour),
+                                            QLocale::ShortFormat);
+    QCOMPARE(r.Evenmt.first().first(r.Evenmt.first().indexOf(Nb)),
+             suffixe.isEmpty() && naissance.annee != 2026 ? date.first(5) : date);
 }
 
 void TstTextes::doublonsEtOrdre()

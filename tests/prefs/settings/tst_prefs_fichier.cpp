@@ -13,6 +13,10 @@
 
 #include <QtTest>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 using namespace TestPrefs;
 
 namespace
@@ -36,7 +40,9 @@ QString Valeur(const Charge& c, const QString& champ)
             .arg(b.haut)
             .arg(b.largeur)
             .arg(b.hauteur);
-    if (champ == u"encodage") return QString::number(c.f.PopupEncodSrc);
+    if (champ == u"encodage")
+        return QString::number(c.f.PopupEncodSrc) +
+               (c.r.EncodageRejete ? u" rejected: "_qs + *c.r.EncodageRejete : QString());
     if (champ == u"formatDate") return QString::number(c.f.PopupFDate);
     if (champ == u"toleranceInf") return QString::number(c.f.SliderTolerInf);
     if (champ == u"toleranceSup") return QString::number(c.f.SliderTolerSup);
@@ -52,6 +58,22 @@ QString Valeur(const Charge& c, const QString& champ)
                c.g.EvIDpersImp.join(u'|');
     qFatal("unknown field %s", qPrintable(champ));
 }
+
+// Sets a file's or folder's permissions for its lifetime.
+class PermissionsTemporaires
+{
+public:
+    PermissionsTemporaires(const QString& chemin, QFileDevice::Permissions p)
+        : m_chemin(chemin), m_avant(QFile::permissions(chemin))
+    {
+        QFile::setPermissions(chemin, p);
+    }
+    ~PermissionsTemporaires() { QFile::setPermissions(m_chemin, m_avant); }
+
+private:
+    QString m_chemin;
+    QFileDevice::Permissions m_avant;
+};
 
 // Home folder of the test in colon form, without its final ":".
 QString MaisonColon()
@@ -77,6 +99,7 @@ private Q_SLOTS:
     void finsDeLigne();
     void valeurQuiCouperaitLaLigne();
     void tablesDePolices();
+    void lectureImpossible_data();
     void lectureImpossible();
     void ecritureImpossibleGardeLAncien();
     void ecritureInterrompueGardeLAncien();
@@ -111,8 +134,13 @@ void TestPrefsFichier::casLimites_data()
     ligne("bornes sous le minimum", "Fenetre WinMain :@: 30,80,599,600\n", "bornes",
           "20,60,700,640");
     ligne("bornes absentes", "Volume Sonore :@: 10\n", "bornes", "20,60,700,640");
-    ligne("encodage 9999", "Encodage Source :@: 9999\n", "encodage", "40");
-    ligne("encodage -3", "Encodage Source :@: -3\n", "encodage", "0");
+    // A row out of the table: the default one, and the value for a warning.
+    ligne("encodage 9999", "Encodage Source :@: 9999\n", "encodage", "0 rejected: 9999");
+    ligne("encodage 41", "Encodage Source :@: 41\n", "encodage", "0 rejected: 41");
+    ligne("encodage rejeté puis valide", "Encodage Source :@: 41\nEncodage Source :@: 3\n",
+          "encodage", "3");
+    ligne("encodage 40", "Encodage Source :@: 40\n", "encodage", "40");
+    ligne("encodage -3", "Encodage Source :@: -3\n", "encodage", "0 rejected: -3");
     ligne("format date 6", "Format Date :@: 6\n", "formatDate", "5");
     ligne("format date 2", "Format Date :@: 2\n", "formatDate", "2");
     ligne("clé et True sans casse", "auto check update :@: TRUE\n", "autoCheck", "true");
@@ -200,7 +228,13 @@ void TestPrefsFichier::encodageTableDuProgramme()
     home.ecrirePrefs("Encodage Source :@: 9999\n");
     const Charge c = Charger(AujourdHui, ContextePrefs());
     QVERIFY(TableEncodagesProgramme().count() > 1);
-    QCOMPARE(c.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
+    QCOMPARE(c.f.PopupEncodSrc, 0);
+    QCOMPARE(c.r.EncodageRejete, u"9999"_qs);
+    home.ecrirePrefs("Encodage Source :@: " +
+                     QByteArray::number(TableEncodagesProgramme().count() - 1) + "\n");
+    const Charge d = Charger(AujourdHui, ContextePrefs());
+    QCOMPARE(d.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
+    QVERIFY(!d.r.EncodageRejete);
 }
 
 void TestPrefsFichier::formatDateAnglais()
@@ -402,24 +436,56 @@ void TestPrefsFichier::tablesDePolices()
     QVERIFY(home.lirePrefs().contains("\nListBoxes Police Taille Haut :@: Police4\t5\t0\n"));
 }
 
+void TestPrefsFichier::lectureImpossible_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<int>("raison");
+    QTest::newRow("folder") << u"folder"_qs << int(EchecPrefs::Dossier);
+    QTest::newRow("FIFO") << u"fifo"_qs << int(EchecPrefs::PasUnFichier);
+    QTest::newRow("link to /dev/zero") << u"zero"_qs << int(EchecPrefs::PasUnFichier);
+    QTest::newRow("link loop") << u"loop"_qs << int(EchecPrefs::Systeme);
+    QTest::newRow("mode 000") << u"000"_qs << int(EchecPrefs::Systeme);
+    QTest::newRow("unreadable folder") << u"folder 000"_qs << int(EchecPrefs::Systeme);
+}
+
 void TestPrefsFichier::lectureImpossible()
 {
+    QFETCH(QString, genre);
+    QFETCH(int, raison);
     PrefsHome home;
-    QVERIFY(QDir().mkdir(home.fichierPrefs()));
+    const QString fichier = home.fichierPrefs();
+    const QByteArray ancien = "Volume Sonore :@: 12\n";
+    std::optional<PermissionsTemporaires> fermeture;
+    if (genre == u"folder") QVERIFY(QDir().mkdir(fichier));
+    if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
+    if (genre == u"zero") QVERIFY(QFile::link(u"/dev/zero"_qs, fichier));
+    if (genre == u"loop") QVERIFY(QFile::link(fichier, fichier));
+    if (genre.endsWith(u"000")) {
+        home.ecrirePrefs(ancien);
+        fermeture.emplace(genre == u"000" ? fichier : Fncts::DossierPref, QFileDevice::Permissions());
+        if (QFile(fichier).open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced for this user");
+    }
+    const QFileInfo avant(fichier);
     TestSupport::AlertRecorder alertes;
-    TestSupport::BeepRecorder beeps;
     const Charge c = Charger(AujourdHui);
     QVERIFY(c.resultat);
-    // The file and the reason follow, so that the user can act on them.
-    QCOMPARE(alertes.alertes.size(), 1);
-    const QString attendu =
-        QStringLiteral("Error ! Please contact the authors.\nPrefsCharger, problem while reading "
-                       "file!\n") +
-        home.fichierPrefs() + QStringLiteral(": ");
-    QVERIFY2(alertes.alertes.first().startsWith(attendu), qPrintable(alertes.alertes.first()));
-    QVERIFY(alertes.alertes.first().size() > attendu.size());
-    QCOMPARE(beeps.beeps, 3);
+    // No internal fault: a warning names the file and the reason, the
+    // defaults hold for the run, and the file is not replaced at quit.
+    QCOMPARE(alertes.alertes, QStringList());
+    QCOMPARE(int(c.r.EchecLecture.raison), raison);
+    QCOMPARE(c.r.EchecLecture.chemin, fichier);
+    QCOMPARE(c.r.EchecLecture.systeme.isEmpty(), raison != EchecPrefs::Systeme);
     QCOMPARE(c.f.Volume, 80);
+    QVERIFY(c.r.PrefsSauver(c.f, c.g, Contexte()));
+    QCOMPARE(alertes.alertes, QStringList());
+    fermeture.reset();
+    const QFileInfo apres(fichier);
+    QCOMPARE(apres.isDir(), avant.isDir());
+    QCOMPARE(apres.isSymLink(), avant.isSymLink());
+    if (genre.endsWith(u"000")) QCOMPARE(home.lirePrefs(), ancien);
+    if (genre == u"fifo") QVERIFY(!apres.isFile());
+    // quorisel-list finds the same file and reads it the same way.
+    QCOMPARE(Fncts::CheminFichierPrefsLectureSeule(), fichier);
 }
 
 void TestPrefsFichier::ecritureImpossibleGardeLAncien()

@@ -3,6 +3,7 @@
 #include "prefs/window/login_items.h"
 #include "tests/support/test_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -14,6 +15,10 @@ private Q_SLOTS:
     void creerInterrogerEffacer_data();
     void creerInterrogerEffacer();
     void entreeCacheeOuAbsente();
+    void entreeLueCommeLeBureau_data();
+    void entreeLueCommeLeBureau();
+    void entreeQuiNEstPasUnFichier_data();
+    void entreeQuiNEstPasUnFichier();
     void cheminRelatifRefuse();
 
 private:
@@ -75,6 +80,60 @@ void TstLoginItems::entreeCacheeOuAbsente()
     Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
     Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
     QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
+}
+
+// The entry as the desktop reads it: its [Desktop Entry] group, spaces around
+// "=", and GNOME's own switch.
+void TstLoginItems::entreeLueCommeLeBureau_data()
+{
+    QTest::addColumn<QByteArray>("cles");
+    QTest::addColumn<QString>("reponse");
+    QTest::newRow("Hidden with spaces") << QByteArray("Hidden = true \n") << u"-1"_qs;
+    QTest::newRow("GNOME switch off") << QByteArray("X-GNOME-Autostart-enabled=false\n") << u"-1"_qs;
+    QTest::newRow("GNOME switch off, spaces, CR LF")
+        << QByteArray("X-GNOME-Autostart-enabled\t= false\r\n") << u"-1"_qs;
+    QTest::newRow("GNOME switch on") << QByteArray("X-GNOME-Autostart-enabled=true\n") << u"1"_qs;
+    QTest::newRow("Hidden=false") << QByteArray("Hidden=false\n") << u"1"_qs;
+    QTest::newRow("commented out") << QByteArray("#Hidden=true\n") << u"1"_qs;
+    QTest::newRow("in another group") << QByteArray("[Desktop Action x]\nHidden=true\n") << u"1"_qs;
+}
+
+void TstLoginItems::entreeLueCommeLeBureau()
+{
+    QFETCH(QByteArray, cles);
+    QFETCH(QString, reponse);
+    TestSupport::TempHome home;
+    home.ecrire(u".config/autostart/fr.sarnik.Quorisel.desktop"_qs,
+                "[Desktop Entry]\nType=Application\nExec=quorisel\n" + cles);
+    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), reponse);
+}
+
+// A folder, a link to one or a dangling link where the entry goes: nothing
+// could be written there, and the answer says so.
+void TstLoginItems::entreeQuiNEstPasUnFichier_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("folder") << u"folder"_qs;
+    QTest::newRow("link to a folder") << u"link"_qs;
+    QTest::newRow("dangling link") << u"dangling"_qs;
+}
+
+void TstLoginItems::entreeQuiNEstPasUnFichier()
+{
+    QFETCH(QString, genre);
+    TestSupport::TempHome home;
+    const QString dossier = home.configHome() + u"/autostart"_qs;
+    const QString entree = dossier + u"/fr.sarnik.Quorisel.desktop"_qs;
+    const QString autre = home.home() + u"/ailleurs"_qs;
+    QVERIFY(QDir().mkpath(genre == u"folder" ? entree : dossier));
+    if (genre == u"link") QVERIFY(QDir().mkpath(autre));
+    if (genre != u"folder") QVERIFY(QFile::link(autre, entree));
+    const QString reponse = Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Creer);
+    QCOMPARE(reponse, u"cannot write "_qs + entree);
+    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
+    const QString interieur = genre == u"folder" ? entree : autre;
+    QCOMPARE(QDir(interieur).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 // No entry for a path that is not absolute or holds a line break.

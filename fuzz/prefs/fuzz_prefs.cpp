@@ -1,0 +1,50 @@
+// Feeds arbitrary bytes to the preferences file's reader, as a file, and
+// checks that every value it hands out is one the program can use.
+//   fuzz_prefs -dict=fuzz/prefs/prefs.dict CORPUS fuzz/prefs/graines
+#include "prefs/settings/reglages.h"
+#include "prefs/settings/reglages_dependances.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace
+{
+
+void Verifier(bool condition)
+{
+    if (!condition) __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // One file in memory for the whole run, read through its path as the
+    // program reads its own.
+    static const int fd = memfd_create("Quorisel Prefs.txt", 0);
+    static const QString chemin = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    if (fd < 0 || ftruncate(fd, 0) != 0) __builtin_trap();
+    if (size > 0 && pwrite(fd, data, size, 0) != ssize_t(size)) __builtin_trap();
+
+    Reglages r;
+    r.DateDuJour = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
+    EtatFenetre f;
+    EvenementsImportants g;
+    r.PrefsChargerDepuis(chemin, f, g, ContextePrefs());
+
+    Verifier(!r.EchecLecture);
+    Verifier(f.SliderTolerInf >= ToleranceInfMin && f.SliderTolerInf <= ToleranceInfMax);
+    Verifier(f.SliderTolerSup >= ToleranceSupMin && f.SliderTolerSup <= ToleranceSupMax);
+    Verifier(f.PopupEncodSrc >= 0 && f.PopupEncodSrc <= Prefs::DerniereLigneEncodages());
+    Verifier(f.PopupFDate >= 0 && f.PopupFDate < Prefs::NombreFormatsDate());
+    Verifier(f.Volume >= 0 && f.Volume <= 100);
+    Verifier(g.EvDatImp.size() == g.size() && g.EvIDpersImp.size() == g.size());
+    Verifier(f.PoliceTextes.size() == 3);
+    Verifier(r.DerniereDate.isValid() && r.DateDerLaunch.isValid());
+    return 0;
+}
