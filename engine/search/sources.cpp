@@ -15,69 +15,128 @@ const QString& UniteAge(int age, const ReglagesContact& r)
     return age == 1 ? r.txtAn : r.txtAns;
 }
 
+// A line's date and the occurrence it gives.
+struct DateEvenement {
+    DrapeauxDate dr;
+    DateLue lu;
+    QDate jour;
+};
+
+DateEvenement DaterLigne(QStringView propre, const ContexteRun& ctx)
+{
+    const FenetreRecherche& f = ctx.fenetre;
+    DateEvenement de;
+    de.lu = LireDateLigne(de.dr, propre, f.aujourdhui(), ctx.positions);
+    const DateLue& lu = de.lu;
+    de.jour = lu.date;
+    if (de.dr.DrapDateOk && !de.dr.DrapMois)
+        de.jour = RegleMensuelle(lu.date, f);
+    else if (de.dr.DrapMois)
+        de.jour = OccurrenceAnnuelle(lu.mois, lu.jourEcrit, de.dr.DrapAn ? lu.annee : 0, f);
+    return de;
+}
+
+// The listed text of a line, from its cleaned text: readable dates keep it as
+// written, with the age when the date gives a year.
+QString TexteLigne(QString propre, const DateEvenement& de, const ReglagesContact& r)
+{
+    if (!de.dr.DrapDateOk) return PrefixeDateErr.toString() + propre;
+    const int age = de.jour.year() - de.lu.annee;
+    if (de.dr.DrapAn && age > 0) AjouterSuffixeAge(propre, SuffixeLigne, age, UniteAge(age, r));
+    return propre;
+}
+
+// The cleaning keeps at most 200 characters: a date part of up to 198 ends
+// before the cut, whatever the cut.
+constexpr qsizetype MaxPartie = 198;
+
+// The date part of a line as its cleaned text begins (the controls dropped),
+// copied to `partie`, when the line's first units settle it: it ends within
+// MaxPartie kept characters and, for bytes, holds only ASCII, which UTF-8
+// decodes as it is, even next to invalid bytes. False otherwise.
+template <typename Unite>
+bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& taille)
+{
+    taille = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = unites[i];
+        if (c < 0x20) continue;
+        if (c == u' ' || c == u':') return true;
+        if ((sizeof(Unite) == 1 && c >= 0x80) || taille == MaxPartie) return false;
+        partie[taille++] = c;
+    }
+    return true;
+}
+
+// Line `i` of a part. Its date is read from its first units when they settle
+// it, and the line is decoded only when its event is in the window: most of a
+// large file is never decoded (measured: see TraiterLignes' caller's bench).
+EvenementLigne EvaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
+                               const ContexteRun& ctx)
+{
+    char16_t partie[MaxPartie];
+    qsizetype taille = 0;
+    const bool brut = lecteur.brut();
+    const bool sure =
+        brut ? PartieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
+                          lecteur.octets(i).size(), partie, taille)
+             : PartieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
+    if (!sure) {
+        const QString ligne = lecteur.ligne(i);
+        if (brut && !EstLigneUtilisable(ligne)) return {};
+        return EvaluerLigne(ligne, ctx);
+    }
+    const DateEvenement de = DaterLigne(QStringView(partie, taille), ctx);
+    if (!ctx.fenetre.contient(de.jour)) return {};
+    const QString ligne = lecteur.ligne(i);
+    // Bytes that decode to nothing usable were left in with the lines.
+    if (brut && !EstLigneUtilisable(ligne)) return {};
+    return {true, TexteLigne(PurgeEvenement(ligne), de, ctx.reglages), de.jour};
+}
+
 } // namespace
 
 EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
 {
-    EvenementLigne ev;
-    const FenetreRecherche& f = ctx.fenetre;
     QString propre = PurgeEvenement(ligne);
-    DrapeauxDate dr;
-    const DateLue lu = LireDateLigne(dr, propre, f.aujourdhui(), ctx.positions);
-    QDate d = lu.date;
-    if (dr.DrapDateOk && !dr.DrapMois)
-        d = RegleMensuelle(lu.date, f);
-    else if (dr.DrapMois)
-        d = OccurrenceAnnuelle(lu.mois, lu.jourEcrit, dr.DrapAn ? lu.annee : 0, f);
-    if (!f.contient(d)) return ev;
-    ev.dansFenetre = true;
-    ev.jour = d;
-    if (!dr.DrapDateOk) {
-        ev.texte = PrefixeDateErr.toString() + propre;
-    } else {
-        ev.texte = std::move(propre);
-        const int age = d.year() - lu.annee;
-        if (dr.DrapAn && age > 0)
-            AjouterSuffixeAge(ev.texte, SuffixeLigne, age, UniteAge(age, ctx.reglages));
-    }
-    return ev;
+    const DateEvenement de = DaterLigne(propre, ctx);
+    if (!ctx.fenetre.contient(de.jour)) return {};
+    return {true, TexteLigne(std::move(propre), de, ctx.reglages), de.jour};
 }
 
-bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret)
 {
-    // Lines are evaluated in blocks on several threads; the events are then
-    // listed here in line order, where the duplicate test and the stop happen
-    // exactly as if one thread had read the lines one after the other.
+    // The parts of the text are evaluated on several threads; the events are
+    // then listed here in line order, where the duplicate test and the stop
+    // happen exactly as if one thread had read the lines one after the other.
     struct Candidat {
         QString texte;
         QDate jour;
         std::uint64_t hache;
         qsizetype ligne;
     };
-    constexpr qsizetype TailleBloc = 4096;
-    const auto debut = [](qsizetype bloc) { return bloc * TailleBloc; };
-    const auto fin = [&](qsizetype bloc) { return std::min(lignes.size(), debut(bloc + 1)); };
     const ContexteRun& lecture = ctx; // the evaluation only reads the context
     bool arrete = false;
-    const auto evaluer = [&](qsizetype bloc) {
+    const auto evaluer = [&](qsizetype part) {
+        TexteEvenements::Lecteur lecteur(lignes, part);
         std::vector<Candidat> candidats;
-        for (qsizetype i = debut(bloc); i < fin(bloc); ++i) {
-            EvenementLigne ev = EvaluerLigne(lignes.at(i), lecture);
+        for (qsizetype i = 0; i < lecteur.size(); ++i) {
+            EvenementLigne ev = EvaluerLigneLue(lecteur, i, lecture);
             if (!ev.dansFenetre) continue;
             const std::uint64_t h = IndexTextes::Hache(ev.texte);
             candidats.push_back({std::move(ev.texte), ev.jour, h, i});
         }
         return candidats;
     };
-    const auto lister = [&](qsizetype bloc, std::vector<Candidat>& candidats) {
+    const auto lister = [&](qsizetype part, std::vector<Candidat>& candidats) {
         // The index outgrows the caches: its slots are fetched some events ahead
         // (with the rows' prefetch: about 12% less CPU on the million-line run).
         constexpr std::size_t Avance = 16;
         for (std::size_t k = 0; k < std::min(Avance, candidats.size()); ++k)
             ajout.prevoir(candidats[k].hache);
         std::size_t k = 0;
-        for (qsizetype i = debut(bloc); i < fin(bloc); ++i) {
+        for (qsizetype i = 0; i < lignes.lignesDansPart(part); ++i) {
             if (k < candidats.size() && candidats[k].ligne == i) {
                 if (k + Avance < candidats.size()) ajout.prevoir(candidats[k + Avance].hache);
                 Candidat& c = candidats[k++];
@@ -90,7 +149,7 @@ bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& 
         }
         return true;
     };
-    Fncts::TraiterEnBlocs((lignes.size() + TailleBloc - 1) / TailleBloc, evaluer, lister);
+    Fncts::TraiterEnBlocs(lignes.nombreParts(), evaluer, lister);
     return arrete;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/search/fenetre.h"
 #include "engine/search/resultats.h"
 #include "engine/search/texte_evenement.h"
+#include "engine/textfile/texte_evenements.h"
 
 #include <QLocale>
 
@@ -31,7 +32,9 @@ struct EvenementLigne {
 EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
 // Appends each line's event, in order, unless it is outside or already listed, calling `arret`
 // after each and stopping after the line at which it returns true. Returns whether it did.
-bool TraiterLignes(const QStringList& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+// A line is decoded only when its event is in the window (or its date cannot be read
+// from its first bytes alone).
+bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret);
 
 // The event a contact's birthday gives, if any (" 🎂 n ans" when n > 0).

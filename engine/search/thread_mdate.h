@@ -6,6 +6,7 @@
 #include "engine/search/fenetre.h"
 #include "engine/search/resultats.h"
 #include "engine/search/texte_evenement.h"
+#include "engine/textfile/texte_evenements.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -16,7 +17,7 @@
 // until the run's completion: the worker works on this copy only.
 struct EntreesRecherche {
     FenetreRecherche fenetre;
-    QStringList TabFich; // usable lines of the event text file
+    TexteEvenements TabFich; // lines of the event text file
     bool ThDrapDsFichText = false;
     bool ThDrapDsAdrBook = false;
     PositionsJMA positions; // ThPosJ, ThPosM, ThPosA

@@ -1,9 +1,9 @@
 #pragma once
 // Reading the event text file into the lines a search run uses.
 #include "common/encodings/encodage.h"
+#include "engine/textfile/texte_evenements.h"
 
 #include <QString>
-#include <QStringList>
 
 class QObject;
 
@@ -15,17 +15,13 @@ enum class StatutLecture {
 
 struct LectureFichier {
     StatutLecture statut = StatutLecture::Echec;
-    QStringList lignes;
+    TexteEvenements texte; // its usable lines
 };
-
-// A line is usable unless it is empty or its first ten characters are "#"
-// (a separator, which may carry a comment after them).
-bool EstLigneUtilisable(const QString& ligne);
 
 // The usable lines of the file at `chemin`, decoded with `encodage`, in file
 // order and as they stand; a line with bytes that are invalid in the encoding
 // keeps its other bytes. Anything but a regular file (after links), or a
-// failure to open or read: one beep and the caution dialog Txt_ErreurLectFich
+// failure to open or read, or a file too large for memory: one beep and the caution dialog Txt_ErreurLectFich
 // (over `parent`), and no line.
 LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
                            QObject* parent = nullptr);

@@ -35,7 +35,7 @@ EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime&
     if (!p.fichier.isEmpty()) {
         LectureFichier lecture = LireFichier(p.fichier, p.encodage);
         if (lecture.statut != StatutLecture::Lu) return EchecEntrees::FichierIllisible;
-        e.TabFich = std::move(lecture.lignes);
+        e.TabFich = std::move(lecture.texte);
         e.ThDrapDsFichText = true;
     }
     if (p.carnet) {

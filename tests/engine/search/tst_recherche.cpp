@@ -30,7 +30,7 @@ EntreesRecherche Entrees(std::shared_ptr<const CarnetAdresses> carnet, int nbCon
 {
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
     EntreesRecherche e = EntreesParDefaut(f);
-    e.TabFich = {"2/12 one", "3/12 two", "bad line"};
+    e.TabFich = QStringList{"2/12 one", "3/12 two", "bad line"};
     e.ThDrapDsFichText = true;
     e.ThDrapDsAdrBook = true;
     e.importants.EvnmtImp = {"kept"};

@@ -115,7 +115,7 @@ void TestLireFichier::lignes()
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), contenu);
     const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
-    QCOMPARE(lecture.lignes, attendu);
+    QCOMPARE(lecture.texte.lignes(), attendu);
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }
@@ -147,10 +147,10 @@ void TestLireFichier::jumeaux()
     TestSupport::DialogRecorder dialogues;
     const LectureFichier reference = LireFichier(jumeau, encodageNomme("UTF8"));
     QCOMPARE(reference.statut, StatutLecture::Lu);
-    QVERIFY(reference.lignes.size() >= 3);
+    QVERIFY(reference.texte.lignes().size() >= 3);
     const LectureFichier lecture = LireFichierEncodage(fichier, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
-    QCOMPARE(lecture.lignes, reference.lignes);
+    QCOMPARE(lecture.texte.lignes(), reference.texte.lignes());
     QVERIFY(dialogues.dialogues.isEmpty());
 }
 
@@ -165,6 +165,9 @@ void TestLireFichier::echecLecture_data()
     QTest::newRow("FIFO sans écrivain") << "fifo";
     QTest::newRow("lien vers une FIFO") << "lien fifo";
     QTest::newRow("lien vers /dev/zero") << "lien zero";
+    // 4 TB, sparse: more than any memory or allocator gives; the read-error
+    // path, not an abort on std::bad_alloc.
+    QTest::newRow("trop grand pour la mémoire") << "trop grand";
 }
 
 void TestLireFichier::echecLecture()
@@ -181,6 +184,8 @@ void TestLireFichier::echecLecture()
         QVERIFY(QFile::remove(chemin));
     else if (cas == QLatin1String("dossier"))
         chemin = m_home.home();
+    else if (cas == QLatin1String("trop grand"))
+        QVERIFY(QFile::resize(chemin, qint64(4) << 40));
     else if (cas == QLatin1String("fifo"))
         chemin = fifo;
     else if (cas.startsWith(u"lien"))
@@ -193,7 +198,7 @@ void TestLireFichier::echecLecture()
     QObject fenetre;
     const LectureFichier lecture = LireFichier(chemin, encodageNomme("UTF8"), &fenetre);
     QCOMPARE(lecture.statut, StatutLecture::Echec);
-    QVERIFY(lecture.lignes.isEmpty());
+    QVERIFY(lecture.texte.lignes().isEmpty());
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
     const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
@@ -211,7 +216,7 @@ void TestLireFichier::nomInconnu()
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "a\n");
     const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("Latin-1"));
     QCOMPARE(lecture.statut, StatutLecture::Echec);
-    QVERIFY(lecture.lignes.isEmpty());
+    QVERIFY(lecture.texte.lignes().isEmpty());
     QCOMPARE(alertes.alertes.size(), 1);
 }
 
@@ -253,9 +258,9 @@ void TestLireFichier::fichierBinaire()
     TestSupport::DialogRecorder dialogues;
     const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
-    QVERIFY(!lecture.lignes.isEmpty());
+    QVERIFY(!lecture.texte.lignes().isEmpty());
     QVERIFY(dialogues.dialogues.isEmpty());
-    for (const QString& ligne : lecture.lignes) {
+    for (const QString& ligne : lecture.texte.lignes()) {
         QVERIFY(EstLigneUtilisable(ligne));
         QVERIFY(!ligne.contains(u'\n') && !ligne.contains(u'\r'));
     }
@@ -288,8 +293,8 @@ void TestLireFichier::grandFichierEnParallele()
         TestSupport::FixedThreads fils(renforts);
         const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("UTF8"));
         QCOMPARE(lecture.statut, StatutLecture::Lu);
-        QCOMPARE(lecture.lignes.size(), attendu.size());
-        QVERIFY(lecture.lignes == attendu);
+        QCOMPARE(lecture.texte.lignes().size(), attendu.size());
+        QVERIFY(lecture.texte.lignes() == attendu);
     }
 }
 

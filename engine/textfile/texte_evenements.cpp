@@ -1,0 +1,147 @@
+#include "engine/textfile/texte_evenements.h"
+
+#include "common/blocs_paralleles.h"
+#include "common/encodings/nettoyage.h"
+#include "engine/textfile/lignes_fichier.h"
+
+namespace
+{
+
+constexpr QStringView Separateur = u"##########";
+constexpr QByteArrayView SeparateurOctets = "##########";
+
+bool DebutMarque(QByteArrayView octets)
+{
+    return octets.size() >= 3 && octets[0] == '\xEF' && octets[1] == '\xBB' && octets[2] == '\xBF';
+}
+
+// One converter decodes line after line: building one per line costs more
+// than the decoding itself. Each line is decoded as if by a fresh converter
+// (a byte-order mark at its start is kept as a character).
+QStringDecoder Decodeur(const Encodage& encodage)
+{
+    return QStringDecoder(encodage.nomCharset().constData(),
+                          QStringConverter::Flag::Stateless |
+                              QStringConverter::Flag::ConvertInitialBom);
+}
+
+// A line that is not valid in the encoding keeps its valid bytes only.
+QString DecoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDecoder& decodeur)
+{
+    // UTF-8 has a faster road (fromUtf8 would drop a leading mark): an
+    // invalid sequence shows as U+FFFD, which a valid line rarely holds.
+    if (encodage.famille() == Encodage::Famille::Utf8 && !DebutMarque(octets)) {
+        QString ligne = QString::fromUtf8(octets);
+        if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
+        // Invalid: the converter would only find the same fault again.
+        return Fncts::NettoiBadEncodTexte(octets, encodage);
+    }
+    // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
+    if (octets.size() % encodage.largeurUnite() == 0) {
+        decodeur.resetState();
+        QString ligne = decodeur.decode(octets);
+        if (!decodeur.hasError()) return ligne;
+    }
+    return Fncts::NettoiBadEncodTexte(octets, encodage);
+}
+
+} // namespace
+
+bool EstLigneUtilisable(QStringView ligne)
+{
+    // Most lines do not begin with "#": their first character settles it.
+    return !ligne.isEmpty() && (ligne.front() != u'#' || !ligne.startsWith(Separateur));
+}
+
+TexteEvenements::TexteEvenements(const QStringList& lignes)
+{
+    constexpr qsizetype LignesParPart = 4096;
+    auto d = std::make_shared<Donnees>();
+    for (qsizetype debut = 0; debut < lignes.size(); debut += LignesParPart) {
+        Part& p = d->parts.emplace_back();
+        for (qsizetype i = debut; i < std::min(lignes.size(), debut + LignesParPart); ++i) {
+            p.vues.push_back({p.decode.size(), lignes.at(i).size()});
+            p.decode.append(lignes.at(i));
+        }
+    }
+    d->lignes = lignes.size();
+    m_d = std::move(d);
+}
+
+TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& encodage)
+{
+    auto d = std::make_shared<Donnees>();
+    d->octets = std::move(contenu);
+    const TexteEnLignes texte(d->octets, encodage);
+    d->encodage = texte.encodage();
+    d->brut = d->encodage.famille() == Encodage::Famille::Utf8;
+    const char* const base = d->octets.constData();
+    // Parts of the file are cut into lines (and decoded) on several threads;
+    // each keeps its own views, exactly as many as its lines.
+    const auto couper = [&](qsizetype numero) {
+        const QList<QByteArrayView> lignes = texte.lignes(numero);
+        Part p;
+        if (d->brut) {
+            p.vues.reserve(std::size_t(lignes.size()));
+            for (const QByteArrayView l : lignes)
+                if (!l.isEmpty() && !l.startsWith(SeparateurOctets))
+                    p.vues.push_back({l.data() - base, l.size()});
+            return p;
+        }
+        QStringDecoder decodeur = Decodeur(texte.encodage());
+        for (const QByteArrayView octets : lignes) {
+            const QString l = DecoderLigne(octets, texte.encodage(), decodeur);
+            if (!EstLigneUtilisable(l)) continue;
+            p.vues.push_back({p.decode.size(), l.size()});
+            p.decode.append(l);
+        }
+        p.decode.squeeze();
+        p.vues.shrink_to_fit();
+        return p;
+    };
+    d->parts.reserve(std::size_t(texte.nombreParts()));
+    Fncts::TraiterEnBlocs(texte.nombreParts(), couper, [&d](qsizetype, Part& p) {
+        d->lignes += qsizetype(p.vues.size());
+        d->parts.push_back(std::move(p));
+        return true;
+    });
+    if (!d->brut) d->octets = QByteArray(); // the decoded text is held, not both
+    TexteEvenements t;
+    t.m_d = std::move(d);
+    return t;
+}
+
+qsizetype TexteEvenements::size() const
+{
+    return m_d ? m_d->lignes : 0;
+}
+
+qsizetype TexteEvenements::nombreParts() const
+{
+    return m_d ? qsizetype(m_d->parts.size()) : 0;
+}
+
+QStringList TexteEvenements::lignes() const
+{
+    QStringList resultat;
+    resultat.reserve(size());
+    for (qsizetype part = 0; part < nombreParts(); ++part) {
+        Lecteur lecteur(*this, part);
+        for (qsizetype i = 0; i < lecteur.size(); ++i) {
+            QString l = lecteur.ligne(i);
+            if (!lecteur.brut() || EstLigneUtilisable(l)) resultat.append(std::move(l));
+        }
+    }
+    return resultat;
+}
+
+TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
+    : m_d(texte.m_d), m_part(&m_d->parts[std::size_t(part)]), m_decodeur(Decodeur(m_d->encodage))
+{
+}
+
+QString TexteEvenements::Lecteur::ligne(qsizetype i)
+{
+    if (!brut()) return texte(i).toString();
+    return DecoderLigne(octets(i), m_d->encodage, m_decodeur);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The lines of the event text file, held once: the file's text in one buffer
+// and each line a view into it, shared by every copy and every reader, so
+// that no view outlives its text. A line becomes a QString only when asked.
+#include "common/encodings/encodage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// A line is usable unless it is empty or its first ten characters are "#"
+// (a separator, which may carry a comment after them).
+bool EstLigneUtilisable(QStringView ligne);
+
+class TexteEvenements
+{
+public:
+    TexteEvenements() = default; // no line
+    // Lines already decoded, every one kept as given (tests, benchmarks).
+    TexteEvenements(const QStringList& lignes); // NOLINT: a list converts implicitly
+    // The bytes of a file in `encodage`, cut into lines in parts on several
+    // threads. UTF-8 stays as bytes: its lines are decoded when read, and
+    // empty and separator lines are left out; other encodings are decoded
+    // once here, and their usable lines kept. Throws std::bad_alloc when
+    // memory runs out.
+    static TexteEvenements DuFichier(QByteArray contenu, const Encodage& encodage);
+
+    // Lines in all (for UTF-8, lines that decode to nothing usable included).
+    qsizetype size() const;
+    qsizetype nombreParts() const;
+    qsizetype lignesDansPart(qsizetype part) const
+    {
+        return qsizetype(m_d->parts[std::size_t(part)].vues.size());
+    }
+    // The usable lines, decoded, in file order.
+    QStringList lignes() const;
+
+    class Lecteur;
+
+private:
+    // A line: `taille` units from `debut` of its buffer (the file's bytes,
+    // or its part's decoded text).
+    struct Vue {
+        qsizetype debut = 0;
+        qsizetype taille = 0;
+    };
+    struct Part {
+        QString decode; // unused when the views are into the bytes
+        std::vector<Vue> vues;
+    };
+    struct Donnees {
+        bool brut = false; // the views are into `octets`
+        QByteArray octets; // kept for UTF-8 only
+        Encodage encodage;
+        std::vector<Part> parts;
+        qsizetype lignes = 0;
+    };
+    std::shared_ptr<const Donnees> m_d;
+};
+
+// Reads the lines of one part, on one thread.
+class TexteEvenements::Lecteur
+{
+public:
+    Lecteur(const TexteEvenements& texte, qsizetype part);
+
+    qsizetype size() const { return qsizetype(m_part->vues.size()); }
+    // Whether the lines are still bytes (UTF-8), to decode with ligne().
+    bool brut() const { return m_d->brut; }
+    QByteArrayView octets(qsizetype i) const
+    {
+        const Vue& v = m_part->vues[std::size_t(i)];
+        return QByteArrayView(m_d->octets.constData() + v.debut, v.taille);
+    }
+    QStringView texte(qsizetype i) const
+    {
+        const Vue& v = m_part->vues[std::size_t(i)];
+        return QStringView(m_part->decode).sliced(v.debut, v.taille);
+    }
+    // Line `i` as text; a line with bytes that are invalid in the encoding
+    // keeps its other bytes.
+    QString ligne(qsizetype i);
+
+private:
+    std::shared_ptr<const Donnees> m_d;
+    const Part* m_part;
+    QStringDecoder m_decodeur;
+};
