@@ -18,18 +18,6 @@ namespace
 
 const QString Separateur = QStringLiteral("##########");
 
-LectureFichier EchecLecture(QObject* parent)
-{
-    Fncts::BeepNbT(1);
-    Fncts::DemandeDialogue demande;
-    demande.message = Localisation::Txt_ErreurLectFich();
-    demande.action = Localisation::Btn_Ok();
-    demande.icone = Fncts::IconeAttention;
-    demande.parent = parent;
-    Fncts::MyDialogBox(demande);
-    return {StatutLecture::Echec, {}};
-}
-
 bool DebutMarque(QByteArrayView octets)
 {
     return octets.size() >= 3 && octets[0] == '\xEF' && octets[1] == '\xBB' && octets[2] == '\xBF';
@@ -93,16 +81,16 @@ bool EstLigneUtilisable(const QString& ligne)
 // The file is read in one go, then cut into lines in its encoding: a line is
 // checked and repaired on its own, so one bad byte costs only its own line's
 // garbage, never the rest of the file.
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
+LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage)
 {
     QFile fichier(chemin);
     // Only a regular file, links resolved: /dev/zero never ends, and a FIFO
     // without a writer blocks the open for ever.
     if (!encodage.estSupporte() || !QFileInfo(chemin).isFile() ||
         !fichier.open(QIODevice::ReadOnly))
-        return EchecLecture(parent);
+        return {StatutLecture::Echec, {}};
     const std::optional<QByteArray> lu = LireContenu(fichier);
-    if (!lu) return EchecLecture(parent);
+    if (!lu) return {StatutLecture::Echec, {}};
     fichier.close();
     const QByteArray& contenu = *lu;
 
@@ -127,6 +115,24 @@ LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObj
         lecture.lignes.append(std::move(lignes));
         return true;
     });
+    return lecture;
+}
+
+void SignalerEchecLecture(QObject* parent)
+{
+    Fncts::BeepNbT(1);
+    Fncts::DemandeDialogue demande;
+    demande.message = Localisation::Txt_ErreurLectFich();
+    demande.action = Localisation::Btn_Ok();
+    demande.icone = Fncts::IconeAttention;
+    demande.parent = parent;
+    Fncts::MyDialogBox(demande);
+}
+
+LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
+{
+    LectureFichier lecture = LireLignesFichier(chemin, encodage);
+    if (lecture.statut != StatutLecture::Lu) SignalerEchecLecture(parent);
     return lecture;
 }
 
