@@ -4,8 +4,9 @@
 #include "cli/sortie.h"
 #include "common/alerte.h"
 #include "common/horloge.h"
-#include "prefs/search_inputs/execution_recherche.h"
+#include "application/recherche.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -59,6 +60,23 @@ QString MessageEchec(EchecEntrees echec, const QString& fichier)
         .arg(fichier, RaisonEchec(fichier));
 }
 
+// The run on the program's own run component, its main loop turning until
+// the run's end. The outcome is never freed (see MainListe).
+RunRecherche* Executer(const ParametresRecherche& p)
+{
+    static auto* const issue = new std::shared_ptr<RunRecherche>;
+    Recherche recherche;
+    QObject::connect(&recherche, &Recherche::Fini, [issue](const IssueRecherche& i) {
+        *issue = i.run;
+        QCoreApplication::quit();
+    });
+    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+    QCoreApplication::exec();
+    RunRecherche* const run = issue->get();
+    if (run->echec == EchecEntrees::Aucun) RemplirListe(*run);
+    return run;
+}
+
 } // namespace
 
 int MainListe(const QStringList& arguments)
@@ -84,8 +102,7 @@ int MainListe(const QStringList& arguments)
 
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
-    static RunRecherche* const run = new RunRecherche;
-    ExecuterRecherche(p, *run);
+    RunRecherche* const run = Executer(p);
     if (run->echec != EchecEntrees::Aucun) {
         Signaler(MessageEchec(run->echec, p.fichier));
         return 2;

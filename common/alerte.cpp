@@ -1,5 +1,6 @@
 #include "common/alerte.h"
 
+#include "common/dialogues_ouverts.h"
 #include "common/fncts.h"
 
 #include <cstdio>
@@ -95,15 +96,13 @@ DialogueHandler SetDialogueHandler(DialogueHandler handler)
 
 int MyDialogBox(const DemandeDialogue& demande)
 {
-    // Both saved, so that a dialog opened over another leaves the first one's state.
+    // Saved, so that a dialog opened over another leaves the first one's state.
     const bool drapMenu = DrapMenu;
-    const bool drapDiagBox = DrapDiagBox;
-    DrapDiagBox = true;
+    const DialoguesOuverts::Garde garde;
     DrapMenu = false;
     // The handler then keeps the default caption.
     if (demande.action.isEmpty()) AlerteErreurInterne(QStringLiteral("My DialogBox, BtnAct = ''"));
     const int reponse = dialogueHandler()(demande);
-    DrapDiagBox = drapDiagBox;
     DrapMenu = drapMenu;
     return reponse;
 }

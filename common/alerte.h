@@ -46,8 +46,9 @@ struct DemandeDialogue {
 using DialogueHandler = std::function<int(const DemandeDialogue&)>;
 DialogueHandler SetDialogueHandler(DialogueHandler handler);
 
-// The program's message dialog, shown through the dialog handler. Holds
-// DrapDiagBox true and DrapMenu false while it is shown, then restores both;
+// The program's message dialog, shown through the dialog handler. Counts as
+// an open dialog (DialoguesOuverts) and holds DrapMenu false while it is
+// shown, then restores it;
 // an empty action caption is alerted as a programming error.
 int MyDialogBox(const DemandeDialogue& demande);
 

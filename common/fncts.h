@@ -7,10 +7,6 @@ namespace Fncts
 
 // True while the program is idle: commands, buttons and menus may be used.
 inline bool DrapMenu = false;
-// Stop request for a running search; the only flag both threads touch.
-inline std::atomic<bool> ArretUrg{false};
-// True while one of the program's dialogs is open.
-inline bool DrapDiagBox = false;
 // The main window's opening sequence has completed.
 inline bool AinitProg = false;
 // How the answer of an update check is reported.

@@ -1,5 +1,6 @@
 #include "common/gui/dialogues_fichiers.h"
 
+#include "common/dialogues_ouverts.h"
 #include "common/fncts.h"
 
 #include <QFileDialog>
@@ -48,12 +49,11 @@ QString Montrer(DemandeFichier d, const QString& depart)
             d.nomPropose = point > 0 ? nom.left(point) : nom;
         }
     }
-    DrapDiagBox = true;
+    const DialoguesOuverts::Garde garde;
     const bool menu = DrapMenu;
     DrapMenu = false;
     const QString choisi = Handler() ? Handler()(d) : QString();
     DrapMenu = menu;
-    DrapDiagBox = false;
     return choisi;
 }
 

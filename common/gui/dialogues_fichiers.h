@@ -1,7 +1,8 @@
 #pragma once
 // The open and save dialogs, behind a seam: the desktop program shows
-// QFileDialog, tests answer with a path. Both hold DrapDiagBox true and
-// DrapMenu false while they are up, then restore them.
+// QFileDialog, tests answer with a path. Both count as an open dialog
+// (DialoguesOuverts) and hold
+// DrapMenu false while they are up, then restore it.
 #include <QString>
 #include <QStringList>
 

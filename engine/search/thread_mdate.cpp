@@ -1,16 +1,10 @@
 #include "engine/search/thread_mdate.h"
 
-#include "common/fncts.h"
 #include "engine/search/sources.h"
 #include "resources/localisation.h"
 
 namespace
 {
-
-bool ArretDemande()
-{
-    return Fncts::ArretUrg.load(std::memory_order_relaxed);
-}
 
 void CopierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
                       AjoutResultats& ajout)
@@ -34,7 +28,7 @@ EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
     return e;
 }
 
-void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
+void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res, const JetonArret& arret)
 {
     res.vider();
     // Room for every kept event and line: no list copied while it grows.
@@ -47,13 +41,13 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res)
     CopierImportants(e.importants, res, ajout);
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
-    if (e.ThDrapDsFichText && !ArretDemande()) {
-        TraiterLignes(e.TabFich, ctx, ajout, ArretDemande);
+    if (e.ThDrapDsFichText && !arret()) {
+        TraiterLignes(e.TabFich, ctx, ajout, arret);
     }
-    if (e.ThDrapDsAdrBook && e.carnet && !ArretDemande()) {
+    if (e.ThDrapDsAdrBook && e.carnet && !arret()) {
         e.carnet->Parcourir([&](const Contact& c) {
             TraiterContact(c, ctx, ajout);
-            return !ArretDemande();
+            return !arret();
         });
     }
 }

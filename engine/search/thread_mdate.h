@@ -1,5 +1,6 @@
 #pragma once
 // The worker of a search run and the inputs it reads.
+#include "common/jeton_arret.h"
 #include "engine/types/contact.h"
 #include "engine/search/date_ligne.h"
 #include "engine/types/evenements_importants.h"
@@ -31,6 +32,7 @@ struct EntreesRecherche {
 EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre);
 
 // The worker's body: the kept events first, then the text file's lines, then
-// the birthdays. Reads Fncts::ArretUrg after every line and contact and stops
-// there; writes only `res`.
-void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res);
+// the birthdays. Reads the run's stop token after every line and contact and
+// stops there; writes only `res`.
+void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res,
+                     const JetonArret& arret = {});

@@ -13,18 +13,6 @@
 namespace
 {
 
-LectureFichier EchecLecture(QObject* parent)
-{
-    Fncts::BeepNbT(1);
-    Fncts::DemandeDialogue demande;
-    demande.message = Localisation::Txt_ErreurLectFich();
-    demande.action = Localisation::Btn_Ok();
-    demande.icone = Fncts::IconeAttention;
-    demande.parent = parent;
-    Fncts::MyDialogBox(demande);
-    return {StatutLecture::Echec, {}};
-}
-
 // The whole file; throws std::bad_alloc when it does not fit in memory.
 std::optional<QByteArray> LireContenu(QFile& fichier)
 {
@@ -42,7 +30,7 @@ std::optional<TexteEvenements> LireTexte(QFile& fichier, const Encodage& encodag
         if (!lu) return std::nullopt;
         return TexteEvenements::DuFichier(std::move(*lu), encodage);
     } catch (const std::bad_alloc&) {
-        // Every buffer of the reading is gone by now: the dialog has room.
+        // Every buffer of the reading is gone by now: the caller's dialog has room.
         return std::nullopt;
     }
 }
@@ -52,17 +40,35 @@ std::optional<TexteEvenements> LireTexte(QFile& fichier, const Encodage& encodag
 // The file is read in one go, then cut into lines in its encoding: a line is
 // checked and repaired on its own, so one bad byte costs only its own line's
 // garbage, never the rest of the file.
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
+LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage)
 {
     QFile fichier(chemin);
     // Only a regular file, links resolved: /dev/zero never ends, and a FIFO
     // without a writer blocks the open for ever.
     if (!encodage.estSupporte() || !QFileInfo(chemin).isFile() ||
         !fichier.open(QIODevice::ReadOnly))
-        return EchecLecture(parent);
+        return {StatutLecture::Echec, {}};
     std::optional<TexteEvenements> texte = LireTexte(fichier, encodage);
-    if (!texte) return EchecLecture(parent);
+    if (!texte) return {StatutLecture::Echec, {}};
     return {StatutLecture::Lu, std::move(*texte)};
+}
+
+void SignalerEchecLecture(QObject* parent)
+{
+    Fncts::BeepNbT(1);
+    Fncts::DemandeDialogue demande;
+    demande.message = Localisation::Txt_ErreurLectFich();
+    demande.action = Localisation::Btn_Ok();
+    demande.icone = Fncts::IconeAttention;
+    demande.parent = parent;
+    Fncts::MyDialogBox(demande);
+}
+
+LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
+{
+    LectureFichier lecture = LireLignesFichier(chemin, encodage);
+    if (lecture.statut != StatutLecture::Lu) SignalerEchecLecture(parent);
+    return lecture;
 }
 
 LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage)

@@ -25,6 +25,11 @@ struct LectureFichier {
 // (over `parent`), and no line.
 LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
                            QObject* parent = nullptr);
+// The same without a word to the user, for a worker thread: the owner's
+// thread then tells the user with SignalerEchecLecture.
+LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage);
+// The failure's beep and caution dialog, over `parent`.
+void SignalerEchecLecture(QObject* parent = nullptr);
 
 // The same with the encoding named as in the menu ("MacRoman", "ISOLatin1"…,
 // see EstEncodageConnu); an unknown name reads nothing and says so.

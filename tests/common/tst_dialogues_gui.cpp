@@ -2,6 +2,7 @@
 // and the spacing of the system beeps.
 #include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
+#include "common/dialogues_ouverts.h"
 #include "common/fncts.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/gui/file_bips.h"
@@ -10,6 +11,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QtTest>
+
+#include <optional>
 
 using TestSupport::BoutonDe;
 using TestSupport::QuandBoiteOuverte;
@@ -157,12 +160,13 @@ void TestDialoguesGui::drapeauxRestaures()
     QFETCH(bool, drapMenu);
     QFETCH(bool, drapDiagBox);
     Fncts::DrapMenu = drapMenu;
-    Fncts::DrapDiagBox = drapDiagBox;
+    std::optional<DialoguesOuverts::Garde> autre; // the dialog already up
+    if (drapDiagBox) autre.emplace();
     bool menuPendant = true;
     bool diagPendant = false;
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
         menuPendant = Fncts::DrapMenu;
-        diagPendant = Fncts::DrapDiagBox;
+        diagPendant = DialoguesOuverts::Programme().boiteOuverte();
         return 2;
     });
     const int reponse = Fncts::MyDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
@@ -171,7 +175,7 @@ void TestDialoguesGui::drapeauxRestaures()
     QVERIFY(!menuPendant);
     QVERIFY(diagPendant);
     QCOMPARE(Fncts::DrapMenu, drapMenu);
-    QCOMPARE(Fncts::DrapDiagBox, drapDiagBox);
+    QCOMPARE(DialoguesOuverts::Programme().boiteOuverte(), drapDiagBox);
 }
 
 void TestDialoguesGui::bipsEspaces_data()

@@ -7,6 +7,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/verrou.h"
 
+#include <atomic>
 #include <QtTest>
 
 using namespace Fncts;
@@ -71,6 +72,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    std::atomic<bool> ArretUrg{false}; // a run's stop request
     QString racine() const { return m_dir.path(); }
 };
 

@@ -423,11 +423,11 @@ void TestWinMain::arret()
         QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_DateEnCours());
         QCOMPARE(dialogues.dialogues.first().annuler, Localisation::Btn_Arreter());
     }
-    QVERIFY(Fncts::ArretUrg);
+    QVERIFY(l.w->recherche().ArretDemande());
     QVERIFY(l.attendreFin());
     QCOMPARE(dialogues.dialogues.last().message, Localisation::Txt_Process_annule());
     QCOMPARE(l.w->liste().rowCount(), 0);
-    QVERIFY(!Fncts::ArretUrg);
+    QVERIFY(!l.w->recherche().ArretDemande());
     QVERIFY(Fncts::DrapMenu);
     QVERIFY(l.w->isVisible());
     QVERIFY(l.appels.isEmpty());
@@ -1003,7 +1003,7 @@ void TestWinMain::fermetureRefuseePendantRecherche()
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.first().action, Localisation::Btn_Cont());
-    QVERIFY(!Fncts::ArretUrg);
+    QVERIFY(!l.w->recherche().ArretDemande());
     QVERIFY(l.attendreFin());
     QCOMPARE(l.w->liste().rowCount(), 5);
     QVERIFY(l.w->isVisible());
@@ -1149,7 +1149,7 @@ void TestWinMain::gestesDeLaListe()
     QCOMPARE(beeps.beeps, 2);
     // Escape while idle does nothing.
     QTest::keyClick(l.liste(), Qt::Key_Escape);
-    QVERIFY(!Fncts::ArretUrg);
+    QVERIFY(!l.w->recherche().ArretDemande());
 }
 
 void TestWinMain::etiquettesDesCurseurs_data()

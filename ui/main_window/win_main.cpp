@@ -80,11 +80,12 @@ WinMain::WinMain(Services services, QWidget* parent)
     // The state of a process that starts: nothing may be saved or used yet.
     Fncts::DrapMenu = false;
     Fncts::AinitProg = false;
-    m_recherche.SetThDateEnCours(true); // the opening counts as a run
     m_timerQuit.setSingleShot(true);
     m_timerQuit.setInterval(10);
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
-    connect(&m_recherche, &RechercheMDate::Fini, this, &WinMain::TimerFinMDate_Action);
+    connect(&m_recherche, &Recherche::Fini, this, &WinMain::TimerFinMDate_Action);
+    // The run goes on without the file; its controls are off until the completion.
+    connect(&m_recherche, &Recherche::FichierIllisible, this, [this] { EnableBoutsFich(false); });
     creerControles();
     m_policeListe = ListBoxEvenmt->font();
     creerMenus();

@@ -14,9 +14,9 @@
 //   win_main_email.cpp      e-mail of wishes and reveal of the row's person
 //   win_main_services.cpp   the program's own About, update, help, donation
 //                           and Preferences services
+#include "application/recherche.h"
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
-#include "engine/search/recherche_mdate.h"
 #include "common/encodings/table_encodages.h"
 #include "prefs/settings/reglages.h"
 
@@ -72,11 +72,11 @@ public:
     bool Event_Opening();
 
     // A run (or the window's opening) is in progress.
-    bool ThDateEnCours() const { return m_recherche.ThDateEnCours(); }
+    bool ThDateEnCours() const { return m_ouverture || m_recherche.EnCours(); }
     const Reglages& reglages() const { return m_reglages; }
     const EvenementsImportants& gardes() const { return m_gardes; }
     ListeEvenements& liste() { return m_liste; }
-    RechercheMDate& recherche() { return m_recherche; }
+    Recherche& recherche() { return m_recherche; }
 
     // The texts of the labels above the sliders.
     static QString TexteTolerInf(int valeur);
@@ -134,8 +134,8 @@ private:
     void DecisionRecherche(qint64 jours);
 
     // Runs.
-    EntreesRecherche EntreesDuRun();
-    void TimerFinMDate_Action(bool arrete);
+    ParametresRecherche ParametresDuRun() const;
+    void TimerFinMDate_Action(const IssueRecherche& issue);
     bool ArretDemande();
 
     // List gestures and keys.
@@ -182,7 +182,8 @@ private:
     EvenementsImportants m_gardes;
     TableEncodages m_encodFich;
     ListeEvenements m_liste;
-    RechercheMDate m_recherche;
+    Recherche m_recherche;
+    bool m_ouverture = true; // the opening counts as a run until it completes
     QTimer m_timerQuit;
     QFont m_policeListe; // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request

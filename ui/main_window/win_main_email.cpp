@@ -6,7 +6,7 @@
 #include "common/gui/sons.h"
 #include "engine/addressbook/reveler_contact.h"
 #include "engine/search/texte_evenement.h"
-#include "prefs/search_inputs/parametres_recherche.h"
+#include "application/parametres_recherche.h"
 #include "resources/localisation.h"
 #include "ui/main_window/win_main.h"
 

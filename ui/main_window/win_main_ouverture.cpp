@@ -65,7 +65,6 @@ bool WinMain::Event_Opening()
     // The sliders' 2-point lift compensates a nudge Qt's layouts never make.
     m_reglages.DrapOkQuit = false;
     m_reglages.DateDuJour = Fncts::Maintenant();
-    Fncts::ArretUrg = false;
     if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
         FinOuvertureFatale(fatal);
         return false;
@@ -89,7 +88,7 @@ bool WinMain::Event_Opening()
                  {}, m_reglages.FichTxtPath);
         m_reglages.FichTxtPath.clear();
     }
-    m_recherche.SetThDateEnCours(false);
+    m_ouverture = false;
     Fncts::AinitProg = true;
     const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
     DecisionRecherche(jours);
@@ -122,7 +121,7 @@ void WinMain::FinOuvertureFatale(const QString& message)
     Fncts::DrapMenu = true;
     Fncts::DossierPref.clear();
     // Closed as an idle window whose opening never completed: nothing is saved.
-    m_recherche.SetThDateEnCours(false);
+    m_ouverture = false;
     close();
 }
 

@@ -1,4 +1,4 @@
-#include "prefs/search_inputs/parametres_recherche.h"
+#include "application/parametres_recherche.h"
 
 #include "common/encodings/table_encodages.h"
 #include "engine/addressbook/carnet_vcard.h"

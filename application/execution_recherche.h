@@ -1,10 +1,11 @@
 #pragma once
 // From a run's parameters to the engine's inputs, and a whole run made at
-// once on the calling thread (quorisel-list; the window hands the inputs to
-// its worker instead).
+// once on the calling thread (the run component's worker makes the same
+// steps, see recherche.h).
 #include "engine/search/liste_evenements.h"
+#include "common/jeton_arret.h"
 #include "engine/search/thread_mdate.h"
-#include "prefs/search_inputs/parametres_recherche.h"
+#include "application/parametres_recherche.h"
 
 #include <QDateTime>
 #include <QString>
@@ -18,9 +19,10 @@ enum class EchecEntrees {
 
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
 // file's lines read and decoded, the address book at its locations, the row
-// options, the kept events and the date order.
+// options, the kept events and the date order. Says nothing to the user (the
+// caller reports a failure); the system address book stops on `arret`.
 EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
-                                  EntreesRecherche& e);
+                                  EntreesRecherche& e, const JetonArret& arret = {});
 
 // Everything a run builds, up to the list in its display order.
 struct RunRecherche {
@@ -32,5 +34,7 @@ struct RunRecherche {
 };
 
 // Runs the search `p` describes at Fncts::Maintenant() into `run`, on the
-// calling thread.
+// calling thread; an unreadable event file is reported and ends the run.
 void ExecuterRecherche(const ParametresRecherche& p, RunRecherche& run);
+// The list and the label of a run whose results are in, in display order.
+void RemplirListe(RunRecherche& run);

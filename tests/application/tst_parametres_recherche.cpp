@@ -1,7 +1,7 @@
 // From the settings to a run: the window's controls and record, and the
 // settings as quorisel-list loads them, give the same inputs and rows.
 #include "common/files/chemins.h"
-#include "prefs/search_inputs/execution_recherche.h"
+#include "application/execution_recherche.h"
 #include "prefs/settings/reglages_utilisateur.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"

@@ -1,0 +1,42 @@
+#pragma once
+// Whether one of the program's dialogs is up. The dialog layer owns this
+// state: the message dialog and the file dialogs hold a Garde while they are
+// shown, the modal windows a Garde of their kind. Whoever must wait for the
+// user (a run's completion) reads it and is told by Fermes() when the last
+// message or file dialog closes.
+#include <QObject>
+
+class DialoguesOuverts : public QObject
+{
+    Q_OBJECT
+public:
+    // The dialog layer's one instance, on the program's main thread.
+    static DialoguesOuverts& Programme();
+
+    // A message or file dialog is up (the user is asked something).
+    bool boiteOuverte() const { return m_boites > 0; }
+    // Any dialog or modal window is up: the window's commands are off.
+    bool unOuvert() const { return m_boites + m_fenetres > 0; }
+
+    enum class Genre { Boite, Fenetre };
+    // Held while a dialog of kind `genre` is shown.
+    class Garde
+    {
+    public:
+        explicit Garde(Genre genre = Genre::Boite);
+        ~Garde();
+        Garde(const Garde&) = delete;
+        Garde& operator=(const Garde&) = delete;
+
+    private:
+        Genre m_genre;
+    };
+
+Q_SIGNALS:
+    // The last message or file dialog has closed.
+    void Fermes();
+
+private:
+    int m_boites = 0;
+    int m_fenetres = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The stop request of one run: each run holds its own token, shared by the
+// thread that asks for the stop and the worker that reads it.
+#include <atomic>
+#include <memory>
+
+class JetonArret
+{
+public:
+    void Demander() const { m_drapeau->store(true, std::memory_order_relaxed); }
+    bool Demande() const { return m_drapeau->load(std::memory_order_relaxed); }
+    bool operator()() const { return Demande(); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_drapeau = std::make_shared<std::atomic<bool>>(false);
+};
