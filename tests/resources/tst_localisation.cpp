@@ -84,7 +84,7 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 76);
+    QCOMPARE(table.size(), 80);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
