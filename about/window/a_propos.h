@@ -25,7 +25,8 @@ void OuvertureLancement(Reglages& reglages, bool prefsManquantes, QWidget* paren
 void AppleDon(Reglages& reglages);
 
 // The help command: help is not available; offers the About window or the
-// questions page. Nothing while the program is busy.
+// questions page. Nothing while a dialog or modal window is up (the window
+// calls it only when its commands are on).
 void AideAide(Reglages& reglages, QWidget* parent = nullptr);
 
 // Puts the desktop's opener of https: and mailto: addresses behind

@@ -1,7 +1,6 @@
 #include "prefs/window/win_prefs.h"
 
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/login_items.h"
 #include "prefs/window/rang_carnets.h"
