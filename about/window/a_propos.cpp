@@ -29,11 +29,6 @@ std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& r
     return std::nullopt;
 }
 
-void OuvertureLancement(Reglages& reglages, bool prefsManquantes, QWidget* parent)
-{
-    if (const auto mode = ModeAuLancement(prefsManquantes, reglages)) MontrerInfos(reglages, *mode, parent);
-}
-
 void AppleDon(Reglages& reglages)
 {
     if (DialoguesOuverts::Programme().unOuvert()) return;

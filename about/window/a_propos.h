@@ -19,7 +19,6 @@ void MontrerInfos(Reglages& reglages, ModeInfos mode = ModeInfos::APropos, QWidg
 // no readable preferences (`prefsManquantes`, what loading them answered), the
 // donation request until the user answered it (DejaDonne), nothing otherwise.
 std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& reglages);
-void OuvertureLancement(Reglages& reglages, bool prefsManquantes, QWidget* parent = nullptr);
 
 // The "Faire un don…" menu command: ends the requests and opens the donation page.
 void AppleDon(Reglages& reglages);

@@ -19,7 +19,6 @@ void FenetreModale::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (std::exchange(m_ouverte, true)) return;
     Fncts::LabBlockUI_Opening(this);
-    Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
     m_garde.emplace(DialoguesOuverts::Genre::Fenetre);
     Event_Opening();

@@ -36,9 +36,7 @@ qint64 JourUtc(const QDateTime& moment)
 
 bool WinMain::Event_Opening()
 {
-    Fncts::DecPosCtrl(this);
     Fncts::LabBlockUI_Opening(this);
-    // The sliders' 2-point lift compensates a nudge Qt's layouts never make.
     m_reglages.DrapOkQuit = false;
     m_reglages.DateDuJour = Fncts::Maintenant();
     if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
@@ -52,7 +50,6 @@ bool WinMain::Event_Opening()
     const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
     AppliquerEtat(m_etat);
     App::DefVolSon(m_etat.Volume, true);
-    // Dropping files on the group comes with the file selection's work.
     AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_policeListe, m_reglages.IndLstBxFont));
     const bool manquant = EtatFichierTexte();
     show();
