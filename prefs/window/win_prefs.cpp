@@ -2,7 +2,7 @@
 
 #include "common/alerte.h"
 #include "prefs/fonts/tables_polices.h"
-#include "prefs/window/login_items.h"
+#include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "resources/localisation.h"

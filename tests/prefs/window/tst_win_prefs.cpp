@@ -6,7 +6,7 @@
 #include "engine/types/contact.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/dossier_pref.h"
-#include "prefs/window/login_items.h"
+#include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"

@@ -1,0 +1,104 @@
+#include "common/bureau/login_items.h"
+
+#include "common/files/ecriture_sure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace LoginItems
+{
+
+namespace
+{
+
+Executeur& ExecuteurCourant()
+{
+    static Executeur executeur;
+    return executeur;
+}
+
+// The path as one argument of the Exec key: in double quotes with \ " ` $
+// escaped, then every \ doubled as in any string value, and % written %%.
+QString GuillemetsExec(const QString& chemin)
+{
+    QString r;
+    for (const QChar c : chemin) {
+        if (c == u'\\')
+            r += QStringLiteral("\\\\\\\\");
+        else if (c == u'"' || c == u'`' || c == u'$')
+            r += u"\\\\"_qs + c;
+        else if (c == u'%')
+            r += QStringLiteral("%%");
+        else
+            r += c;
+    }
+    return r;
+}
+
+bool Presente()
+{
+    QFile entree(CheminEntree());
+    if (!QFileInfo(entree).isFile() || !entree.open(QIODevice::ReadOnly)) return false;
+    while (!entree.atEnd())
+        if (entree.readLine().startsWith("Hidden=true")) return false;
+    return true;
+}
+
+QString Ecrire(const QString& programme)
+{
+    if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
+        return QStringLiteral("not an absolute path");
+    if (programme.contains(u'\n')) return QStringLiteral("a line break in the path");
+    const QString entree = CheminEntree();
+    const QString dossier = QFileInfo(entree).path();
+    if (!QDir().mkpath(dossier)) return QStringLiteral("cannot create ") + dossier;
+    const QString texte = u"[Desktop Entry]\nType=Application\nName=Quorisel\n"
+                          u"Comment=Birthdays and dated events\nExec=\""_qs +
+                          GuillemetsExec(programme) +
+                          u"\"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
+    if (Fncts::EcrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
+        return QStringLiteral("cannot write ") + entree;
+    return QStringLiteral("Ok");
+}
+
+} // namespace
+
+QString CheminProgramme()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString CheminEntree()
+{
+    QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configuration.startsWith(u'/')) configuration = QDir::homePath() + QStringLiteral("/.config");
+    return configuration + QStringLiteral("/autostart/fr.sarnik.Quorisel.desktop");
+}
+
+QString Executer(const QString& programme, QStringView action)
+{
+    if (action == Interroger) return Presente() ? QStringLiteral("1") : Absent.toString();
+    if (action == Creer) return Ecrire(programme);
+    if (action == Effacer) {
+        const QString entree = CheminEntree();
+        if (QFileInfo::exists(entree) && !QFile::remove(entree))
+            return QStringLiteral("cannot remove ") + entree;
+        return QStringLiteral("Ok");
+    }
+    return QStringLiteral("unknown action");
+}
+
+QString AjEffLoginItems(const QString& programme, QStringView action)
+{
+    if (ExecuteurCourant()) return ExecuteurCourant()(programme, action);
+    return Executer(programme, action);
+}
+
+Executeur SetExecuteur(Executeur executeur)
+{
+    return std::exchange(ExecuteurCourant(), std::move(executeur));
+}
+
+} // namespace LoginItems
