@@ -1,7 +1,6 @@
 #include "common/alerte.h"
 
 #include "common/dialogues_ouverts.h"
-#include "common/fncts.h"
 
 #include <cstdio>
 
@@ -96,15 +95,10 @@ DialogueHandler SetDialogueHandler(DialogueHandler handler)
 
 int MyDialogBox(const DemandeDialogue& demande)
 {
-    // Saved, so that a dialog opened over another leaves the first one's state.
-    const bool drapMenu = DrapMenu;
-    const DialoguesOuverts::Garde garde;
-    DrapMenu = false;
+    const DialoguesOuverts::Garde garde; // the commands are off meanwhile
     // The handler then keeps the default caption.
     if (demande.action.isEmpty()) AlerteErreurInterne(QStringLiteral("My DialogBox, BtnAct = ''"));
-    const int reponse = dialogueHandler()(demande);
-    DrapMenu = drapMenu;
-    return reponse;
+    return dialogueHandler()(demande);
 }
 
 } // namespace Fncts

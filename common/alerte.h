@@ -47,8 +47,8 @@ using DialogueHandler = std::function<int(const DemandeDialogue&)>;
 DialogueHandler SetDialogueHandler(DialogueHandler handler);
 
 // The program's message dialog, shown through the dialog handler. Counts as
-// an open dialog (DialoguesOuverts) and holds DrapMenu false while it is
-// shown, then restores it;
+// an open dialog (DialoguesOuverts) while it is shown, which holds the
+// window's commands and a run's completion;
 // an empty action caption is alerted as a programming error.
 int MyDialogBox(const DemandeDialogue& demande);
 

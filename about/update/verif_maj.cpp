@@ -1,6 +1,5 @@
 #include "about/update/verif_maj.h"
 
-#include "common/fncts.h"
 #include "common/encodings/nettoyage.h"
 
 #include <QNetworkReply>
@@ -44,20 +43,16 @@ void VerifMaJ::Demander()
     tls.addCaCertificates(m_confiance);
     requete.setSslConfiguration(tls);
     m_reponse = URLCnctVerMaJ.get(requete);
-    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::Repondu);
+    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::ReponseRecue);
 }
 
 void VerifMaJ::DemanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
 {
-    if (autoCheckUpdt && JoursDepuis1970(dateDuJour) - JoursDepuis1970(dateDerLaunch) > 0) {
-        Fncts::AlertVerAjour = false;
-        Demander();
-    } else {
-        Fncts::AlertVerAjour = true;
-    }
+    m_discret = autoCheckUpdt && JoursDepuis1970(dateDuJour) - JoursDepuis1970(dateDerLaunch) > 0;
+    if (m_discret) Demander();
 }
 
-void VerifMaJ::Repondu()
+void VerifMaJ::ReponseRecue()
 {
     QNetworkReply* reponse = m_reponse;
     m_reponse.clear();
@@ -65,33 +60,32 @@ void VerifMaJ::Repondu()
     reponse->deleteLater();
     // A page the server sent, an error page included, is read as the answer;
     // only a request that got no page is a failure.
-    if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        URLCnctVerMaJ_ContentReceived(reponse->request().url(), reponse->readAll());
-    else
-        URLCnctVerMaJ_Error(int(reponse->error()), reponse->errorString());
-}
-
-void VerifMaJ::URLCnctVerMaJ_ContentReceived(const QUrl& adresse, const QByteArray& contenu)
-{
-    Fncts::TexteVerMaJ = adresse.toString() + u'\n' + TexteUtf8(contenu);
-    TimerVerMaJ.start();
-}
-
-void VerifMaJ::URLCnctVerMaJ_Error(int numero, const QString& message)
-{
+    if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        Garder({reponse->request().url(), TexteUtf8(reponse->readAll())});
+        return;
+    }
     static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));
-    Fncts::TexteVerMaJ = QString::number(numero) + u' ' + QString(message).remove(finsDeLigne);
+    Garder({{}, {}, true, int(reponse->error()), reponse->errorString().remove(finsDeLigne)});
+}
+
+void VerifMaJ::Garder(Fncts::ResultatMaJ resultat)
+{
+    m_attente = std::move(resultat);
+    Q_EMIT Repondu(*m_attente);
     TimerVerMaJ.start();
 }
 
 void VerifMaJ::TimerVerMaJ_Action()
 {
-    if (Fncts::VrfVerMaJ(Fncts::TextesVerMaJLocalises())) {
+    if (!m_attente) return;
+    if (!m_libre()) { // busy: ask again later
         TimerVerMaJ.setInterval(RelanceMs);
         TimerVerMaJ.start();
         return;
     }
     TimerVerMaJ.setInterval(1);
-    TimerVerMaJ.stop();
+    const Fncts::ResultatMaJ resultat = *std::exchange(m_attente, std::nullopt);
+    const bool discret = std::exchange(m_discret, false);
+    Fncts::VrfVerMaJ(resultat, discret, Fncts::TextesVerMaJLocalises());
     Q_EMIT Traite();
 }

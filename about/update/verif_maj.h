@@ -1,6 +1,7 @@
 #pragma once
 // The update check's connection and its deferred reading: the answer (or the
-// failure) is stored, and read by a one-shot timer once the program is idle.
+// failure) is kept, and shown by a one-shot timer once the program is free
+// (asked of the seam SetProgrammeLibre, again every RelanceMs until it is).
 #include "about/update/site_web.h"
 #include "about/update/vrf_ver_maj.h"
 
@@ -12,6 +13,9 @@
 #include <QSslCertificate>
 #include <QTimer>
 #include <QUrl>
+
+#include <functional>
+#include <optional>
 
 class QNetworkReply;
 
@@ -35,16 +39,27 @@ public:
     void setDelaiMs(int delai) { m_delaiMs = delai; }
     void setCertificatsConfiance(const QList<QSslCertificate>& certificats) { m_confiance = certificats; }
 
+    // Whether the program may show the outcome now (its commands are on);
+    // free unless replaced.
+    void SetProgrammeLibre(std::function<bool()> libre) { m_libre = std::move(libre); }
+    // The quiet mode: only a different version is shown. Set by the launch
+    // check, cleared once an outcome has been read.
+    bool discret() const { return m_discret; }
+    void SetDiscret(bool discret) { m_discret = discret; }
+
     bool enCours() const { return !m_reponse.isNull(); }
+    // An outcome waits to be shown.
+    bool enAttente() const { return m_attente.has_value(); }
 
 Q_SIGNALS:
+    // The request's outcome has come.
+    void Repondu(const Fncts::ResultatMaJ& resultat);
     // The pending outcome has been read (and shown, as the mode asks).
     void Traite();
 
 private:
-    void Repondu();
-    void URLCnctVerMaJ_ContentReceived(const QUrl& adresse, const QByteArray& contenu);
-    void URLCnctVerMaJ_Error(int numero, const QString& message);
+    void ReponseRecue();
+    void Garder(Fncts::ResultatMaJ resultat);
     void TimerVerMaJ_Action();
 
     QUrl m_adresse;
@@ -53,4 +68,7 @@ private:
     QNetworkAccessManager URLCnctVerMaJ;
     QPointer<QNetworkReply> m_reponse;
     QTimer TimerVerMaJ;
+    std::optional<Fncts::ResultatMaJ> m_attente;
+    std::function<bool()> m_libre = [] { return true; };
+    bool m_discret = false;
 };

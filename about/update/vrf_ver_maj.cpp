@@ -2,7 +2,6 @@
 
 #include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
 
@@ -57,42 +56,33 @@ FichierVersion Lire(QString corps)
     return f;
 }
 
-void Impossible(const TextesVerMaJ& t, const QString& explication)
+void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret)
 {
-    if (!AlertVerAjour) {
-        AlertVerAjour = true;
-        return;
-    }
+    if (discret) return;
     BeepNbT(1);
     MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention});
 }
 
-int Annoncer(const FichierVersion& f, const TextesVerMaJ& t)
+int Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret)
 {
     if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
-        if (!AlertVerAjour) {
-            AlertVerAjour = true;
-            BeepNbT(1);
-        }
+        if (discret) BeepNbT(1);
         return MyDialogBox({t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote});
     }
-    if (!AlertVerAjour) {
-        AlertVerAjour = true;
-        return ReponseRien;
-    }
+    if (discret) return ReponseRien;
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
     return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote}) == 2 ? ReponseHistorique
                                                                                      : ReponseRien;
 }
 
-void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t)
+void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, bool discret)
 {
     const FichierVersion f = Lire(corps);
     if (!f.valide()) {
-        Impossible(t, {});
+        Impossible(t, {}, discret);
         return;
     }
-    const int reponse = Annoncer(f, t);
+    const int reponse = Annoncer(f, t, discret);
     if (reponse == ReponseSiteWeb)
         OuvrirUrl(QUrl(f.adresse));
     else if (reponse == ReponseHistorique)
@@ -108,19 +98,14 @@ TextesVerMaJ TextesVerMaJLocalises()
             Localisation::Btn_SiteWeb(),   Localisation::Btn_Fermer()};
 }
 
-bool VrfVerMaJ(const TextesVerMaJ& textes)
+void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes)
 {
-    if (!DrapMenu) return true;
-    DrapMenu = false;
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
-    const QString texte = QString(TexteVerMaJ).replace(finsDeLigne, QStringLiteral("\n"));
-    if (const qsizetype lf = texte.indexOf(u'\n'); lf < 0)
-        Impossible(textes, QStringLiteral("Server Error ") + texte);
+    if (r.echec)
+        Impossible(textes, QStringLiteral("Server Error ") + QString::number(r.erreur) + u' ' + r.message, discret);
     else
-        Interpreter(texte.left(lf), texte.mid(lf + 1), textes);
-    TexteVerMaJ.clear();
-    DrapMenu = true;
-    return false;
+        Interpreter(r.adresse.toString(), QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")),
+                    textes, discret);
 }
 
 } // namespace Fncts

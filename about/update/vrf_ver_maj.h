@@ -2,14 +2,20 @@
 // The reading of an update check's answer: the version file compared with the
 // running version, and the outcome shown as the check's mode asks.
 #include <QString>
+#include <QUrl>
 
 namespace Fncts
 {
 
-// The raw outcome of the last request, waiting to be read: the requested
-// address, a line end and the body; or, after a failure, the error's number,
-// a space and its message on one line. Empty when nothing is pending.
-inline QString TexteVerMaJ;
+// The outcome of an update request: the page the server sent (an error page
+// included), or the failure of a request that got no page.
+struct ResultatMaJ {
+    QUrl adresse;   // the requested address
+    QString corps;  // the page, decoded
+    bool echec = false;
+    int erreur = 0; // failure: the error's number
+    QString message; // failure: its message, on one line
+};
 
 struct TextesVerMaJ {
     QString version;    // the running version, "1.6.1"
@@ -25,9 +31,8 @@ struct TextesVerMaJ {
 // The running version and the localised texts.
 TextesVerMaJ TextesVerMaJLocalises();
 
-// Reads TexteVerMaJ and shows its outcome: every outcome when AlertVerAjour,
-// only a different version otherwise; AlertVerAjour is true afterwards. True,
-// with nothing done, while the program is busy (DrapMenu false): ask again later.
-bool VrfVerMaJ(const TextesVerMaJ& textes);
+// Shows the outcome `r`: every outcome, or only a different version when
+// `discret` (the quiet check at launch), with one beep.
+void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes);
 
 } // namespace Fncts

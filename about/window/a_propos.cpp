@@ -5,7 +5,7 @@
 #include "about/update/type_compil.h"
 #include "about/window/win_infos.h"
 #include "common/alerte.h"
-#include "common/fncts.h"
+#include "common/dialogues_ouverts.h"
 #include "common/fncts_text.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
@@ -29,21 +29,16 @@ std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& r
     return std::nullopt;
 }
 
-void OuvertureLancement(Reglages& reglages, bool prefsManquantes, QWidget* parent)
-{
-    if (const auto mode = ModeAuLancement(prefsManquantes, reglages)) MontrerInfos(reglages, *mode, parent);
-}
-
 void AppleDon(Reglages& reglages)
 {
-    if (!Fncts::DrapMenu) return;
+    if (DialoguesOuverts::Programme().unOuvert()) return;
     reglages.DejaDonne = true;
     Fncts::OuvrirUrl(SiteWeb::PageDon());
 }
 
 void AideAide(Reglages& reglages, QWidget* parent)
 {
-    if (!Fncts::DrapMenu) return;
+    if (DialoguesOuverts::Programme().unOuvert()) return;
     const QString modele = Localisation::Txt_AideNonDispo();
     const QString valeurs[] = {Identite::NomApplication(), Localisation::Menu_AppleApropos(), Fncts::TypeCompil(),
                                Identite::BuildStamp()};

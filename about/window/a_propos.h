@@ -19,13 +19,13 @@ void MontrerInfos(Reglages& reglages, ModeInfos mode = ModeInfos::APropos, QWidg
 // no readable preferences (`prefsManquantes`, what loading them answered), the
 // donation request until the user answered it (DejaDonne), nothing otherwise.
 std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& reglages);
-void OuvertureLancement(Reglages& reglages, bool prefsManquantes, QWidget* parent = nullptr);
 
 // The "Faire un don…" menu command: ends the requests and opens the donation page.
 void AppleDon(Reglages& reglages);
 
 // The help command: help is not available; offers the About window or the
-// questions page. Nothing while the program is busy.
+// questions page. Nothing while a dialog or modal window is up (the window
+// calls it only when its commands are on).
 void AideAide(Reglages& reglages, QWidget* parent = nullptr);
 
 // Puts the desktop's opener of https: and mailto: addresses behind

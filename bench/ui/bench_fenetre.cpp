@@ -3,7 +3,6 @@
 //  - filling and sorting the list of 100,000 and 1,000,000 rows;
 //  - the longest stall of the event loop during a run over 100,000 contacts
 //    and a 1,000,000-line event file, apart from the single fill at its end.
-#include "common/fncts.h"
 #include "engine/search/liste_evenements.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -215,7 +214,6 @@ void PlusLongueAttente()
     std::printf("run over 100,000 contacts and 1,000,000 lines: %lld ms, %d rows; longest "
                 "event-loop stall %.0f ms before the fill, %.0f ms at the fill\n",
                 total.elapsed(), w.liste().rowCount(), pireAvant, pireEnsuite);
-    Fncts::DrapMenu = false; // nothing to save: the window is dropped as it is
 }
 
 } // namespace

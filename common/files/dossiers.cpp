@@ -24,13 +24,6 @@ QString DossierMaison()
     return QDir::homePath();
 }
 
-QString DossierDocuments()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
-    return RetDossCetApp();
-}
-
 QString RetDossCetApp()
 {
     return DossierProgramme();

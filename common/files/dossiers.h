@@ -12,8 +12,6 @@ QString DossierDonneesAppli();
 QString DossierPrefsUtilisateur();
 // The home folder.
 QString DossierMaison();
-// The Documents folder when it exists, else the program's folder.
-QString DossierDocuments();
 // The folder that holds the program.
 QString RetDossCetApp();
 

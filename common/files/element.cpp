@@ -64,14 +64,4 @@ QString GetItemMoT_f(const QString& element, bool resoudre)
     return !cible.isEmpty() && QFileInfo::exists(cible) ? cible : QString();
 }
 
-bool IsPackage_f(const QString&)
-{
-    return false;
-}
-
-bool DossPasPack_f(const QString& element)
-{
-    return !element.isEmpty() && QFileInfo(element).isDir() && !IsPackage_f(element);
-}
-
 } // namespace Fncts

@@ -28,9 +28,4 @@ bool PasNil_Existe_Alias(const QString& element, bool resoudre = true);
 // gives its final target, or "" when it does not resolve.
 QString GetItemMoT_f(const QString& element, bool resoudre);
 
-// Packages do not exist here: a folder is always a folder.
-bool IsPackage_f(const QString& element);
-// A folder (an alias to a folder counts) that is not a package.
-bool DossPasPack_f(const QString& element);
-
 } // namespace Fncts

@@ -199,10 +199,6 @@ void CtrlFenetrOuv(const QList<QWidget*>& permises)
         AlerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") + liste});
 }
 
-// Qt's layouts place every control by its own metrics: there is no drawing
-// offset to make up for, so nothing moves.
-void DecPosCtrl(QWidget*) {}
-
 // Qt keeps no stale focus on a control after a dialog; the focus is simply
 // given back where it was, or to the window.
 void WrkArrSegButBugF(QWidget* fenetre)

@@ -29,8 +29,6 @@ bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer);
 // Alerts when a window other than `permises` is already open.
 void CtrlFenetrOuv(const QList<QWidget*>& permises);
 
-// Call points kept at each window's opening and closing and after dialogs.
-void DecPosCtrl(QWidget* fenetre);
 void WrkArrSegButBugF(QWidget* fenetre);
 void WAcrashWinClose(QWidget* fenetre);
 // Brings the program in front of the other applications: `fenetre`, or

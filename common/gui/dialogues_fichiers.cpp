@@ -1,7 +1,6 @@
 #include "common/gui/dialogues_fichiers.h"
 
 #include "common/dialogues_ouverts.h"
-#include "common/fncts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,11 +49,7 @@ QString Montrer(DemandeFichier d, const QString& depart)
         }
     }
     const DialoguesOuverts::Garde garde;
-    const bool menu = DrapMenu;
-    DrapMenu = false;
-    const QString choisi = Handler() ? Handler()(d) : QString();
-    DrapMenu = menu;
-    return choisi;
+    return Handler() ? Handler()(d) : QString();
 }
 
 } // namespace

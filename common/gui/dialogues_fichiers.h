@@ -1,8 +1,7 @@
 #pragma once
 // The open and save dialogs, behind a seam: the desktop program shows
 // QFileDialog, tests answer with a path. Both count as an open dialog
-// (DialoguesOuverts) and hold
-// DrapMenu false while they are up, then restore it.
+// (DialoguesOuverts) while they are up.
 #include <QString>
 #include <QStringList>
 

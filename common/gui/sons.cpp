@@ -59,7 +59,7 @@ JoueurSon& joueur()
 
 } // namespace
 
-void PlayT(Son son, bool)
+void PlayT(Son son)
 {
     static EtatPlayT etat;
     const qint64 maintenant = Ticks();

@@ -13,8 +13,8 @@ enum class Son { Aucun, Bop, Zoum };
 // 12 ticks of silence; a failure to play holds it for 120 more ticks). The
 // sound plays on while the caller goes on: nothing in the program depends on
 // its end, and waiting would either freeze the window or let it re-enter the
-// caller. `attendre` is kept for the callers' sake and changes nothing.
-void PlayT(Son son, bool attendre = true);
+// caller.
+void PlayT(Son son);
 
 // What plays an effect for PlayT; false when playing failed. Tests count the
 // plays with it; an empty function restores the real effects. Returns the

@@ -1,7 +1,6 @@
 #include "common/modale/fenetre_modale.h"
 
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "common/gui/blocage_ui.h"
 
 #include <QCloseEvent>
@@ -20,10 +19,8 @@ void FenetreModale::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (std::exchange(m_ouverte, true)) return;
     Fncts::LabBlockUI_Opening(this);
-    Fncts::DecPosCtrl(this);
     DrapMovableModal = true;
-    DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
+    m_garde.emplace(DialoguesOuverts::Genre::Fenetre);
     Event_Opening();
 }
 
@@ -31,7 +28,7 @@ void FenetreModale::Fermer(int resultat)
 {
     if (!DrapMovableModal) return;
     DrapMovableModal = false;
-    Fncts::DrapMenu = DrapMenuTemp;
+    m_garde.reset();
     Fncts::WAcrashWinClose(this);
     QDialog::done(resultat);
 }

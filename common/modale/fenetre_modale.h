@@ -2,7 +2,11 @@
 // A modal window of the program (Preferences, About): white, the menus off
 // while it is open, and closed only by its own buttons; any other close
 // request is refused with one beep.
+#include "common/dialogues_ouverts.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class FenetreModale : public QDialog
 {
@@ -22,6 +26,6 @@ protected:
 
 private:
     bool DrapMovableModal = false; // open: other close requests are refused
-    bool DrapMenuTemp = false;     // DrapMenu when the window opened
+    std::optional<DialoguesOuverts::Garde> m_garde; // the commands are off while open
     bool m_ouverte = false;
 };

@@ -1,9 +1,8 @@
 #include "prefs/window/win_prefs.h"
 
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "prefs/fonts/tables_polices.h"
-#include "prefs/window/login_items.h"
+#include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "resources/localisation.h"

@@ -1,9 +1,9 @@
 // The update check against a real HTTPS server on 127.0.0.1: the answer read
 // in both modes, the certificate checked, the time-out, the wait for an idle
 // program.
+#include "common/dialogues_ouverts.h"
 #include "about/update/ouvrir_url.h"
 #include "about/update/verif_maj.h"
-#include "common/fncts.h"
 #include "tests/about/serveur_https.h"
 #include "tests/support/test_support.h"
 
@@ -64,8 +64,6 @@ void TstVerifMaJ::init()
 {
     m_ouvertes.clear();
     m_serveur->setMuet(false);
-    Fncts::DrapMenu = true;
-    Fncts::TexteVerMaJ.clear();
 }
 
 std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance)
@@ -149,8 +147,8 @@ void TstVerifMaJ::reponse()
     TestSupport::DialogRecorder dialogues(reponseDialogue);
     TestSupport::BeepRecorder alertes;
     m_serveur->repondre(statut, corps);
-    Fncts::AlertVerAjour = aLaDemande;
     auto verif = Verif();
+    verif->SetDiscret(!aLaDemande);
     QVERIFY(Verifier(*verif));
 
     QCOMPARE(dialogues.dialogues.size(), message.isEmpty() ? 0 : 1);
@@ -160,9 +158,9 @@ void TstVerifMaJ::reponse()
     }
     QCOMPARE(alertes.beeps, beeps);
     QCOMPARE(m_ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(ouverte)});
-    QVERIFY(Fncts::AlertVerAjour);
-    QVERIFY(Fncts::DrapMenu);
-    QVERIFY(Fncts::TexteVerMaJ.isEmpty());
+    QVERIFY(!verif->discret());
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
+    QVERIFY(!verif->enAttente());
 }
 
 void TstVerifMaJ::echec_data()
@@ -194,14 +192,14 @@ void TstVerifMaJ::echec()
     m_serveur->repondre(200, Fichier("v.9.9"));
     m_serveur->setMuet(muet);
     const int requetesAvant = m_serveur->requetes();
-    Fncts::AlertVerAjour = aLaDemande;
     auto verif = Verif(confiance);
+    verif->SetDiscret(!aLaDemande);
     verif->setDelaiMs(300);
     QVERIFY(Verifier(*verif));
 
     QCOMPARE(m_serveur->requetes(), requetesAvant); // the page was never served
     QVERIFY(m_ouvertes.isEmpty());
-    QVERIFY(Fncts::AlertVerAjour);
+    QVERIFY(!verif->discret());
     if (!aLaDemande) {
         QVERIFY(dialogues.dialogues.isEmpty());
         QCOMPARE(alertes.beeps, 0);
@@ -222,17 +220,19 @@ void TstVerifMaJ::attendLaFinDesDialogues()
 {
     TestSupport::DialogRecorder dialogues;
     m_serveur->repondre(200, Fichier("v.1.7.0"));
-    Fncts::AlertVerAjour = true;
-    Fncts::DrapMenu = false;
+    bool libre = false;
     auto verif = Verif();
+    verif->SetProgrammeLibre([&libre] { return libre; });
     QSignalSpy traite(verif.get(), &VerifMaJ::Traite);
+    QSignalSpy repondu(verif.get(), &VerifMaJ::Repondu);
     verif->Demander();
-    QTRY_VERIFY_WITH_TIMEOUT(!Fncts::TexteVerMaJ.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(verif->enAttente(), 30000);
+    QCOMPARE(repondu.size(), 1);
     QTest::qWait(1500); // at least one retry while busy
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(traite.size(), 0);
 
-    Fncts::DrapMenu = true;
+    libre = true;
     QVERIFY(traite.wait(5000));
     QCOMPARE(dialogues.dialogues.size(), 1);
 }
@@ -257,11 +257,11 @@ void TstVerifMaJ::lancementSelonLeJour()
     QFETCH(bool, demande);
 
     m_serveur->repondre(200, Fichier("v.1.6.1"));
-    Fncts::AlertVerAjour = demande;
     auto verif = Verif();
+    verif->SetDiscret(!demande);
     verif->DemanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC), precedent);
     QCOMPARE(verif->enCours(), demande);
-    QCOMPARE(Fncts::AlertVerAjour, !demande);
+    QCOMPARE(verif->discret(), demande);
     if (demande) QTRY_VERIFY_WITH_TIMEOUT(!verif->enCours(), 30000);
 }
 

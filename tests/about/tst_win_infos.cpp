@@ -1,10 +1,10 @@
 // The About window on real widgets: links that act on release over them, the
 // donation request and its buttons, the refused close, the help command.
+#include "common/dialogues_ouverts.h"
 #include "about/update/ouvrir_url.h"
 #include "about/update/site_web.h"
 #include "about/window/a_propos.h"
 #include "about/window/win_infos.h"
-#include "common/fncts.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <optional>
 
 class TstWinInfos : public QObject
 {
@@ -58,7 +59,6 @@ void TstWinInfos::init()
 {
     m_reglages = Reglages{};
     m_ouvertes.clear();
-    Fncts::DrapMenu = true;
 }
 
 void TstWinInfos::cleanup()
@@ -158,10 +158,10 @@ void TstWinInfos::boutons()
 
     Ouvrir(demandeDon);
     QCOMPARE(Ctrl<QPushButton>("BevButtDejDon")->isVisible(), demandeDon);
-    QVERIFY(!Fncts::DrapMenu);
+    QVERIFY(DialoguesOuverts::Programme().unOuvert());
     QTest::mouseClick(m_infos->findChild<QPushButton*>(bouton), Qt::LeftButton);
     QVERIFY(!m_infos->isVisible());
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
     QCOMPARE(m_reglages.DejaDonne, dejaDonne);
     QCOMPARE(m_ouvertes, pageDon ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/site/PayPage.html?Quorisel"_qs)}
                                  : QList<QUrl>());
@@ -195,7 +195,7 @@ void TstWinInfos::fermetureRefusee()
     QCOMPARE(beeps.beeps, 1);
     QTest::keyClick(m_infos.get(), Qt::Key_Escape); // like "Ok"
     QVERIFY(!m_infos->isVisible());
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
     QVERIFY(!m_reglages.DejaDonne);
 }
 
@@ -241,7 +241,8 @@ void TstWinInfos::aide()
     QFETCH(bool, faq);
 
     TestSupport::DialogRecorder dialogues(reponse);
-    Fncts::DrapMenu = drapMenu;
+    std::optional<DialoguesOuverts::Garde> occupe; // busy: a modal window is up
+    if (!drapMenu) occupe.emplace(DialoguesOuverts::Genre::Fenetre);
     bool montre = false;
     bool boutonDejaDonne = true;
     QTimer::singleShot(0, this, [&] { // closes the About window that the answer opened
@@ -272,7 +273,7 @@ void TstWinInfos::aide()
     if (montre) QVERIFY(!boutonDejaDonne); // the About text, never the donation request
     QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
                              : QList<QUrl>());
-    QCOMPARE(Fncts::DrapMenu, drapMenu);
+    QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu);
 }
 
 QTEST_MAIN(TstWinInfos)

@@ -3,7 +3,6 @@
 #include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
 #include "common/dialogues_ouverts.h"
-#include "common/fncts.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/gui/file_bips.h"
 #include "tests/support/test_support.h"
@@ -159,13 +158,14 @@ void TestDialoguesGui::drapeauxRestaures()
 {
     QFETCH(bool, drapMenu);
     QFETCH(bool, drapDiagBox);
-    Fncts::DrapMenu = drapMenu;
+    std::optional<DialoguesOuverts::Garde> fenetre; // busy: a modal window is up
+    if (!drapMenu) fenetre.emplace(DialoguesOuverts::Genre::Fenetre);
     std::optional<DialoguesOuverts::Garde> autre; // the dialog already up
     if (drapDiagBox) autre.emplace();
     bool menuPendant = true;
     bool diagPendant = false;
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
-        menuPendant = Fncts::DrapMenu;
+        menuPendant = !DialoguesOuverts::Programme().unOuvert();
         diagPendant = DialoguesOuverts::Programme().boiteOuverte();
         return 2;
     });
@@ -174,7 +174,7 @@ void TestDialoguesGui::drapeauxRestaures()
     QCOMPARE(reponse, 2);
     QVERIFY(!menuPendant);
     QVERIFY(diagPendant);
-    QCOMPARE(Fncts::DrapMenu, drapMenu);
+    QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu && !drapDiagBox);
     QCOMPARE(DialoguesOuverts::Programme().boiteOuverte(), drapDiagBox);
 }
 

@@ -3,7 +3,6 @@
 #include "common/files/element.h"
 #include "common/files/suppression.h"
 #include "common/files/volumes.h"
-#include "common/fncts.h"
 #include "tests/support/test_support.h"
 #include "tests/support/verrou.h"
 

@@ -68,8 +68,7 @@ void TestRessources::ressourcesDuProgramme_data()
     QTest::addColumn<bool>("programme");
     for (const char* son : {"Bop.wav", "Zoum.wav"})
         QTest::newRow(son) << QStringLiteral("resources/") + QLatin1String(son) << false;
-    for (const char* script : {"SelPersonID", "AjEffLoginItems"})
-        QTest::newRow(script) << QStringLiteral("resources/") + QLatin1String(script) << true;
+    QTest::newRow("SelPersonID") << QStringLiteral("resources/SelPersonID") << true;
     for (const char* image : {"IconApp.svg", "Tarn_Logo_Lm.svg", "Tarn_Logo_Dm.svg"})
         QTest::newRow(image) << QStringLiteral("resources/pictures/") + QLatin1String(image) << false;
     for (const char* langue : {"en", "nl"})

@@ -127,7 +127,7 @@ void TestSons::playTNAttendPas()
     Fncts::EffetSon* zoum = Fncts::Zoum();
     QVERIFY(zoum);
     QTRY_VERIFY(!zoum->EnCours());
-    Fncts::PlayT(Fncts::Son::Zoum, true);
+    Fncts::PlayT(Fncts::Son::Zoum);
     QVERIFY(zoum->EnCours());
     QTRY_VERIFY(!zoum->EnCours());
 }

@@ -20,7 +20,7 @@ echec() {
 cd "$tmp/usr"
 
 for f in bin/quorisel bin/quorisel-list \
-    share/quorisel/resources/SelPersonID share/quorisel/resources/AjEffLoginItems; do
+    share/quorisel/resources/SelPersonID; do
     [ -f "$f" ] && [ -x "$f" ] || echec "$f is not an installed program"
 done
 ls lib*/quorisel/libquorisel_eds.so lib*/quorisel/libquorisel_eds_bus.so >/dev/null 2>&1 ||

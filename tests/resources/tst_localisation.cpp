@@ -1,6 +1,7 @@
 #include "common/fncts_text.h"
 #include "resources/localisation.h"
 
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace Localisation;
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void touchesDuClavier();
     void traductions_data();
     void traductions();
+    void chaqueCleTraduite_data();
+    void chaqueCleTraduite();
     void traducteurInstalleApres();
     void langueExplicite();
 };
@@ -217,6 +220,37 @@ void TestLocalisation::traductions()
         delete t;
     }
     QCOMPARE(installee, fichier != QStringLiteral("Fichier"));
+}
+
+void TestLocalisation::chaqueCleTraduite_data()
+{
+    QTest::addColumn<QString>("ts");
+    for (const char* langue : {"en", "nl"})
+        QTest::newRow(langue) << QStringLiteral(QUORISEL_TRADUCTIONS "/quorisel_%1.ts").arg(langue);
+}
+
+// The .ts files are the translations' source: every key has a finished,
+// non-empty translation in each of them.
+void TestLocalisation::chaqueCleTraduite()
+{
+    QFETCH(QString, ts);
+    QFile fichier(ts);
+    QVERIFY2(fichier.open(QIODevice::ReadOnly), qPrintable(ts));
+    QSet<QString> traduites;
+    QXmlStreamReader xml(&fichier);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool finie = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            if (finie && !xml.readElementText().isEmpty()) traduites.insert(source);
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    for (const auto& entree : Table())
+        QVERIFY2(traduites.contains(entree.cle), qPrintable(entree.cle + u" has no translation in "_qs + ts));
 }
 
 void TestLocalisation::traducteurInstalleApres()

@@ -3,7 +3,6 @@
 // folder. Keys are real key presses.
 #include "about/update/ouvrir_url.h"
 #include "common/files/chemins.h"
-#include "common/fncts.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
@@ -331,7 +330,6 @@ void TestWinMain::lancement()
     QVERIFY(l.w->Event_Opening());
     QVERIFY(l.w->isVisible());
     QCOMPARE(l.appels, appels);
-    QCOMPARE(Fncts::AlertVerAjour, !appels.contains("maj"));
     QCOMPARE(l.w->ThDateEnCours(), recherche);
     if (recherche) {
         QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Arreter());
@@ -341,7 +339,7 @@ void TestWinMain::lancement()
         QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), Invite());
         QCOMPARE(l.w->liste().rowCount(), 0);
     }
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(l.w->CommandesPermises());
     QVERIFY(l.c<QPushButton>("PushButtQuit")->isEnabled());
     QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -428,7 +426,7 @@ void TestWinMain::arret()
     QCOMPARE(dialogues.dialogues.last().message, Localisation::Txt_Process_annule());
     QCOMPARE(l.w->liste().rowCount(), 0);
     QVERIFY(!l.w->recherche().ArretDemande());
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(l.w->CommandesPermises());
     QVERIFY(l.w->isVisible());
     QVERIFY(l.appels.isEmpty());
     QCOMPARE(l.w->reglages().DerniereDate, Midi());

@@ -2,8 +2,8 @@
 // values to and from the settings.
 #include "ui/main_window/win_main.h"
 
+#include "common/dialogues_ouverts.h"
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "common/identite.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/volume_son.h"
@@ -77,12 +77,10 @@ WinMain::WinMain(Services services, QWidget* parent)
     resize(600, 600);
     setMinimumSize(600, 400);
     setMaximumSize(32000, 32000);
-    // The state of a process that starts: nothing may be saved or used yet.
-    Fncts::DrapMenu = false;
-    Fncts::AinitProg = false;
     m_timerQuit.setSingleShot(true);
     m_timerQuit.setInterval(10);
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
+    connect(this, &WinMain::Repos, this, &WinMain::EnableMenuBoutons);
     connect(&m_recherche, &Recherche::Fini, this, &WinMain::TimerFinMDate_Action);
     // The run goes on without the file; its controls are off until the completion.
     connect(&m_recherche, &Recherche::FichierIllisible, this, [this] { EnableBoutsFich(false); });
@@ -93,6 +91,17 @@ WinMain::WinMain(Services services, QWidget* parent)
 }
 
 WinMain::~WinMain() = default;
+
+bool WinMain::CommandesPermises() const
+{
+    return m_repos && !m_reglages.DrapOkQuit && !DialoguesOuverts::Programme().unOuvert();
+}
+
+void WinMain::DefinirRepos(bool repos)
+{
+    m_repos = repos;
+    Q_EMIT Repos(repos);
+}
 
 void WinMain::creerControles()
 {

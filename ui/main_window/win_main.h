@@ -71,6 +71,9 @@ public:
     // shown, nothing saved, the quit under way).
     bool Event_Opening();
 
+    // The window's commands are on: idle (no run, the opening done), no
+    // dialog or modal window up, not quitting.
+    bool CommandesPermises() const;
     // A run (or the window's opening) is in progress.
     bool ThDateEnCours() const { return m_ouverture || m_recherche.EnCours(); }
     const Reglages& reglages() const { return m_reglages; }
@@ -103,6 +106,10 @@ public:
     // The one close decision; true refuses the close.
     bool Event_CancelClosing(bool appQuitting);
 
+Q_SIGNALS:
+    // The window became idle (true) or busy (false); the commands follow.
+    void Repos(bool repos);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,6 +127,7 @@ private:
     EtatFenetre EtatActuel() const;
     ContextePrefs ContexteFenetre() const;
     void StTextEcrire(const QString& texte);
+    void DefinirRepos(bool repos);
     // The program's message dialog over `parent` (none: application-modal).
     static int Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
                         const QString& annuler = {}, const QString& explication = {});
@@ -184,6 +192,8 @@ private:
     ListeEvenements m_liste;
     Recherche m_recherche;
     bool m_ouverture = true; // the opening counts as a run until it completes
+    bool m_repos = false;    // idle: no run, no opening, no quitting
+    bool m_ouvertureFaite = false; // the opening completed: the settings may be saved
     QTimer m_timerQuit;
     QFont m_policeListe; // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request

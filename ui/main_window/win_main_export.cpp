@@ -6,7 +6,6 @@
 #include "common/files/chemins.h"
 #include "common/files/ecriture_sure.h"
 #include "common/files/element.h"
-#include "common/fncts.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
 #include "engine/search/export_liste.h"

@@ -2,7 +2,6 @@
 // refuses during a run, saves the settings and the kept events once, and
 // quits on a later turn of the event loop through TimerQuit.
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "resources/localisation.h"
@@ -40,13 +39,12 @@ bool WinMain::Event_CancelClosing(bool appQuitting)
         if (reponse == 2) ArretDemande();
         return true; // the run ends normally; the user closes again afterwards
     }
-    if (!Fncts::DrapMenu) {
+    if (!CommandesPermises()) {
         Fncts::BeepNbT(1);
         return true;
     }
     SauverAvantQuitter();
-    m_reglages.DrapOkQuit = true;
-    Fncts::DrapMenu = false; // no command can start any more
+    m_reglages.DrapOkQuit = true; // no command can start any more
     m_timerQuit.start();
     return true;
 }
@@ -54,11 +52,11 @@ bool WinMain::Event_CancelClosing(bool appQuitting)
 void WinMain::SauverAvantQuitter()
 {
     // Only after a completed opening, and only once.
-    if (Fncts::AinitProg) {
+    if (m_ouvertureFaite) {
         m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
         m_reglages.PrefsSauver(EtatActuel(), m_gardes, ContexteFenetre());
     }
-    Fncts::AinitProg = false;
+    m_ouvertureFaite = false;
 }
 
 void WinMain::TimerQuit_Action()

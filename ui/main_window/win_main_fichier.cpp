@@ -5,7 +5,6 @@
 #include "common/encodings/types_fichiers.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
-#include "common/fncts.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
 #include "resources/localisation.h"
@@ -87,7 +86,7 @@ bool WinMain::GroupBoxFichier_Event(QEvent* event)
 void WinMain::GroupBoxFichier_DropObject(const QMimeData* donnees)
 {
     AffCanvDrag({});
-    if (!Fncts::DrapMenu) {
+    if (!CommandesPermises()) {
         Fncts::BeepNbT(1);
         return;
     }

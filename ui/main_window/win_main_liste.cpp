@@ -1,6 +1,5 @@
 // Gestures on the event list, the window's own keys and the slider labels.
 #include "common/alerte.h"
-#include "common/fncts.h"
 #include "common/gui/sons.h"
 #include "resources/localisation.h"
 #include "ui/main_window/vue_evenements.h"
@@ -63,7 +62,7 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
 
 void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
 {
-    if (!Fncts::DrapMenu) {
+    if (!CommandesPermises()) {
         Fncts::BeepNbT(1);
         return;
     }
@@ -87,7 +86,7 @@ void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
 
 void WinMain::ListBoxEvenmt_DoublePressed()
 {
-    if (Fncts::DrapMenu)
+    if (CommandesPermises())
         m_liste.RevertMemEvnt(ligneSelectionnee());
     else
         Fncts::BeepNbT(1);

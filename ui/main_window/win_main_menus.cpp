@@ -1,8 +1,7 @@
-// The menu bar and the enabling of the window's commands: one rule, the
-// program being idle (DrapMenu), for the menus and the controls alike.
+// The menu bar and the enabling of the window's commands: one rule,
+// CommandesPermises, for the menus and the controls alike.
 #include "common/alerte.h"
 #include "common/files/element.h"
-#include "common/fncts.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
 #include "ui/main_window/win_main.h"
@@ -21,7 +20,7 @@
 namespace
 {
 
-// The items that follow DrapMenu; the quit and edit items are enabled the
+// The items that follow CommandesPermises; the quit and edit items are enabled the
 // usual way.
 constexpr const char* ItemsDuProgramme[] = {"FichierChoiFich", "FichierExpList", "ApplePrefs",
                                             "AideAide",        "AppleApropos",   "AppleDon",
@@ -97,7 +96,7 @@ void WinMain::creerMenus()
 void WinMain::Event_MenuBarSelected()
 {
     for (const char* nom : ItemsDuProgramme)
-        if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setEnabled(Fncts::DrapMenu);
+        if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setEnabled(CommandesPermises());
 }
 
 bool WinMain::commandePermise(const char* nomAction)
@@ -109,7 +108,7 @@ bool WinMain::commandePermise(const char* nomAction)
 
 void WinMain::EnableMenuBoutons()
 {
-    const bool d = Fncts::DrapMenu;
+    const bool d = CommandesPermises();
     PushButtQuit->setEnabled(d);
     // During a run the same button is the stop gesture.
     PushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());

@@ -5,7 +5,6 @@
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
-#include "common/fncts.h"
 #include "common/fncts_text.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
@@ -60,9 +59,7 @@ void AvertirReglages(QObject* fenetre, const Reglages& r)
 
 bool WinMain::Event_Opening()
 {
-    Fncts::DecPosCtrl(this);
     Fncts::LabBlockUI_Opening(this);
-    // The sliders' 2-point lift compensates a nudge Qt's layouts never make.
     m_reglages.DrapOkQuit = false;
     m_reglages.DateDuJour = Fncts::Maintenant();
     if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
@@ -76,7 +73,6 @@ bool WinMain::Event_Opening()
     const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
     AppliquerEtat(m_etat);
     App::DefVolSon(m_etat.Volume, true);
-    // Dropping files on the group comes with the file selection's work.
     AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_policeListe, m_reglages.IndLstBxFont));
     const bool manquant = EtatFichierTexte();
     show();
@@ -89,15 +85,11 @@ bool WinMain::Event_Opening()
         m_reglages.FichTxtPath.clear();
     }
     m_ouverture = false;
-    Fncts::AinitProg = true;
+    m_ouvertureFaite = true;
     const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
     DecisionRecherche(jours);
-    if (m_reglages.AutoCheckUpdt && jours > 0) {
-        Fncts::AlertVerAjour = false;
-        if (m_services.verifMaj) m_services.verifMaj(*this, true);
-    } else {
-        Fncts::AlertVerAjour = true;
-    }
+    // The quiet check of the day; its mode belongs to the update check.
+    if (m_reglages.AutoCheckUpdt && jours > 0 && m_services.verifMaj) m_services.verifMaj(*this, true);
     return true;
 }
 
@@ -118,7 +110,7 @@ void WinMain::FinOuvertureFatale(const QString& message)
     StTextEcrire(Localisation::Txt_Attente());
     Fncts::BeepNbT(1);
     Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
-    Fncts::DrapMenu = true;
+    DefinirRepos(true);
     Fncts::DossierPref.clear();
     // Closed as an idle window whose opening never completed: nothing is saved.
     m_ouverture = false;
@@ -160,8 +152,7 @@ void WinMain::DecisionRecherche(qint64 jours)
         const QString invite = Localisation::Txt_CliquerBtnRafraich();
         StaticTextEvDuAu->setText(Fncts::FracTexte(invite, 1) + Localisation::Btn_Refaire() +
                                   Fncts::FracTexte(invite, 2));
-        Fncts::DrapMenu = true;
-        EnableMenuBoutons();
+        DefinirRepos(true);
     } else {
         L_ThreadMDate();
     }

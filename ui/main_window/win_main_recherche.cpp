@@ -3,7 +3,6 @@
 // layer's Recherche.
 #include "common/alerte.h"
 #include "common/files/element.h"
-#include "common/fncts.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
 #include "application/execution_recherche.h"
@@ -17,8 +16,7 @@
 
 void WinMain::L_ThreadMDate()
 {
-    Fncts::DrapMenu = false;
-    EnableMenuBoutons();
+    DefinirRepos(false);
     // Marks made in the list become the kept events before it is emptied.
     m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
     m_liste.ResetListe();
@@ -62,8 +60,7 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         m_liste.Remplir(issue.run->resultats, laDateThr);
     }
     ListBoxEvenmt->setFocus();
-    Fncts::DrapMenu = true;
-    EnableMenuBoutons();
+    DefinirRepos(true);
 }
 
 void WinMain::PushButtRefaire_Pressed()

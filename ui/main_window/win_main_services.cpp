@@ -14,7 +14,10 @@ WinMain::Services WinMain::ServicesDuProgramme()
         APropos::MontrerInfos(w.m_reglages, don ? APropos::ModeInfos::DemandeDon : APropos::ModeInfos::APropos, &w);
     };
     s.verifMaj = [](WinMain& w, bool auLancement) {
-        if (!w.m_verifMaj) w.m_verifMaj = new VerifMaJ(&w);
+        if (!w.m_verifMaj) {
+            w.m_verifMaj = new VerifMaJ(&w);
+            w.m_verifMaj->SetProgrammeLibre([&w] { return w.CommandesPermises(); });
+        }
         if (auLancement)
             w.m_verifMaj->DemanderAuLancement(w.m_reglages.AutoCheckUpdt, w.m_reglages.DateDuJour,
                                               w.m_reglages.DateDerLaunch);

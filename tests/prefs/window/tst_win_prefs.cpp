@@ -1,12 +1,12 @@
 // The Preferences window on real widgets: what OK applies and Cancel leaves,
 // the login item's script runs, the refused close, the placement, the font
 // preview and the address-book locations.
+#include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
-#include "common/fncts.h"
 #include "engine/types/contact.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/dossier_pref.h"
-#include "prefs/window/login_items.h"
+#include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
@@ -97,7 +97,6 @@ void TstWinPrefs::init()
     m_policeListe = QFont(u"DejaVu Sans"_qs, 11);
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 60, 700, 640);
-    Fncts::DrapMenu = true;
 }
 
 void TstWinPrefs::cleanup()
@@ -170,7 +169,7 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     m_reglages.IndLstBxFont = {1, 3, 0};
     const Reglages avant = m_reglages;
     Ouvrir();
-    QVERIFY(!Fncts::DrapMenu);
+    QVERIFY(DialoguesOuverts::Programme().unOuvert());
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.PasRechMemeJ);
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.AffTelPhone);
     QCOMPARE(Ctrl<QSlider>("SliderVol")->value(), 60);
@@ -187,7 +186,7 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
 
     QVERIFY(!m_prefs->isVisible());
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
     QCOMPARE(m_reglages.PasRechMemeJ, ok != avant.PasRechMemeJ);
     QCOMPARE(m_reglages.AffCompagny, ok != avant.AffCompagny);
     QCOMPARE(m_reglages.AffTelPhone, ok != avant.AffTelPhone);
@@ -205,10 +204,10 @@ void TstWinPrefs::fermetureRefusee()
     QVERIFY(!m_prefs->close());
     QVERIFY(m_prefs->isVisible());
     QCOMPARE(beeps.beeps, 1);
-    QVERIFY(!Fncts::DrapMenu);
+    QVERIFY(DialoguesOuverts::Programme().unOuvert());
     QTest::keyClick(m_prefs.get(), Qt::Key_Escape); // Escape is Cancel
     QVERIFY(!m_prefs->isVisible());
-    QVERIFY(Fncts::DrapMenu);
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
     QCOMPARE(beeps.beeps, 1);
 }
 

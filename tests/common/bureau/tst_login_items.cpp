@@ -1,6 +1,6 @@
-// The login-item script, run for real in a private home: the autostart entry
-// it writes, finds and removes, and the program's path quoted in it.
-#include "prefs/window/login_items.h"
+// The login item, for real in a private home: the autostart entry the
+// program writes, finds and removes, and its path quoted in it.
+#include "common/bureau/login_items.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ private Q_SLOTS:
 private:
     static QString Lancer(const QString& programme, QStringView action)
     {
-        return LoginItems::LancerScript(LoginItems::CheminScript(), programme, action);
+        return LoginItems::Executer(programme, action);
     }
 };
 

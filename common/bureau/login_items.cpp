@@ -1,0 +1,127 @@
+#include "common/bureau/login_items.h"
+
+#include "common/files/ecriture_sure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace LoginItems
+{
+
+namespace
+{
+
+Executeur& ExecuteurCourant()
+{
+    static Executeur executeur;
+    return executeur;
+}
+
+// The path as one argument of the Exec key: in double quotes with \ " ` $
+// escaped, then every \ doubled as in any string value, and % written %%.
+QString GuillemetsExec(const QString& chemin)
+{
+    QString r;
+    for (const QChar c : chemin) {
+        if (c == u'\\')
+            r += QStringLiteral("\\\\\\\\");
+        else if (c == u'"' || c == u'`' || c == u'$')
+            r += u"\\\\"_qs + c;
+        else if (c == u'%')
+            r += QStringLiteral("%%");
+        else
+            r += c;
+    }
+    return r;
+}
+
+// Whether the entry starts the program, read as the desktop reads it: the keys
+// of its [Desktop Entry] group, spaces around "=" ignored; Hidden=true or
+// X-GNOME-Autostart-enabled=false turns it off (GLib also takes 1 and 0).
+bool Presente()
+{
+    QFile entree(CheminEntree());
+    if (!QFileInfo(entree).isFile() || !entree.open(QIODevice::ReadOnly)) return false;
+    QByteArray groupe;
+    bool active = true;
+    while (!entree.atEnd()) {
+        const QByteArray ligne = entree.readLine().trimmed();
+        if (ligne.isEmpty() || ligne.startsWith('#')) continue;
+        if (ligne.startsWith('[')) {
+            groupe = ligne;
+            continue;
+        }
+        const qsizetype egal = ligne.indexOf('=');
+        if (groupe != "[Desktop Entry]" || egal < 0) continue;
+        const QByteArray cle = ligne.left(egal).trimmed();
+        const QByteArray valeur = ligne.mid(egal + 1).trimmed();
+        if (cle == "Hidden") active = active && !(valeur == "true" || valeur == "1");
+        if (cle == "X-GNOME-Autostart-enabled")
+            active = active && !(valeur == "false" || valeur == "0");
+    }
+    return active;
+}
+
+QString Ecrire(const QString& programme)
+{
+    if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
+        return QStringLiteral("not an absolute path");
+    if (programme.contains(u'\n')) return QStringLiteral("a line break in the path");
+    const QString entree = CheminEntree();
+    const QString dossier = QFileInfo(entree).path();
+    // The file would be moved into a folder, or through a link to one, and
+    // the entry not written: anything but a regular file is refused.
+    const QFileInfo existante(entree);
+    if ((existante.exists() || existante.isSymLink()) && !existante.isFile())
+        return QStringLiteral("cannot write ") + entree;
+    if (!QDir().mkpath(dossier)) return QStringLiteral("cannot create ") + dossier;
+    const QString texte = u"[Desktop Entry]\nType=Application\nName=Quorisel\n"
+                          u"Comment=Birthdays and dated events\nExec=\""_qs +
+                          GuillemetsExec(programme) +
+                          u"\"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
+    if (Fncts::EcrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
+        return QStringLiteral("cannot write ") + entree;
+    return QStringLiteral("Ok");
+}
+
+} // namespace
+
+QString CheminProgramme()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString CheminEntree()
+{
+    QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configuration.startsWith(u'/')) configuration = QDir::homePath() + QStringLiteral("/.config");
+    return configuration + QStringLiteral("/autostart/fr.sarnik.Quorisel.desktop");
+}
+
+QString Executer(const QString& programme, QStringView action)
+{
+    if (action == Interroger) return Presente() ? QStringLiteral("1") : Absent.toString();
+    if (action == Creer) return Ecrire(programme);
+    if (action == Effacer) {
+        const QString entree = CheminEntree();
+        if (QFileInfo::exists(entree) && !QFile::remove(entree))
+            return QStringLiteral("cannot remove ") + entree;
+        return QStringLiteral("Ok");
+    }
+    return QStringLiteral("unknown action");
+}
+
+QString AjEffLoginItems(const QString& programme, QStringView action)
+{
+    if (ExecuteurCourant()) return ExecuteurCourant()(programme, action);
+    return Executer(programme, action);
+}
+
+Executeur SetExecuteur(Executeur executeur)
+{
+    return std::exchange(ExecuteurCourant(), std::move(executeur));
+}
+
+} // namespace LoginItems
