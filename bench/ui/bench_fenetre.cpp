@@ -137,6 +137,11 @@ void RemplirEtTrier()
             vue->sortByColumn(1, Qt::DescendingOrder);
             peindre();
         });
+        // The texts' order is kept: a later click on the text column only places the rows.
+        const double texteEncore = Mesurer([&] {
+            vue->sortByColumn(2, Qt::DescendingOrder);
+            peindre();
+        });
         const double defiler = Mesurer([&] {
             vue->scrollToBottom();
             peindre();
@@ -146,8 +151,8 @@ void RemplirEtTrier()
         seule.Remplir(r, midi);
         const double texteSeul = Mesurer([&] { seule.sort(2, Qt::AscendingOrder); });
         std::printf("%8d rows: fill %6.0f ms, sort by text %6.0f ms (model alone %6.0f), by "
-                    "delay %6.0f ms, scroll to the end %4.0f ms\n",
-                    n, remplir, texte, texteSeul, delai, defiler);
+                    "delay %6.0f ms, by text again %6.0f ms, scroll to the end %4.0f ms\n",
+                    n, remplir, texte, texteSeul, delai, texteEncore, defiler);
         w.liste().ResetListe();
     }
 }

@@ -94,6 +94,7 @@ void ListeEvenements::ResetListe()
     beginResetModel();
     m_lignes.clear();
     m_sources.vider();
+    m_rangsTexte.reset();
     m_indListBoxEvt = 0;
     m_colTri = ColDelai;
     m_ordreTri = Qt::AscendingOrder;
@@ -129,6 +130,11 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
                           },
                           [](qsizetype, bool) { return true; });
     m_indListBoxEvt += res.size();
+    // Short lists sort on the spot just as fast.
+    constexpr qsizetype LongueListe = 20000;
+    m_rangsTexte = m_textesEnFond && m_sources.size() >= LongueListe
+                       ? RangsTexte::EnFond(m_sources.Evenmt)
+                       : nullptr;
     trier(m_colTri, m_ordreTri);
     endResetModel();
 }

@@ -3,6 +3,7 @@
 // by delay. The main window shows it in a table view; the export, the kept
 // events and the e-mail command read its cells.
 #include "engine/types/evenements_importants.h"
+#include "engine/search/rangs_texte.h"
 #include "engine/search/resultats.h"
 
 #include <QAbstractTableModel>
@@ -61,6 +62,10 @@ public:
     void ResetListe();
     // One row per result, the first DerEltImp + 1 marked kept, then the sort.
     void Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr);
+    // With `oui`, each fill of a long list orders its texts at once on
+    // another thread, so that a later sort on the text column only places
+    // the rows (the window's header clicks); else the first such sort does.
+    void OrdonnerTextesEnFond(bool oui) { m_textesEnFond = oui; }
 
     // Toggles the kept mark; one beep and false for a row that is not there.
     bool RevertMemEvnt(int row);
@@ -93,9 +98,13 @@ private:
     int comparer(const Ligne& a, const Ligne& b, int column) const;
     void trier(int column, Qt::SortOrder order);
     void trierParTexte(int column, int sens);
+    void trierParRang(int sens);
 
     ResultatsRecherche m_sources; // the events of the rows, shared with the run's lists
     QList<Ligne> m_lignes;
+    // The texts' order, once per fill: each row's place on the text column.
+    std::shared_ptr<RangsTexte> m_rangsTexte;
+    bool m_textesEnFond = false;
     qint64 m_indListBoxEvt = 0; // IndListBoxEvt
     int m_colTri = ColDelai;
     Qt::SortOrder m_ordreTri = Qt::AscendingOrder;

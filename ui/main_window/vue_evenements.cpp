@@ -26,6 +26,8 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
 {
     setObjectName(QStringLiteral("ListBoxEvenmt"));
     setModel(&liste);
+    // A header click on the text column of a long list must not freeze it.
+    liste.OrdonnerTextesEnFond(true);
     setItemDelegate(m_peinture);
     ListBoxEvenmt_Opening();
     suivreApparence();

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void exportTexte();
     void separateurExport();
     void triLineaireEtTriParComparaison();
+    void triTexteLongueListe_data();
+    void triTexteLongueListe();
     void exportEnMorceaux();
     void exportEnParallele();
     void valeurs_data();
@@ -302,6 +304,49 @@ void TstListe::triLineaireEtTriParComparaison()
     ListeEvenements eparse;
     eparse.Remplir(Resultats({"a", "b", "c"}, {3, -400000, 3}, m_ref), m_ref);
     QCOMPARE(Colonne(eparse, 2), QStringList({"b", "a", "c"}));
+}
+
+void TstListe::triTexteLongueListe_data()
+{
+    QTest::addColumn<bool>("enFond");
+    QTest::newRow("texts ordered at the first sort") << false;
+    QTest::newRow("texts ordered on another thread at the fill") << true;
+}
+
+void TstListe::triTexteLongueListe()
+{
+    // A list long enough for its texts' order to be worked out once: equal
+    // texts in other letter cases, accents, a surrogate pair, a second fill
+    // appended to the first. Each sort gives the row comparison's order.
+    QFETCH(bool, enFond);
+    const QStringList formes = {"Fête %1", "FÊTE %1", "fete %1", "🎂 %1", "z%1", "Z%1"};
+    const auto resultats = [&](int debut, int nombre) {
+        QStringList textes;
+        QList<int> jours;
+        for (int i = debut; i < debut + nombre; ++i) {
+            textes.append(formes.at(i % formes.size()).arg(i % 997));
+            jours.append(i % 61 - 30);
+        }
+        return Resultats(textes, jours, m_ref);
+    };
+    ListeEvenements l;
+    l.OrdonnerTextesEnFond(enFond);
+    l.Remplir(resultats(0, 25000), m_ref);
+    const auto verifier = [&](Qt::SortOrder ordre) {
+        l.sort(ListeEvenements::ColTexte, ordre);
+        const int sens = ordre == Qt::AscendingOrder ? -1 : 1;
+        for (int r = 0; r + 1 < l.rowCount(); ++r)
+            if (l.ListBoxEvenmt_RowComparison(r, r + 1, ListeEvenements::ColTexte) != sens)
+                return r;
+        return -1;
+    };
+    QCOMPARE(verifier(Qt::AscendingOrder), -1);
+    QCOMPARE(verifier(Qt::DescendingOrder), -1);
+    l.Remplir(resultats(25000, 3000), m_ref);
+    QCOMPARE(l.rowCount(), 28000);
+    QCOMPARE(verifier(Qt::AscendingOrder), -1);
+    l.sort(ListeEvenements::ColDelai);
+    QCOMPARE(verifier(Qt::DescendingOrder), -1);
 }
 
 void TstListe::exportEnMorceaux()
