@@ -10,6 +10,8 @@ namespace LoginItems
 
 inline constexpr QStringView Interroger = u"";
 inline constexpr QStringView Creer = u"Le_Creer";
+// The entry starts the program with --notify: a notification, no window.
+inline constexpr QStringView CreerRappel = u"Le_Creer_Rappel";
 inline constexpr QStringView Effacer = u"L_Effacer";
 // The query's answer when the program is not opened at login.
 inline constexpr QStringView Absent = u"-1";
