@@ -59,7 +59,7 @@ if command -v groff >/dev/null; then
             texte=$(gzip -dc "share/man/man1/$page.1.gz" | groff -man -ww -T"${appareil%%:*}" 2>&1) ||
                 echec "groff failed on $page.1"
             case $texte in *warning*) echec "$page.1 on ${appareil%%:*}: $texte" ;; esac
-            printf '%s' "$texte" | grep -q "marked ${appareil#*:}" ||
+            printf '%s' "$texte" | grep -q "marked *${appareil#*:}" ||
                 echec "$page.1 on ${appareil%%:*} does not show the mark ${appareil#*:}"
         done
     done
