@@ -50,8 +50,10 @@ bool LireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erre
         format = FormatSortie::Csv;
     else if (v == u"table")
         format = FormatSortie::Table;
+    else if (v == u"ics")
+        format = FormatSortie::Ics;
     else {
-        erreur = QStringLiteral("--format: expected rows, tsv, csv or table: ") + v;
+        erreur = QStringLiteral("--format: expected rows, tsv, csv, table or ics: ") + v;
         return false;
     }
     return true;
@@ -81,6 +83,7 @@ bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
     o.compagnie = p.isSet(QStringLiteral("company"));
     o.sansTelephone = p.isSet(QStringLiteral("no-phone"));
     o.sansPrefs = p.isSet(QStringLiteral("no-prefs"));
+    o.notifier = p.isSet(QStringLiteral("notify"));
     return true;
 }
 
@@ -94,7 +97,8 @@ void DeclarerOptions(QCommandLineParser& p)
         "with your Quorisel settings (window, event file with its encoding and date order,\n"
         "address book, kept events marked \u2713). The options given replace those settings.\n"
         "Changes no file. Exit status: 0, or 2 after a bad option or an event file that\n"
-        "cannot be read, 1 when the output cannot be written."));
+        "cannot be read, 1 when the output cannot be written, 3 when --notify finds no\n"
+        "notification service on the session bus."));
     // Our own help and version options: Qt's would also offer --help-all, whose
     // Qt options this program does not take.
     p.addOptions({
@@ -107,7 +111,8 @@ void DeclarerOptions(QCommandLineParser& p)
         {QStringLiteral("since"),
          QStringLiteral("Start after the last search, made that day at noon (instead of --past)."),
          QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189."), QStringLiteral("N")},
+        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189 (with --notify: the lead)."),
+         QStringLiteral("N")},
         {QStringLiteral("events"),
          QStringLiteral("The event text file (searched even when the "
                         "settings leave the text file out)."),
@@ -131,9 +136,14 @@ void DeclarerOptions(QCommandLineParser& p)
         {QStringLiteral("no-prefs"),
          QStringLiteral("Ignore your settings: only the sources given by options, 7 days back "
                         "and ahead, dmy, UTF8, no kept events.")},
+        {QStringLiteral("notify"),
+         QStringLiteral("Print nothing: show one desktop notification of the events due today "
+                        "to the lead (the setting, 1 day by default, or --ahead), none when "
+                        "nothing is due.")},
         {QStringLiteral("format"),
          QStringLiteral("rows (the label, then each row's seven cells joined by tabs), tsv or "
-                        "csv (the list export), or table (default)."),
+                        "csv (the list export), table (default), or ics (an iCalendar file: "
+                        "one all-day event per row)."),
          QStringLiteral("FORMAT")},
     });
 }

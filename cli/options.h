@@ -11,7 +11,7 @@
 
 class QCommandLineParser;
 
-enum class FormatSortie { Rows, Tsv, Csv, Table };
+enum class FormatSortie { Rows, Tsv, Csv, Table, Ics };
 
 struct OptionsListe {
     QDate aujourdhui;              // invalid: the real today
@@ -25,6 +25,7 @@ struct OptionsListe {
     bool compagnie = false;        // --company: AffCompagny on
     bool sansTelephone = false;    // --no-phone: AffTelPhone off
     bool sansPrefs = false;        // --no-prefs: ignore the user's settings
+    bool notifier = false;         // --notify: --ahead is the lead, a notification instead of rows
     FormatSortie format = FormatSortie::Table;
 };
 

@@ -49,10 +49,13 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements)
 {
     ParametresRecherche p = ParametresSansPrefs();
+    if (o.notifier) p.fenetre.tolerSup = Reglages{}.RappelAvance;
     if (!o.sansPrefs) {
         const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
         avertissements += AvertissementsReglages(u.reglages);
         p = ParametresDesReglages(u);
+        // A notification looks as far ahead as its lead.
+        if (o.notifier) p.fenetre.tolerSup = u.reglages.RappelAvance;
         // Locations given by option replace the settings' ones.
         if (p.carnet && o.contacts.isEmpty())
             avertissements += AvertissementsCarnetReglages(u.reglages.CarnetAdresses);

@@ -3,8 +3,11 @@
 #include "cli/parametres.h"
 #include "cli/sortie.h"
 #include "common/alerte.h"
+#include "common/bureau/notifications.h"
 #include "common/horloge.h"
 #include "application/recherche.h"
+#include "common/identite.h"
+#include "engine/search/rappel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -77,7 +80,40 @@ RunRecherche* Executer(const ParametresRecherche& p)
     return run;
 }
 
+// One notification of what is due, without actions: this program ends at once.
+int Notifier(const Rappel& rappel)
+{
+    if (rappel.nombre == 0) return 0;
+    ClientNotifications client(QDBusConnection::sessionBus(), Identite::NomApplication(),
+                               Identite::IdentifiantBureau());
+    QString erreur;
+    if (client.Envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) return 0;
+    Signaler(QStringLiteral("no notification service on the session bus: ") + erreur);
+    return StatutSansNotifications;
+}
+
 } // namespace
+
+static ParametresRecherche ParametresListe(const OptionsListe& o,
+                                           const std::function<void(const QString&)>& signaler)
+{
+    QStringList avertissements;
+    ParametresRecherche p = DefinirParametres(o, avertissements);
+    for (const QString& avertissement : std::as_const(avertissements))
+        signaler(avertissement);
+    return p;
+}
+
+bool ExecuterListe(const OptionsListe& o, RunRecherche& run, int& avance,
+                   const std::function<void(const QString&)>& signaler)
+{
+    const ParametresRecherche p = ParametresListe(o, signaler);
+    avance = p.fenetre.tolerSup;
+    ExecuterRecherche(p, run);
+    if (run.echec == EchecEntrees::Aucun) return true;
+    signaler(MessageEchec(run.echec, p.fichier));
+    return false;
+}
 
 int MainListe(const QStringList& arguments)
 {
@@ -95,18 +131,16 @@ int MainListe(const QStringList& arguments)
         const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
         Fncts::SetSourceHeure([midi] { return midi; });
     }
-    QStringList avertissements;
-    const ParametresRecherche p = DefinirParametres(a.options, avertissements);
-    for (const QString& avertissement : std::as_const(avertissements))
-        Signaler(avertissement);
-
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
+    const ParametresRecherche p = ParametresListe(a.options, Signaler);
     RunRecherche* const run = Executer(p);
     if (run->echec != EchecEntrees::Aucun) {
         Signaler(MessageEchec(run->echec, p.fichier));
         return 2;
     }
+    if (a.options.notifier) return Notifier(RappelDe(run->liste, p.fenetre.tolerSup));
+
     bool ecrit = true;
     Sortie(a.options.format, run->label, run->liste,
            [&ecrit](QByteArrayView morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });

@@ -1,5 +1,7 @@
 #include "cli/sortie.h"
 
+#include "common/horloge.h"
+#include "engine/search/calendrier.h"
 #include "engine/search/export_liste.h"
 #include "engine/search/liste_evenements.h"
 #include "engine/search/redaction.h"
@@ -97,6 +99,8 @@ void Sortie(FormatSortie format, const QString& label, const ListeEvenements& li
             liste,
             EcrireLigneExport(format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt, u"\n"),
             puits);
+    case FormatSortie::Ics:
+        return EcrireCalendrier(liste, Fncts::Maintenant(), puits);
     case FormatSortie::Table:
         break;
     }

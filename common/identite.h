@@ -22,10 +22,13 @@ inline QString IdentifiantBureau()
 {
     return QStringLiteral("fr.sarnik.Quorisel");
 }
-// Date, time and zone separated by no-break spaces.
-inline QString BuildStamp()
+// The version's release date (the AppStream release); the package checks it.
+inline QString DateVersion()
 {
-    return QStringLiteral("2024-02-25\u00A010:52\u00A0CET");
+    return QStringLiteral("2024-02-25");
 }
+// The date of the commit built, in UTC: date, time and zone separated by
+// no-break spaces.
+QString BuildStamp();
 
 } // namespace Identite

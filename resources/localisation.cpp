@@ -3,6 +3,7 @@
 #include "common/ressources.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace Localisation
@@ -67,11 +68,25 @@ bool InstallerTraduction(const QLocale& locale)
     return true;
 }
 
+bool InstallerTraductionQt(const QLocale& locale)
+{
+    auto* traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traducteur;
+        return false;
+    }
+    QCoreApplication::installTranslator(traducteur);
+    return true;
+}
+
 void InstallerLangueSysteme()
 {
     const QLocale systeme = QLocale::system();
     if (systeme.language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     InstallerTraduction(systeme);
+    // Qt's own dialogs in the interface's language: French in the C locale.
+    InstallerTraductionQt(QLocale());
 }
 
 } // namespace Localisation

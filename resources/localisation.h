@@ -30,6 +30,9 @@ QString DossierTraductions();
 // Installs the program's translation for `locale`; French (none) when there is
 // no file for it. Returns whether a translation was installed.
 bool InstallerTraduction(const QLocale& locale);
+// Installs Qt's own translation (its dialogs and buttons) for `locale`, from
+// Qt's translations folder; false when there is none (English).
+bool InstallerTraductionQt(const QLocale& locale);
 // At start-up: the translation for the system's locale. Without a locale (the
 // "C" one), dates are written the French way, like the interface.
 void InstallerLangueSysteme();

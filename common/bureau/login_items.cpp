@@ -64,7 +64,7 @@ bool Presente()
     return active;
 }
 
-QString Ecrire(const QString& programme)
+QString Ecrire(const QString& programme, QStringView arguments)
 {
     if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
         return QStringLiteral("not an absolute path");
@@ -79,8 +79,8 @@ QString Ecrire(const QString& programme)
     if (!QDir().mkpath(dossier)) return QStringLiteral("cannot create ") + dossier;
     const QString texte = u"[Desktop Entry]\nType=Application\nName=Quorisel\n"
                           u"Comment=Birthdays and dated events\nExec=\""_qs +
-                          GuillemetsExec(programme) +
-                          u"\"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
+                          GuillemetsExec(programme) + u"\""_qs +
+                          arguments + u"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
     if (Fncts::EcrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
         return QStringLiteral("cannot write ") + entree;
     return QStringLiteral("Ok");
@@ -103,7 +103,8 @@ QString CheminEntree()
 QString Executer(const QString& programme, QStringView action)
 {
     if (action == Interroger) return Presente() ? QStringLiteral("1") : Absent.toString();
-    if (action == Creer) return Ecrire(programme);
+    if (action == Creer) return Ecrire(programme, {});
+    if (action == CreerRappel) return Ecrire(programme, u" --notify");
     if (action == Effacer) {
         const QString entree = CheminEntree();
         if (QFileInfo::exists(entree) && !QFile::remove(entree))

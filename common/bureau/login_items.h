@@ -11,6 +11,8 @@ namespace LoginItems
 
 inline constexpr QStringView Interroger = u"";
 inline constexpr QStringView Creer = u"Le_Creer";
+// The entry starts the program with --notify: a notification, no window.
+inline constexpr QStringView CreerRappel = u"Le_Creer_Rappel";
 inline constexpr QStringView Effacer = u"L_Effacer";
 // The query's answer when the program is not opened at login.
 inline constexpr QStringView Absent = u"-1";
@@ -25,6 +27,7 @@ QString CheminEntree();
 //   Creer       writes the entry, which starts `programme` (an absolute path
 //               without a line break; the path is only ever data, quoted for
 //               the Exec key as the desktop entry format asks);
+//   CreerRappel the same with --notify: a notification, no window;
 //   Effacer     removes the entry.
 // "Ok" after a change, else the reason it failed.
 QString AjEffLoginItems(const QString& programme, QStringView action);

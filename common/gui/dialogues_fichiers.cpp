@@ -14,10 +14,19 @@ namespace
 
 QString MontrerQFileDialog(const DemandeFichier& d)
 {
-    QStringList motifs;
+    QStringList motifs, types;
     for (const QString& e : d.extensions)
-        motifs << u'*' + e;
-    QFileDialog dialogue(d.parent, QString(), d.dossier, motifs.join(u' '));
+        (e.startsWith(u'.') ? motifs : types) << (e.startsWith(u'.') ? u'*' + e : e);
+    if (!motifs.isEmpty()) types.prepend(motifs.join(u' '));
+    QFileDialog dialogue(d.parent, QString(), d.dossier);
+    dialogue.setNameFilters(types);
+    // A name typed without extension takes the chosen type's.
+    const auto suffixe = [&dialogue](const QString& type) {
+        const qsizetype point = type.indexOf(QStringLiteral("*."));
+        dialogue.setDefaultSuffix(point < 0 ? QString() : type.sliced(point + 2).section(u' ', 0, 0).remove(u')'));
+    };
+    QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue, suffixe);
+    suffixe(types.value(0));
     dialogue.setLabelText(QFileDialog::LookIn, d.invite);
     dialogue.setAcceptMode(d.enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogue.setFileMode(d.enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -16,7 +16,9 @@ struct DemandeFichier {
     bool enregistrer = false;
     QString dossier; // where the dialog starts
     QString invite;
-    QStringList extensions; // accepted, each with its full stop (".txt")
+    // Accepted, each with its full stop (".txt"), or a file type of its own
+    // with its name ("Calendrier (*.ics)").
+    QStringList extensions;
     QString nomPropose;     // save dialog only
     QWidget* parent = nullptr;
 };

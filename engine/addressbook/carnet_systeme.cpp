@@ -31,7 +31,7 @@ template <typename Fonction>
 Fonction Resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
 {
     if (dossier.isEmpty()) {
-        erreur = QStringLiteral("its module is not installed");
+        erreur = QStringLiteral("Quorisel's support for it is not installed (package quorisel-eds)");
         return nullptr;
     }
     QLibrary module(dossier + u'/' + nom);
@@ -164,6 +164,10 @@ void CarnetSysteme::Parcourir(const std::function<bool(const Contact&)>& visiter
     if (m_connexion == Connexion::SiActif && !ServiceActif(adresse)) return;
     const QString titre = QStringLiteral("the system address book cannot be read: ");
     if (adresse.isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));
+    // Without it the bus could only answer with a raw error.
+    if (!ServiceInstalle())
+        return m_avertir(titre + QStringLiteral("the desktop's address-book service is not "
+                                                "installed (package evolution-data-server)"));
     QString erreur;
     const auto parcourir = Resoudre<decltype(&quorisel_eds_parcourir)>(
         m_modules, ModuleLecteur, "quorisel_eds_parcourir", erreur);

@@ -2,11 +2,11 @@
 // button of its dialogs, and checks what it opens.
 //   fuzz_verif_maj CORPUS fuzz/maj/graines
 // The first byte: bit 0 whether every outcome is shown, bits 1-2 the button
-// answered; the rest is the request's outcome (address, line end, body), in UTF-8.
+// answered, bit 3 a failed request; the rest is the request's outcome
+// (address, line end, body or failure message), in UTF-8.
 #include "about/update/ouvrir_url.h"
 #include "about/update/vrf_ver_maj.h"
 #include "common/alerte.h"
-#include "common/fncts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,13 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                             QStringLiteral("Ok"), QStringLiteral("Historique"),
                                             QStringLiteral("Site"), QStringLiteral("Fermer")};
     if (!installe || size < 1) return 0;
-    Fncts::AlertVerAjour = data[0] & 1;
     Reponse = (data[0] >> 1) & 3;
-    Fncts::DrapMenu = true;
-    Fncts::TexteVerMaJ =
+    const QString texte =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    Verifier(!Fncts::VrfVerMaJ(textes));
-    // Read once, and the program free again.
-    Verifier(Fncts::TexteVerMaJ.isEmpty() && Fncts::DrapMenu && Fncts::AlertVerAjour);
+    const qsizetype fin = texte.indexOf(u'\n');
+    Fncts::ResultatMaJ r;
+    r.adresse = QUrl(texte.left(fin));
+    r.echec = data[0] & 8;
+    (r.echec ? r.message : r.corps) = fin < 0 ? QString() : texte.mid(fin + 1);
+    Fncts::VrfVerMaJ(r, !(data[0] & 1), textes);
     return 0;
 }

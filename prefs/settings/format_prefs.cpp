@@ -33,6 +33,8 @@ constexpr std::array<QStringView, NombreCles> Noms = {
     u"Dates Evenmts Importants",
     u"IDpers Evenmts Importants",
     u"Carnet Adresses",
+    u"Rappel Avance",
+    u"Rappel Connexion",
 };
 
 } // namespace

@@ -32,8 +32,10 @@ enum class Cle {
     DatesEvenmtsImportants,
     IDpersEvenmtsImportants,
     CarnetAdresses,
+    RappelAvance,
+    RappelConnexion,
 };
-inline constexpr int NombreCles = int(Cle::CarnetAdresses) + 1;
+inline constexpr int NombreCles = int(Cle::RappelConnexion) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

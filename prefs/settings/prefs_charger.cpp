@@ -231,6 +231,12 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::IDpersEvenmtsImportants:
         lu.identifiants = Prefs::LireListe(v);
         break;
+    case Cle::RappelAvance:
+        m_r.RappelAvance = std::clamp(Prefs::LireEntier(v), 0, RappelAvanceMax);
+        break;
+    case Cle::RappelConnexion:
+        m_r.RappelConnexion = Prefs::LireBooleen(v);
+        break;
     case Cle::CarnetAdresses:
         m_r.CarnetAdresses.clear();
         for (const QString& chemin : Prefs::LireListe(v))
@@ -250,6 +256,8 @@ void PoserDefauts(Reglages& r, EtatFenetre& f)
     r.FichTxtPath.clear();
     r.FichExpPath.clear();
     r.CarnetAdresses.clear();
+    r.RappelAvance = 1;
+    r.RappelConnexion = false;
     f.PopupEncodSrc = 0;
     f.PopupFDate = Prefs::FormatDateParDefaut();
 }

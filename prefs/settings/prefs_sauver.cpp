@@ -78,6 +78,8 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::DatesEvenmtsImportants, Dates(g.EvDatImp)},
         {Cle::IDpersEvenmtsImportants, Liste(g.EvIDpersImp)},
         {Cle::CarnetAdresses, Liste(carnets)},
+        {Cle::RappelAvance, QString::number(r.RappelAvance)},
+        {Cle::RappelConnexion, Prefs::EcrireBooleen(r.RappelConnexion)},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

@@ -19,6 +19,7 @@ inline constexpr int ToleranceInfMin = -188;
 inline constexpr int ToleranceInfMax = 1;
 inline constexpr int ToleranceSupMin = 0;
 inline constexpr int ToleranceSupMax = 189;
+inline constexpr int RappelAvanceMax = ToleranceSupMax;
 
 struct BornesFenetre {
     int gauche = 20;
@@ -90,6 +91,11 @@ struct Reglages {
     // Address-book locations, colon-separated paths; empty: not set, the
     // default locations apply.
     QStringList CarnetAdresses;
+    // The notification's lead in days: events due today to this many days
+    // ahead; and whether the login item only notifies instead of opening
+    // the window.
+    int RappelAvance = 1;
+    bool RappelConnexion = false;
 
     // Reads "Quorisel Prefs.txt" of DossierPref into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True

@@ -3,7 +3,9 @@
 #include "common/alerte.h"
 #include "prefs/fonts/tables_polices.h"
 #include "common/bureau/login_items.h"
+#include "common/bureau/minuteur_quotidien.h"
 #include "prefs/window/rang_carnets.h"
+#include "prefs/window/rang_rappels.h"
 #include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
 
@@ -64,6 +66,9 @@ void WinPrefs::Construire()
     volume->addWidget(new QLabel(Localisation::StText_VolSfx(), this));
     volume->addWidget(SliderVol, 1);
 
+    RangRappelsPrefs = new RangRappels(this);
+    RangRappelsPrefs->setObjectName(u"RangRappels"_qs);
+
     RangCarnetsAdresses = new RangCarnets(this);
     RangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
 
@@ -82,6 +87,7 @@ void WinPrefs::Construire()
     auto* colonne = new QVBoxLayout(this);
     for (QCheckBox* boite : {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutoUpdt})
         colonne->addWidget(boite);
+    colonne->addWidget(RangRappelsPrefs);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
     colonne->addWidget(ConstruirePolices());
@@ -109,6 +115,8 @@ void WinPrefs::Event_Opening()
     CreerPopupFonts(false);
     SliderVol->setValue(App::DefVolSon(-1, false));
     RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
+    RangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::Heure(),
+                              MinuteurQuotidien::GestionnaireActif());
     InitWinPref = true;
 }
 
@@ -126,9 +134,15 @@ void WinPrefs::Placer()
 
 void WinPrefs::PushButtOk_Pressed()
 {
-    if (CheckBoxLogItems->isChecked() != MemChBoxLogIt)
+    // The entry is written again when what it starts changes.
+    const bool prevenir = RangRappelsPrefs->seulementPrevenir();
+    if (CheckBoxLogItems->isChecked() &&
+        (!MemChBoxLogIt || prevenir != m_reglages.RappelConnexion))
         LoginItems::AjEffLoginItems(CetAppShPath,
-                                    CheckBoxLogItems->isChecked() ? LoginItems::Creer : LoginItems::Effacer);
+                                    prevenir ? LoginItems::CreerRappel : LoginItems::Creer);
+    else if (!CheckBoxLogItems->isChecked() && MemChBoxLogIt)
+        LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Effacer);
+    RangRappelsPrefs->appliquer(m_reglages, CetAppShPath);
     m_reglages.PasRechMemeJ = CheckBoxPasMemeJ->isChecked();
     m_reglages.AffCompagny = CheckBoxCompagny->isChecked();
     m_reglages.AffTelPhone = CheckBoxTelPhone->isChecked();

@@ -1,6 +1,6 @@
 #pragma once
 // The modal Preferences window: the settings not on the main window, applied
-// only by OK; the login item through its script; the sound volume; the list
+// only by OK; the login item through its script, and the reminders; the sound volume; the list
 // font, previewed on the main window's list while it is chosen.
 #include "prefs/fonts/police_liste.h"
 #include "prefs/settings/reglages.h"
@@ -17,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class RangCarnets;
+class RangRappels;
 
 class WinPrefs : public FenetreModale
 {
@@ -70,6 +71,7 @@ private:
     QComboBox* PopupLstBxFontTaille;
     QComboBox* PopupLstBxFontHaut;
     RangCarnets* RangCarnetsAdresses;
+    RangRappels* RangRappelsPrefs;
     QPushButton* PushButtOk;
     QPushButton* PushButtAnnuler;
 };

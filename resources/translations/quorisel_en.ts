@@ -351,5 +351,62 @@ Quorisel creates the folder “fr.Sarnik.Quorisel Datas” in your application d
 Thanks to everyone who tested and translated this program.
 Dutch localisation: Joost van Dam.</translation>
     </message>
+    <message>
+        <source>Pref_StTextConnexion</source>
+        <translation>At login:</translation>
+    </message>
+    <message>
+        <source>Pref_PopConnexion</source>
+        <translation>open the window
+only notify me</translation>
+    </message>
+    <message>
+        <source>Pref_StTextAvance</source>
+        <translation>Notify me of events coming within (days):</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxQuotidien</source>
+        <translation>Also notify me every day at</translation>
+    </message>
+    <message>
+        <source>Pref_QuotidienIndispo_HT</source>
+        <translation>Unavailable: no systemd user manager runs for your session.</translation>
+    </message>
+    <message>
+        <source>Txt_QuotidienEchec</source>
+        <translation>The daily reminder could not be set: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreIcs</source>
+        <translation>Calendar (*.ics)</translation>
+    </message>
+    <message>
+        <source>Txt_RappelUn</source>
+        <translation>1 event: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_RappelN</source>
+        <translation>¿% events, first ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_Aujourdhui</source>
+        <translation>Today: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_Demain</source>
+        <translation>Tomorrow: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_DansNJours</source>
+        <translation>In ¿% days: ¿%</translation>
+    </message>
+    <message>
+        <source>Btn_OuvrirQuorisel</source>
+        <translation>Open Quorisel</translation>
+    </message>
+    <message>
+        <source>Btn_Souhaiter</source>
+        <translation>Send wishes</translation>
+    </message>
 </context>
 </TS>

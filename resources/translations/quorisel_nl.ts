@@ -351,5 +351,62 @@ Quorisel maakt de map “fr.Sarnik.Quorisel Datas” aan in uw map met programma
 Dank aan iedereen die dit programma heeft getest en vertaald.
 Nederlandse vertaling: Joost van Dam.</translation>
     </message>
+    <message>
+        <source>Pref_StTextConnexion</source>
+        <translation>Bij het aanmelden:</translation>
+    </message>
+    <message>
+        <source>Pref_PopConnexion</source>
+        <translation>het venster openen
+mij alleen verwittigen</translation>
+    </message>
+    <message>
+        <source>Pref_StTextAvance</source>
+        <translation>Mij verwittigen van gebeurtenissen binnen (dagen):</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxQuotidien</source>
+        <translation>Mij ook elke dag verwittigen om</translation>
+    </message>
+    <message>
+        <source>Pref_QuotidienIndispo_HT</source>
+        <translation>Niet beschikbaar: er draait geen systemd-gebruikersbeheer voor uw sessie.</translation>
+    </message>
+    <message>
+        <source>Txt_QuotidienEchec</source>
+        <translation>De dagelijkse herinnering kon niet worden ingesteld: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreIcs</source>
+        <translation>Agenda (*.ics)</translation>
+    </message>
+    <message>
+        <source>Txt_RappelUn</source>
+        <translation>1 gebeurtenis: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_RappelN</source>
+        <translation>¿% gebeurtenissen, eerst ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_Aujourdhui</source>
+        <translation>Vandaag: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_Demain</source>
+        <translation>Morgen: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_DansNJours</source>
+        <translation>Over ¿% dagen: ¿%</translation>
+    </message>
+    <message>
+        <source>Btn_OuvrirQuorisel</source>
+        <translation>Quorisel openen</translation>
+    </message>
+    <message>
+        <source>Btn_Souhaiter</source>
+        <translation>Feliciteren</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "about/update/site_web.h"
 #include "about/window/a_propos.h"
 #include "about/window/win_infos.h"
+#include "common/identite.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -118,7 +119,7 @@ void TstWinInfos::adresseEmail()
     QCOMPARE(url.path(), u"a+b&c@sarnik.fr"_qs);
     const QString sujet = QUrlQuery(url).queryItemValue(u"Subject"_qs, QUrl::FullyDecoded);
     QVERIFY2(sujet.startsWith(u"A propos de Quorisel v.1.6.1 Linux "_qs), qPrintable(sujet));
-    QVERIFY(sujet.endsWith(u" - 2024-02-25\u00A010:52\u00A0CET"_qs));
+    QVERIFY(sujet.endsWith(u" - "_qs + Identite::BuildStamp()));
     QVERIFY(!url.toEncoded().contains(' '));
 }
 
@@ -127,7 +128,7 @@ void TstWinInfos::versionEtImages()
     Ouvrir();
     auto* version = Ctrl<QLabel>("StaticTextVersion");
     QCOMPARE(version->text(), u"v.1.6.1"_qs);
-    QVERIFY2(version->toolTip().startsWith(u"Linux x86-64 (Qt " QT_VERSION_STR ") - 2024-02-25"_qs) ||
+    QVERIFY2(version->toolTip() == u"Linux x86-64 (Qt " QT_VERSION_STR ") - "_qs + Identite::BuildStamp() ||
                  !QSysInfo::buildCpuArchitecture().startsWith(u"x86_64"),
              qPrintable(version->toolTip()));
     QCOMPARE(Ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
@@ -265,7 +266,7 @@ void TstWinInfos::aide()
         QCOMPARE(lignes[1], u"Veuillez lire “À propos de Quorisel”."_qs);
         QCOMPARE(lignes[2], u" "_qs);
         QVERIFY2(lignes[3].startsWith(u"Cette version a été compilée pour Linux "_qs), qPrintable(lignes[3]));
-        QVERIFY(lignes[3].endsWith(u" le 2024-02-25\u00A010:52\u00A0CET."_qs));
+        QVERIFY(lignes[3].endsWith(u" le "_qs + Identite::BuildStamp() + u'.'));
         QCOMPARE((QStringList{d.action, d.annuler, d.alternatif}),
                  (QStringList{u"Lire À propos"_qs, u"Fermer"_qs, u"FAQ"_qs}));
     }

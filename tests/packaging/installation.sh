@@ -34,7 +34,9 @@ for f in share/quorisel/resources/Bop.wav share/quorisel/resources/Zoum.wav \
     share/metainfo/fr.sarnik.Quorisel.metainfo.xml \
     share/icons/hicolor/scalable/apps/fr.sarnik.Quorisel.svg \
     share/icons/hicolor/128x128/apps/fr.sarnik.Quorisel.png \
-    share/man/man1/quorisel-list.1.gz; do
+    share/man/man1/quorisel-list.1.gz share/man/man1/quorisel.1.gz \
+    share/doc/quorisel/copyright share/doc/quorisel/changelog.gz \
+    share/doc/quorisel-eds/copyright share/doc/quorisel-eds/changelog.gz; do
     [ -s "$f" ] || echec "$f is missing or empty"
     [ ! -x "$f" ] || echec "$f should not be executable"
 done
@@ -49,6 +51,19 @@ grep -q "<release version=\"$version\"" share/metainfo/fr.sarnik.Quorisel.metain
 taille=$(od -An -tx1 -j16 -N8 share/icons/hicolor/128x128/apps/fr.sarnik.Quorisel.png | tr -d ' \n')
 [ "$taille" = 0000008000000080 ] || echec "the PNG icon is not 128x128: $taille"
 gzip -dc share/man/man1/quorisel-list.1.gz | grep -q '^\.TH QUORISEL-LIST 1' || echec "manual page"
+gzip -dc share/man/man1/quorisel.1.gz | grep -q '^\.TH QUORISEL 1' || echec "quorisel's manual page"
+# The check mark of the pages: itself in UTF-8, a "v" on an ASCII terminal.
+if command -v groff >/dev/null; then
+    for page in quorisel quorisel-list; do
+        for appareil in utf8:✓ ascii:v; do
+            texte=$(gzip -dc "share/man/man1/$page.1.gz" | groff -man -ww -T"${appareil%%:*}" 2>&1) ||
+                echec "groff failed on $page.1"
+            case $texte in *warning*) echec "$page.1 on ${appareil%%:*}: $texte" ;; esac
+            printf '%s' "$texte" | grep -q "marked *${appareil#*:}" ||
+                echec "$page.1 on ${appareil%%:*} does not show the mark ${appareil#*:}"
+        done
+    done
+fi
 
 mv "$tmp/usr" "$tmp/ailleurs"
 ln -s "$tmp/ailleurs/bin/quorisel-list" "$tmp/lien"

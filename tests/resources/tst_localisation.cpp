@@ -25,6 +25,8 @@ private Q_SLOTS:
     void chaqueCleTraduite();
     void traducteurInstalleApres();
     void langueExplicite();
+    void traductionsDeQt_data();
+    void traductionsDeQt();
 };
 
 void TestLocalisation::francaisParDefaut_data()
@@ -87,14 +89,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 80);
+    QCOMPARE(table.size(), 94);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 76);
+    QCOMPARE(cles.size(), 90);
 }
 
 void TestLocalisation::marqueurs_data()
@@ -273,6 +275,33 @@ void TestLocalisation::langueExplicite()
     QCOMPARE(Pref_CarnetSysteme(QStringLiteral("en")), QStringLiteral("System address book"));
     QCOMPARE(Pref_CarnetSysteme(QStringLiteral("nl")), QStringLiteral("Adresboek van het systeem"));
     QCOMPARE(Menu_Fichier(), QStringLiteral("Fichier"));
+}
+
+// Qt's own dialogs (file dialogs, Yes/No) speak the interface's language.
+void TestLocalisation::traductionsDeQt_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("annuler");
+    QTest::addColumn<QString>("oui");
+    QTest::newRow("fr") << QStringLiteral("fr_FR") << QStringLiteral("Annuler") << QStringLiteral("&Oui");
+    QTest::newRow("nl") << QStringLiteral("nl_BE") << QStringLiteral("Annuleren") << QStringLiteral("&Ja");
+    QTest::newRow("en") << QStringLiteral("en_GB") << QStringLiteral("Cancel") << QStringLiteral("&Yes");
+}
+
+void TestLocalisation::traductionsDeQt()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, annuler);
+    QFETCH(QString, oui);
+    const bool installee = InstallerTraductionQt(QLocale(langue));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), oui);
+    for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    // English is Qt's own language: a file for it may or may not be there.
+    QVERIFY(installee || langue.startsWith(u"en"));
 }
 
 QTEST_GUILESS_MAIN(TestLocalisation)

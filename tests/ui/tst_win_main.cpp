@@ -239,6 +239,7 @@ private Q_SLOTS:
     void exportPropositions_data();
     void exportPropositions();
     void exportRemplacementImpossible();
+    void exportCalendrier();
     void exportEcritureEchouee();
     void adresseEmail_data();
     void adresseEmail();
@@ -618,6 +619,8 @@ void TestWinMain::exportPropositions_data()
                                           << "Exports" << "Liste.txt" << ".txt";
     QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << "Exports"
                                 << "Liste.csv" << ".csv";
+    QTest::newRow("dernier en calendrier") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << "Exports"
+                                           << "Liste.ics" << ".ics";
     QTest::newRow("nom décomposé") << QByteArray(":Exports:E\xcc\x81te\xcc\x81.txt") << "Exports/E\u0301te\u0301.txt"
                                    << "Exports" << "\u00c9t\u00e9.txt" << ".txt";
 }
@@ -642,9 +645,31 @@ void TestWinMain::exportPropositions()
     QVERIFY(d.enregistrer);
     QCOMPARE(QDir(d.dossier).canonicalPath(), QDir(maison.home() + "/" + dossier).canonicalPath());
     QCOMPARE(d.nomPropose, nom);
-    QCOMPARE(d.extensions, QStringList{type});
+    // The calendar is offered beside the text types, first after a calendar.
+    QCOMPARE(d.extensions, type == u".ics" ? QStringList{Localisation::Txt_FiltreIcs(), ".txt"}
+                                           : QStringList{type, Localisation::Txt_FiltreIcs()});
     QCOMPARE(d.invite, Localisation::Txt_SelectDossSauv());
     if (!fichier.isEmpty()) QCOMPARE(Lire(maison.home() + "/" + fichier), QByteArray("ancien"));
+}
+
+void TestWinMain::exportCalendrier()
+{
+    // A name ending in .ics: an iCalendar file in UTF-8 whatever the
+    // encoding menu says, one event per row.
+    Maison maison(Prefs(Hier));
+    Lancement l;
+    LancerEtAttendre(l);
+    QVERIFY(l.w->liste().rowCount() > 0);
+    auto* menu = l.c<QComboBox>("PopupEncodSrc");
+    menu->setCurrentIndex(menu->findText("MacRoman"));
+    FichiersRecorder dialogue(maison.home() + "/agenda.ICS");
+    l.c<QPushButton>("PushButtExpList")->click();
+    const QByteArray ecrit = Lire(dialogue.reponse);
+    QVERIFY(ecrit.startsWith("BEGIN:VCALENDAR\r\n"));
+    QVERIFY(ecrit.endsWith("END:VCALENDAR\r\n"));
+    QCOMPARE(ecrit.count("BEGIN:VEVENT"), l.w->liste().rowCount());
+    QCOMPARE(QString::fromUtf8(ecrit).toUtf8(), ecrit);
+    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(dialogue.reponse, true));
 }
 
 void TestWinMain::exportRemplacementImpossible()

@@ -5,6 +5,7 @@
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "engine/addressbook/reveler_contact.h"
+#include "engine/search/champs_ligne.h"
 #include "engine/search/texte_evenement.h"
 #include "application/parametres_recherche.h"
 #include "resources/localisation.h"
@@ -15,60 +16,15 @@
 
 #include <utility>
 
-namespace
-{
-
-// The part "First Last <address>" of a row's text: from the first character
-// after its first no-break space through the ">" closing the first "<" after
-// it; "" unless a name comes before "<" and at least five characters between
-// "<" and ">".
-QString Destinataire(const QString& t)
-{
-    const qsizetype g = t.indexOf(QChar(0x00A0)) + 1;
-    const qsizetype h = g > 0 && g < t.size() ? t.indexOf(u'<', g) : -1;
-    const qsizetype k = h >= 0 ? t.indexOf(u'>', h) : -1;
-    if (!(g < h && h + 5 < k)) return {};
-    return t.mid(g, k - g + 1).replace(QChar(0x00A0), u' ');
-}
-
-// Where a contact row's name ends: at its address, telephone or age.
-bool FinDuNom(const QString& champ)
-{
-    return champ.isEmpty() || champ.front() == u'<' || champ.front() == u'+' ||
-           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire;
-}
-
-// A contact row's name and address. Its fields: the date, the name, the
-// company when shown (which cannot be told from the name), "<address>", the
-// telephone and the age.
-std::pair<QString, QString> NomEtAdresse(const QString& t)
-{
-    const QStringList champs = t.split(EspaceInsec);
-    qsizetype i = 1;
-    while (i < champs.size() && !FinDuNom(champs[i]))
-        ++i;
-    const QString nom = champs.mid(1, i - 1).join(u' ');
-    if (i == champs.size() || !champs[i].startsWith(u'<') || !champs[i].endsWith(u'>'))
-        return {nom, {}};
-    return {nom, champs[i].sliced(1).chopped(1)};
-}
-
-} // namespace
-
 QUrl WinMain::AdresseEmail(const QString& texteLigne)
 {
-    const QString a = Destinataire(texteLigne);
-    if (a.isEmpty()) return {};
-    return QUrl(QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(a)) +
-                    QStringLiteral("?Subject=") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(Localisation::Txt_BonAnniv())),
-                QUrl::StrictMode);
+    return AdresseVoeux(texteLigne);
 }
 
 QStringList WinMain::ArgumentsRevelation(const QString& id, const QString& texteLigne)
 {
-    const auto [nom, adresse] = NomEtAdresse(texteLigne);
-    return RevelerContact::Arguments(id, adresse, nom);
+    const ChampsContact c = LireChampsContact(texteLigne);
+    return RevelerContact::Arguments(id, c.adresse, c.nom);
 }
 
 void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)

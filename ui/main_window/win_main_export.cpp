@@ -1,5 +1,5 @@
 // The list export: the text the command-line tool writes for the same list,
-// in the encoding of the menu, to the file the save dialog gives, with the
+// in the encoding of the menu, or a calendar (.ics), to the file the save dialog gives, with the
 // proposal of the last export's folder, name and type.
 #include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
@@ -8,6 +8,8 @@
 #include "common/files/element.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
+#include "common/horloge.h"
+#include "engine/search/calendrier.h"
 #include "engine/search/export_liste.h"
 #include "resources/localisation.h"
 #include "ui/main_window/win_main.h"
@@ -23,6 +25,7 @@ namespace
 
 const QString ExtTxt = QStringLiteral(".txt");
 const QString ExtCsv = QStringLiteral(".csv");
+const QString ExtIcs = QStringLiteral(".ics");
 
 struct Proposition {
     QString depart; // the last export, or "" for the dialog's default folder
@@ -40,6 +43,12 @@ Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool 
         ext = Fncts::Extension_f(derniere).normalized(QString::NormalizationForm_C);
         base = nom.left(nom.size() - Fncts::Extension_f(derniere).size()).normalized(QString::NormalizationForm_C);
         p.depart = QFileInfo(derniere).absolutePath();
+    }
+    if (ext.compare(ExtIcs, Qt::CaseInsensitive) == 0) {
+        // A calendar has no separator to swap.
+        p.extType = ExtIcs;
+        p.nom = base + ExtIcs;
+        return p;
     }
     ext = ext.compare(ExtCsv, Qt::CaseInsensitive) == 0 ? ExtCsv : ExtTxt;
     p.extType = ext;
@@ -64,16 +73,23 @@ void WinMain::ActExpList()
     }
     const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
                                    m.testFlag(Qt::ShiftModifier));
-    const QString choisi = Fncts::MyDialogSave(p.depart,
-                                               Localisation::Txt_SelectDossSauv(), {p.extType}, p.nom, this);
+    const QStringList types = p.extType == ExtIcs
+                                  ? QStringList{Localisation::Txt_FiltreIcs(), ExtTxt}
+                                  : QStringList{p.extType, Localisation::Txt_FiltreIcs()};
+    const QString choisi =
+        Fncts::MyDialogSave(p.depart, Localisation::Txt_SelectDossSauv(), types, p.nom, this);
     if (choisi.isEmpty()) return;
     EcrireExport(choisi);
 }
 
 void WinMain::EcrireExport(const QString& chemin)
 {
-    const QString texte = TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n");
-    const QByteArray octets = m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex())).encoder(texte);
+    // A calendar is UTF-8 whatever the menu says, as its format wants.
+    const QByteArray octets =
+        EstNomCalendrier(chemin)
+            ? TexteCalendrier(m_liste, Fncts::Maintenant())
+            : m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex()))
+                  .encoder(TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n"));
     // A temporary file renamed over the old one: a failed write leaves the
     // old file whole.
     switch (Fncts::EcrireFichierSur(chemin, octets)) {

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void entreeQuiNEstPasUnFichier_data();
     void entreeQuiNEstPasUnFichier();
     void cheminRelatifRefuse();
+    void seulementPrevenir();
 
 private:
     static QString Lancer(const QString& programme, QStringView action)
@@ -68,6 +69,19 @@ void TstLoginItems::creerInterrogerEffacer()
     Lancer(programme, LoginItems::Effacer);
     QVERIFY(!QFile::exists(entree));
     QCOMPARE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
+}
+
+// The login mode that only notifies: the same entry, with --notify after the path.
+void TstLoginItems::seulementPrevenir()
+{
+    TestSupport::TempHome home;
+    const QString entree = home.configHome() + u"/autostart/fr.sarnik.Quorisel.desktop"_qs;
+    QCOMPARE(Lancer(u"/opt/a b/quorisel"_qs, LoginItems::CreerRappel), u"Ok"_qs);
+    QFile fichier(entree);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
+    QVERIFY2(lignes.contains(u"Exec=\"/opt/a b/quorisel\" --notify"_qs), qPrintable(lignes.join(u'\n')));
+    QCOMPARE(Lancer(u"/opt/a b/quorisel"_qs, LoginItems::Interroger), u"1"_qs);
 }
 
 // An entry the desktop hides counts as absent; removing an absent entry is fine.

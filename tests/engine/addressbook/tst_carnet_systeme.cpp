@@ -174,7 +174,17 @@ void TstCarnetSysteme::sansBusNiModule()
     }
     QCOMPARE(Lire(C::SiActif, QString()).avertissements, QStringList());
     QCOMPARE(Lire(C::Toujours, QString()).avertissements,
-             QStringList("the system address book cannot be read: its module is not installed"));
+             QStringList("the system address book cannot be read: Quorisel's support for it is "
+                         "not installed (package quorisel-eds)"));
+    {
+        // No activation file of the service in the data folders: a plain word.
+        const Environnement donnees("XDG_DATA_DIRS"), maison("XDG_DATA_HOME");
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
+        QCOMPARE(Lire(C::Toujours).avertissements,
+                 QStringList("the system address book cannot be read: the desktop's address-book "
+                             "service is not installed (package evolution-data-server)"));
+    }
     const QStringList sansModule = Lire(C::Toujours, m_dir.path()).avertissements;
     QCOMPARE(sansModule.size(), 1);
     QVERIFY2(sansModule[0].startsWith(

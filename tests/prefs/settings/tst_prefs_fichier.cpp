@@ -53,6 +53,8 @@ QString Valeur(const Charge& c, const QString& champ)
     if (champ == u"derniereDate") return DateVersTexte(c.r.DerniereDate);
     if (champ == u"dateDerLaunch") return DateVersTexte(c.r.DateDerLaunch);
     if (champ == u"carnet") return c.r.CarnetAdresses.join(u'|');
+    if (champ == u"rappelAvance") return QString::number(c.r.RappelAvance);
+    if (champ == u"rappelConnexion") return Booleen(c.r.RappelConnexion);
     if (champ == u"gardes")
         return c.g.EvnmtImp.join(u'|') + u'/' + QString::number(c.g.EvDatImp.size()) + u'/' +
                c.g.EvIDpersImp.join(u'|');
@@ -143,6 +145,11 @@ void TestPrefsFichier::casLimites_data()
     ligne("encodage -3", "Encodage Source :@: -3\n", "encodage", "0 rejected: -3");
     ligne("format date 6", "Format Date :@: 6\n", "formatDate", "5");
     ligne("format date 2", "Format Date :@: 2\n", "formatDate", "2");
+    ligne("rappel absent", "Volume Sonore :@: 10\n", "rappelAvance", "1");
+    ligne("rappel 3", "Rappel Avance :@: 3\n", "rappelAvance", "3");
+    ligne("rappel négatif", "Rappel Avance :@: -2\n", "rappelAvance", "0");
+    ligne("rappel 400", "Rappel Avance :@: 400\n", "rappelAvance", "189");
+    ligne("connexion absente", "Volume Sonore :@: 10\n", "rappelConnexion", "false");
     ligne("clé et True sans casse", "auto check update :@: TRUE\n", "autoCheck", "true");
     ligne("booléen autre texte", "Auto Check Update :@: yes\n", "autoCheck", "false");
     ligne("booléen vide", "Auto Check Update :@: \n", "autoCheck", "false");
@@ -262,6 +269,8 @@ void TestPrefsFichier::allerRetour()
     r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
     r.CarnetAdresses = {MaisonColon() + QStringLiteral(":.contacts:"), MotCarnetSysteme.toString(),
                         QStringLiteral("Data:Carnet:")};
+    r.RappelAvance = 5;
+    r.RappelConnexion = true;
     EtatFenetre f;
     f.SliderTolerInf = -30;
     f.SliderTolerSup = 60;
@@ -309,6 +318,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(Fncts::GetFitemAbsPath(c.r.FichTxtPath, true), evenements);
     QCOMPARE(c.r.FichExpPath, r.FichExpPath);
     QCOMPARE(c.r.CarnetAdresses, r.CarnetAdresses);
+    QCOMPARE(c.r.RappelAvance, 5);
+    QCOMPARE(c.r.RappelConnexion, true);
     QCOMPARE(c.r.AutoCheckUpdt, true);
     QCOMPARE(c.r.DejaDonne, true);
     QCOMPARE(c.r.AffCompagny, true);

@@ -1,6 +1,7 @@
 // The Preferences window on real widgets: what OK applies and Cancel leaves,
 // the login item's script runs, the refused close, the placement, the font
 // preview and the address-book locations.
+#include "common/bureau/minuteur_quotidien.h"
 #include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
 #include "engine/types/contact.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +61,10 @@ private Q_SLOTS:
     void carnetsDAdresses();
     void carnetDuSysteme_data();
     void carnetDuSysteme();
+    void rappels_data();
+    void rappels();
+    void rappelQuotidienRetire();
+    void sansGestionnaireDeServices();
 
 private:
     WinPrefs* Ouvrir();
@@ -76,6 +83,8 @@ private:
     Reglages m_reglages;
     QString m_reponseRequete;
     QList<Appel> m_appels;
+    QStringList m_systemctl; // the calls, never the real one
+    QString m_etatGestionnaire;
     QList<PoliceListe> m_apercus;
     QFont m_policeListe;
 };
@@ -97,6 +106,13 @@ void TstWinPrefs::init()
     m_policeListe = QFont(u"DejaVu Sans"_qs, 11);
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 60, 700, 640);
+    m_systemctl.clear();
+    m_etatGestionnaire = u"running"_qs;
+    MinuteurQuotidien::SetSystemctl([this](const QStringList& a, QString& sortie) {
+        m_systemctl.append(a.join(u' '));
+        sortie = m_etatGestionnaire;
+        return 0;
+    });
 }
 
 void TstWinPrefs::cleanup()
@@ -104,6 +120,7 @@ void TstWinPrefs::cleanup()
     m_prefs.reset();
     m_main.reset();
     LoginItems::SetExecuteur({});
+    MinuteurQuotidien::SetSystemctl({});
     SetChoixCarnet({});
     m_home.reset();
 }
@@ -386,6 +403,77 @@ void TstWinPrefs::carnetDuSysteme()
     Cliquer("PushButtOk");
     apres.removeAt(ligne);
     QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
+}
+
+// The reminders' rows: the login mode rewrites the login item, the lead is
+// kept, the daily time becomes a systemd timer; Cancel leaves all as it was.
+void TstWinPrefs::rappels_data()
+{
+    QTest::addColumn<QString>("reponse"); // the login item's query
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("sans élément de connexion") << u"-1"_qs << true << QStringList{QString()};
+    QTest::newRow("élément réécrit") << u"1"_qs << true << QStringList{QString(), u"Le_Creer_Rappel"_qs};
+    QTest::newRow("Annuler") << u"1"_qs << false << QStringList{QString()};
+}
+
+void TstWinPrefs::rappels()
+{
+    QFETCH(QString, reponse);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, actions);
+    m_reponseRequete = reponse;
+    m_reglages.RappelAvance = 2;
+    Ouvrir();
+    auto* connexion = Ctrl<QComboBox>("PopupConnexion");
+    QCOMPARE(connexion->count(), 2);
+    QCOMPARE(connexion->currentIndex(), 0);
+    QCOMPARE(Ctrl<QSpinBox>("SpinAvance")->value(), 2);
+    QVERIFY(Ctrl<QCheckBox>("CheckBoxQuotidien")->isEnabled());
+    QVERIFY(!Ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
+    QVERIFY(!Ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
+
+    connexion->setCurrentIndex(1);
+    Ctrl<QSpinBox>("SpinAvance")->setValue(4);
+    Cliquer("CheckBoxQuotidien");
+    QVERIFY(Ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
+    Ctrl<QTimeEdit>("HeureQuotidien")->setTime(QTime(7, 30));
+    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+
+    QStringList faites;
+    for (const Appel& appel : m_appels)
+        faites << appel.action;
+    QCOMPARE(faites, actions);
+    QCOMPARE(m_reglages.RappelAvance, ok ? 4 : 2);
+    QCOMPARE(m_reglages.RappelConnexion, ok);
+    QCOMPARE(MinuteurQuotidien::Heure().value_or(QTime()), ok ? QTime(7, 30) : QTime());
+    QCOMPARE(MinuteurQuotidien::DossierUnites(), m_home->configHome() + u"/systemd/user"_qs);
+    QCOMPARE(m_systemctl.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs), ok);
+}
+
+void TstWinPrefs::rappelQuotidienRetire()
+{
+    QString erreur;
+    QVERIFY(MinuteurQuotidien::Activer(QTime(21, 15), u"/usr/bin/quorisel"_qs, erreur));
+    Ouvrir();
+    QVERIFY(Ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
+    QCOMPARE(Ctrl<QTimeEdit>("HeureQuotidien")->time(), QTime(21, 15));
+    m_systemctl.clear();
+    Cliquer("CheckBoxQuotidien");
+    Cliquer("PushButtOk");
+    QVERIFY(!MinuteurQuotidien::Heure());
+    QVERIFY(m_systemctl.contains(u"disable --now fr.sarnik.Quorisel-notify.timer"_qs));
+}
+
+void TstWinPrefs::sansGestionnaireDeServices()
+{
+    m_etatGestionnaire = u"offline"_qs;
+    Ouvrir();
+    auto* quotidien = Ctrl<QCheckBox>("CheckBoxQuotidien");
+    QVERIFY(!quotidien->isEnabled());
+    QCOMPARE(quotidien->toolTip(), Localisation::Pref_QuotidienIndispo_HT());
+    Cliquer("PushButtOk");
+    QCOMPARE(m_systemctl, QStringList{u"is-system-running"_qs});
 }
 
 QTEST_MAIN(TstWinPrefs)

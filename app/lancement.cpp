@@ -1,0 +1,104 @@
+#include "app/lancement.h"
+
+#include "about/update/ouvrir_url.h"
+#include "cli/run_cli.h"
+#include "common/gui/blocage_ui.h"
+#include "resources/localisation.h"
+#include "ui/main_window/win_main.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+Lancement::Services Lancement::ServicesDuProgramme()
+{
+    Services s;
+    s.fenetre = []() -> std::unique_ptr<QWidget> {
+        auto fenetre = std::make_unique<WinMain>(WinMain::ServicesDuProgramme());
+        fenetre->Event_Opening();
+        return fenetre;
+    };
+    s.ouvrirUrl = [](const QUrl& url) { Fncts::OuvrirUrl(url); };
+    // Also before the event loop runs: it ends it as soon as it starts.
+    s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    s.chercher = [] {
+        // The run quorisel-list makes: the place to move with the run component.
+        OptionsListe o;
+        o.notifier = true;
+        RunRecherche run;
+        int avance = 0;
+        const auto signaler = [](const QString& m) {
+            std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(m));
+        };
+        return ExecuterListe(o, run, avance, signaler) ? RappelDe(run.liste, avance) : Rappel{};
+    };
+    return s;
+}
+
+Lancement::Lancement(ClientNotifications& notifications, Services services, QObject* parent)
+    : QObject(parent), m_notifications(notifications), m_services(std::move(services))
+{
+    connect(&m_notifications, &ClientNotifications::actionChoisie, this, &Lancement::SurAction);
+    connect(&m_notifications, &ClientNotifications::fermee, this,
+            [this](uint id, uint) { SurFermeture(id); });
+}
+
+Lancement::~Lancement() = default;
+
+void Lancement::Traiter(const QStringList& arguments)
+{
+    if (arguments.contains(OptionNotifier))
+        Notifier();
+    else
+        OuvrirFenetre();
+}
+
+void Lancement::OuvrirFenetre()
+{
+    if (m_fenetre) {
+        Fncts::AppliAuPplan(m_fenetre.get());
+        return;
+    }
+    m_fenetre = m_services.fenetre();
+}
+
+void Lancement::Notifier()
+{
+    const Rappel rappel = m_services.chercher();
+    if (rappel.nombre == 0) return FinirSansFenetre();
+    Notification n{rappel.resume, rappel.corps, {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}}, -1};
+    if (!rappel.voeux.isEmpty())
+        n.actions.append({QStringLiteral("souhaiter"), Localisation::Btn_Souhaiter()});
+    QString erreur;
+    m_notification = m_notifications.Envoyer(n, erreur);
+    m_voeux = rappel.voeux;
+    if (m_notification == 0) {
+        std::fprintf(stderr, "quorisel: no notification service on the session bus: %s\n",
+                     qUtf8Printable(erreur));
+        FinirSansFenetre();
+    }
+}
+
+void Lancement::SurAction(uint id, const QString& cle)
+{
+    if (id != m_notification || m_notification == 0) return;
+    if (cle == u"default") {
+        OuvrirFenetre();
+    } else if (cle == u"souhaiter" && !m_voeux.isEmpty()) {
+        m_services.ouvrirUrl(m_voeux);
+    }
+    // Some servers do not close a notification whose action was taken.
+    SurFermeture(id);
+}
+
+void Lancement::SurFermeture(uint id)
+{
+    if (id != m_notification) return;
+    m_notification = 0;
+    FinirSansFenetre();
+}
+
+void Lancement::FinirSansFenetre()
+{
+    if (!m_fenetre && m_notification == 0) m_services.quitter();
+}

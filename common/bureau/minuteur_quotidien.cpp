@@ -1,0 +1,170 @@
+#include "common/bureau/minuteur_quotidien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace MinuteurQuotidien
+{
+
+namespace
+{
+
+int LancerSystemctl(const QStringList& arguments, QString& sortie)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("systemctl"), QStringList{QStringLiteral("--user")} + arguments);
+    // A user manager answers at once; a hung bus must not freeze the window long.
+    if (!p.waitForFinished(5000)) {
+        p.kill();
+        p.waitForFinished();
+        sortie = p.errorString();
+        return -1;
+    }
+    sortie = QString::fromLocal8Bit(p.readAll()).trimmed();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+Systemctl& Courant()
+{
+    static Systemctl s = LancerSystemctl;
+    return s;
+}
+
+int Appeler(const QStringList& arguments, QString& sortie)
+{
+    return Courant()(arguments, sortie);
+}
+
+// A path as the program of ExecStart: in double quotes, with the
+// specifiers' "%" doubled ("$" is taken as written there). systemd refuses
+// a program whose path holds a quote or a backslash.
+QString MotCommande(QString chemin)
+{
+    return u'"' + chemin.replace(u'%', QStringLiteral("%%")) + u'"';
+}
+
+bool CheminAccepte(const QString& programme, QString& erreur)
+{
+    if (!programme.contains(u'"') && !programme.contains(u'\'') && !programme.contains(u'\\'))
+        return true;
+    erreur = programme + QStringLiteral(": systemd does not run a program whose path holds a "
+                                        "quote or a backslash");
+    return false;
+}
+
+bool EcrireFichier(const QString& chemin, const QString& texte, QString& erreur)
+{
+    QSaveFile f(chemin);
+    if (f.open(QIODevice::WriteOnly) && f.write(texte.toUtf8()) >= 0 && f.commit()) return true;
+    erreur = chemin + QStringLiteral(": ") + f.errorString();
+    return false;
+}
+
+QString Chemin(const QString& dossier, QStringView nom)
+{
+    return dossier + u'/' + nom.toString();
+}
+
+bool AppelReussi(const QStringList& arguments, QString& erreur)
+{
+    QString sortie;
+    const int statut = Appeler(arguments, sortie);
+    if (statut == 0) return true;
+    erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') +
+             (sortie.isEmpty() ? QString() : QStringLiteral(": ") + sortie);
+    return false;
+}
+
+} // namespace
+
+QString DossierUnites()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/systemd/user");
+}
+
+QString TexteMinuteur(QTime heure)
+{
+    return QStringLiteral("[Unit]\nDescription=Quorisel: daily reminder of birthdays and events\n\n"
+                          "[Timer]\nOnCalendar=*-*-* %1:00\nPersistent=true\n\n"
+                          "[Install]\nWantedBy=timers.target\n")
+        .arg(heure.toString(u"HH:mm"));
+}
+
+QString TexteService(const QString& programme)
+{
+    return QStringLiteral("[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
+                          "[Service]\nType=exec\nExecStart=%1 --notify\n")
+        .arg(MotCommande(programme));
+}
+
+std::optional<QTime> Heure(const QString& dossier)
+{
+    QFile f(Chemin(dossier, NomMinuteur));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    static const QRegularExpression motif(QStringLiteral("^OnCalendar=\\*-\\*-\\* (\\d\\d:\\d\\d):00$"),
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = motif.match(QString::fromUtf8(f.readAll()));
+    if (!m.hasMatch()) return std::nullopt;
+    const QTime heure = QTime::fromString(m.captured(1), u"HH:mm");
+    return heure.isValid() ? std::optional<QTime>(heure) : std::nullopt;
+}
+
+Systemctl SetSystemctl(Systemctl systemctl)
+{
+    Systemctl ancien = std::move(Courant());
+    Courant() = systemctl ? std::move(systemctl) : Systemctl(LancerSystemctl);
+    return ancien;
+}
+
+bool GestionnaireActif()
+{
+    QString etat;
+    Appeler({QStringLiteral("is-system-running")}, etat);
+    // "degraded" (a unit failed) and "starting" still run timers.
+    return etat == u"running" || etat == u"degraded" || etat == u"starting";
+}
+
+bool Activer(QTime heure, const QString& programme, QString& erreur, const QString& dossier)
+{
+    if (!CheminAccepte(programme, erreur)) return false;
+    if (!QDir().mkpath(dossier)) {
+        erreur = dossier + QStringLiteral(": cannot create the folder");
+        return false;
+    }
+    if (EcrireFichier(Chemin(dossier, NomService), TexteService(programme), erreur) &&
+        EcrireFichier(Chemin(dossier, NomMinuteur), TexteMinuteur(heure), erreur) &&
+        AppelReussi({QStringLiteral("daemon-reload")}, erreur) &&
+        // restart: a changed time takes effect at once.
+        AppelReussi({QStringLiteral("enable"), NomMinuteur.toString()}, erreur) &&
+        AppelReussi({QStringLiteral("restart"), NomMinuteur.toString()}, erreur))
+        return true;
+    // Units that do not run would show the reminder as set.
+    QString ignore;
+    Retirer(ignore, dossier);
+    return false;
+}
+
+bool Retirer(QString& erreur, const QString& dossier)
+{
+    if (!QFile::exists(Chemin(dossier, NomMinuteur))) return true;
+    // A manager that is gone cannot run the timer any more: the files go all the same.
+    QString ignore;
+    AppelReussi({QStringLiteral("disable"), QStringLiteral("--now"), NomMinuteur.toString()}, ignore);
+    for (QStringView nom : {NomMinuteur, NomService}) {
+        QFile f(Chemin(dossier, nom));
+        if (f.exists() && !f.remove()) {
+            erreur = f.fileName() + QStringLiteral(": ") + f.errorString();
+            return false;
+        }
+    }
+    AppelReussi({QStringLiteral("daemon-reload")}, ignore);
+    return true;
+}
+
+} // namespace MinuteurQuotidien

@@ -1,0 +1,43 @@
+#pragma once
+// The daily reminder for people who never log out: a systemd user timer and
+// its service, which run "quorisel --notify" every day at a chosen time and,
+// with Persistent=true, at the next start after a missed time.
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <functional>
+#include <optional>
+
+namespace MinuteurQuotidien
+{
+
+inline constexpr QStringView NomMinuteur = u"fr.sarnik.Quorisel-notify.timer";
+inline constexpr QStringView NomService = u"fr.sarnik.Quorisel-notify.service";
+
+// $XDG_CONFIG_HOME/systemd/user (~/.config by default).
+QString DossierUnites();
+
+QString TexteMinuteur(QTime heure);
+// `programme`: the absolute path of quorisel.
+QString TexteService(const QString& programme);
+
+// The time of the timer written in `dossier`, none when there is none.
+std::optional<QTime> Heure(const QString& dossier = DossierUnites());
+
+// Runs `systemctl --user` with `arguments`: its exit status, -1 when it
+// could not run; `sortie` gets what it printed.
+using Systemctl = std::function<int(const QStringList& arguments, QString& sortie)>;
+// Seam for the tests: an empty function restores the real systemctl.
+Systemctl SetSystemctl(Systemctl systemctl);
+
+// A user manager runs for this session: the timer can work.
+bool GestionnaireActif();
+
+// Writes both units and enables the timer; false with `erreur` set.
+bool Activer(QTime heure, const QString& programme, QString& erreur,
+             const QString& dossier = DossierUnites());
+// Stops and disables the timer, then removes both units.
+bool Retirer(QString& erreur, const QString& dossier = DossierUnites());
+
+} // namespace MinuteurQuotidien

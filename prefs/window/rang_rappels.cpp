@@ -1,0 +1,77 @@
+#include "prefs/window/rang_rappels.h"
+
+#include "common/alerte.h"
+#include "common/bureau/minuteur_quotidien.h"
+#include "common/fncts_text.h"
+#include "resources/localisation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTimeEdit>
+
+RangRappels::RangRappels(QWidget* parent)
+    : QWidget(parent), m_connexion(new QComboBox(this)), m_avance(new QSpinBox(this)),
+      m_quotidien(new QCheckBox(Localisation::Pref_ChBoxQuotidien(), this)),
+      m_heure(new QTimeEdit(QTime(9, 0), this))
+{
+    m_connexion->setObjectName(u"PopupConnexion"_qs);
+    m_connexion->addItems(Localisation::Pref_PopConnexion().split(u'\r'));
+    m_avance->setObjectName(u"SpinAvance"_qs);
+    m_avance->setRange(0, RappelAvanceMax);
+    m_quotidien->setObjectName(u"CheckBoxQuotidien"_qs);
+    m_heure->setObjectName(u"HeureQuotidien"_qs);
+    m_heure->setDisplayFormat(u"HH:mm"_qs);
+    m_heure->setEnabled(false);
+    connect(m_quotidien, &QCheckBox::toggled, m_heure, &QWidget::setEnabled);
+
+    auto* formulaire = new QFormLayout(this);
+    formulaire->setContentsMargins(0, 0, 0, 0);
+    auto* connexion = new QLabel(Localisation::Pref_StTextConnexion(), this);
+    connexion->setBuddy(m_connexion);
+    formulaire->addRow(connexion, m_connexion);
+    auto* avance = new QLabel(Localisation::Pref_StTextAvance(), this);
+    avance->setBuddy(m_avance);
+    formulaire->addRow(avance, m_avance);
+    auto* quotidien = new QHBoxLayout;
+    quotidien->addWidget(m_quotidien);
+    quotidien->addWidget(m_heure);
+    quotidien->addStretch();
+    formulaire->addRow(quotidien);
+}
+
+void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, bool disponible)
+{
+    m_connexion->setCurrentIndex(r.RappelConnexion ? 1 : 0);
+    m_avance->setValue(r.RappelAvance);
+    m_quotidienInitial = quotidien;
+    m_quotidien->setChecked(quotidien.has_value());
+    if (quotidien) m_heure->setTime(*quotidien);
+    // A timer already there can still be removed.
+    m_quotidien->setEnabled(disponible || quotidien);
+    m_quotidien->setToolTip(disponible ? QString() : Localisation::Pref_QuotidienIndispo_HT());
+}
+
+bool RangRappels::seulementPrevenir() const
+{
+    return m_connexion->currentIndex() == 1;
+}
+
+bool RangRappels::appliquer(Reglages& r, const QString& programme)
+{
+    r.RappelConnexion = seulementPrevenir();
+    r.RappelAvance = m_avance->value();
+    const std::optional<QTime> voulu =
+        m_quotidien->isChecked() ? std::optional<QTime>(m_heure->time()) : std::nullopt;
+    if (voulu == m_quotidienInitial) return true;
+    QString erreur;
+    const bool ok = voulu ? MinuteurQuotidien::Activer(*voulu, programme, erreur)
+                          : MinuteurQuotidien::Retirer(erreur);
+    if (!ok)
+        Fncts::AlerteSimple(
+            {Localisation::Txt_QuotidienEchec().replace(Fncts::MarqueurValeur.toString(), erreur)});
+    return ok;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The reminders' rows of the Preferences: what the login item does (open the
+// window or only notify), the lead in days, and the daily reminder at a
+// chosen time, a systemd user timer, offered only where a user manager runs.
+#include "prefs/settings/reglages.h"
+
+#include <QTime>
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QTimeEdit;
+
+class RangRappels : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RangRappels(QWidget* parent = nullptr);
+
+    // The settings' values, and the timer as it stands: its time, none when
+    // there is none; `disponible` false disables the daily row.
+    void definir(const Reglages& r, std::optional<QTime> quotidien, bool disponible);
+
+    bool seulementPrevenir() const;
+    // The lead and the login mode into `r`; the timer written, changed or
+    // removed when it changed. False when the timer could not be set (told).
+    bool appliquer(Reglages& r, const QString& programme);
+
+private:
+    QComboBox* m_connexion;
+    QSpinBox* m_avance;
+    QCheckBox* m_quotidien;
+    QTimeEdit* m_heure;
+    std::optional<QTime> m_quotidienInitial;
+};

@@ -1,0 +1,173 @@
+// The daily reminder's systemd user units: written as systemd reads them,
+// enabled and removed through systemctl, which the tests answer (the
+// developer's own session is never touched).
+#include "common/bureau/minuteur_quotidien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace M = MinuteurQuotidien;
+
+namespace
+{
+
+// Records the calls to systemctl and answers them.
+struct FauxSystemctl {
+    FauxSystemctl()
+    {
+        M::SetSystemctl([this](const QStringList& a, QString& sortie) {
+            appels.append(a.join(u' '));
+            sortie = reponse;
+            return a.value(0) == echoue ? 1 : statut;
+        });
+    }
+    ~FauxSystemctl() { M::SetSystemctl({}); }
+    QStringList appels;
+    QString reponse;
+    int statut = 0;
+    QString echoue; // the command that fails
+};
+
+QString Lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+class TstMinuteurQuotidien : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void unitesLuesParSystemd_data();
+    void unitesLuesParSystemd();
+    void activerPuisRetirer();
+    void echecDeSystemctl();
+    void gestionnaire_data();
+    void gestionnaire();
+};
+
+void TstMinuteurQuotidien::unitesLuesParSystemd_data()
+{
+    QTest::addColumn<QString>("dossierProgramme");
+    QTest::addColumn<QTime>("heure");
+    QTest::newRow("simple") << u"bin"_qs << QTime(9, 0);
+    QTest::newRow("espace, % et $") << u"mes programmes 100% $HOME é"_qs << QTime(23, 59);
+}
+
+void TstMinuteurQuotidien::unitesLuesParSystemd()
+{
+    QFETCH(QString, dossierProgramme);
+    QFETCH(QTime, heure);
+    const QString analyse = QStandardPaths::findExecutable(u"systemd-analyze"_qs);
+    if (analyse.isEmpty()) QSKIP("systemd-analyze is not installed");
+    QTemporaryDir dossier;
+    // systemd checks that the program exists and can run.
+    const QString programme = dossier.filePath(dossierProgramme + u"/quorisel"_qs);
+    QVERIFY(QDir().mkpath(QFileInfo(programme).path()));
+    QVERIFY(QFile::link(QStandardPaths::findExecutable(u"true"_qs), programme));
+    FauxSystemctl systemctl;
+    QString erreur;
+    QVERIFY2(M::Activer(heure, programme, erreur, dossier.filePath(u"unites"_qs)), qPrintable(erreur));
+    const QString minuteur = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.timer"_qs);
+    const QString service = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.service"_qs);
+    QVERIFY(Lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") + u":00\n"_qs));
+    QVERIFY(Lire(minuteur).contains(u"\nPersistent=true\n"_qs));
+
+    // A runtime folder of its own: the user mode of systemd-analyze wants one.
+    QTemporaryDir execution;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_RUNTIME_DIR"_qs, execution.path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(analyse, {u"--user"_qs, u"verify"_qs, u"--man=no"_qs, minuteur, service});
+    QVERIFY(p.waitForFinished(30000));
+    const QString sortie = QString::fromLocal8Bit(p.readAll());
+    // A warning leaves the status at 0: nothing may be said at all.
+    QVERIFY2(p.exitCode() == 0 && sortie.isEmpty(), qPrintable(sortie));
+}
+
+void TstMinuteurQuotidien::activerPuisRetirer()
+{
+    QTemporaryDir dossier;
+    FauxSystemctl systemctl;
+    QString erreur;
+    QVERIFY(!M::Heure(dossier.path()));
+    QVERIFY(M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QCOMPARE(M::Heure(dossier.path()).value_or(QTime()), QTime(7, 45));
+    QCOMPARE(Lire(dossier.filePath(u"fr.sarnik.Quorisel-notify.service"_qs)),
+             u"[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
+             "[Service]\nType=exec\nExecStart=\"/usr/bin/quorisel\" --notify\n"_qs);
+    QCOMPARE(systemctl.appels, (QStringList{u"daemon-reload"_qs,
+                                            u"enable fr.sarnik.Quorisel-notify.timer"_qs,
+                                            u"restart fr.sarnik.Quorisel-notify.timer"_qs}));
+    systemctl.appels.clear();
+    QVERIFY(M::Retirer(erreur, dossier.path()));
+    QCOMPARE(systemctl.appels, (QStringList{u"disable --now fr.sarnik.Quorisel-notify.timer"_qs,
+                                            u"daemon-reload"_qs}));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!M::Heure(dossier.path()));
+    // Nothing to remove: systemctl is left alone.
+    systemctl.appels.clear();
+    QVERIFY(M::Retirer(erreur, dossier.path()));
+    QCOMPARE(systemctl.appels, QStringList());
+}
+
+void TstMinuteurQuotidien::echecDeSystemctl()
+{
+    QTemporaryDir dossier;
+    FauxSystemctl systemctl;
+    systemctl.echoue = u"enable"_qs;
+    systemctl.reponse = u"Failed to connect to bus"_qs;
+    QString erreur;
+    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QCOMPARE(erreur, u"systemctl --user enable fr.sarnik.Quorisel-notify.timer: Failed to connect to bus"_qs);
+    QVERIFY(!M::Heure(dossier.path())); // nothing left that would look set
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
+    // A path systemd would refuse: said before anything is written.
+    systemctl.appels.clear();
+    QVERIFY(!M::Activer(QTime(7, 45), u"/opt/l'appli/quorisel"_qs, erreur, dossier.path()));
+    QVERIFY2(erreur.contains(u"quote or a backslash"_qs), qPrintable(erreur));
+    QCOMPARE(systemctl.appels, QStringList());
+    QVERIFY(!M::Heure(dossier.path()));
+    // A folder that cannot be made.
+    QFile bouchon(dossier.filePath(u"fichier"_qs));
+    QVERIFY(bouchon.open(QIODevice::WriteOnly));
+    bouchon.close();
+    erreur.clear();
+    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
+    QVERIFY2(erreur.startsWith(bouchon.fileName()), qPrintable(erreur));
+}
+
+void TstMinuteurQuotidien::gestionnaire_data()
+{
+    QTest::addColumn<QString>("etat");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<bool>("actif");
+    QTest::newRow("running") << u"running"_qs << 0 << true;
+    QTest::newRow("degraded") << u"degraded"_qs << 1 << true;
+    QTest::newRow("offline") << u"offline"_qs << 1 << false;
+    QTest::newRow("sans bus") << u"Failed to connect to bus: No medium found"_qs << 1 << false;
+    QTest::newRow("sans systemctl") << QString() << -1 << false;
+}
+
+void TstMinuteurQuotidien::gestionnaire()
+{
+    QFETCH(QString, etat);
+    QFETCH(int, statut);
+    QFETCH(bool, actif);
+    FauxSystemctl systemctl;
+    systemctl.reponse = etat;
+    systemctl.statut = statut;
+    QCOMPARE(M::GestionnaireActif(), actif);
+    QCOMPARE(systemctl.appels, QStringList{u"is-system-running"_qs});
+}
+
+QTEST_GUILESS_MAIN(TstMinuteurQuotidien)
+#include "tst_minuteur_quotidien.moc"

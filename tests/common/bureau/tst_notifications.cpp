@@ -1,0 +1,100 @@
+// The notification client against a stand-in service on a private bus.
+#include "common/bureau/notifications.h"
+#include "tests/support/notifications/serveur_notifications.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace
+{
+
+// The client on a connection of its own, as another program would be.
+QDBusConnection BusClient()
+{
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_qs);
+}
+
+Notification Exemple()
+{
+    Notification n;
+    n.resume = u"2 rappels : Marie"_qs;
+    n.corps = u"Aujourd'hui\u00A0: Marie <marie@exemple.fr> & co"_qs;
+    n.actions = {{u"default"_qs, u"Ouvrir"_qs}, {u"souhaiter"_qs, u"Souhaiter"_qs}};
+    return n;
+}
+
+} // namespace
+
+class TstNotifications : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void envoi_data();
+    void envoi();
+    void reponsesDuServeur();
+    void sansService();
+};
+
+void TstNotifications::envoi_data()
+{
+    QTest::addColumn<bool>("balises");
+    QTest::addColumn<QString>("corps");
+    QTest::newRow("texte seul") << false << u"Aujourd'hui\u00A0: Marie <marie@exemple.fr> & co"_qs;
+    QTest::newRow("balises") << true
+                             << u"Aujourd'hui\u00A0: Marie &lt;marie@exemple.fr&gt; &amp; co"_qs;
+}
+
+void TstNotifications::envoi()
+{
+    QFETCH(bool, balises);
+    QFETCH(QString, corps);
+    ServeurEnFond serveur(balises);
+    QVERIFY(serveur.enregistre());
+    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    QString erreur;
+    QCOMPARE(client.Envoyer(Exemple(), erreur), 1u);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(serveur.appels().size(), 1);
+    const AppelNotify a = serveur.appels().first();
+    QCOMPARE(a.application, u"Quorisel"_qs);
+    QCOMPARE(a.icone, u"fr.sarnik.Quorisel"_qs);
+    QCOMPARE(a.resume, u"2 rappels : Marie"_qs);
+    QCOMPARE(a.corps, corps);
+    QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir"_qs, u"souhaiter"_qs, u"Souhaiter"_qs}));
+    QCOMPARE(a.indications.value(u"desktop-entry"_qs).toString(), u"fr.sarnik.Quorisel"_qs);
+    QCOMPARE(a.expiration, -1);
+}
+
+void TstNotifications::reponsesDuServeur()
+{
+    ServeurEnFond serveur;
+    QVERIFY(serveur.enregistre());
+    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    QSignalSpy actions(&client, &ClientNotifications::actionChoisie);
+    QSignalSpy fermetures(&client, &ClientNotifications::fermee);
+    QString erreur;
+    const uint id = client.Envoyer(Exemple(), erreur);
+    QVERIFY(id != 0);
+    serveur.Agir(id, u"souhaiter"_qs);
+    QTRY_COMPARE(actions.size(), 1);
+    QCOMPARE(actions.first(), (QVariantList{id, u"souhaiter"_qs}));
+    serveur.Fermer(id, 1);
+    QTRY_COMPARE(fermetures.size(), 1);
+    QCOMPARE(fermetures.first(), (QVariantList{id, 1u}));
+}
+
+void TstNotifications::sansService()
+{
+    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    QString erreur;
+    QCOMPARE(client.Envoyer(Exemple(), erreur), 0u);
+    QVERIFY(!erreur.isEmpty());
+
+    ClientNotifications sansBus(QDBusConnection(u"aucun"_qs), u"Quorisel"_qs, u"x"_qs);
+    erreur.clear();
+    QCOMPARE(sansBus.Envoyer(Exemple(), erreur), 0u);
+    QVERIFY(!erreur.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstNotifications)
+#include "tst_notifications.moc"

@@ -1,0 +1,105 @@
+#include "tests/support/notifications/serveur_notifications.h"
+
+namespace
+{
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
+} // namespace
+
+ServeurNotifications::ServeurNotifications(bool balises, QObject* parent)
+    : QObject(parent), m_balises(balises)
+{
+}
+
+ServeurNotifications::~ServeurNotifications()
+{
+    if (!m_enregistre) return;
+    QDBusConnection::sessionBus().unregisterObject(Chemin);
+    QDBusConnection::sessionBus().unregisterService(Service);
+}
+
+bool ServeurNotifications::Enregistrer()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_enregistre = bus.registerObject(Chemin, this,
+                                      QDBusConnection::ExportAllSlots |
+                                          QDBusConnection::ExportAllSignals) &&
+                   bus.registerService(Service);
+    return m_enregistre;
+}
+
+uint ServeurNotifications::Notify(const QString& application, uint, const QString& icone,
+                                  const QString& resume, const QString& corps,
+                                  const QStringList& actions, const QVariantMap& indications,
+                                  int expiration)
+{
+    const uint id = uint(m_appels.size() + 1);
+    m_appels.append({application, icone, resume, corps, actions, indications, expiration, id});
+    Q_EMIT recue();
+    return id;
+}
+
+void ServeurNotifications::CloseNotification(uint id)
+{
+    Fermer(id, 3);
+}
+
+QStringList ServeurNotifications::GetCapabilities()
+{
+    QStringList c{QStringLiteral("actions"), QStringLiteral("body")};
+    if (m_balises) c << QStringLiteral("body-markup");
+    return c;
+}
+
+QString ServeurNotifications::GetServerInformation(QString& vendeur, QString& version,
+                                                   QString& specification)
+{
+    vendeur = QStringLiteral("tests");
+    version = QStringLiteral("1");
+    specification = QStringLiteral("1.2");
+    return QStringLiteral("stand-in");
+}
+
+void ServeurNotifications::Agir(uint id, const QString& cle)
+{
+    Q_EMIT ActionInvoked(id, cle);
+}
+
+void ServeurNotifications::Fermer(uint id, uint raison)
+{
+    Q_EMIT NotificationClosed(id, raison);
+}
+
+ServeurEnFond::ServeurEnFond(bool balises)
+{
+    m_contexte.moveToThread(&m_thread);
+    m_thread.start();
+    Sur([this, balises] {
+        m_serveur = std::make_unique<ServeurNotifications>(balises);
+        m_enregistre = m_serveur->Enregistrer();
+    });
+}
+
+ServeurEnFond::~ServeurEnFond()
+{
+    Sur([this] { m_serveur.reset(); });
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QList<AppelNotify> ServeurEnFond::appels()
+{
+    QList<AppelNotify> a;
+    Sur([&] { a = m_serveur->appels(); });
+    return a;
+}
+
+void ServeurEnFond::Agir(uint id, const QString& cle)
+{
+    Sur([&] { m_serveur->Agir(id, cle); });
+}
+
+void ServeurEnFond::Fermer(uint id, uint raison)
+{
+    Sur([&] { m_serveur->Fermer(id, raison); });
+}

@@ -1,0 +1,81 @@
+#pragma once
+// A stand-in for the desktop's notification service, for tests on a private
+// session bus: it records each Notify call and answers with ActionInvoked or
+// NotificationClosed when the test asks.
+#include <QDBusConnection>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QThread>
+#include <QVariantMap>
+
+#include <memory>
+
+struct AppelNotify {
+    QString application;
+    QString icone;
+    QString resume;
+    QString corps;
+    QStringList actions;
+    QVariantMap indications;
+    int expiration = 0;
+    uint id = 0;
+};
+
+class ServeurNotifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    // `balises`: whether it announces the "body-markup" capability.
+    explicit ServeurNotifications(bool balises = false, QObject* parent = nullptr);
+    ~ServeurNotifications() override;
+    // Takes the service's name on the session bus; false when it cannot.
+    bool Enregistrer();
+
+    const QList<AppelNotify>& appels() const { return m_appels; }
+    void Agir(uint id, const QString& cle);
+    void Fermer(uint id, uint raison = 2);
+
+public Q_SLOTS:
+    uint Notify(const QString& application, uint remplace, const QString& icone,
+                const QString& resume, const QString& corps, const QStringList& actions,
+                const QVariantMap& indications, int expiration);
+    void CloseNotification(uint id);
+    QStringList GetCapabilities();
+    QString GetServerInformation(QString& vendeur, QString& version, QString& specification);
+
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& cle);
+    void NotificationClosed(uint id, uint raison);
+    void recue(); // a Notify call was recorded
+
+private:
+    bool m_balises;
+    bool m_enregistre = false;
+    QList<AppelNotify> m_appels;
+};
+
+// The stand-in on a thread of its own, as the desktop's service is in a
+// process of its own: a client on the test's thread may then wait for its
+// answers. Every method may be called from the test's thread.
+class ServeurEnFond
+{
+public:
+    explicit ServeurEnFond(bool balises = false);
+    ~ServeurEnFond();
+    bool enregistre() const { return m_enregistre; }
+    QList<AppelNotify> appels();
+    void Agir(uint id, const QString& cle);
+    void Fermer(uint id, uint raison = 2);
+
+private:
+    template <typename F> void Sur(F f)
+    {
+        QMetaObject::invokeMethod(&m_contexte, f, Qt::BlockingQueuedConnection);
+    }
+    QThread m_thread;
+    QObject m_contexte; // lives on m_thread
+    std::unique_ptr<ServeurNotifications> m_serveur;
+    bool m_enregistre = false;
+};
