@@ -79,8 +79,8 @@ QString Ecrire(const QString& programme, QStringView arguments)
     if (!QDir().mkpath(dossier)) return QStringLiteral("cannot create ") + dossier;
     const QString texte = u"[Desktop Entry]\nType=Application\nName=Quorisel\n"
                           u"Comment=Birthdays and dated events\nExec=\""_qs +
-                          GuillemetsExec(programme) + u"\""_qs +
-                          arguments + u"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
+                          GuillemetsExec(programme) + u"\""_qs + arguments.toString() +
+                          u"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
     if (Fncts::EcrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
         return QStringLiteral("cannot write ") + entree;
     return QStringLiteral("Ok");
