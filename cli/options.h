@@ -3,6 +3,8 @@
 // a field here, its declaration in DeclarerOptions, its reading in LireOptions.
 // An option left out is empty here: the user's settings, or the defaults with
 // --no-prefs, give its value (see cli/parametres.h).
+#include "engine/types/jour_bissextile.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,7 @@ struct OptionsListe {
     bool compagnie = false;        // --company: AffCompagny on
     bool sansTelephone = false;    // --no-phone: AffTelPhone off
     bool sansPrefs = false;        // --no-prefs: ignore the user's settings
+    std::optional<JourBissextile> bissextile; // --leap-day
     FormatSortie format = FormatSortie::Table;
 };
 

@@ -33,6 +33,8 @@ constexpr std::array<QStringView, NombreCles> Noms = {
     u"Dates Evenmts Importants",
     u"IDpers Evenmts Importants",
     u"Carnet Adresses",
+    u"Afficher Autres Dates",
+    u"Jour Bissextile",
 };
 
 } // namespace

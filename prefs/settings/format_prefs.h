@@ -32,8 +32,10 @@ enum class Cle {
     DatesEvenmtsImportants,
     IDpersEvenmtsImportants,
     CarnetAdresses,
+    AfficherAutresDates,
+    JourBissextile,
 };
-inline constexpr int NombreCles = int(Cle::CarnetAdresses) + 1;
+inline constexpr int NombreCles = int(Cle::JourBissextile) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

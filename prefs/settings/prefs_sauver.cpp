@@ -78,6 +78,8 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::DatesEvenmtsImportants, Dates(g.EvDatImp)},
         {Cle::IDpersEvenmtsImportants, Liste(g.EvIDpersImp)},
         {Cle::CarnetAdresses, Liste(carnets)},
+        {Cle::AfficherAutresDates, Prefs::EcrireBooleen(r.AffAutresDates)},
+        {Cle::JourBissextile, NomJourBissextile(r.Bissextile).toString()},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

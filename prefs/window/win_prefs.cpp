@@ -53,6 +53,16 @@ void WinPrefs::Construire()
     CheckBoxCompagny = CaseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
     CheckBoxTelPhone = CaseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
     CheckBoxAutoUpdt = CaseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
+    CheckBoxAutresDates = CaseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
+    PopupBissextile = new QComboBox(this);
+    PopupBissextile->setObjectName(u"PopupBissextile"_qs);
+    PopupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
+    auto* bissextile = new QHBoxLayout;
+    auto* etiquette = new QLabel(Localisation::Pref_Bissextile(), this);
+    etiquette->setBuddy(PopupBissextile);
+    bissextile->addWidget(etiquette);
+    bissextile->addWidget(PopupBissextile);
+    bissextile->addStretch();
 
     SliderVol = new QSlider(Qt::Horizontal, this);
     SliderVol->setObjectName(u"SliderVol"_qs);
@@ -81,8 +91,10 @@ void WinPrefs::Construire()
     boutons->addWidget(PushButtOk);
 
     auto* colonne = new QVBoxLayout(this);
-    for (QCheckBox* boite : {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutoUpdt})
+    for (QCheckBox* boite :
+         {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutresDates, CheckBoxAutoUpdt})
         colonne->addWidget(boite);
+    colonne->addLayout(bissextile);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
     colonne->addWidget(ConstruirePolices());
@@ -107,6 +119,8 @@ void WinPrefs::Event_Opening()
     CheckBoxCompagny->setChecked(m_reglages.AffCompagny);
     CheckBoxTelPhone->setChecked(m_reglages.AffTelPhone);
     CheckBoxAutoUpdt->setChecked(m_reglages.AutoCheckUpdt);
+    CheckBoxAutresDates->setChecked(m_reglages.AffAutresDates);
+    PopupBissextile->setCurrentIndex(m_reglages.Bissextile == JourBissextile::Mars1 ? 1 : 0);
     CreerPopupFonts(false);
     SliderVol->setValue(App::DefVolSon(-1, false));
     RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
@@ -127,13 +141,20 @@ void WinPrefs::Placer()
 
 void WinPrefs::PushButtOk_Pressed()
 {
-    if (CheckBoxLogItems->isChecked() != MemChBoxLogIt)
-        LoginItems::AjEffLoginItems(CetAppShPath,
-                                    CheckBoxLogItems->isChecked() ? LoginItems::Creer : LoginItems::Effacer);
+    if (CheckBoxLogItems->isChecked() != MemChBoxLogIt) {
+        const QString reponse = LoginItems::AjEffLoginItems(
+            CetAppShPath, CheckBoxLogItems->isChecked() ? LoginItems::Creer : LoginItems::Effacer);
+        // The script's own words name the entry and what went wrong.
+        if (reponse != u"Ok")
+            Fncts::MyDialogBox({Localisation::Txt_LoginItemEchec(), reponse, Localisation::Btn_Ok(), {}, {},
+                                Fncts::IconeAttention, this});
+    }
     m_reglages.PasRechMemeJ = CheckBoxPasMemeJ->isChecked();
     m_reglages.AffCompagny = CheckBoxCompagny->isChecked();
     m_reglages.AffTelPhone = CheckBoxTelPhone->isChecked();
     m_reglages.AutoCheckUpdt = CheckBoxAutoUpdt->isChecked();
+    m_reglages.AffAutresDates = CheckBoxAutresDates->isChecked();
+    m_reglages.Bissextile = PopupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
     m_reglages.IndLstBxFont = {qint16(PopupLstBxFontNom->currentIndex() - 1),
                                qint16(PopupLstBxFontTaille->currentIndex()),
                                qint16(PopupLstBxFontHaut->currentIndex())};

@@ -35,7 +35,8 @@ QString Destinataire(const QString& t)
 bool FinDuNom(const QString& champ)
 {
     return champ.isEmpty() || champ.front() == u'<' || champ.front() == u'+' ||
-           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire;
+           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire ||
+           champ == SuffixeMariage || champ == SuffixeDateLibellee || champ == SuffixeDeces;
 }
 
 // A contact row's name and address. Its fields: the date, the name, the

@@ -53,6 +53,8 @@ QString Valeur(const Charge& c, const QString& champ)
     if (champ == u"derniereDate") return DateVersTexte(c.r.DerniereDate);
     if (champ == u"dateDerLaunch") return DateVersTexte(c.r.DateDerLaunch);
     if (champ == u"carnet") return c.r.CarnetAdresses.join(u'|');
+    if (champ == u"autresDates") return Booleen(c.r.AffAutresDates);
+    if (champ == u"bissextile") return NomJourBissextile(c.r.Bissextile).toString();
     if (champ == u"gardes")
         return c.g.EvnmtImp.join(u'|') + u'/' + QString::number(c.g.EvDatImp.size()) + u'/' +
                c.g.EvIDpersImp.join(u'|');
@@ -176,6 +178,11 @@ void TestPrefsFichier::casLimites_data()
     ligne("la dernière l'emporte", "Volume Sonore :@: 30\nVolume Sonore :@: 60\n", "volume", "60");
     ligne("case décochée", "Chercher Ds AddressBook :@: False\n", "adrBook", "false");
     ligne("carnet absent", "Volume Sonore :@: 10\n", "carnet", "");
+    ligne("autres dates par défaut", "Volume Sonore :@: 10\n", "autresDates", "true");
+    ligne("autres dates cachées", "Afficher Autres Dates :@: False\n", "autresDates", "false");
+    ligne("29 février par défaut", "Volume Sonore :@: 10\n", "bissextile", "feb28");
+    ligne("29 février au 1er mars", "Jour Bissextile :@: mar1\n", "bissextile", "mar1");
+    ligne("29 février inconnu", "Jour Bissextile :@: mars\n", "bissextile", "feb28");
     ligne("carnet", "Carnet Adresses :@: :.contacts\tData:Carnet:\n", "carnet",
           "$H:.contacts|Data:Carnet:");
 }
@@ -256,7 +263,8 @@ void TestPrefsFichier::allerRetour()
     Reglages r;
     r.DateDuJour = AujourdHui;
     r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = true;
-    r.PasRechMemeJ = r.AffTelPhone = false;
+    r.PasRechMemeJ = r.AffTelPhone = r.AffAutresDates = false;
+    r.Bissextile = JourBissextile::Mars1;
     r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
     r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
     r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
@@ -300,6 +308,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[10], QStringLiteral("Fichier Texte :@: :Documents:Événements 🎂.txt"));
     QCOMPARE(lignes[12], QStringLiteral("Tolerance Inf :@: -30"));
     QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
+    QCOMPARE(lignes[22], QStringLiteral("Afficher Autres Dates :@: False"));
+    QCOMPARE(lignes[23], QStringLiteral("Jour Bissextile :@: mar1"));
 
     const Charge c = Charger(AujourdHui.addDays(1));
     QVERIFY(!c.resultat);
@@ -314,6 +324,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(c.r.AffCompagny, true);
     QCOMPARE(c.r.PasRechMemeJ, false);
     QCOMPARE(c.r.AffTelPhone, false);
+    QCOMPARE(c.r.AffAutresDates, false);
+    QCOMPARE(c.r.Bissextile, JourBissextile::Mars1);
     QCOMPARE(c.f.SliderTolerInf, f.SliderTolerInf);
     QCOMPARE(c.f.SliderTolerSup, f.SliderTolerSup);
     QCOMPARE(c.f.CheckBoxDsAdrBook, false);
