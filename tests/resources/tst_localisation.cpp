@@ -84,14 +84,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 76);
+    QCOMPARE(table.size(), 85);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 76);
+    QCOMPARE(cles.size(), table.size());
 }
 
 void TestLocalisation::marqueurs_data()
