@@ -454,7 +454,9 @@ void TestPrefsFichier::lectureImpossible_data()
     QTest::addColumn<int>("raison");
     QTest::newRow("folder") << u"folder"_qs << int(EchecPrefs::Dossier);
     QTest::newRow("FIFO") << u"fifo"_qs << int(EchecPrefs::PasUnFichier);
-    QTest::newRow("link to /dev/zero") << u"zero"_qs << int(EchecPrefs::PasUnFichier);
+    // A link to a FIFO rather than to a device: a fault in the save would
+    // replace what the link leads to, and a test run as root must not risk /dev.
+    QTest::newRow("link to a FIFO") << u"link"_qs << int(EchecPrefs::PasUnFichier);
     QTest::newRow("link loop") << u"loop"_qs << int(EchecPrefs::Systeme);
     QTest::newRow("mode 000") << u"000"_qs << int(EchecPrefs::Systeme);
     QTest::newRow("unreadable folder") << u"folder 000"_qs << int(EchecPrefs::Systeme);
@@ -470,7 +472,11 @@ void TestPrefsFichier::lectureImpossible()
     std::optional<PermissionsTemporaires> fermeture;
     if (genre == u"folder") QVERIFY(QDir().mkdir(fichier));
     if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
-    if (genre == u"zero") QVERIFY(QFile::link(u"/dev/zero"_qs, fichier));
+    if (genre == u"link") {
+        const QString fifo = home.home() + u"/fifo"_qs;
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, fichier));
+    }
     if (genre == u"loop") QVERIFY(QFile::link(fichier, fichier));
     if (genre.endsWith(u"000")) {
         home.ecrirePrefs(ancien);
