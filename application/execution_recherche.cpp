@@ -42,6 +42,7 @@ EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime&
     }
     e.reglages.AffCompagny = p.AffCompagny;
     e.reglages.AffTelPhone = p.AffTelPhone;
+    e.reglages.AffAutresDates = p.AffAutresDates;
     e.importants = p.gardes;
     e.positions = DefPosJMA(p.ordreDates, true);
     return EchecEntrees::Aucun;

@@ -53,6 +53,7 @@ ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglage
     p.fenetre.tolerInf = etat.SliderTolerInf;
     p.fenetre.tolerSup = etat.SliderTolerSup;
     p.fenetre.derniereDate = r.DerniereDate;
+    p.fenetre.bissextile = r.Bissextile;
     FichierDesReglages(etat, r, p);
     if (etat.PopupEncodSrc != 0) p.encodage = TableEncodagesProgramme().at(etat.PopupEncodSrc);
     p.ordreDates = etat.PopupFDate;
@@ -60,6 +61,7 @@ ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglage
     if (p.carnet) CarnetDesReglages(r, p);
     p.AffCompagny = r.AffCompagny;
     p.AffTelPhone = r.AffTelPhone;
+    p.AffAutresDates = r.AffAutresDates;
     p.gardes = gardes;
     return p;
 }

@@ -29,6 +29,7 @@ struct ParametresRecherche {
     enum class Systeme { Non, SiActif, Oui } systeme = Systeme::Non;
     bool AffCompagny = false;
     bool AffTelPhone = true;
+    bool AffAutresDates = true;
     EvenementsImportants gardes;
 };
 

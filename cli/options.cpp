@@ -87,13 +87,23 @@ bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
     return true;
 }
 
+bool LireBissextile(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+{
+    if (!p.isSet(QStringLiteral("leap-day"))) return true;
+    o.bissextile = JourBissextileDeNom(p.value(QStringLiteral("leap-day")));
+    if (!o.bissextile)
+        erreur = QStringLiteral("--leap-day: expected feb28 or mar1: ") + p.value(QStringLiteral("leap-day"));
+    return o.bissextile.has_value();
+}
+
 } // namespace
 
 void DeclarerOptions(QCommandLineParser& p)
 {
     p.setApplicationDescription(QStringLiteral(
         "Lists the events a Quorisel search would show now, in the list's order (delay\n"
-        "ascending; on ties, kept events, then the event file's, then birthdays): by default\n"
+        "ascending; on ties, kept events, then the event file's, then birthdays and the\n"
+        "contacts' other dates, shown as the settings ask): by default\n"
         "with your Quorisel settings (window, event file with its encoding and date order,\n"
         "address book, kept events marked \u2713). The options given replace those settings.\n"
         "Changes no file. Exit status: 0, or 2 after a bad option or an event file that\n"
@@ -130,6 +140,10 @@ void DeclarerOptions(QCommandLineParser& p)
                         "of that name is ./system); may be repeated. Replaces the address "
                         "book of the settings."),
          QStringLiteral("PATH")},
+        {QStringLiteral("leap-day"),
+         QStringLiteral("Where 29 February falls in common years, for birthdays, anniversaries "
+                        "and dated lines alike: feb28 or mar1 (default: the settings', else feb28)."),
+         QStringLiteral("DAY")},
         {QStringLiteral("company"), QStringLiteral("Show the company in birthday rows.")},
         {QStringLiteral("no-phone"),
          QStringLiteral("Leave the telephone number out of birthday rows.")},
@@ -162,7 +176,8 @@ bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
         !LireJour(p, QStringLiteral("since"), o.depuis, erreur) ||
         !LireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
         !LireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
-        !LireFormat(p, o.format, erreur) || !LireSources(p, o, erreur))
+        !LireFormat(p, o.format, erreur) || !LireSources(p, o, erreur) ||
+        !LireBissextile(p, o, erreur))
         return false;
     if (p.isSet(QStringLiteral("order"))) {
         o.ordreDates = int(Ordres.indexOf(p.value(QStringLiteral("order"))));

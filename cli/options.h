@@ -3,6 +3,8 @@
 // a field here, its declaration in DeclarerOptions, its reading in LireOptions.
 // An option left out is empty here: the user's settings, or the defaults with
 // --no-prefs, give its value (see cli/parametres.h).
+#include "engine/types/jour_bissextile.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,7 @@ struct OptionsListe {
     bool sansTelephone = false;    // --no-phone: AffTelPhone off
     bool sansPrefs = false;        // --no-prefs: ignore the user's settings
     bool notifier = false;         // --notify: --ahead is the lead, a notification instead of rows
+    std::optional<JourBissextile> bissextile; // --leap-day
     FormatSortie format = FormatSortie::Table;
 };
 

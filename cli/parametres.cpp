@@ -44,6 +44,7 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     }
     if (o.compagnie) p.AffCompagny = true;
     if (o.sansTelephone) p.AffTelPhone = false;
+    if (o.bissextile) p.fenetre.bissextile = *o.bissextile;
 }
 
 ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements)

@@ -2,11 +2,22 @@
 
 #include "engine/addressbook/lignes_vcard.h"
 
+#include <QHash>
+
 namespace VCard
 {
 
 namespace
 {
+
+// The wedding anniversary, as the standard and the address books write it.
+bool EstMariage(QByteArrayView nom)
+{
+    return EgalSansCasse(nom, "ANNIVERSARY") || EgalSansCasse(nom, "X-ANNIVERSARY") ||
+           EgalSansCasse(nom, "X-EVOLUTION-ANNIVERSARY") ||
+           EgalSansCasse(nom, "X-KADDRESSBOOK-X-ANNIVERSARY") ||
+           EgalSansCasse(nom, "X-MS-ANNIVERSARY");
+}
 
 // The properties whose whole text the reader needs; photos and the rest are
 // passed over without being copied or decoded.
@@ -27,8 +38,12 @@ bool ProprieteUtile(QByteArrayView nom)
                EgalSansCasse(nom, "AGENT");
     case 7:
         return EgalSansCasse(nom, "VERSION");
+    case 8:
+        return EgalSansCasse(nom, "X-ABDATE");
+    case 9:
+        return EgalSansCasse(nom, "X-ABLABEL") || EgalSansCasse(nom, "DEATHDATE");
     default:
-        return false;
+        return EstMariage(nom);
     }
 }
 
@@ -67,12 +82,17 @@ public:
 private:
     void AjouterDate(const Propriete& p, const Parametres& params);
     void AjouterTexte(QByteArrayView nom, const QString& texte);
+    void AjouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs);
+    void TerminerDatesApple();
 
     Contact m_contact;
     QString m_nomComplet;
     bool m_nLu = false, m_fnLu = false, m_orgLu = false, m_uidLu = false;
     bool m_version21 = false;
     Empreinte m_empreinte;
+    // Apple's dates and labels, paired by their group ("item1").
+    QList<std::pair<QByteArray, DateNaissance>> m_datesApple;
+    QHash<QByteArray, QString> m_libellesApple;
 };
 
 void Carte::Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs)
@@ -87,8 +107,13 @@ void Carte::Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeu
     }
     const Parametres params = LireParametres(p.parametres);
     if (params.base64) return;
-    if (EgalSansCasse(p.nom, "BDAY")) {
+    if (EgalSansCasse(p.nom, "BDAY") || EgalSansCasse(p.nom, "X-ABDATE") ||
+        EgalSansCasse(p.nom, "DEATHDATE") || EstMariage(p.nom)) {
         AjouterDate(p, params);
+        return;
+    }
+    if (EgalSansCasse(p.nom, "X-ABLABEL")) {
+        AjouterDateApple(p, params, decodeurs);
         return;
     }
     if (EgalSansCasse(p.nom, "AGENT")) return;
@@ -97,12 +122,14 @@ void Carte::Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeu
     AjouterTexte(p.nom, decodeurs.Texte(octets, params.charset));
 }
 
-void Carte::AjouterDate(const Propriete& p, const Parametres& params)
+// A date of the card, with the birthday's forms and placeholder years;
+// invalid for none.
+DateNaissance DateDeCarte(const Propriete& p, const Parametres& params)
 {
-    if (m_contact.naissance.valide() || params.valeurTexte) return;
+    if (params.valeurTexte) return {};
     DateNaissance date = LireDate(params.quotedPrintable ? DecoderQuotedPrintable(p.valeur)
                                                          : p.valeur.toByteArray());
-    if (!date.valide()) return;
+    if (!date.valide()) return {};
     // A placeholder year marks a birthday entered without one; 1604 is the
     // common exporters' one, also without the parameter.
     constexpr int AnneeInconnue = 1604;
@@ -110,7 +137,45 @@ void Carte::AjouterDate(const Propriete& p, const Parametres& params)
         (params.omettreAnnee &&
          (params.anneeOmise.isEmpty() || params.anneeOmise.toInt() == date.annee)))
         date.annee = 0;
-    m_contact.naissance = date;
+    return date;
+}
+
+void Carte::AjouterDate(const Propriete& p, const Parametres& params)
+{
+    if (EgalSansCasse(p.nom, "BDAY")) {
+        if (!m_contact.naissance.valide()) m_contact.naissance = DateDeCarte(p, params);
+        return;
+    }
+    const DateNaissance date = DateDeCarte(p, params);
+    if (!date.valide()) return;
+    if (EgalSansCasse(p.nom, "X-ABDATE"))
+        m_datesApple.append({p.groupe.toByteArray().toUpper(), date});
+    else
+        m_contact.autresDates.append(
+            {EgalSansCasse(p.nom, "DEATHDATE") ? AutreDate::Deces : AutreDate::Mariage, date, {}});
+}
+
+void Carte::AjouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs)
+{
+    const QByteArray octets =
+        params.quotedPrintable ? DecoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
+    m_libellesApple.insert(p.groupe.toByteArray().toUpper(),
+                           Desechapper(decodeurs.Texte(octets, params.charset)).simplified());
+}
+
+// Apple's own labels are written "_$!<Anniversary>!$_": the wedding
+// anniversary, or the word inside; any other label as written.
+void Carte::TerminerDatesApple()
+{
+    for (const auto& [groupe, date] : std::as_const(m_datesApple)) {
+        QString libelle = m_libellesApple.value(groupe);
+        if (libelle.startsWith(u"_$!<") && libelle.endsWith(u">!$_"))
+            libelle = libelle.sliced(4).chopped(4);
+        if (libelle.compare(u"Anniversary", Qt::CaseInsensitive) == 0)
+            m_contact.autresDates.append({AutreDate::Mariage, date, {}});
+        else
+            m_contact.autresDates.append({AutreDate::Libelle, date, libelle});
+    }
 }
 
 void Carte::AjouterTexte(QByteArrayView nom, const QString& texte)
@@ -144,6 +209,7 @@ Contact Carte::Terminer()
     // Without a name in N, the formatted name stands in, so that no row is nameless.
     if (m_contact.prenom.isEmpty() && m_contact.nom.isEmpty()) m_contact.prenom = m_nomComplet;
     if (!UidUtilisable(m_contact.uid)) m_contact.uid = m_empreinte.Identifiant();
+    TerminerDatesApple();
     return std::move(m_contact);
 }
 

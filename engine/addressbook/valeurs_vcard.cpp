@@ -130,8 +130,11 @@ bool Decouper(QByteArrayView ligne, Propriete& p)
         p.parametres = {};
     }
     p.nom = ligne.first(fin);
-    const qsizetype point = p.nom.lastIndexOf('.');
-    if (point >= 0) p.nom = p.nom.sliced(point + 1);
+    p.groupe = {};
+    if (const qsizetype point = p.nom.lastIndexOf('.'); point >= 0) {
+        p.groupe = p.nom.first(point);
+        p.nom = p.nom.sliced(point + 1);
+    }
     p.valeur = ligne.sliced(deuxPoints + 1);
     return true;
 }

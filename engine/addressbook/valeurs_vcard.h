@@ -18,6 +18,7 @@ namespace VCard
 // A property line cut into its parts; every view points into the line.
 struct Propriete {
     QByteArrayView nom;        // without its group ("item1.EMAIL" gives "EMAIL")
+    QByteArrayView groupe;     // "item1" there; empty without one
     QByteArrayView parametres; // between the name and the value, without the first ';'
     QByteArrayView valeur;
 };

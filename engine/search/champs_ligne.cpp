@@ -12,7 +12,8 @@ namespace
 bool FinDuNom(QStringView champ)
 {
     return champ.isEmpty() || champ.front() == u'<' || champ.front() == u'+' ||
-           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire;
+           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire ||
+           champ == SuffixeMariage || champ == SuffixeDateLibellee || champ == SuffixeDeces;
 }
 
 bool EstAdresse(QStringView champ)

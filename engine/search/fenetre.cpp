@@ -66,6 +66,7 @@ FenetreRecherche CalculerFenetre(const QDateTime& maintenant, const ParametresFe
     f.jourSup = DernierJour(f.DateSup, f.secSup);
     f.anneeInf = f.DateInf.date().year();
     f.jourRef = aujourdhui;
+    f.bissextile = p.bissextile;
     return f;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The window of days of a search run and the date rules every source applies:
 // where an event's occurrence falls, whether it is inside, its delay and age.
+#include "engine/types/jour_bissextile.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -12,10 +14,8 @@ struct ParametresFenetre {
     int tolerInf = -180;    // -188..0 days back, or 1: since the last search
     int tolerSup = 180;     // 0..189 days ahead
     QDateTime derniereDate; // reference moment of the last finished run
+    JourBissextile bissextile = JourBissextile::Fevrier28;
 };
-
-// What 29 February becomes in a common year.
-enum class JourBissextile { Fevrier28, Mars1 };
 
 // A run's reference moment and bounds, computed once per run.
 struct FenetreRecherche {

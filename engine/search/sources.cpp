@@ -2,6 +2,7 @@
 
 #include "common/blocs_paralleles.h"
 
+#include <optional>
 #include <vector>
 
 namespace
@@ -154,34 +155,71 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
     return arrete;
 }
 
-EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
+namespace
 {
-    EvenementContact ev;
-    const DateNaissance& n = c.naissance;
-    if (!n.valide()) return ev;
+
+// A yearly date of `c` inside the window: its occurrence, the row's text
+// without its suffix and the age (0 for none); nothing outside.
+std::optional<EvenementContact> PlacerDate(const Contact& c, const DateNaissance& n,
+                                           const ContexteRun& ctx, int& age)
+{
+    if (!n.valide()) return std::nullopt;
     const FenetreRecherche& f = ctx.fenetre;
     int annee = n.annee;
     QDate d = OccurrenceAnnuelle(n.mois, n.jour, annee, f);
-    if (!d.isValid()) return ev;
-    // An age above that is a placeholder year too ("0001"): a year-less birthday.
+    if (!d.isValid()) return std::nullopt;
+    // An age above that is a placeholder year too ("0001"): a year-less date.
     constexpr int AgeMaximum = 150;
     if (d.year() - annee > AgeMaximum) {
         annee = 0;
         d = OccurrenceAnnuelle(n.mois, n.jour, 0, f);
     }
-    ev.dansFenetre = true;
-    ev.jour = d;
+    age = annee ? d.year() - annee : 0;
     // Without a year the card has no age; 2000 lets it be 29 February.
-    const QDate naissance = JourCoupe(annee ? annee : 2000, n.mois, n.jour);
-    ev.texte = TexteContact(c, naissance, annee != 0, ctx.reglages, ctx.locale);
-    const int age = d.year() - annee;
-    if (annee && age > 0)
-        AjouterSuffixeAge(ev.texte, SuffixeAnniversaire, age, UniteAge(age, ctx.reglages));
-    return ev;
+    const QDate date = JourCoupe(annee ? annee : 2000, n.mois, n.jour);
+    return EvenementContact{true, TexteContact(c, date, annee != 0, ctx.reglages, ctx.locale), d};
+}
+
+QStringView Marque(AutreDate::Genre genre)
+{
+    switch (genre) {
+    case AutreDate::Mariage:
+        return SuffixeMariage;
+    case AutreDate::Libelle:
+        return SuffixeDateLibellee;
+    case AutreDate::Deces:
+        break;
+    }
+    return SuffixeDeces;
+}
+
+} // namespace
+
+EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
+{
+    int age = 0;
+    std::optional<EvenementContact> ev = PlacerDate(c, c.naissance, ctx, age);
+    if (!ev) return {};
+    if (age > 0) AjouterSuffixeAge(ev->texte, SuffixeAnniversaire, age, UniteAge(age, ctx.reglages));
+    return *ev;
+}
+
+EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx)
+{
+    int age = 0;
+    std::optional<EvenementContact> ev = PlacerDate(c, a.date, ctx, age);
+    if (!ev) return {};
+    AjouterSuffixeDate(ev->texte, Marque(a.genre), a.libelle, age, UniteAge(age, ctx.reglages));
+    return *ev;
 }
 
 void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
 {
     EvenementContact ev = EvaluerContact(c, ctx);
     if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
+    if (!ctx.reglages.AffAutresDates) return;
+    for (const AutreDate& a : c.autresDates) {
+        ev = EvaluerAutreDate(c, a, ctx);
+        if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
+    }
 }

@@ -141,6 +141,15 @@ void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QStri
     texte = std::move(s);
 }
 
+void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
+                        const QString& txtAns)
+{
+    texte.append(EspaceInsec).append(symbole);
+    if (!libelle.isEmpty()) texte.append(EspaceInsec).append(libelle);
+    if (age > 0)
+        texte.append(EspaceInsec).append(QString::number(age)).append(EspaceInsec).append(txtAns);
+}
+
 QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
                      const QLocale& locale)
 {

@@ -10,6 +10,11 @@
 inline constexpr QChar EspaceInsec = u'\u00A0';
 inline constexpr QStringView SuffixeAnniversaire = u"🎂";
 inline constexpr QStringView SuffixeLigne = u"🎉";
+// The marks of a contact's other dates: wedding anniversary, a labelled
+// date (the label follows), death.
+inline constexpr QStringView SuffixeMariage = u"💍";
+inline constexpr QStringView SuffixeDateLibellee = u"📅";
+inline constexpr QStringView SuffixeDeces = u"🕯";
 inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 
 // Deletes the control characters 0-8, 11, 12, 14-31 and those of `remove`;
@@ -26,12 +31,18 @@ QString SuffixeAge(QStringView symbole, int age, const QString& txtAns);
 // Appends that suffix to `texte` with one allocation of the exact size.
 void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns);
 
+// " 📅 Rencontre 5 ans" with no-break spaces: the mark, the label when not
+// empty, then the age when above 0.
+void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
+                        const QString& txtAns);
+
 // Display settings of a contact's text.
 struct ReglagesContact {
     bool AffCompagny = false;
     bool AffTelPhone = true;
     QString txtAns; // Txt_ans, read once on the owning thread
     QString txtAn;  // Txt_an, for an age of 1, without its leading space
+    bool AffAutresDates = true; // wedding anniversaries and the other dates
 };
 
 // The cleaned text of a contact without its age suffix: `naissance` in the

@@ -1,5 +1,6 @@
 #pragma once
 // A contact as the birthday scan reads it, and the address book that lists them.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -14,6 +15,15 @@ struct DateNaissance {
     bool anneeConnue() const { return annee != 0; }
 };
 
+// A contact's date other than its birthday: a wedding anniversary, a date
+// with a label of its own, or the date of death.
+struct AutreDate {
+    enum Genre { Mariage, Libelle, Deces };
+    Genre genre = Mariage;
+    DateNaissance date;
+    QString libelle; // for Libelle: the label as the card gives it
+};
+
 struct Contact {
     QString uid;             // stable unique identifier
     QString prenom;          // first name
@@ -22,6 +32,7 @@ struct Contact {
     QStringList emails;      // in the card's order
     QStringList telephones;  // in the card's order
     DateNaissance naissance; // invalid when the contact has no birthday
+    QList<AutreDate> autresDates; // valid dates only, in the card's order
 };
 
 // The word that names the system address book among the settings' address

@@ -27,6 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lecteur.Lire(octets, [&](const Contact& c) {
         // Every card has an identifier usable as a person identifier.
         if (!VCard::UidUtilisable(c.uid) || !DateCoherente(c.naissance)) __builtin_trap();
+        for (const AutreDate& a : c.autresDates)
+            if (!a.date.valide() || !DateCoherente(a.date)) __builtin_trap();
         return ++cartes < 1000;
     });
     return 0;

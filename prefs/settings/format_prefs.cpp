@@ -35,6 +35,8 @@ constexpr std::array<QStringView, NombreCles> Noms = {
     u"Carnet Adresses",
     u"Rappel Avance",
     u"Rappel Connexion",
+    u"Afficher Autres Dates",
+    u"Jour Bissextile",
 };
 
 } // namespace

@@ -34,8 +34,10 @@ enum class Cle {
     CarnetAdresses,
     RappelAvance,
     RappelConnexion,
+    AfficherAutresDates,
+    JourBissextile,
 };
-inline constexpr int NombreCles = int(Cle::RappelConnexion) + 1;
+inline constexpr int NombreCles = int(Cle::JourBissextile) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

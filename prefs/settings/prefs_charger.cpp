@@ -237,6 +237,12 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::RappelConnexion:
         m_r.RappelConnexion = Prefs::LireBooleen(v);
         break;
+    case Cle::AfficherAutresDates:
+        m_r.AffAutresDates = Prefs::LireBooleen(v);
+        break;
+    case Cle::JourBissextile:
+        m_r.Bissextile = JourBissextileDeNom(v.trimmed()).value_or(JourBissextile::Fevrier28);
+        break;
     case Cle::CarnetAdresses:
         m_r.CarnetAdresses.clear();
         for (const QString& chemin : Prefs::LireListe(v))
@@ -253,6 +259,8 @@ void PoserDefauts(Reglages& r, EtatFenetre& f)
     r.PasRechMemeJ = true;
     r.AffCompagny = false;
     r.AffTelPhone = true;
+    r.AffAutresDates = true;
+    r.Bissextile = JourBissextile::Fevrier28;
     r.FichTxtPath.clear();
     r.FichExpPath.clear();
     r.CarnetAdresses.clear();

@@ -80,6 +80,8 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::CarnetAdresses, Liste(carnets)},
         {Cle::RappelAvance, QString::number(r.RappelAvance)},
         {Cle::RappelConnexion, Prefs::EcrireBooleen(r.RappelConnexion)},
+        {Cle::AfficherAutresDates, Prefs::EcrireBooleen(r.AffAutresDates)},
+        {Cle::JourBissextile, NomJourBissextile(r.Bissextile).toString()},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

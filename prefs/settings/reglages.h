@@ -3,6 +3,7 @@
 // controls that the preferences file carries. Both are plain data: the main
 // window copies them to and from its controls, quorisel-list reads them.
 #include "engine/types/evenements_importants.h"
+#include "engine/types/jour_bissextile.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -82,6 +83,8 @@ struct Reglages {
     bool PasRechMemeJ = true;
     bool AffCompagny = false;
     bool AffTelPhone = true;
+    bool AffAutresDates = true; // a contact's anniversaries and other dates
+    JourBissextile Bissextile = JourBissextile::Fevrier28;
     bool DrapOkQuit = false; // not stored
     // Not stored: why the file could not be read, and an "Encodage Source"
     // value out of range (the default row was taken), for a warning.

@@ -54,6 +54,16 @@ void WinPrefs::Construire()
     CheckBoxCompagny = CaseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
     CheckBoxTelPhone = CaseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
     CheckBoxAutoUpdt = CaseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
+    CheckBoxAutresDates = CaseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
+    PopupBissextile = new QComboBox(this);
+    PopupBissextile->setObjectName(u"PopupBissextile"_qs);
+    PopupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
+    auto* bissextile = new QHBoxLayout;
+    auto* etiquette = new QLabel(Localisation::Pref_Bissextile(), this);
+    etiquette->setBuddy(PopupBissextile);
+    bissextile->addWidget(etiquette);
+    bissextile->addWidget(PopupBissextile);
+    bissextile->addStretch();
 
     SliderVol = new QSlider(Qt::Horizontal, this);
     SliderVol->setObjectName(u"SliderVol"_qs);
@@ -85,8 +95,10 @@ void WinPrefs::Construire()
     boutons->addWidget(PushButtOk);
 
     auto* colonne = new QVBoxLayout(this);
-    for (QCheckBox* boite : {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutoUpdt})
+    for (QCheckBox* boite :
+         {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutresDates, CheckBoxAutoUpdt})
         colonne->addWidget(boite);
+    colonne->addLayout(bissextile);
     colonne->addWidget(RangRappelsPrefs);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
@@ -112,6 +124,8 @@ void WinPrefs::Event_Opening()
     CheckBoxCompagny->setChecked(m_reglages.AffCompagny);
     CheckBoxTelPhone->setChecked(m_reglages.AffTelPhone);
     CheckBoxAutoUpdt->setChecked(m_reglages.AutoCheckUpdt);
+    CheckBoxAutresDates->setChecked(m_reglages.AffAutresDates);
+    PopupBissextile->setCurrentIndex(m_reglages.Bissextile == JourBissextile::Mars1 ? 1 : 0);
     CreerPopupFonts(false);
     SliderVol->setValue(App::DefVolSon(-1, false));
     RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
@@ -136,17 +150,24 @@ void WinPrefs::PushButtOk_Pressed()
 {
     // The entry is written again when what it starts changes.
     const bool prevenir = RangRappelsPrefs->seulementPrevenir();
+    QString reponse = u"Ok"_qs;
     if (CheckBoxLogItems->isChecked() &&
         (!MemChBoxLogIt || prevenir != m_reglages.RappelConnexion))
-        LoginItems::AjEffLoginItems(CetAppShPath,
-                                    prevenir ? LoginItems::CreerRappel : LoginItems::Creer);
+        reponse = LoginItems::AjEffLoginItems(CetAppShPath,
+                                              prevenir ? LoginItems::CreerRappel : LoginItems::Creer);
     else if (!CheckBoxLogItems->isChecked() && MemChBoxLogIt)
-        LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Effacer);
+        reponse = LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Effacer);
+    // The answer's own words name the entry and what went wrong.
+    if (reponse != u"Ok")
+        Fncts::MyDialogBox({Localisation::Txt_LoginItemEchec(), reponse, Localisation::Btn_Ok(), {}, {},
+                            Fncts::IconeAttention, this});
     RangRappelsPrefs->appliquer(m_reglages, CetAppShPath);
     m_reglages.PasRechMemeJ = CheckBoxPasMemeJ->isChecked();
     m_reglages.AffCompagny = CheckBoxCompagny->isChecked();
     m_reglages.AffTelPhone = CheckBoxTelPhone->isChecked();
     m_reglages.AutoCheckUpdt = CheckBoxAutoUpdt->isChecked();
+    m_reglages.AffAutresDates = CheckBoxAutresDates->isChecked();
+    m_reglages.Bissextile = PopupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
     m_reglages.IndLstBxFont = {qint16(PopupLstBxFontNom->currentIndex() - 1),
                                qint16(PopupLstBxFontTaille->currentIndex()),
                                qint16(PopupLstBxFontHaut->currentIndex())};

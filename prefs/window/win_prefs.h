@@ -66,6 +66,8 @@ private:
     QCheckBox* CheckBoxCompagny;
     QCheckBox* CheckBoxTelPhone;
     QCheckBox* CheckBoxAutoUpdt;
+    QCheckBox* CheckBoxAutresDates;
+    QComboBox* PopupBissextile;
     QSlider* SliderVol;
     QComboBox* PopupLstBxFontNom;
     QComboBox* PopupLstBxFontTaille;

@@ -155,6 +155,22 @@ The encoding used is the one selected below.</translation>
         <translation>Month/Day/Year&#xd;Day/Month/Year&#xd;Year/Month/Day&#xd;Month/Year/Day&#xd;Day/Year/Month&#xd;Year/Day/Month</translation>
     </message>
     <message>
+        <source>Pref_Bissextile</source>
+        <translation>On 29 February, in common years:</translation>
+    </message>
+    <message>
+        <source>Pref_Bissextile1</source>
+        <translation>1 March</translation>
+    </message>
+    <message>
+        <source>Pref_Bissextile28</source>
+        <translation>28 February</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxAutresDates</source>
+        <translation>Show the contacts' other dates (wedding, death…)</translation>
+    </message>
+    <message>
         <source>Pref_ChBoxAutoUpdt</source>
         <translation>Check for updates automatically</translation>
     </message>
@@ -280,6 +296,10 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Txt_jours</source>
         <translation> days</translation>
+    </message>
+    <message>
+        <source>Txt_LoginItemEchec</source>
+        <translation>Opening Quorisel at login could not be changed.</translation>
     </message>
     <message>
         <source>Txt_PasUnFichier</source>

@@ -155,6 +155,22 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
         <translation>Maand/Dag/Jaar&#xd;Dag/Maand/Jaar&#xd;Jaar/Maand/Dag&#xd;Maand/Jaar/Dag&#xd;Dag/Jaar/Maand&#xd;Jaar/Dag/Maand</translation>
     </message>
     <message>
+        <source>Pref_Bissextile</source>
+        <translation>29 februari, in gewone jaren:</translation>
+    </message>
+    <message>
+        <source>Pref_Bissextile1</source>
+        <translation>1 maart</translation>
+    </message>
+    <message>
+        <source>Pref_Bissextile28</source>
+        <translation>28 februari</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxAutresDates</source>
+        <translation>Andere datums van contacten tonen (huwelijk, overlijden…)</translation>
+    </message>
+    <message>
         <source>Pref_ChBoxAutoUpdt</source>
         <translation>Controleer automatisch op updates</translation>
     </message>
@@ -280,6 +296,10 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Txt_jours</source>
         <translation> dagen</translation>
+    </message>
+    <message>
+        <source>Txt_LoginItemEchec</source>
+        <translation>Het openen van Quorisel bij het aanmelden kon niet worden gewijzigd.</translation>
     </message>
     <message>
         <source>Txt_PasUnFichier</source>

@@ -202,6 +202,7 @@ private Q_SLOTS:
     void fichierDesReglagesIllisible_data();
     void fichierDesReglagesIllisible();
     void encodageHorsDeLaTable();
+    void autresDatesEtJourBissextile();
 };
 
 void TstCli::aide_data()
@@ -810,6 +811,31 @@ void TstCli::encodageHorsDeLaTable()
                  u"no encoding \"99999\" in the settings' \"Encodage Source\": UTF8 is used"_qs),
              qPrintable(r.erreurs));
     QVERIFY2(r.sortie.contains(u"2/12 Café"_qs), qPrintable(r.sortie));
+}
+
+void TstCli::autresDatesEtJourBissextile()
+{
+    // The settings show a contact's other dates, as the window does; the
+    // leap-day setting and its option move 29 February.
+    const auto home = homeAvecReglages("Afficher Autres Dates :@: False\nJour Bissextile :@: mar1\n");
+    home->ecrire("Carnet/b.vcf", Carte("uid-b", "Martin;Paul",
+                                       "BDAY:1988-02-29\r\nANNIVERSARY:2015-02-14\r\n"));
+    const auto lignes = [&](const QStringList& options) {
+        return Lignes(lancer(QStringList{"--today", "2027-03-01", "--past", "1", "--ahead", "0",
+                                         "--format", "rows"} +
+                             options));
+    };
+    QCOMPARE(lignes({}).filter(u"Paul").size(), 1); // the birthday on 1 March, no anniversary
+    QVERIFY(lignes({}).filter(u"Paul").first().contains(u"|0|"));
+    QCOMPARE(lignes({"--leap-day", "feb28"}).filter(u"Paul").first().contains(u"|-1|"), true);
+    home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
+                 "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n");
+    const QStringList tous = Lignes(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
+                                            "--format", "rows"}));
+    QVERIFY2(tous.filter(u"💍").size() == 1, qPrintable(tous.join(u'\n')));
+    const Issue faux = lancer({"--leap-day", "mars"});
+    QCOMPARE(faux.statut, 2);
+    QVERIFY(faux.erreurs.startsWith(u"quorisel-list: --leap-day: expected feb28 or mar1: mars\n"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -1094,7 +1096,7 @@ void TestWinMain::reglagesIllisibles_data()
 {
     QTest::addColumn<QString>("genre");
     QTest::newRow("folder") << "folder";
-    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to a FIFO") << "link"; // not to a device: see the settings' tests
     QTest::newRow("encoding out of the table") << "encodage";
 }
 
@@ -1107,9 +1109,11 @@ void TestWinMain::reglagesIllisibles()
     Maison maison(genre == u"encodage" ? Prefs(Hier, "Encodage Source :@: 99999\n") : QByteArray());
     const QString prefs = maison.cheminPrefs();
     if (genre == u"folder") QVERIFY(QDir().mkpath(prefs));
-    if (genre == u"zero") {
+    if (genre == u"link") {
         QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
-        QVERIFY(QFile::link("/dev/zero", prefs));
+        const QString fifo = maison.home() + "/fifo";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, prefs));
     }
     TestSupport::DialogRecorder dialogues;
     TestSupport::AlertRecorder alertes;
@@ -1136,7 +1140,7 @@ void TestWinMain::reglagesIllisibles()
     }
     QCOMPARE(alertes.alertes, QStringList());
     if (genre == u"folder") QVERIFY(QFileInfo(prefs).isDir());
-    if (genre == u"zero") QCOMPARE(QFileInfo(prefs).symLinkTarget(), u"/dev/zero"_qs);
+    if (genre == u"link") QCOMPARE(QFileInfo(prefs).symLinkTarget(), maison.home() + "/fifo");
     if (genre == u"encodage") QVERIFY(maison.lirePrefs().contains("\nEncodage Source :@: 0\n"));
 }
 

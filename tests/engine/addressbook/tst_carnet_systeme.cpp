@@ -26,12 +26,15 @@ using TestEds::Carte;
 const std::vector<std::string> Amis = {
     Carte("lucie", "N:Martin;Lucie;;;\r\nFN:Lucie Martin\r\nBDAY:1990-12-20\r\n"
                    "EMAIL;TYPE=HOME:\r\nEMAIL;TYPE=WORK:lucie@example.org\r\n"
-                   "TEL;TYPE=CELL:+33 6 12 34 56 78\r\nORG:Atelier Martin;Ventes\r\n"),
+                   "TEL;TYPE=CELL:+33 6 12 34 56 78\r\nORG:Atelier Martin;Ventes\r\n"
+                   "X-EVOLUTION-ANNIVERSARY:2015-06-20\r\nitem1.X-ABDATE:2019-03-04\r\n"
+                   "item1.X-ABLabel:Rencontre\r\n"),
     Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nFN:No\xC3\xABl Lenoir\r\nBDAY:--1225\r\n"),
     Carte("sans-date", "N:Petit;Paul;;;\r\nFN:Paul Petit\r\nEMAIL:paul@example.org\r\n"),
 };
 const std::vector<std::string> Travail = {
-    Carte("chef", "N:Durand;Claire;;;\r\nFN:Claire Durand\r\nBDAY:19751231\r\n"
+    Carte("chef", "N:Durand;Claire;;;\r\nFN:Claire Durand\r\nBDAY:19751231\r\nANNIVERSARY:20000101\r\n"
+                  "DEATHDATE:--0704\r\n"
                   "ORG:Durand SA\r\nTEL:01 23 45 67 89\r\n"),
     Carte("stagiaire", "N:Roux;Hugo;;;\r\nFN:Hugo Roux\r\nBDAY:2004-01-02\r\n"),
 };
@@ -67,10 +70,17 @@ QStringList Uids(const QList<Contact>& contacts)
 // Everything but the identifier, for comparing with the vCard files' contacts.
 QString Contenu(const Contact& c)
 {
-    return QStringList{c.prenom, c.nom, c.societe, c.emails.join(u','), c.telephones.join(u','),
+    QStringList champs{c.prenom, c.nom, c.societe, c.emails.join(u','), c.telephones.join(u','),
                        QStringLiteral("%1/%2/%3").arg(c.naissance.jour).arg(c.naissance.mois)
-                           .arg(c.naissance.annee)}
-        .join(u'|');
+                           .arg(c.naissance.annee)};
+    for (const AutreDate& a : c.autresDates)
+        champs << QStringLiteral("%1:%2/%3/%4:%5")
+                      .arg(int(a.genre))
+                      .arg(a.date.jour)
+                      .arg(a.date.mois)
+                      .arg(a.date.annee)
+                      .arg(a.libelle);
+    return champs.join(u'|');
 }
 
 // The service's processes started for this test.
@@ -231,6 +241,10 @@ void TstCarnetSysteme::memesContactsQueLesFichiers()
                                    [](const Contact& c) { return c.uid.endsWith(u"/noel"); });
     QVERIFY(noel->naissance.valide());
     QVERIFY(!noel->naissance.anneeConnue());
+    // The other dates come through the service as from the files.
+    const auto lucie = std::find_if(lus.cbegin(), lus.cend(),
+                                    [](const Contact& c) { return c.uid.endsWith(u"/lucie"); });
+    QCOMPARE(lucie->autresDates.size(), 2);
 }
 
 void TstCarnetSysteme::memesLignesQueLesFichiers_data()

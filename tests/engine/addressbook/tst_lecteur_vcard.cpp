@@ -50,6 +50,8 @@ private Q_SLOTS:
     void dates();
     void structure_data();
     void structure();
+    void autresDates_data();
+    void autresDates();
     void identifiantDeriveStable();
     void uidInutilisable_data();
     void uidInutilisable();
@@ -281,6 +283,54 @@ void TstLecteurVCard::dates()
     QCOMPARE(d.jour, jour);
     QCOMPARE(d.mois, mois);
     QCOMPARE(d.annee, annee);
+}
+
+void TstLecteurVCard::autresDates_data()
+{
+    QTest::addColumn<QByteArray>("lignes");
+    QTest::addColumn<QStringList>("dates"); // "kind d/m/y label" per date, in order
+    QTest::newRow("vCard 4 ANNIVERSARY") << QByteArray("ANNIVERSARY:19940618\r\n")
+                                         << QStringList{"M 18/6/1994 "};
+    QTest::newRow("the address books' names")
+        << QByteArray("X-ANNIVERSARY:1994-06-18\r\nX-EVOLUTION-ANNIVERSARY:1995-06-18\r\n"
+                      "X-KADDRESSBOOK-X-Anniversary:1996-06-18\r\nx-ms-anniversary:19970618\r\n")
+        << QStringList{"M 18/6/1994 ", "M 18/6/1995 ", "M 18/6/1996 ", "M 18/6/1997 "};
+    QTest::newRow("DEATHDATE, year-less and placeholder forms")
+        << QByteArray("DEATHDATE:--0203\r\nANNIVERSARY:1604-07-08\r\n"
+                      "ANNIVERSARY;X-APPLE-OMIT-YEAR=1900:1900-09-10\r\n")
+        << QStringList{"D 3/2/0 ", "M 8/7/0 ", "M 10/9/0 "};
+    QTest::newRow("text and broken dates are none")
+        << QByteArray("ANNIVERSARY;VALUE=text:en juin\r\nDEATHDATE:1990-02-30\r\n")
+        << QStringList{};
+    QTest::newRow("Apple's labelled dates")
+        << QByteArray("item1.X-ABDATE:2010-05-04\r\nitem1.X-ABLabel:_$!<Anniversary>!$_\r\n"
+                      "item2.X-ABLabel:Rencontre\r\nITEM2.X-ABDATE;type=pref:2012-01-02\r\n"
+                      "item3.X-ABDATE:--1224\r\nitem3.X-ABLabel:_$!<Other>!$_\r\n"
+                      "item4.X-ABDATE:2001-01-01\r\n")
+        << QStringList{"M 4/5/2010 ", "L 2/1/2012 Rencontre", "L 24/12/0 Other", "L 1/1/2001 "};
+    QTest::newRow("a label with escapes, QP and line breaks")
+        << QByteArray("item1.X-ABDATE:2010-05-04\r\n"
+                      "item1.X-ABLabel;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:F=C3=AAte\\n du\r\n  chat\r\n")
+        << QStringList{"L 4/5/2010 Fête du chat"};
+}
+
+void TstLecteurVCard::autresDates()
+{
+    QFETCH(QByteArray, lignes);
+    QFETCH(QStringList, dates);
+    const QList<Contact> contacts =
+        Lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
+    QCOMPARE(contacts.size(), 1);
+    QStringList lues;
+    for (const AutreDate& a : contacts[0].autresDates)
+        lues << QStringLiteral("%1 %2/%3/%4 %5")
+                    .arg(QStringView(a.genre == AutreDate::Mariage ? u"M" : a.genre == AutreDate::Deces ? u"D" : u"L"))
+                    .arg(a.date.jour)
+                    .arg(a.date.mois)
+                    .arg(a.date.annee)
+                    .arg(a.libelle);
+    QCOMPARE(lues, dates);
+    QCOMPARE(contacts[0].naissance.annee, 1970);
 }
 
 void TstLecteurVCard::structure_data()

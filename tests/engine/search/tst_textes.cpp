@@ -3,6 +3,8 @@
 #include "engine/search/sources.h"
 #include "engine/search/texte_evenement.h"
 #include "outils_moteur.h"
+
+Q_DECLARE_METATYPE(AutreDate)
 #include "tests/support/test_support.h"
 
 #include <QTest>
@@ -23,6 +25,10 @@ private Q_SLOTS:
     void texteContact();
     void anniversaires_data();
     void anniversaires();
+    void autresDates_data();
+    void autresDates();
+    void jourBissextile_data();
+    void jourBissextile();
     void doublonsEtOrdre();
     void texteLongCoupeAvantAge();
     void sansCasse_data();
@@ -255,6 +261,108 @@ void TstTextes::anniversaires()
                                             QLocale::ShortFormat);
     QCOMPARE(r.Evenmt.first().first(r.Evenmt.first().indexOf(Nb)),
              suffixe.isEmpty() && naissance.annee != 2026 ? date.first(5) : date);
+}
+
+void TstTextes::autresDates_data()
+{
+    QTest::addColumn<AutreDate>("date");
+    QTest::addColumn<QString>("suffixe"); // after the name, "" when not listed
+    const QString nb(Nb);
+    const auto ans = [&](int n) { return nb + QString::number(n) + nb + "ans"; };
+    QTest::newRow("wedding") << AutreDate{AutreDate::Mariage, {20, 12, 1994}, {}}
+                             << nb + "💍" + ans(32);
+    QTest::newRow("wedding, no year") << AutreDate{AutreDate::Mariage, {20, 12, 0}, {}}
+                                      << nb + "💍";
+    QTest::newRow("labelled date") << AutreDate{AutreDate::Libelle, {20, 12, 2021}, "Rencontre"}
+                                   << nb + "📅" + nb + "Rencontre" + ans(5);
+    QTest::newRow("labelled date, one year")
+        << AutreDate{AutreDate::Libelle, {20, 12, 2025}, "Chat"} << nb + "📅" + nb + "Chat" + nb + "1" + nb + "an";
+    QTest::newRow("death") << AutreDate{AutreDate::Deces, {20, 12, 2016}, {}} << nb + "🕯" + ans(10);
+    QTest::newRow("placeholder year: no years")
+        << AutreDate{AutreDate::Mariage, {20, 12, 1}, {}} << nb + "💍";
+    QTest::newRow("outside the window") << AutreDate{AutreDate::Deces, {20, 1, 2016}, {}} << "";
+}
+
+void TstTextes::autresDates()
+{
+    // A row like the person's birthday row, its own date first, then the mark
+    // and the years reached; only while the setting shows them.
+    QFETCH(AutreDate, date);
+    QFETCH(QString, suffixe);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 30);
+    Contact c = Personne("id-1", "Ann", "Lee", DateNaissance{5, 3, 1970}, {"a@x"}, {"01"});
+    c.autresDates = {date};
+    ContexteRun ctx{f, {}, {false, true, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(), {}};
+    const EvenementContact ev = EvaluerAutreDate(c, date, ctx);
+    QCOMPARE(ev.dansFenetre, !suffixe.isEmpty());
+    const ResultatsRecherche r = Executer(f, {}, {c});
+    if (suffixe.isEmpty()) {
+        QCOMPARE(r.size(), 0);
+        return;
+    }
+    const QString nb(Nb);
+    const QString jour = date.date.annee > 1 ? QStringLiteral("20/12/%1").arg(date.date.annee)
+                                             : QStringLiteral("20/12");
+    QCOMPARE(ev.texte, jour + nb + "Ann" + nb + "Lee" + nb + "<a@x>" + nb + "01" + suffixe);
+    QCOMPARE(ev.jour, QDate(2026, 12, 20));
+    QCOMPARE(r.Evenmt, QStringList{ev.texte});
+    QCOMPARE(r.EveIDpers, QStringList{"id-1"});
+    EntreesRecherche e = EntreesParDefaut(f);
+    auto carnet = std::make_shared<CarnetFaux>();
+    carnet->contacts = {c};
+    e.carnet = carnet;
+    e.ThDrapDsAdrBook = true;
+    e.reglages.AffAutresDates = false;
+    ResultatsRecherche sans;
+    ThreadMDate_Run(e, sans);
+    QCOMPARE(sans.size(), 0);
+}
+
+void TstTextes::jourBissextile_data()
+{
+    QTest::addColumn<int>("regle");
+    QTest::addColumn<QDate>("aujourdhui");
+    QTest::addColumn<QDate>("jour"); // invalid: not listed
+    QTest::addColumn<QString>("suffixe");
+    const QString nb(Nb);
+    const int f28 = int(JourBissextile::Fevrier28);
+    const int m1 = int(JourBissextile::Mars1);
+    // The age changes on the day the birthday is kept.
+    QTest::newRow("28 February") << f28 << QDate(2027, 2, 28) << QDate(2027, 2, 28)
+                                 << nb + "🎂" + nb + "47" + nb + "ans";
+    QTest::newRow("1 March: not yet on the 28th") << m1 << QDate(2027, 2, 28) << QDate() << "";
+    QTest::newRow("1 March") << m1 << QDate(2027, 3, 1) << QDate(2027, 3, 1)
+                             << nb + "🎂" + nb + "47" + nb + "ans";
+    QTest::newRow("1 March rule, leap year") << m1 << QDate(2028, 2, 29) << QDate(2028, 2, 29)
+                                             << nb + "🎂" + nb + "48" + nb + "ans";
+}
+
+void TstTextes::jourBissextile()
+{
+    QFETCH(int, regle);
+    QFETCH(QDate, aujourdhui);
+    QFETCH(QDate, jour);
+    QFETCH(QString, suffixe);
+    ParametresFenetre p;
+    p.tolerInf = 0;
+    p.tolerSup = 0;
+    p.bissextile = JourBissextile(regle);
+    const FenetreRecherche f = CalculerFenetre(QDateTime(aujourdhui, QTime(8, 0)), p);
+    Contact c = Personne("id-1", "Ann", "", DateNaissance{29, 2, 1980});
+    c.autresDates = {{AutreDate::Mariage, {29, 2, 2004}, {}}};
+    const ResultatsRecherche r =
+        Executer(f, {"29/02/2004 Saut", "29/02 Sans année"}, {c});
+    if (!jour.isValid()) {
+        QCOMPARE(r.size(), 0);
+        return;
+    }
+    // The birthday, the anniversary and both text lines, all on that day.
+    QCOMPARE(r.size(), 4);
+    for (const QDateTime& d : r.EveDate)
+        QCOMPARE(d, QDateTime(jour, QTime(12, 0)));
+    QVERIFY2(r.Evenmt.filter(QStringLiteral("Ann") + suffixe).size() == 1, qPrintable(r.Evenmt.join(u'|')));
+    const int ans = jour.year() - 2004;
+    QVERIFY(r.Evenmt.contains(u"29/02/2004 Saut"_qs + Nb + u"🎉"_qs + Nb + QString::number(ans) + Nb + u"ans"_qs));
 }
 
 void TstTextes::doublonsEtOrdre()

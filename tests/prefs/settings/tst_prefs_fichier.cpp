@@ -55,6 +55,8 @@ QString Valeur(const Charge& c, const QString& champ)
     if (champ == u"carnet") return c.r.CarnetAdresses.join(u'|');
     if (champ == u"rappelAvance") return QString::number(c.r.RappelAvance);
     if (champ == u"rappelConnexion") return Booleen(c.r.RappelConnexion);
+    if (champ == u"autresDates") return Booleen(c.r.AffAutresDates);
+    if (champ == u"bissextile") return NomJourBissextile(c.r.Bissextile).toString();
     if (champ == u"gardes")
         return c.g.EvnmtImp.join(u'|') + u'/' + QString::number(c.g.EvDatImp.size()) + u'/' +
                c.g.EvIDpersImp.join(u'|');
@@ -183,6 +185,11 @@ void TestPrefsFichier::casLimites_data()
     ligne("la dernière l'emporte", "Volume Sonore :@: 30\nVolume Sonore :@: 60\n", "volume", "60");
     ligne("case décochée", "Chercher Ds AddressBook :@: False\n", "adrBook", "false");
     ligne("carnet absent", "Volume Sonore :@: 10\n", "carnet", "");
+    ligne("autres dates par défaut", "Volume Sonore :@: 10\n", "autresDates", "true");
+    ligne("autres dates cachées", "Afficher Autres Dates :@: False\n", "autresDates", "false");
+    ligne("29 février par défaut", "Volume Sonore :@: 10\n", "bissextile", "feb28");
+    ligne("29 février au 1er mars", "Jour Bissextile :@: mar1\n", "bissextile", "mar1");
+    ligne("29 février inconnu", "Jour Bissextile :@: mars\n", "bissextile", "feb28");
     ligne("carnet", "Carnet Adresses :@: :.contacts\tData:Carnet:\n", "carnet",
           "$H:.contacts|Data:Carnet:");
 }
@@ -263,7 +270,8 @@ void TestPrefsFichier::allerRetour()
     Reglages r;
     r.DateDuJour = AujourdHui;
     r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = true;
-    r.PasRechMemeJ = r.AffTelPhone = false;
+    r.PasRechMemeJ = r.AffTelPhone = r.AffAutresDates = false;
+    r.Bissextile = JourBissextile::Mars1;
     r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
     r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
     r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
@@ -309,6 +317,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[10], QStringLiteral("Fichier Texte :@: :Documents:Événements 🎂.txt"));
     QCOMPARE(lignes[12], QStringLiteral("Tolerance Inf :@: -30"));
     QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
+    QCOMPARE(lignes[22], QStringLiteral("Afficher Autres Dates :@: False"));
+    QCOMPARE(lignes[23], QStringLiteral("Jour Bissextile :@: mar1"));
 
     const Charge c = Charger(AujourdHui.addDays(1));
     QVERIFY(!c.resultat);
@@ -325,6 +335,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(c.r.AffCompagny, true);
     QCOMPARE(c.r.PasRechMemeJ, false);
     QCOMPARE(c.r.AffTelPhone, false);
+    QCOMPARE(c.r.AffAutresDates, false);
+    QCOMPARE(c.r.Bissextile, JourBissextile::Mars1);
     QCOMPARE(c.f.SliderTolerInf, f.SliderTolerInf);
     QCOMPARE(c.f.SliderTolerSup, f.SliderTolerSup);
     QCOMPARE(c.f.CheckBoxDsAdrBook, false);
@@ -453,7 +465,9 @@ void TestPrefsFichier::lectureImpossible_data()
     QTest::addColumn<int>("raison");
     QTest::newRow("folder") << u"folder"_qs << int(EchecPrefs::Dossier);
     QTest::newRow("FIFO") << u"fifo"_qs << int(EchecPrefs::PasUnFichier);
-    QTest::newRow("link to /dev/zero") << u"zero"_qs << int(EchecPrefs::PasUnFichier);
+    // A link to a FIFO rather than to a device: a fault in the save would
+    // replace what the link leads to, and a test run as root must not risk /dev.
+    QTest::newRow("link to a FIFO") << u"link"_qs << int(EchecPrefs::PasUnFichier);
     QTest::newRow("link loop") << u"loop"_qs << int(EchecPrefs::Systeme);
     QTest::newRow("mode 000") << u"000"_qs << int(EchecPrefs::Systeme);
     QTest::newRow("unreadable folder") << u"folder 000"_qs << int(EchecPrefs::Systeme);
@@ -469,7 +483,11 @@ void TestPrefsFichier::lectureImpossible()
     std::optional<PermissionsTemporaires> fermeture;
     if (genre == u"folder") QVERIFY(QDir().mkdir(fichier));
     if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
-    if (genre == u"zero") QVERIFY(QFile::link(u"/dev/zero"_qs, fichier));
+    if (genre == u"link") {
+        const QString fifo = home.home() + u"/fifo"_qs;
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(fifo, fichier));
+    }
     if (genre == u"loop") QVERIFY(QFile::link(fichier, fichier));
     if (genre.endsWith(u"000")) {
         home.ecrirePrefs(ancien);

@@ -52,6 +52,9 @@ private Q_SLOTS:
     void okAppliqueAnnulerLaisse_data();
     void okAppliqueAnnulerLaisse();
     void fermetureRefusee();
+    void autresDatesEtJourBissextile_data();
+    void autresDatesEtJourBissextile();
+    void elementDeConnexionEnEchec();
     void placement_data();
     void placement();
     void volume_data();
@@ -211,6 +214,49 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     const std::array<qint16, 3> attendu = ok ? std::array<qint16, 3>{2, 0, 4} : avant.IndLstBxFont;
     QCOMPARE(m_reglages.IndLstBxFont, attendu);
     QCOMPARE(App::DefVolSon(-1, false), ok ? 0 : 60);
+}
+
+void TstWinPrefs::autresDatesEtJourBissextile_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("autres"); // the setting before
+    QTest::newRow("Ok, from shown") << true << true;
+    QTest::newRow("Ok, from hidden") << true << false;
+    QTest::newRow("Annuler") << false << true;
+}
+
+void TstWinPrefs::autresDatesEtJourBissextile()
+{
+    QFETCH(bool, ok);
+    QFETCH(bool, autres);
+    m_reglages.AffAutresDates = autres;
+    m_reglages.Bissextile = autres ? JourBissextile::Fevrier28 : JourBissextile::Mars1;
+    Ouvrir();
+    auto* boite = Ctrl<QCheckBox>("CheckBoxAutresDates");
+    auto* menu = Ctrl<QComboBox>("PopupBissextile");
+    QCOMPARE(boite->isChecked(), autres);
+    QCOMPARE(menu->currentIndex(), autres ? 0 : 1);
+    QCOMPARE(menu->itemText(0), Localisation::Pref_Bissextile28());
+    Cliquer("CheckBoxAutresDates");
+    menu->setCurrentIndex(autres ? 1 : 0);
+    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+    QCOMPARE(m_reglages.AffAutresDates, ok != autres);
+    QCOMPARE(m_reglages.Bissextile == JourBissextile::Mars1, ok == autres);
+}
+
+// The script could not write or remove the entry: the user is told, with its words.
+void TstWinPrefs::elementDeConnexionEnEchec()
+{
+    LoginItems::SetExecuteur([](const QString&, QStringView action) {
+        return action.isEmpty() ? u"-1"_qs : u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs;
+    });
+    TestSupport::DialogRecorder dialogues;
+    Ouvrir();
+    Cliquer("CheckBoxLogItems");
+    Cliquer("PushButtOk");
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_LoginItemEchec());
+    QCOMPARE(dialogues.dialogues.first().explication, u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs);
 }
 
 // Only OK and Cancel close the window; the menus stay off meanwhile.
