@@ -1,4 +1,3 @@
-#include "about/window/a_propos.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
@@ -14,7 +13,6 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(Identite::IdentifiantBureau());
     Localisation::InstallerLangueSysteme();
     Fncts::InstallerDialoguesGui();
-    APropos::InstallerOuvreurUrl();
 
     // The window quits the application itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -27,7 +27,8 @@ QString TexteUtf8(const QByteArray& contenu)
 
 } // namespace
 
-VerifMaJ::VerifMaJ(QObject* parent, const QUrl& adresse) : QObject(parent), m_adresse(adresse)
+VerifMaJ::VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent, const QUrl& adresse)
+    : QObject(parent), m_ouvrir(std::move(ouvrir)), m_adresse(adresse)
 {
     TimerVerMaJ.setSingleShot(true);
     TimerVerMaJ.setInterval(1);
@@ -86,7 +87,7 @@ void VerifMaJ::URLCnctVerMaJ_Error(int numero, const QString& message)
 
 void VerifMaJ::TimerVerMaJ_Action()
 {
-    if (Fncts::VrfVerMaJ(Fncts::TextesVerMaJLocalises())) {
+    if (Fncts::VrfVerMaJ(Fncts::TextesVerMaJLocalises(), m_ouvrir, parent())) {
         TimerVerMaJ.setInterval(RelanceMs);
         TimerVerMaJ.start();
         return;

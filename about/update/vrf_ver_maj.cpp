@@ -1,6 +1,5 @@
 #include "about/update/vrf_ver_maj.h"
 
-#include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/fncts.h"
 #include "common/identite.h"
@@ -57,46 +56,48 @@ FichierVersion Lire(QString corps)
     return f;
 }
 
-void Impossible(const TextesVerMaJ& t, const QString& explication)
+void Impossible(const TextesVerMaJ& t, const QString& explication, QObject* parent)
 {
     if (!AlertVerAjour) {
         AlertVerAjour = true;
         return;
     }
     BeepNbT(1);
-    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention});
+    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
 }
 
-int Annoncer(const FichierVersion& f, const TextesVerMaJ& t)
+int Annoncer(const FichierVersion& f, const TextesVerMaJ& t, QObject* parent)
 {
     if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
         if (!AlertVerAjour) {
             AlertVerAjour = true;
             BeepNbT(1);
         }
-        return MyDialogBox({t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote});
+        return MyDialogBox(
+            {t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote, parent});
     }
     if (!AlertVerAjour) {
         AlertVerAjour = true;
         return ReponseRien;
     }
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote}) == 2 ? ReponseHistorique
-                                                                                     : ReponseRien;
+    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote, parent}) == 2 ? ReponseHistorique
+                                                                                             : ReponseRien;
 }
 
-void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t)
+void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, const OuvrirPage& ouvrir,
+                 QObject* parent)
 {
     const FichierVersion f = Lire(corps);
     if (!f.valide()) {
-        Impossible(t, {});
+        Impossible(t, {}, parent);
         return;
     }
-    const int reponse = Annoncer(f, t);
+    const int reponse = Annoncer(f, t, parent);
     if (reponse == ReponseSiteWeb)
-        OuvrirUrl(QUrl(f.adresse));
+        ouvrir(QUrl(f.adresse));
     else if (reponse == ReponseHistorique)
-        OuvrirUrl(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
+        ouvrir(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
 }
 
 } // namespace
@@ -108,16 +109,16 @@ TextesVerMaJ TextesVerMaJLocalises()
             Localisation::Btn_SiteWeb(),   Localisation::Btn_Fermer()};
 }
 
-bool VrfVerMaJ(const TextesVerMaJ& textes)
+bool VrfVerMaJ(const TextesVerMaJ& textes, const OuvrirPage& ouvrir, QObject* parent)
 {
     if (!DrapMenu) return true;
     DrapMenu = false;
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
     const QString texte = QString(TexteVerMaJ).replace(finsDeLigne, QStringLiteral("\n"));
     if (const qsizetype lf = texte.indexOf(u'\n'); lf < 0)
-        Impossible(textes, QStringLiteral("Server Error ") + texte);
+        Impossible(textes, QStringLiteral("Server Error ") + texte, parent);
     else
-        Interpreter(texte.left(lf), texte.mid(lf + 1), textes);
+        Interpreter(texte.left(lf), texte.mid(lf + 1), textes, ouvrir, parent);
     TexteVerMaJ.clear();
     DrapMenu = true;
     return false;

@@ -2,6 +2,11 @@
 // The reading of an update check's answer: the version file compared with the
 // running version, and the outcome shown as the check's mode asks.
 #include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QObject;
 
 namespace Fncts
 {
@@ -25,9 +30,13 @@ struct TextesVerMaJ {
 // The running version and the localised texts.
 TextesVerMaJ TextesVerMaJLocalises();
 
-// Reads TexteVerMaJ and shows its outcome: every outcome when AlertVerAjour,
-// only a different version otherwise; AlertVerAjour is true afterwards. True,
-// with nothing done, while the program is busy (DrapMenu false): ask again later.
-bool VrfVerMaJ(const TextesVerMaJ& textes);
+// Opens the site or the history page the user asked for.
+using OuvrirPage = std::function<void(const QUrl&)>;
+
+// Reads TexteVerMaJ and shows its outcome over the window `parent`: every
+// outcome when AlertVerAjour, only a different version otherwise;
+// AlertVerAjour is true afterwards. True, with nothing done, while the
+// program is busy (DrapMenu false): ask again later.
+bool VrfVerMaJ(const TextesVerMaJ& textes, const OuvrirPage& ouvrir, QObject* parent = nullptr);
 
 } // namespace Fncts

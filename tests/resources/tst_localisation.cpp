@@ -49,7 +49,7 @@ void TestLocalisation::francaisParDefaut_data()
         << Btn_Export_HT()
         << QStringLiteral(
                "Presser la touche Alt quand vous cliquez le bouton “Exporter…” pour ouvrir le "
-               "fichier (dans l’éditeur de texte).\nPresser la touche ⇧ quand vous cliquez le "
+               "fichier (dans l’éditeur de texte).\nPresser la touche Maj quand vous cliquez le "
                "bouton “Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” "
                "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
     QTest::newRow("Btn_EnvEmail_HT")
@@ -84,14 +84,14 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 76);
+    QCOMPARE(table.size(), 88);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
         QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
-    QCOMPARE(cles.size(), 76);
+    QCOMPARE(cles.size(), 88);
 }
 
 void TestLocalisation::marqueurs_data()
@@ -161,8 +161,9 @@ void TestLocalisation::touchesDuClavier_data()
                                  << QStringLiteral("de teksteditor");
 }
 
-// On this desktop the keys are Alt and Ctrl, and the files open in the text
-// editor: no text names the other system's keys or its editor.
+// On this desktop the keys are Alt, Ctrl and Shift, and the files open in the
+// text editor: no text names the other system's keys, its editor or the group
+// its address book has and ours do not.
 void TestLocalisation::touchesDuClavier()
 {
     QFETCH(QString, langue);
@@ -171,7 +172,9 @@ void TestLocalisation::touchesDuClavier()
     for (const auto& entree : Table()) {
         const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
         for (const QString& mac : {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"),
-                                   QStringLiteral("TextEdit")})
+                                   QStringLiteral("⇧"), QStringLiteral("TextEdit"),
+                                   QStringLiteral("Tous les contacts"), QStringLiteral("All Contacts"),
+                                   QStringLiteral("Alle contacten")})
             QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
     }
     const QString email = Btn_EnvEmail_HT(langue);

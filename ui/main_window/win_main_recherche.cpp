@@ -1,10 +1,12 @@
 // Search runs in the window: the start step, the worker's inputs, and the
 // completion step that fills the list.
 #include "common/alerte.h"
+#include "common/files/chemins.h"
 #include "common/files/element.h"
 #include "common/fncts.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
+#include "engine/types/contact.h"
 #include "prefs/search_inputs/execution_recherche.h"
 #include "prefs/search_inputs/parametres_recherche.h"
 #include "resources/localisation.h"
@@ -12,7 +14,9 @@
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
+#include <QCheckBox>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLabel>
 #include <QThread>
 
@@ -53,6 +57,20 @@ void HorsFil(QObject* contexte, const std::function<void()>& travail)
     Fncts::SetDialogueHandler(std::move(dialogue));
     Fncts::SetBeepHandler(std::move(beep));
     Fncts::SetAlerteHandler(std::move(alerte));
+}
+
+// The saved address-book locations that cannot be read now, as the user
+// knows them; the command-line twin warns of the same.
+QStringList CarnetsIntrouvables(const QStringList& carnetAdresses)
+{
+    QStringList absents;
+    for (const QString& colon : carnetAdresses) {
+        if (colon == MotCarnetSysteme) continue;
+        const QFileInfo info(Fncts::GetFitemAbsPath(colon, true));
+        if (info.filePath().isEmpty() || !info.exists() || !info.isReadable())
+            absents << Fncts::CheminAffiche(colon);
+    }
+    return absents;
 }
 
 } // namespace
@@ -115,10 +133,25 @@ void WinMain::TimerFinMDate_Action(bool arrete)
     } else {
         Fncts::PlayT(Fncts::Son::Bop);
         m_liste.Remplir(m_recherche.resultats(), laDateThr);
+        // The first row, which the list shows highlighted, is the selected
+        // one: the first Space or Left acts on it.
+        ListBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));
     }
     ListBoxEvenmt->setFocus();
     Fncts::DrapMenu = true;
     EnableMenuBoutons();
+    if (!arrete) SignalerCarnetsAbsents(); // over the idle window, its list filled
+}
+
+void WinMain::SignalerCarnetsAbsents()
+{
+    const QStringList absents =
+        CheckBoxDsAdrBook->isChecked() ? CarnetsIntrouvables(m_reglages.CarnetAdresses) : QStringList();
+    // Told once for the same locations, not at every refresh.
+    if (std::exchange(m_carnetsSignales, absents) == absents || absents.isEmpty()) return;
+    Fncts::BeepNbT(1);
+    Dialogue(this, Fncts::IconeAttention, Localisation::Txt_CarnetsAbsents(), Localisation::Btn_Ok(), {},
+             absents.join(u'\n'));
 }
 
 void WinMain::PushButtRefaire_Pressed()
