@@ -555,6 +555,7 @@ void TestWinMain::gesteEmail()
         QVERIFY(ligne >= 0);
         l.selectionner(ligne);
         QTest::keyClick(l.liste(), Qt::Key_Right);
+        QVERIFY(!dialogues.dialogues.isEmpty());
         QCOMPARE(dialogues.dialogues.constLast().message, Localisation::Txt_PasDAdresseEmail());
         QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
     }

@@ -164,27 +164,31 @@ void TstWinPrefs::elementDeConnexion()
 void TstWinPrefs::okAppliqueAnnulerLaisse_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<bool>("inverses"); // every box's setting the other way from the defaults
-    QTest::newRow("Ok") << true << false;
-    QTest::newRow("Annuler") << false << false;
-    QTest::newRow("Ok, réglages inversés") << true << true;
-    QTest::newRow("Annuler, réglages inversés") << false << true;
+    QTest::addColumn<int>("vrais"); // the settings true, one bit each in the boxes' order; -1: the defaults
+    QTest::newRow("Ok") << true << -1;
+    QTest::newRow("Annuler") << false << -1;
+    // One setting alone true: a box opened from another setting shows.
+    QTest::newRow("Ok, seul ne pas relancer") << true << 1;
+    QTest::newRow("Ok, seule la société") << true << 2;
+    QTest::newRow("Annuler, seul le téléphone") << false << 4;
+    QTest::newRow("Ok, seules les mises à jour") << true << 8;
 }
 
 void TstWinPrefs::okAppliqueAnnulerLaisse()
 {
     QFETCH(bool, ok);
-    QFETCH(bool, inverses);
+    QFETCH(int, vrais);
 
     App::DefVolSon(60, true);
     m_reglages.IndLstBxFont = {1, 3, 0};
-    for (bool* b : {&m_reglages.PasRechMemeJ, &m_reglages.AffCompagny, &m_reglages.AffTelPhone,
-                    &m_reglages.AutoCheckUpdt})
-        *b = *b != inverses;
+    bool* const reglages[] = {&m_reglages.PasRechMemeJ, &m_reglages.AffCompagny, &m_reglages.AffTelPhone,
+                              &m_reglages.AutoCheckUpdt};
+    for (int i = 0; i < 4 && vrais >= 0; ++i)
+        *reglages[i] = vrais & (1 << i);
     const Reglages avant = m_reglages;
     Ouvrir();
     QVERIFY(!Fncts::DrapMenu);
-    // Each box shows its own setting: the defaults are not all alike, nor their inverses.
+    // Each box shows its own setting.
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.PasRechMemeJ);
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxCompagny")->isChecked(), avant.AffCompagny);
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.AffTelPhone);
