@@ -1,4 +1,5 @@
 // The Preferences window's three list-font menus and their preview.
+#include "common/gui/menu_deroulant.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/win_prefs.h"
 #include "resources/localisation.h"
@@ -23,7 +24,7 @@ QWidget* WinPrefs::ConstruirePolices()
     PopupLstBxFontNom->setObjectName(u"PopupLstBxFontNom"_qs);
     PopupLstBxFontTaille->setObjectName(u"PopupLstBxFontTaille"_qs);
     PopupLstBxFontHaut->setObjectName(u"PopupLstBxFontHaut"_qs);
-    PopupLstBxFontNom->setMaxVisibleItems(20);
+    Fncts::BornerMenuDeroulant(PopupLstBxFontNom, 20); // every installed font, once refreshed
     PopupLstBxFontNom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PopupLstBxFontNom->setMinimumContentsLength(18);
     PopupLstBxFontNom->setToolTip(Localisation::Pref_FontMarques_HT()); // what ⌸ ⍠ ⌻ ⍯ mean

@@ -8,6 +8,7 @@
 #include "resources/localisation.h"
 #include "tests/ui/fenetre_test.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void copierLaLigne();
     void fichierAbsentGarde();
     void carnetAbsentSignale();
+    void menuDesEncodagesBorne();
     void bornesDansLEcran_data();
     void bornesDansLEcran();
 };
@@ -313,6 +315,23 @@ void TestWinMainEtats::carnetAbsentSignale()
     QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
     QVERIFY(l.attendreFin());
     QCOMPARE(dialogues.dialogues.size(), 1); // not again for the same folder
+}
+
+// The encodings menu opens on a scrolling list of 20 rows, not on a menu
+// the screen's height.
+void TestWinMainEtats::menuDesEncodagesBorne()
+{
+    Maison maison(Prefs("2027-02-10 08:00:00"));
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    auto* menu = l.c<QComboBox>("PopupEncodSrc");
+    QVERIFY(menu->count() > 30);
+    menu->setEnabled(true);
+    menu->showPopup();
+    QAbstractItemView* liste = menu->view();
+    QTRY_VERIFY(liste->isVisible());
+    QVERIFY2(liste->height() <= 21 * liste->sizeHintForRow(0), qPrintable(QString::number(liste->height())));
+    menu->hidePopup();
 }
 
 void TestWinMainEtats::bornesDansLEcran_data()

@@ -4,6 +4,7 @@
 
 #include "common/alerte.h"
 #include "common/fncts.h"
+#include "common/gui/menu_deroulant.h"
 #include "common/identite.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/volume_son.h"
@@ -162,10 +163,7 @@ QGroupBox* WinMain::creerGroupeFichier()
     StaticTextFichier->setWordWrap(true);
     StaticTextFichier->setText(Localisation::Txt_Attente());
     PopupEncodSrc = Controle<QComboBox>(GroupBoxFichier, "PopupEncodSrc");
-    // Some 40 encodings: a scrolling list of 20, not a menu the screen's height
-    // (which the style's menu-like popup would make).
-    PopupEncodSrc->setMaxVisibleItems(20);
-    PopupEncodSrc->setStyleSheet(u"QComboBox { combobox-popup: 0; }"_qs);
+    Fncts::BornerMenuDeroulant(PopupEncodSrc, 20); // some 40 encodings
     PopupFDate = Controle<QComboBox>(GroupBoxFichier, "PopupFDate");
     PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
     PushButtChoiFich = Controle<QPushButton>(GroupBoxFichier, "PushButtChoiFich");
