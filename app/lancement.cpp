@@ -1,6 +1,6 @@
 #include "app/lancement.h"
 
-#include "about/update/ouvrir_url.h"
+#include "common/bureau/ouvreur.h"
 #include "cli/run_cli.h"
 #include "common/gui/blocage_ui.h"
 #include "resources/localisation.h"
@@ -18,7 +18,7 @@ Lancement::Services Lancement::ServicesDuProgramme()
         fenetre->Event_Opening();
         return fenetre;
     };
-    s.ouvrirUrl = [](const QUrl& url) { Fncts::OuvrirUrl(url); };
+    s.ouvrirUrl = [](const QUrl& url) { Bureau::Ouvreur::DuBureau().Ouvrir(url); };
     // Also before the event loop runs: it ends it as soon as it starts.
     s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     s.chercher = [] {

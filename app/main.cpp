@@ -1,4 +1,3 @@
-#include "about/window/a_propos.h"
 #include "app/lancement.h"
 #include "common/bureau/instance_unique.h"
 #include "common/gui/dialogues_gui.h"
@@ -33,7 +32,6 @@ int main(int argc, char* argv[])
 
     Localisation::InstallerLangueSysteme();
     Fncts::InstallerDialoguesGui();
-    APropos::InstallerOuvreurUrl();
 
     // The window quits the application itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -66,7 +66,8 @@ def reached(targets, name, key):
     """The targets reached from `name` through its links, then through the
     `key` links ('interface': public only, 'links': all) of each of those."""
     seen = set()
-    todo = list(targets[name]['links'])
+    # An interface library has no links of its own: its interface ones are.
+    todo = list(targets[name]['links'] or targets[name]['interface'])
     while todo:
         t = todo.pop()
         if t in seen:

@@ -26,7 +26,8 @@ QString TexteUtf8(const QByteArray& contenu)
 
 } // namespace
 
-VerifMaJ::VerifMaJ(QObject* parent, const QUrl& adresse) : QObject(parent), m_adresse(adresse)
+VerifMaJ::VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent, const QUrl& adresse)
+    : QObject(parent), m_ouvrir(std::move(ouvrir)), m_adresse(adresse)
 {
     TimerVerMaJ.setSingleShot(true);
     TimerVerMaJ.setInterval(1);
@@ -86,6 +87,6 @@ void VerifMaJ::TimerVerMaJ_Action()
     TimerVerMaJ.setInterval(1);
     const Fncts::ResultatMaJ resultat = *std::exchange(m_attente, std::nullopt);
     const bool discret = std::exchange(m_discret, false);
-    Fncts::VrfVerMaJ(resultat, discret, Fncts::TextesVerMaJLocalises());
+    Fncts::VrfVerMaJ(resultat, discret, Fncts::TextesVerMaJLocalises(), m_ouvrir, parent());
     Q_EMIT Traite();
 }

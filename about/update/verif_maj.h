@@ -26,7 +26,10 @@ public:
     static constexpr int DelaiMsDefaut = 10000;
     static constexpr int RelanceMs = 1000;
 
-    explicit VerifMaJ(QObject* parent = nullptr, const QUrl& adresse = SiteWeb::FichierVersion());
+    // `ouvrir` opens the pages the user asks for; the dialogs come over
+    // `parent`'s window.
+    explicit VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent = nullptr,
+                      const QUrl& adresse = SiteWeb::FichierVersion());
 
     // The on-demand check (the "Vérifier les mises à jour…" command): every
     // outcome is reported once the first check is done.
@@ -62,6 +65,7 @@ private:
     void Garder(Fncts::ResultatMaJ resultat);
     void TimerVerMaJ_Action();
 
+    Fncts::OuvrirPage m_ouvrir;
     QUrl m_adresse;
     int m_delaiMs = DelaiMsDefaut;
     QList<QSslCertificate> m_confiance;

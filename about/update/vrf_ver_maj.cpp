@@ -1,6 +1,5 @@
 #include "about/update/vrf_ver_maj.h"
 
-#include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/identite.h"
 #include "resources/localisation.h"
@@ -56,37 +55,40 @@ FichierVersion Lire(QString corps)
     return f;
 }
 
-void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret)
+void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret, QObject* parent)
 {
     if (discret) return;
     BeepNbT(1);
-    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention});
+    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
 }
 
-int Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret)
+int Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret, QObject* parent)
 {
     if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
         if (discret) BeepNbT(1);
-        return MyDialogBox({t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote});
+        return MyDialogBox(
+            {t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote, parent});
     }
     if (discret) return ReponseRien;
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote}) == 2 ? ReponseHistorique
-                                                                                     : ReponseRien;
+    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote, parent}) == 2
+               ? ReponseHistorique
+               : ReponseRien;
 }
 
-void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, bool discret)
+void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, bool discret,
+                 const OuvrirPage& ouvrir, QObject* parent)
 {
     const FichierVersion f = Lire(corps);
     if (!f.valide()) {
-        Impossible(t, {}, discret);
+        Impossible(t, {}, discret, parent);
         return;
     }
-    const int reponse = Annoncer(f, t, discret);
+    const int reponse = Annoncer(f, t, discret, parent);
     if (reponse == ReponseSiteWeb)
-        OuvrirUrl(QUrl(f.adresse));
+        ouvrir(QUrl(f.adresse));
     else if (reponse == ReponseHistorique)
-        OuvrirUrl(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
+        ouvrir(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
 }
 
 } // namespace
@@ -98,14 +100,16 @@ TextesVerMaJ TextesVerMaJLocalises()
             Localisation::Btn_SiteWeb(),   Localisation::Btn_Fermer()};
 }
 
-void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes)
+void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes, const OuvrirPage& ouvrir,
+               QObject* parent)
 {
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
     if (r.echec)
-        Impossible(textes, QStringLiteral("Server Error ") + QString::number(r.erreur) + u' ' + r.message, discret);
+        Impossible(textes, QStringLiteral("Server Error ") + QString::number(r.erreur) + u' ' + r.message, discret,
+                   parent);
     else
         Interpreter(r.adresse.toString(), QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")),
-                    textes, discret);
+                    textes, discret, ouvrir, parent);
 }
 
 } // namespace Fncts

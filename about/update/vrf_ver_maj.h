@@ -4,6 +4,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class QObject;
+
 namespace Fncts
 {
 
@@ -31,8 +35,12 @@ struct TextesVerMaJ {
 // The running version and the localised texts.
 TextesVerMaJ TextesVerMaJLocalises();
 
-// Shows the outcome `r`: every outcome, or only a different version when
-// `discret` (the quiet check at launch), with one beep.
-void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes);
+// Opens the site or the history page the user asked for.
+using OuvrirPage = std::function<void(const QUrl&)>;
+
+// Shows the outcome `r` over the window `parent`: every outcome, or only a
+// different version when `discret` (the quiet check at launch), with one beep.
+void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes, const OuvrirPage& ouvrir,
+               QObject* parent = nullptr);
 
 } // namespace Fncts

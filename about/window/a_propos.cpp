@@ -1,6 +1,5 @@
 #include "about/window/a_propos.h"
 
-#include "about/update/ouvrir_url.h"
 #include "about/update/site_web.h"
 #include "about/update/type_compil.h"
 #include "about/window/win_infos.h"
@@ -10,14 +9,12 @@
 #include "common/identite.h"
 #include "resources/localisation.h"
 
-#include <QDesktopServices>
-
 namespace APropos
 {
 
-void MontrerInfos(Reglages& reglages, ModeInfos mode, QWidget* parent)
+void MontrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode, QWidget* parent)
 {
-    WinInfos fenetre(reglages, parent);
+    WinInfos fenetre(reglages, ouvreur, parent);
     if (mode == ModeInfos::DemandeDon) fenetre.DemandeDon();
     fenetre.exec();
 }
@@ -29,14 +26,14 @@ std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& r
     return std::nullopt;
 }
 
-void AppleDon(Reglages& reglages)
+void AppleDon(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
 {
     if (DialoguesOuverts::Programme().unOuvert()) return;
     reglages.DejaDonne = true;
-    Fncts::OuvrirUrl(SiteWeb::PageDon());
+    ouvreur.Ouvrir(SiteWeb::PageDon(), parent);
 }
 
-void AideAide(Reglages& reglages, QWidget* parent)
+void AideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
 {
     if (DialoguesOuverts::Programme().unOuvert()) return;
     const QString modele = Localisation::Txt_AideNonDispo();
@@ -48,16 +45,11 @@ void AideAide(Reglages& reglages, QWidget* parent)
     message += Fncts::FracTexte(modele, 5);
 
     const int reponse = Fncts::MyDialogBox({message, {}, Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
-                                            Localisation::Btn_FAQ(), Fncts::IconeNote});
+                                            Localisation::Btn_FAQ(), Fncts::IconeNote, parent});
     if (reponse == 1)
-        MontrerInfos(reglages, ModeInfos::APropos, parent);
+        MontrerInfos(reglages, ouvreur, ModeInfos::APropos, parent);
     else if (reponse == 3)
-        Fncts::OuvrirUrl(SiteWeb::PageFAQ());
-}
-
-void InstallerOuvreurUrl()
-{
-    Fncts::SetOuvreurUrl([](const QUrl& adresse) { QDesktopServices::openUrl(adresse); });
+        ouvreur.Ouvrir(SiteWeb::PageFAQ(), parent);
 }
 
 } // namespace APropos

@@ -1,6 +1,5 @@
 #include "about/window/win_infos.h"
 
-#include "about/update/ouvrir_url.h"
 #include "about/update/site_web.h"
 #include "about/update/type_compil.h"
 #include "about/window/lien.h"
@@ -34,6 +33,15 @@ bool ApparenceSombre()
     return QApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
+// The palette's link colour, made light enough to read on a dark window (a
+// desktop scheme that gives none leaves Qt's dark blue).
+QColor CouleurLien(const QPalette& palette)
+{
+    const QColor lien = palette.color(QPalette::Link);
+    if (palette.color(QPalette::Window).lightness() >= 128 || lien.lightness() >= 160) return lien;
+    return QColor::fromHsl(lien.hslHue(), lien.hslSaturation(), 170);
+}
+
 QString Construction()
 {
     return Fncts::TypeCompil() + u" - "_qs + Identite::BuildStamp();
@@ -48,7 +56,8 @@ template <typename T> T* Place(T* controle, const char* nom, int gauche, int hau
 
 } // namespace
 
-WinInfos::WinInfos(Reglages& reglages, QWidget* parent) : FenetreModale(parent), m_reglages(reglages)
+WinInfos::WinInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
+    : FenetreModale(parent), m_reglages(reglages), m_ouvreur(ouvreur)
 {
     setObjectName(u"WinInfos"_qs);
     setWindowTitle(Localisation::Menu_AppleApropos());
@@ -83,7 +92,6 @@ void WinInfos::Construire()
     TexteInfo = Place(new QTextEdit(this), "TexteInfo", 20, 205, 390, 162);
     TexteInfo->setReadOnly(true);
     TexteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TexteInfo->setStyleSheet(u"QTextEdit { background: white; }"_qs);
     TexteInfo->setPlainText(Localisation::Infos_Texte());
 
     ConstruireLiens();
@@ -105,19 +113,21 @@ void WinInfos::ConstruireLiens()
         police.setUnderline(true);
         police.setPixelSize(11);
         lien->setFont(police);
-        lien->setStyleSheet(u"color: #1a57b0;"_qs);
+        QPalette couleurs = lien->palette();
+        couleurs.setColor(QPalette::WindowText, CouleurLien(couleurs));
+        lien->setPalette(couleurs);
     }
     Email2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Email1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Web1->hide();
     Email1->hide();
     for (Lien* web : {Web1, Web2})
-        connect(web, &Lien::Active, this, [web] { Fncts::OuvrirUrl(QUrl(web->text())); });
+        connect(web, &Lien::Active, this, [this, web] { Ouvrir(QUrl(web->text())); });
     for (Lien* email : {Email1, Email2})
-        connect(email, &Lien::Active, this, [email] { Fncts::OuvrirUrl(AdresseEmail(email->text())); });
+        connect(email, &Lien::Active, this, [this, email] { Ouvrir(AdresseEmail(email->text())); });
 
     CanvDevLogo = Place(new Lien(this), "CanvDevLogo", 20, 439, 148, 22);
-    connect(CanvDevLogo, &Lien::Active, this, [] { Fncts::OuvrirUrl(SiteOutil); });
+    connect(CanvDevLogo, &Lien::Active, this, [this] { Ouvrir(SiteOutil); });
 }
 
 void WinInfos::ConstruireBoutons()
@@ -125,7 +135,8 @@ void WinInfos::ConstruireBoutons()
     BevButtDejDon = Place(new QPushButton(Localisation::Btn_DejDon(), this), "BevButtDejDon", 20, 409, 166, 24);
     BevButtDon = Place(new QPushButton(Localisation::Btn_FaireDon(), this), "BevButtDon", 302, 409, 108, 24);
     for (QPushButton* don : {BevButtDejDon, BevButtDon})
-        don->setStyleSheet(u"QPushButton { background-color: rgb(255, 232, 184); border: 1px solid #c8a872;"
+        // Its own light colour with dark text, whatever the palette.
+        don->setStyleSheet(u"QPushButton { background-color: rgb(255, 232, 184); color: black; border: 1px solid #c8a872;"
                            " border-radius: 3px; padding: 0 6px; }"
                            " QPushButton:pressed { background-color: rgb(240, 205, 140); }"_qs);
     BevButtDon->setCursor(Qt::PointingHandCursor);
@@ -168,7 +179,7 @@ void WinInfos::Event_Opening()
 void WinInfos::BevButtDon_Pressed()
 {
     m_reglages.DejaDonne = true;
-    Fncts::OuvrirUrl(SiteWeb::PageDon());
+    Ouvrir(SiteWeb::PageDon());
     FermeFentr();
 }
 
@@ -176,6 +187,11 @@ void WinInfos::BevButtDejDon_Pressed()
 {
     m_reglages.DejaDonne = true;
     FermeFentr();
+}
+
+void WinInfos::Ouvrir(const QUrl& adresse)
+{
+    m_ouvreur.Ouvrir(adresse, this);
 }
 
 void WinInfos::FermeFentr()

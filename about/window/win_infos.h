@@ -1,5 +1,6 @@
 #pragma once
 // The About window, which also serves as the donation request at launch.
+#include "common/bureau/ouvreur.h"
 #include "prefs/settings/reglages.h"
 
 #include "common/modale/fenetre_modale.h"
@@ -15,7 +16,8 @@ class WinInfos : public FenetreModale
 {
     Q_OBJECT
 public:
-    explicit WinInfos(Reglages& reglages, QWidget* parent = nullptr);
+    // `ouvreur` opens its links and the donation page.
+    WinInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent = nullptr);
 
     // Turns the window into the donation request: the donation text in place
     // of the About text, its first line stressed, and "J'ai déjà donné !".
@@ -38,7 +40,10 @@ private:
     void BevButtDon_Pressed();
     void BevButtDejDon_Pressed();
 
+    void Ouvrir(const QUrl& adresse);
+
     Reglages& m_reglages;
+    Bureau::Ouvreur m_ouvreur;
 
     QLabel* CanvIcon;
     QLabel* StaticTextNomProg;

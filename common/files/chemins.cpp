@@ -101,4 +101,13 @@ QString GetFitemAbsPath(const QString& chemin, bool resoudreDernier)
     return cible.isEmpty() ? enfant : cible;
 }
 
+QString CheminAffiche(const QString& chemin)
+{
+    QStringList composants = Composants(chemin);
+    const QList<Volume> volumes = VolumesNommes(composants.first());
+    if (!volumes.isEmpty()) composants.first() = volumes.first().racine == u"/" ? QString() : volumes.first().racine;
+    if (composants.size() == 1 && composants.first().isEmpty()) return QStringLiteral("/");
+    return composants.join(u'/');
+}
+
 } // namespace Fncts

@@ -24,4 +24,9 @@ QString AbsPath_f(const QString& element, bool marqueDossier = true);
 // returned may not exist.
 QString GetFitemAbsPath(const QString& chemin, bool resoudreDernier = true);
 
+// The path a colon-separated path stands for, to show the user even when its
+// item is gone: from the first mounted volume of its name; from the volume's
+// name when none is mounted ("Clé USB/Docs/dates.txt").
+QString CheminAffiche(const QString& chemin);
+
 } // namespace Fncts

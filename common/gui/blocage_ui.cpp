@@ -32,9 +32,11 @@ EtatBlocage& etat()
     return e;
 }
 
+// The window's own label: a dialog owned by the window (About, Preferences)
+// holds its own, which is not the window's.
 QList<QLabel*> Labels(const QWidget* fenetre)
 {
-    return fenetre->findChildren<QLabel*>(NomLabel);
+    return fenetre->findChildren<QLabel*>(NomLabel, Qt::FindDirectChildrenOnly);
 }
 
 // The program's windows, without menus, tool tips and the like.

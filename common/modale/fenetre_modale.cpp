@@ -8,10 +8,6 @@
 FenetreModale::FenetreModale(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, Qt::white);
-    setPalette(fond);
-    setAutoFillBackground(true);
 }
 
 void FenetreModale::showEvent(QShowEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// A modal window of the program (Preferences, About): white, the menus off
+// A modal window of the program (Preferences, About): the menus off
 // while it is open, and closed only by its own buttons; any other close
 // request is refused with one beep.
 #include "common/dialogues_ouverts.h"

@@ -4,7 +4,6 @@
 // The first byte: bit 0 whether every outcome is shown, bits 1-2 the button
 // answered, bit 3 a failed request; the rest is the request's outcome
 // (address, line end, body or failure message), in UTF-8.
-#include "about/update/ouvrir_url.h"
 #include "about/update/vrf_ver_maj.h"
 #include "common/alerte.h"
 
@@ -25,10 +24,6 @@ bool Installer()
 {
     Fncts::SetDialogueHandler([](const Fncts::DemandeDialogue&) { return Reponse; });
     Fncts::SetAlerteHandler([](const QString&) {});
-    // Only the maker's site, checked by the reading, is opened for "Site web".
-    Fncts::SetOuvreurUrl([](const QUrl& adresse) {
-        if (Reponse == 1) Verifier(adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
-    });
     return true;
 }
 
@@ -50,6 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     r.adresse = QUrl(texte.left(fin));
     r.echec = data[0] & 8;
     (r.echec ? r.message : r.corps) = fin < 0 ? QString() : texte.mid(fin + 1);
-    Fncts::VrfVerMaJ(r, !(data[0] & 1), textes);
+    // Only the maker's site, checked by the reading, is opened for "Site web".
+    Fncts::VrfVerMaJ(r, !(data[0] & 1), textes, [](const QUrl& adresse) {
+        if (Reponse == 1) Verifier(adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+    });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/types/contact.h"
 #include "resources/localisation.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,11 +17,11 @@
 namespace
 {
 
-QString ChoisirParDialogue(QWidget* parent, SorteCarnet sorte)
+QString ChoisirParDialogue(QWidget* parent, SorteCarnet sorte, const QString& depart)
 {
     const QString titre = Localisation::Pref_SelectCarnet();
-    if (sorte == SorteCarnet::Dossier) return QFileDialog::getExistingDirectory(parent, titre);
-    return QFileDialog::getOpenFileName(parent, titre, QString(), Localisation::Pref_FiltreVcf());
+    if (sorte == SorteCarnet::Dossier) return QFileDialog::getExistingDirectory(parent, titre, depart);
+    return QFileDialog::getOpenFileName(parent, titre, depart, Localisation::Pref_FiltreVcf());
 }
 
 ChoixCarnet& ChoixCourant()
@@ -111,8 +112,10 @@ bool RangCarnets::ajouter(SorteCarnet sorte)
 
 QString RangCarnets::Choisir(SorteCarnet sorte)
 {
-    const QString chemin =
-        ChoixCourant() ? ChoixCourant()(window(), sorte) : ChoisirParDialogue(window(), sorte);
+    // Contacts are in the home folder, not in the program's working folder.
+    const QString depart = QDir::homePath();
+    const QString chemin = ChoixCourant() ? ChoixCourant()(window(), sorte, depart)
+                                          : ChoisirParDialogue(window(), sorte, depart);
     return chemin.isEmpty() ? QString()
                             : Fncts::AbsPath_f(QFileInfo(chemin).absoluteFilePath(), true);
 }

@@ -1,33 +1,47 @@
 // The Preferences window's three list-font menus and their preview.
+#include "common/gui/menu_deroulant.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/win_prefs.h"
 #include "resources/localisation.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
 QWidget* WinPrefs::ConstruirePolices()
 {
     auto* rang = new QWidget(this);
-    auto* disposition = new QHBoxLayout(rang);
+    auto* disposition = new QGridLayout(rang);
     disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setVerticalSpacing(2);
     auto* etiquette = new QLabel(Localisation::StTextFontListBox(), rang);
     etiquette->setObjectName(u"LabelFontListBox"_qs);
-    disposition->addWidget(etiquette);
+    disposition->addWidget(etiquette, 1, 0);
     PopupLstBxFontNom = new QComboBox(rang);
     PopupLstBxFontTaille = new QComboBox(rang);
     PopupLstBxFontHaut = new QComboBox(rang);
     PopupLstBxFontNom->setObjectName(u"PopupLstBxFontNom"_qs);
     PopupLstBxFontTaille->setObjectName(u"PopupLstBxFontTaille"_qs);
     PopupLstBxFontHaut->setObjectName(u"PopupLstBxFontHaut"_qs);
-    PopupLstBxFontNom->setMaxVisibleItems(20);
+    Fncts::BornerMenuDeroulant(PopupLstBxFontNom, 20); // every installed font, once refreshed
     PopupLstBxFontNom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PopupLstBxFontNom->setMinimumContentsLength(18);
-    disposition->addWidget(PopupLstBxFontNom, 1);
-    disposition->addWidget(PopupLstBxFontTaille);
-    disposition->addWidget(PopupLstBxFontHaut);
+    PopupLstBxFontNom->setToolTip(Localisation::Pref_FontMarques_HT()); // what ⌸ ⍠ ⌻ ⍯ mean
+    // Each menu under its own label, which names it to assistive tools too.
+    const std::pair<QComboBox*, QString> menus[] = {{PopupLstBxFontNom, Localisation::Pref_FontNom()},
+                                                    {PopupLstBxFontTaille, Localisation::Pref_FontTaille()},
+                                                    {PopupLstBxFontHaut, Localisation::Pref_FontHaut()}};
+    int colonne = 1;
+    for (const auto& [menu, texte] : menus) {
+        auto* titre = new QLabel(texte, rang);
+        titre->setObjectName(menu->objectName() + u"Label"_qs);
+        titre->setBuddy(menu);
+        menu->setAccessibleName(texte);
+        disposition->addWidget(titre, 0, colonne);
+        disposition->addWidget(menu, 1, colonne++);
+    }
+    disposition->setColumnStretch(1, 1);
     for (QComboBox* menu : {PopupLstBxFontNom, PopupLstBxFontTaille, PopupLstBxFontHaut})
         connect(menu, &QComboBox::currentIndexChanged, this, &WinPrefs::PopupFont_Change);
     return rang;

@@ -83,7 +83,7 @@ Ctrl or Alt + click to show the person in the address book</translation>
     <message>
         <source>Btn_Export_HT</source>
         <translation>Hold Alt when you click the “Export…” button to open the file (in the text editor).
-Hold ⇧ when you click the “Export…” button to swap the extension (“.txt” with separator “⇥” and “.csv” with separator “;”).
+Hold Shift when you click the “Export…” button to swap the extension (“.txt” with separator “⇥” and “.csv” with separator “;”).
 The encoding used is the one selected below.</translation>
     </message>
     <message>
@@ -327,7 +327,7 @@ This version was built for ¿% on ¿%.</translation>
     </message>
     <message>
         <source>Txt_SelTsGroupAdrBook</source>
-        <translation>Cannot select this person; try again after selecting the “All Contacts” group.</translation>
+        <translation>Cannot show this person: the card is not in the address books, or no contacts application is installed.</translation>
     </message>
     <message>
         <source>Txt_Ver_a_jour</source>
@@ -427,6 +427,58 @@ only notify me</translation>
     <message>
         <source>Btn_Souhaiter</source>
         <translation>Send wishes</translation>
+    </message>
+    <message>
+        <source>Menu_FichQuitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Menu_EditUndo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Txt_OuvertureImpossible</source>
+        <translation>Could not open:</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirFichierImposs</source>
+        <translation>No program of the desktop could open this file: none is installed for this kind of file, or the file is gone.</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirEmailImposs</source>
+        <translation>No e-mail program could open it: install one, or write to this address from your usual mail service.</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirPageImposs</source>
+        <translation>No web browser could open this page: install one, or copy the address into your browser.</translation>
+    </message>
+    <message>
+        <source>Txt_PasDAdresseEmail</source>
+        <translation>This row shows no e-mail address: to write to a person, add an address to their card in the address book.</translation>
+    </message>
+    <message>
+        <source>Txt_CarnetsAbsents</source>
+        <translation>The birthdays of these address books are missing from the list: not found or not readable.</translation>
+    </message>
+    <message>
+        <source>Pref_FontNom</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Pref_FontTaille</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Pref_FontHaut</source>
+        <translation>Row height</translation>
+    </message>
+    <message>
+        <source>Pref_FontMarques_HT</source>
+        <translation>The mark before each name tells how the font lines the list up:
+⌸ digits, punctuation and letters all the same width (fixed width)
+⍠ digits and punctuation the same width
+⌻ digits the same width
+⍯ digits of unequal widths: the dates will not line up</translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@ Ctrl of Alt + klik om de persoon in het adresboek te tonen</translation>
     <message>
         <source>Btn_Export_HT</source>
         <translation>Houd Alt ingedrukt als u op de knop “Exporteer…” klikt om het bestand te openen (in de teksteditor).
-Houd ⇧ ingedrukt als u op de knop “Exporteer…” klikt om de extensie om te wisselen (“.txt” met scheidingsteken “⇥” en “.csv” met scheidingsteken “;”).
+Houd Shift ingedrukt als u op de knop “Exporteer…” klikt om de extensie om te wisselen (“.txt” met scheidingsteken “⇥” en “.csv” met scheidingsteken “;”).
 De gebruikte codering is die welke hieronder is gekozen.</translation>
     </message>
     <message>
@@ -327,7 +327,7 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     </message>
     <message>
         <source>Txt_SelTsGroupAdrBook</source>
-        <translation>Kan deze persoon niet selecteren; probeer het opnieuw nadat u de groep “Alle contacten” hebt gekozen.</translation>
+        <translation>Kan deze persoon niet tonen: de kaart staat niet in de adresboeken, of er is geen contactenprogramma geïnstalleerd.</translation>
     </message>
     <message>
         <source>Txt_Ver_a_jour</source>
@@ -427,6 +427,58 @@ mij alleen verwittigen</translation>
     <message>
         <source>Btn_Souhaiter</source>
         <translation>Feliciteren</translation>
+    </message>
+    <message>
+        <source>Menu_FichQuitter</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Menu_EditUndo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Txt_OuvertureImpossible</source>
+        <translation>Kan niet openen:</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirFichierImposs</source>
+        <translation>Geen enkel programma van het bureaublad kon dit bestand openen: er is er geen geïnstalleerd voor dit soort bestand, of het bestand is er niet meer.</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirEmailImposs</source>
+        <translation>Geen enkel e-mailprogramma kon het openen: installeer er een, of schrijf naar dit adres vanuit uw gebruikelijke e-maildienst.</translation>
+    </message>
+    <message>
+        <source>Txt_OuvrirPageImposs</source>
+        <translation>Geen enkele webbrowser kon deze pagina openen: installeer er een, of kopieer het adres naar uw browser.</translation>
+    </message>
+    <message>
+        <source>Txt_PasDAdresseEmail</source>
+        <translation>Deze regel toont geen e-mailadres: om iemand te schrijven, voegt u een adres toe aan diens kaart in het adresboek.</translation>
+    </message>
+    <message>
+        <source>Txt_CarnetsAbsents</source>
+        <translation>De verjaardagen van deze adresboeken ontbreken in de lijst: niet gevonden of niet leesbaar.</translation>
+    </message>
+    <message>
+        <source>Pref_FontNom</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>Pref_FontTaille</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Pref_FontHaut</source>
+        <translation>Regelhoogte</translation>
+    </message>
+    <message>
+        <source>Pref_FontMarques_HT</source>
+        <translation>Het teken voor elke naam zegt hoe het lettertype de lijst uitlijnt:
+⌸ cijfers, leestekens en letters even breed (vaste breedte)
+⍠ cijfers en leestekens even breed
+⌻ cijfers even breed
+⍯ cijfers ongelijk breed: de datums staan niet recht onder elkaar</translation>
     </message>
 </context>
 </TS>

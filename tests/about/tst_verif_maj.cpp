@@ -2,7 +2,6 @@
 // in both modes, the certificate checked, the time-out, the wait for an idle
 // program.
 #include "common/dialogues_ouverts.h"
-#include "about/update/ouvrir_url.h"
 #include "about/update/verif_maj.h"
 #include "tests/about/serveur_https.h"
 #include "tests/support/test_support.h"
@@ -49,7 +48,7 @@ private:
 
     std::unique_ptr<ServeurHttps> m_serveur;
     QList<QUrl> m_ouvertes;
-    Fncts::OuvreurUrl m_ancienOuvreur;
+    QObject m_fenetre; // the window the check belongs to
 };
 
 void TstVerifMaJ::initTestCase()
@@ -57,7 +56,6 @@ void TstVerifMaJ::initTestCase()
     QNetworkProxyFactory::setUseSystemConfiguration(false);
     m_serveur = std::make_unique<ServeurHttps>();
     QVERIFY2(m_serveur->pret(), "openssl could not make the test certificate");
-    m_ancienOuvreur = Fncts::SetOuvreurUrl([this](const QUrl& u) { m_ouvertes << u; });
 }
 
 void TstVerifMaJ::init()
@@ -68,7 +66,8 @@ void TstVerifMaJ::init()
 
 std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance)
 {
-    auto verif = std::make_unique<VerifMaJ>(nullptr, m_serveur->adresse());
+    auto verif = std::make_unique<VerifMaJ>([this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre,
+                                            m_serveur->adresse());
     if (confiance) verif->setCertificatsConfiance({m_serveur->certificat()});
     return verif;
 }
@@ -155,6 +154,7 @@ void TstVerifMaJ::reponse()
     if (!message.isEmpty()) {
         QCOMPARE(dialogues.dialogues[0].message, message);
         QCOMPARE(dialogues.dialogues[0].explication, explication);
+        QCOMPARE(dialogues.dialogues[0].parent, &m_fenetre); // centred on the window
     }
     QCOMPARE(alertes.beeps, beeps);
     QCOMPARE(m_ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(ouverte)});

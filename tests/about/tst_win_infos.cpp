@@ -1,11 +1,11 @@
 // The About window on real widgets: links that act on release over them, the
 // donation request and its buttons, the refused close, the help command.
-#include "common/dialogues_ouverts.h"
-#include "about/update/ouvrir_url.h"
 #include "about/update/site_web.h"
 #include "about/window/a_propos.h"
 #include "about/window/win_infos.h"
+#include "common/dialogues_ouverts.h"
 #include "common/identite.h"
+#include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>
@@ -30,8 +30,11 @@ private Q_SLOTS:
     void cleanup();
     void liensAuRelachement_data();
     void liensAuRelachement();
+    void lienSansNavigateur();
     void adresseEmail();
     void versionEtImages();
+    void lisibleSelonLaPalette_data();
+    void lisibleSelonLaPalette();
     void boutons_data();
     void boutons();
     void texteDeLaDemandeDeDon();
@@ -47,19 +50,17 @@ private:
 
     std::unique_ptr<WinInfos> m_infos;
     Reglages m_reglages;
-    QList<QUrl> m_ouvertes;
-    Fncts::OuvreurUrl m_ancien;
+    TestSupport::OuvreurTest m_bureau;
+    QList<QUrl>& m_ouvertes = m_bureau.urls;
 };
 
-void TstWinInfos::initTestCase()
-{
-    m_ancien = Fncts::SetOuvreurUrl([this](const QUrl& u) { m_ouvertes << u; });
-}
+void TstWinInfos::initTestCase() {}
 
 void TstWinInfos::init()
 {
     m_reglages = Reglages{};
     m_ouvertes.clear();
+    m_bureau.programmeInstalle = true;
 }
 
 void TstWinInfos::cleanup()
@@ -69,7 +70,7 @@ void TstWinInfos::cleanup()
 
 WinInfos* TstWinInfos::Ouvrir(bool demandeDon)
 {
-    m_infos = std::make_unique<WinInfos>(m_reglages);
+    m_infos = std::make_unique<WinInfos>(m_reglages, m_bureau.ouvreur());
     if (demandeDon) m_infos->DemandeDon();
     m_infos->show();
     return m_infos.get();
@@ -112,6 +113,23 @@ void TstWinInfos::liensAuRelachement()
 }
 
 // The mail link's address and subject reach the mail program intact.
+// Without a browser, the link says so over the About window, which stays.
+void TstWinInfos::lienSansNavigateur()
+{
+    m_bureau.programmeInstalle = false;
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    Ouvrir();
+    auto* web = Ctrl<QWidget>("Web2");
+    QTest::mousePress(web, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(web, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QVERIFY(dialogues.dialogues.constFirst().message.endsWith(SiteWeb::Base()));
+    QCOMPARE(dialogues.dialogues.constFirst().parent, m_infos.get());
+    QCOMPARE(beeps.beeps, 1);
+    QVERIFY(m_infos->isVisible());
+}
+
 void TstWinInfos::adresseEmail()
 {
     const QUrl url = WinInfos::AdresseEmail(u"a+b&c@sarnik.fr"_qs);
@@ -134,6 +152,44 @@ void TstWinInfos::versionEtImages()
     QCOMPARE(Ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
     QCOMPARE(Ctrl<QLabel>("CanvDevLogo")->pixmap().size(), QSize(148, 22));
     QCOMPARE(m_infos->size(), QSize(430, 480));
+}
+
+void TstWinInfos::lisibleSelonLaPalette_data()
+{
+    QTest::addColumn<QColor>("fenetre");
+    QTest::addColumn<QColor>("texte");
+    QTest::addColumn<QColor>("base");
+    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << QColor(Qt::white);
+    QTest::newRow("sombre") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32);
+}
+
+// The window, its text and its links follow the desktop's palette: on a dark
+// one, light text on a dark ground, and links light enough to read.
+void TstWinInfos::lisibleSelonLaPalette()
+{
+    QFETCH(QColor, fenetre);
+    QFETCH(QColor, texte);
+    QFETCH(QColor, base);
+    const QPalette avant = QApplication::palette();
+    QPalette p = avant;
+    p.setColor(QPalette::Window, fenetre);
+    p.setColor(QPalette::WindowText, texte);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, texte);
+    p.setColor(QPalette::Link, QColor(0, 0, 255)); // Qt's own, when the scheme gives none
+    QApplication::setPalette(p);
+    Ouvrir();
+    const QImage image = m_infos->grab().toImage();
+    QApplication::setPalette(avant);
+    const int fond = QColor(image.pixel(5, 5)).lightness();
+    QCOMPARE(fond, fenetre.lightness());
+    // The text zone's own ground, in its document margin.
+    const QRect zone = m_infos->findChild<QTextEdit*>(u"TexteInfo"_qs)->geometry();
+    QCOMPARE(QColor(image.pixel(zone.left() + 4, zone.top() + 4)), base);
+    for (const char* nom : {"Web2", "Email2"}) {
+        const QColor lien = Ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
+        QVERIFY2(qAbs(lien.lightness() - fond) >= 80, nom);
+    }
 }
 
 void TstWinInfos::boutons_data()
@@ -254,12 +310,14 @@ void TstWinInfos::aide()
                 infos->FermeFentr();
             }
     });
-    APropos::AideAide(m_reglages);
+    QWidget fenetre;
+    APropos::AideAide(m_reglages, m_bureau.ouvreur(), &fenetre);
     QCoreApplication::processEvents();
 
     QCOMPARE(dialogues.dialogues.size(), drapMenu ? 1 : 0);
     if (drapMenu) {
         const Fncts::DemandeDialogue& d = dialogues.dialogues[0];
+        QCOMPARE(d.parent, &fenetre); // over the window, not the screen's middle
         const QStringList lignes = d.message.split(u'\n');
         QCOMPARE(lignes.size(), 4);
         QCOMPARE(lignes[0], u"L'aide n'est pas disponible pour Quorisel."_qs);

@@ -7,6 +7,7 @@
 #include "tests/support/test_support.h"
 
 #include <QGroupBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void blocageSansFenetre_data();
     void blocageSansFenetre();
     void blocageEtDeblocage();
+    void dialogueSurUneFenetreEnfant();
     void fenetreSansLabel_data();
     void fenetreSansLabel();
     void modeInconnu();
@@ -153,6 +155,23 @@ void TestBlocageUi::blocageEtDeblocage()
     QCOMPARE(principale.label()->size(), QSize(16, 16));
     QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
     QVERIFY(alertes.alertes.isEmpty());
+}
+
+// A message over a modal window that the main window owns (a link of the
+// About window that cannot be opened): the main window is covered by its own
+// label, without counting the child window's.
+void TestBlocageUi::dialogueSurUneFenetreEnfant()
+{
+    TestSupport::AlertRecorder alertes;
+    Fenetre principale(QStringLiteral("Principale"));
+    QVERIFY(Montrer(principale.widget));
+    QDialog infos(&principale.widget);
+    Fncts::LabBlockUI_Opening(&infos);
+    QVERIFY(Montrer(infos));
+    QVERIFY(Fncts::CtrlDsFenetrDiag(&infos, true));
+    QVERIFY(principale.couverte());
+    QVERIFY(!Fncts::CtrlDsFenetrDiag(&infos, false));
+    QVERIFY2(alertes.alertes.isEmpty(), qPrintable(alertes.alertes.join(u'\n')));
 }
 
 void TestBlocageUi::fenetreSansLabel_data()

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void cheminsQuiNeMenentNullePart();
     void volumesDeMemeNom();
     void volumeSeul();
+    void cheminAffiche_data();
+    void cheminAffiche();
     void volumesDuSysteme();
     void aliasPendant();
     void aliasVivant();
@@ -226,6 +228,27 @@ void TestFichiers::volumeSeul()
     QCOMPARE(AbsPath_f(v1, true), QStringLiteral("Disque/2:"));
     QCOMPARE(GetFitemAbsPath(QStringLiteral("Disque/2:"), true), v1);
     QCOMPARE(GetFitemAbsPath(QStringLiteral("Racine:"), true), QStringLiteral("/"));
+}
+
+void TestFichiers::cheminAffiche_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("affiche");
+    QTest::newRow("démarrage, fichier absent") << "Racine:home:anne:Événements.txt" << "/home/anne/Événements.txt";
+    QTest::newRow("dossier") << "Racine:home:anne:" << "/home/anne";
+    QTest::newRow("racine") << "Racine:" << "/";
+    QTest::newRow("deux-points dans un nom") << "Racine:tmp:a/b.txt" << "/tmp/a:b.txt";
+    QTest::newRow("volume monté") << "DATA:Docs:b.txt" << "/media/anne/Data/Docs/b.txt";
+    QTest::newRow("volume absent") << "Clé USB:Docs:b.txt" << "Clé USB/Docs/b.txt";
+}
+
+// The real path of a stored one, never its colon form, even when it is gone.
+void TestFichiers::cheminAffiche()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, affiche);
+    VolumesFactices volumes({Demarrage, {QStringLiteral("Data"), QStringLiteral("/media/anne/Data")}});
+    QCOMPARE(CheminAffiche(chemin), affiche);
 }
 
 void TestFichiers::volumesDuSysteme()

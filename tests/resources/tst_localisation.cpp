@@ -54,7 +54,7 @@ void TestLocalisation::francaisParDefaut_data()
         << Btn_Export_HT()
         << QStringLiteral(
                "Presser la touche Alt quand vous cliquez le bouton “Exporter…” pour ouvrir le "
-               "fichier (dans l’éditeur de texte).\nPresser la touche ⇧ quand vous cliquez le "
+               "fichier (dans l’éditeur de texte).\nPresser la touche Maj quand vous cliquez le "
                "bouton “Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” "
                "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
     QTest::newRow("Btn_EnvEmail_HT")
@@ -89,7 +89,7 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 99);
+    QCOMPARE(table.size(), 111);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
@@ -166,8 +166,9 @@ void TestLocalisation::touchesDuClavier_data()
                                  << QStringLiteral("de teksteditor");
 }
 
-// On this desktop the keys are Alt and Ctrl, and the files open in the text
-// editor: no text names the other system's keys or its editor.
+// On this desktop the keys are Alt, Ctrl and Shift, and the files open in the
+// text editor: no text names the other system's keys, its editor or the group
+// its address book has and ours do not.
 void TestLocalisation::touchesDuClavier()
 {
     QFETCH(QString, langue);
@@ -176,7 +177,9 @@ void TestLocalisation::touchesDuClavier()
     for (const auto& entree : Table()) {
         const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
         for (const QString& mac : {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"),
-                                   QStringLiteral("TextEdit")})
+                                   QStringLiteral("⇧"), QStringLiteral("TextEdit"),
+                                   QStringLiteral("Tous les contacts"), QStringLiteral("All Contacts"),
+                                   QStringLiteral("Alle contacten")})
             QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
     }
     const QString email = Btn_EnvEmail_HT(langue);

@@ -1,12 +1,11 @@
 // The main window as a user drives it: the real widgets offscreen, a pinned
 // clock, and a private home holding the settings, an event file and a vCard
 // folder. Keys are real key presses.
-#include "about/update/ouvrir_url.h"
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
-#include "tests/support/test_support.h"
+#include "tests/ui/fenetre_test.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
@@ -23,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -30,201 +30,11 @@
 
 #include <sys/stat.h>
 
-namespace
-{
-
-// 10 February 2027 at 9:00 in the test's time zone.
-QDateTime Maintenant()
-{
-    return QDateTime(QDate(2027, 2, 10), QTime(9, 0));
-}
-QDateTime Midi()
-{
-    return QDateTime(QDate(2027, 2, 10), QTime(12, 0));
-}
-
-QByteArray Carte(const QByteArray& uid, const QByteArray& nom, const QByteArray& lignes)
-{
-    return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" + nom + ";;;\r\n" + lignes + "UID:" + uid +
-           "\r\nEND:VCARD\r\n";
-}
-
-// Settings whose last launch was `dateLaunch`, the donation answered, the
-// event file read day first, a window from 7 days back to 10 ahead.
-QByteArray Prefs(const QByteArray& dateLaunch, const QByteArray& enPlus = {})
-{
-    return "Date Launch :@: " + dateLaunch +
-           "\n"
-           "Deja Envoye Don 03 :@: True\n"
-           "Fichier Texte :@: :Documents:dates.txt\n"
-           "Derniere Date :@: 2027-02-01 12:00:00\n"
-           "Tolerance Inf :@: -7\n"
-           "Tolerance Sup :@: 10\n"
-           "Chercher Ds AddressBook :@: True\n"
-           "Chercher Ds FichierTexte :@: True\n"
-           "Format Date :@: 1\n" +
-           enPlus;
-}
-const QByteArray Hier = "2027-02-09 08:00:00";
-
-// Answers the open and save dialogs with `reponse` and records what they were asked.
-class FichiersRecorder
-{
-public:
-    explicit FichiersRecorder(QString reponse) : reponse(std::move(reponse))
-    {
-        m_ancien = Fncts::SetFichierHandler([this](const Fncts::DemandeFichier& d) {
-            demandes << d;
-            return this->reponse;
-        });
-    }
-    ~FichiersRecorder() { Fncts::SetFichierHandler(m_ancien); }
-    QString reponse;
-    QList<Fncts::DemandeFichier> demandes;
-
-private:
-    Fncts::FichierHandler m_ancien;
-};
-
-// Records the addresses the program opens.
-class UrlRecorder
-{
-public:
-    UrlRecorder() { m_ancien = Fncts::SetOuvreurUrl([this](const QUrl& u) { urls << u; }); }
-    ~UrlRecorder() { Fncts::SetOuvreurUrl(m_ancien); }
-    QList<QUrl> urls;
-
-private:
-    Fncts::OuvreurUrl m_ancien;
-};
-
-QByteArray Lire(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-// A home as a user leaves it: an event file, two birthdays in the default
-// vCard folder, and the settings given (none for a first launch).
-class Maison : public TestSupport::TempHome
-{
-public:
-    explicit Maison(const QByteArray& prefs)
-    {
-        ecrire("Documents/dates.txt",
-               "12/02 Café\n08/02 Thé\n05/01 vieux\n14/02/1990 Saint-Valentin\n");
-        ecrire(".local/share/contacts/a.vcf",
-               Carte("uid-a", "Dupont;Anne", "EMAIL:a@x.fr\r\nBDAY:1990-02-14\r\n"));
-        ecrire(".local/share/contacts/b.vcf", Carte("uid-b", "Martin;Paul", "BDAY:--02-12\r\n"));
-        if (!prefs.isEmpty()) ecrire(relatifPrefs(), prefs);
-    }
-    QString cheminPrefs() const { return home() + u'/' + relatifPrefs(); }
-    QByteArray lirePrefs() const
-    {
-        QFile f(cheminPrefs());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-private:
-    static QString relatifPrefs()
-    {
-        return QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs);
-    }
-};
-
-// One launch of the program: the window with its services recorded.
-class Lancement
-{
-public:
-    Lancement()
-    {
-        WinMain::Services s;
-        s.aPropos = [this](WinMain&, bool don) { appels << (don ? "don" : "apropos"); };
-        s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
-        s.aide = [this](WinMain&) { appels << "aide"; };
-        s.don = [this](WinMain&) { appels << "don demandé"; };
-        s.preferences = [this](WinMain&) { appels << "préférences"; };
-        s.quitter = [this] { appels << "quitter"; };
-        w = std::make_unique<WinMain>(s);
-    }
-    QStringList appels;
-    std::unique_ptr<WinMain> w;
-
-    template <typename T> T* c(const char* nom) const
-    {
-        T* controle = w->findChild<T*>(QLatin1String(nom));
-        if (!controle) qFatal("no control %s", nom);
-        return controle;
-    }
-    VueEvenements* liste() const { return c<VueEvenements>("ListBoxEvenmt"); }
-    bool attendreFin() const
-    {
-        return QTest::qWaitFor([this] { return !w->ThDateEnCours(); }, 20000);
-    }
-    // Each row's seven cells joined by tabs, in display order.
-    QStringList lignes() const
-    {
-        QStringList l;
-        const ListeEvenements& m = w->liste();
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cellules;
-            for (int col = 0; col < ListeEvenements::NbColonnes; ++col)
-                cellules << m.cellule(r, col);
-            l << cellules.join(u'\t');
-        }
-        return l;
-    }
-    int ligneDe(const QString& texte) const
-    {
-        for (int r = 0; r < w->liste().rowCount(); ++r)
-            if (w->liste().cellule(r, ListeEvenements::ColTexte).startsWith(texte)) return r;
-        return -1;
-    }
-    void selectionner(int ligne) const
-    {
-        liste()->setFocus();
-        liste()->selectRow(ligne);
-    }
-    // Whether each command is usable, as "name=0/1", the refresh caption last.
-    QString etats() const
-    {
-        QStringList e;
-        for (const char* nom : {"PushButtQuit", "PushButtExpList", "PushButtEnvEmail",
-                                "PushButtChoiFich", "SliderTolerInf", "CheckBoxDsAdrBook",
-                                "CheckBoxDsFichText", "PopupFDate"})
-            e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QWidget>(nom)->isEnabled());
-        for (const char* nom : {"FichierExpList", "ApplePrefs", "AppleApropos"})
-            e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QAction>(nom)->isEnabled());
-        e << c<QPushButton>("PushButtRefaire")->text();
-        return e.join(u' ');
-    }
-};
-
-// Key presses simulated with a modifier leave it held in the application's
-// keyboard state: let it go, as a real release would.
-void Relacher(QWidget* w)
-{
-    QTest::keyPress(w, Qt::Key_Shift, Qt::NoModifier);
-    QTest::keyRelease(w, Qt::Key_Shift, Qt::NoModifier);
-}
-
-QString Invite()
-{
-    return QStringLiteral("Cliquer le bouton “Rafraîchir liste”.");
-}
-
-} // namespace
-
-class TestWinMain : public QObject
+class TestWinMain : public TestFenetre
 {
     Q_OBJECT
-    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
-    TestSupport::FixedClock m_horloge{Maintenant()};
 
 private Q_SLOTS:
-    // The language and date formats, as the program sets them at start-up.
-    void initTestCase() { Localisation::InstallerLangueSysteme(); }
-    void init() { m_horloge.set(Maintenant()); }
     void fenetreEtControles();
     void lancement_data();
     void lancement();
@@ -283,7 +93,12 @@ void TestWinMain::fenetreEtControles()
     VueEvenements* vue = l.liste();
     for (int col = 3; col < 7; ++col)
         QVERIFY(vue->isColumnHidden(col));
-    QCOMPARE(vue->columnWidth(0), 20);
+    // Each heading has room beside its sort arrow.
+    const QStyle* style = vue->horizontalHeader()->style();
+    for (const QString& titre : {u"✓"_qs, u"Délai"_qs})
+        QVERIFY(vue->columnWidth(titre == u"✓" ? 0 : 1) >=
+                vue->horizontalHeader()->fontMetrics().horizontalAdvance(titre) +
+                    style->pixelMetric(QStyle::PM_HeaderMarkSize) + 2 * style->pixelMetric(QStyle::PM_HeaderMargin));
     QCOMPARE(vue->columnWidth(1), 60);
     QCOMPARE(vue->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(vue->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
@@ -298,7 +113,7 @@ void TestWinMain::fenetreEtControles()
     l.w->resize(700, 560);
     QTRY_COMPARE(vue->height(), hauteurListe + 140);
     QCOMPARE(l.c<QWidget>("GroupBoxFichier")->height(), hauteurGroupe);
-    QCOMPARE(vue->columnWidth(2), vue->viewport()->width() - 80);
+    QCOMPARE(vue->columnWidth(2), vue->viewport()->width() - vue->columnWidth(0) - 60);
 }
 
 void TestWinMain::lancement_data()
@@ -538,13 +353,6 @@ void TestWinMain::etatsDesCommandes()
     QCOMPARE(l.w->liste().rowCount(), 2); // the two birthdays
 }
 
-// The list after yesterday's settings: two birthdays and the file's events.
-void LancerEtAttendre(Lancement& l)
-{
-    QVERIFY(l.w->Event_Opening());
-    QVERIFY(l.attendreFin());
-}
-
 void TestWinMain::exportOctets_data()
 {
     QTest::addColumn<QString>("nom");
@@ -751,26 +559,50 @@ void TestWinMain::adresseEmail()
 
 void TestWinMain::gesteEmail()
 {
-    // "e" on Anne's birthday writes to her; on Paul's (no address) and on a
-    // file event it beeps; with no selection it beeps.
+    // "e" on Anne's birthday writes to her; a row without an address (Paul's,
+    // a file event) beeps and says why; without a mail program, the user is
+    // told what could not be opened.
     Maison maison(Prefs(Hier));
     TestSupport::BeepRecorder beeps;
-    UrlRecorder urls;
+    TestSupport::DialogRecorder dialogues;
     Lancement l;
+    const QList<QUrl>& urls = l.bureau.urls;
     LancerEtAttendre(l);
     int anne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
         if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == u"uid-a") anne = r;
     l.selectionner(anne);
     QTest::keyClick(l.liste(), Qt::Key_E);
-    QCOMPARE(urls.urls.size(), 1);
-    QCOMPARE(urls.urls.constFirst().path(QUrl::FullyDecoded), QStringLiteral("Anne Dupont <a@x.fr>"));
+    QCOMPARE(urls.size(), 1);
+    QCOMPARE(urls.constFirst().path(QUrl::FullyDecoded), QStringLiteral("Anne Dupont <a@x.fr>"));
     QCOMPARE(beeps.beeps, 0);
-    l.selectionner(l.ligneDe(QStringLiteral("12/02 Caf")));
-    QTest::keyClick(l.liste(), Qt::Key_Right);
-    QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
+    QVERIFY(dialogues.dialogues.isEmpty());
+    int paul = -1;
+    for (int r = 0; r < l.w->liste().rowCount(); ++r)
+        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == u"uid-b") paul = r;
+    for (const int ligne : {paul, l.ligneDe(QStringLiteral("12/02 Caf"))}) {
+        QVERIFY(ligne >= 0);
+        l.selectionner(ligne);
+        QTest::keyClick(l.liste(), Qt::Key_Right);
+        QVERIFY(!dialogues.dialogues.isEmpty());
+        QCOMPARE(dialogues.dialogues.constLast().message, Localisation::Txt_PasDAdresseEmail());
+        QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
+    }
     QCOMPARE(beeps.beeps, 2);
-    QCOMPARE(urls.urls.size(), 1);
+    QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
+    Relacher(l.liste());
+    QCOMPARE(beeps.beeps, 3);
+    QCOMPARE(dialogues.dialogues.size(), 2);
+    QCOMPARE(urls.size(), 1);
+
+    l.bureau.programmeInstalle = false; // no mail program
+    l.selectionner(anne);
+    l.c<QPushButton>("PushButtEnvEmail")->click();
+    QCOMPARE(urls.size(), 2);
+    QCOMPARE(dialogues.dialogues.size(), 3);
+    QCOMPARE(dialogues.dialogues.constLast().message,
+             Localisation::Txt_OuvertureImpossible() + u"\nAnne Dupont <a@x.fr>"_qs);
+    QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
 }
 
 void TestWinMain::argumentsRevelation_data()

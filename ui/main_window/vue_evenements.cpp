@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 
 void PeintureLignes::paint(QPainter* peintre, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
@@ -32,6 +33,12 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     ListBoxEvenmt_Opening();
     suivreApparence();
     connect(&liste, &ListeEvenements::triChange, this, &VueEvenements::marquerTri);
+    // The highlighted row is the selected one: the row the focus lands on
+    // (the first, after a run) is selected at once, so the first Space or
+    // Left acts on it.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& courant) {
+        if (courant.isValid() && !selectionModel()->isRowSelected(courant.row())) selectRow(courant.row());
+    });
 }
 
 void VueEvenements::ListBoxEvenmt_Opening()
@@ -52,8 +59,7 @@ void VueEvenements::ListBoxEvenmt_Opening()
     QHeaderView* entete = horizontalHeader();
     entete->setMinimumSectionSize(0);
     entete->setSectionResizeMode(QHeaderView::Fixed); // not resizable by the user
-    entete->resizeSection(ListeEvenements::ColMarque, 20);
-    entete->resizeSection(ListeEvenements::ColDelai, 60);
+    DefinirLargeursFixes();
     entete->setSectionResizeMode(ListeEvenements::ColTexte, QHeaderView::Stretch);
     entete->setDefaultAlignment(Qt::AlignCenter);
     for (int c = ListeEvenements::ColDate; c < ListeEvenements::NbColonnes; ++c)
@@ -68,6 +74,19 @@ void VueEvenements::DefinirHauteurLignes(int supplement)
 {
     m_supplement = supplement;
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4 + supplement);
+}
+
+void VueEvenements::DefinirLargeursFixes()
+{
+    // Room for each heading beside its sort arrow, which would cover it
+    // (the ✓, a longer word than "Délai" in another language).
+    QHeaderView* entete = horizontalHeader();
+    const QStyle* s = entete->style();
+    const int marges = s->pixelMetric(QStyle::PM_HeaderMarkSize) + 4 * s->pixelMetric(QStyle::PM_HeaderMargin);
+    for (const auto& [colonne, minimum] : {std::pair{ListeEvenements::ColMarque, 20}, {ListeEvenements::ColDelai, 60}}) {
+        const QString titre = m_liste.headerData(colonne, Qt::Horizontal).toString();
+        entete->resizeSection(colonne, qMax(minimum, entete->fontMetrics().horizontalAdvance(titre) + marges));
+    }
 }
 
 void VueEvenements::marquerTri(int colonne, Qt::SortOrder ordre)
@@ -91,6 +110,9 @@ void VueEvenements::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         suivreApparence();
-        if (event->type() == QEvent::FontChange) DefinirHauteurLignes(m_supplement);
+        if (event->type() == QEvent::FontChange) {
+            DefinirHauteurLignes(m_supplement);
+            DefinirLargeursFixes();
+        }
     }
 }

@@ -31,6 +31,8 @@ public:
     bool sombre() const { return m_peinture->sombre; }
     // Uniform row height: `supplement` pixels above the font's own height.
     void DefinirHauteurLignes(int supplement);
+    // The ✓ and delay columns: each heading and its sort arrow side by side.
+    void DefinirLargeursFixes();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "common/dialogues_ouverts.h"
 #include "common/alerte.h"
+#include "common/gui/menu_deroulant.h"
 #include "common/identite.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/volume_son.h"
@@ -24,6 +25,8 @@
 #include <QSessionManager>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -90,7 +93,11 @@ WinMain::WinMain(Services services, QWidget* parent)
     connecterControles();
 }
 
-WinMain::~WinMain() = default;
+WinMain::~WinMain()
+{
+    // Focus changes while the controls go would reach a half-destroyed window.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 bool WinMain::CommandesPermises() const
 {
@@ -166,6 +173,7 @@ QGroupBox* WinMain::creerGroupeFichier()
     StaticTextFichier->setWordWrap(true);
     StaticTextFichier->setText(Localisation::Txt_Attente());
     PopupEncodSrc = Controle<QComboBox>(GroupBoxFichier, "PopupEncodSrc");
+    Fncts::BornerMenuDeroulant(PopupEncodSrc, 20); // some 40 encodings
     PopupFDate = Controle<QComboBox>(GroupBoxFichier, "PopupFDate");
     PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
     PushButtChoiFich = Controle<QPushButton>(GroupBoxFichier, "PushButtChoiFich");
@@ -254,7 +262,19 @@ void WinMain::AppliquerEtat(const EtatFenetre& etat)
     PopupEncodSrc->setCurrentIndex(etat.PopupEncodSrc);
     PopupFDate->setCurrentIndex(etat.PopupFDate);
     const BornesFenetre& b = etat.Bornes;
-    setGeometry(b.gauche, b.haut, b.largeur, b.hauteur);
+    const QRect voulu(b.gauche, b.haut, b.largeur, b.hauteur);
+    const QScreen* ecran = QGuiApplication::screenAt(voulu.center());
+    if (!ecran) ecran = QGuiApplication::primaryScreen();
+    setGeometry(ecran ? DansLEcran(voulu, ecran->availableGeometry(), minimumSize()) : voulu);
+}
+
+QRect WinMain::DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum)
+{
+    const int largeur = std::max(minimum.width(), std::min(voulu.width(), dispo.width()));
+    const int hauteur = std::max(minimum.height(), std::min(voulu.height(), dispo.height()));
+    const int gauche = std::clamp(voulu.left(), dispo.left(), std::max(dispo.left(), dispo.right() + 1 - largeur));
+    const int haut = std::clamp(voulu.top(), dispo.top(), std::max(dispo.top(), dispo.bottom() + 1 - hauteur));
+    return {gauche, haut, largeur, hauteur};
 }
 
 EtatFenetre WinMain::EtatActuel() const
@@ -263,7 +283,8 @@ EtatFenetre WinMain::EtatActuel() const
     etat.SliderTolerInf = SliderTolerInf->value();
     etat.SliderTolerSup = SliderTolerSup->value();
     etat.CheckBoxDsAdrBook = CheckBoxDsAdrBook->isChecked();
-    etat.CheckBoxDsFichText = CheckBoxDsFichText->isChecked();
+    // A stored event file that is away keeps its box as read, not the forced-off one shown.
+    etat.CheckBoxDsFichText = FichierAbsent() ? m_etat.CheckBoxDsFichText : CheckBoxDsFichText->isChecked();
     etat.PopupEncodSrc = std::max(0, PopupEncodSrc->currentIndex());
     etat.PopupFDate = std::max(0, PopupFDate->currentIndex());
     const QRect g = geometry();

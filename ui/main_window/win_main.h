@@ -15,6 +15,7 @@
 //   win_main_services.cpp   the program's own About, update, help, donation
 //                           and Preferences services
 #include "application/recherche.h"
+#include "common/bureau/ouvreur.h"
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
 #include "common/encodings/table_encodages.h"
@@ -50,6 +51,7 @@ public:
     // What the window asks of windows and services that come with their own
     // work (About, update check, help, donation, preferences). An empty one
     // answers with a beep. `quitter` ends the application (exit code 0).
+    // `ouvreur` opens web pages, e-mails and files with the desktop.
     struct Services {
         std::function<void(WinMain&, bool donation)> aPropos; // modal About window
         // An update request: the quiet one at launch, or the menu's.
@@ -58,6 +60,7 @@ public:
         std::function<void(WinMain&)> don;
         std::function<void(WinMain&)> preferences; // modal Preferences window
         std::function<void()> quitter;
+        Bureau::Ouvreur ouvreur;
     };
 
     explicit WinMain(Services services = {}, QWidget* parent = nullptr);
@@ -89,6 +92,9 @@ public:
     static QUrl AdresseEmail(const QString& texteLigne);
     // The reveal script's arguments for the person `id` of a row's text.
     static QStringList ArgumentsRevelation(const QString& id, const QString& texteLigne);
+    // The saved bounds `voulu` fitted into the screen's free area `dispo` (a
+    // smaller screen, a larger scale), never below `minimum`.
+    static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum);
     // `texte` cut into lines no wider than `largeur`, at any character.
     static QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
 
@@ -138,12 +144,16 @@ private:
     void FinOuvertureFatale(const QString& message);
     void AppliquerPoliceListe(const PoliceListe& police);
     bool EtatFichierTexte();
+    // A stored event file that cannot be found now.
+    bool FichierAbsent() const { return m_reglages.FichText.isEmpty() && !m_reglages.FichTxtPath.isEmpty(); }
     void OuvrirAPropos(bool prefsAbsentes);
     void DecisionRecherche(qint64 jours);
 
     // Runs.
     ParametresRecherche ParametresDuRun() const;
     void TimerFinMDate_Action(const IssueRecherche& issue);
+    // Says which saved address books could not be read, once for the same ones.
+    void SignalerCarnetsAbsents();
     bool ArretDemande();
 
     // List gestures and keys.
@@ -178,7 +188,12 @@ private:
     void AideAide_Action();
     void FichierQuitter_Action();
     void EditMenu_AboutToShow();
+    static bool EditeTexte(const QWidget* cible);
+    // Puts the selected row's text, as the list shows it, on the clipboard.
+    void CopierLigne();
     void appeler(const std::function<void(WinMain&)>& service);
+    // Opens `adresse` with the desktop; a failure is told over the window.
+    void Ouvrir(const QUrl& adresse);
 
     // Closing.
     void TimerQuit_Action();
@@ -200,6 +215,7 @@ private:
     int m_taillePoliceBase = 0;      // the path label's own size, read once
     QString m_dernierTexteFichier;   // the path as last wrapped
     bool m_quitEnCours = false;
+    QStringList m_carnetsSignales; // the unreadable address books last told
 
     VueEvenements* ListBoxEvenmt = nullptr;
     QLabel* StaticTextEvDuAu = nullptr;

@@ -1,6 +1,5 @@
 // The "@" gestures on the selected row: an e-mail of wishes to the person
 // whose address the row shows, or the person shown by the reveal script.
-#include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
@@ -38,10 +37,12 @@ void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
         return;
     }
     const QUrl adresse = AdresseEmail(m_liste.cellule(ligne, ListeEvenements::ColTexte));
-    if (adresse.isEmpty())
-        Fncts::BeepNbT(1);
-    else
-        Fncts::OuvrirUrl(adresse);
+    if (!adresse.isEmpty()) {
+        Ouvrir(adresse);
+        return;
+    }
+    Fncts::BeepNbT(1);
+    Dialogue(this, Fncts::IconeNote, Localisation::Txt_PasDAdresseEmail(), Localisation::Btn_Ok());
 }
 
 void WinMain::RevelerPersonne(int ligne)

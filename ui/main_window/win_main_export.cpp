@@ -1,7 +1,6 @@
 // The list export: the text the command-line tool writes for the same list,
 // in the encoding of the menu, or a calendar (.ics), to the file the save dialog gives, with the
 // proposal of the last export's folder, name and type.
-#include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/ecriture_sure.h"
@@ -66,7 +65,7 @@ void WinMain::ActExpList()
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (m.testFlag(Qt::AltModifier)) {
         if (existe)
-            Fncts::OuvrirUrl(QUrl::fromLocalFile(derniere));
+            Ouvrir(QUrl::fromLocalFile(derniere));
         else
             Fncts::BeepNbT(1);
         return;

@@ -1,6 +1,5 @@
 // The event file: its choice with the button, the menu or a drop on its
 // group, and its path shown wrapped over the label's width.
-#include "about/update/ouvrir_url.h"
 #include "common/alerte.h"
 #include "common/encodings/types_fichiers.h"
 #include "common/files/chemins.h"
@@ -29,7 +28,7 @@ void WinMain::PushButtChoiFich_Pressed()
     if (!QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)) {
         ActOuvrF({});
     } else if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
-        Fncts::OuvrirUrl(QUrl::fromLocalFile(m_reglages.FichText));
+        Ouvrir(QUrl::fromLocalFile(m_reglages.FichText));
     } else {
         Fncts::BeepNbT(1);
     }

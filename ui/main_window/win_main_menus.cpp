@@ -4,13 +4,14 @@
 #include "common/files/element.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
+#include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -55,13 +56,13 @@ void WinMain::creerMenus()
     ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(), Ctrl(Qt::Key_S),
                   &WinMain::FichierExpList_Action);
     fich->addSeparator();
-    QAction* quitter = ajouterAction(fich, "FichierQuitter", QStringLiteral("&Quit"),
+    QAction* quitter = ajouterAction(fich, "FichierQuitter", Localisation::Menu_FichQuitter(),
                                      Ctrl(Qt::Key_Q), &WinMain::FichierQuitter_Action);
     quitter->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = MenuBar1->addMenu(Localisation::Menu_Edit());
     edit->setObjectName(QStringLiteral("EditMenu"));
-    ajouterEdition(edit, "EditUndo", QStringLiteral("&Undo"), Ctrl(Qt::Key_Z), "undo");
+    ajouterEdition(edit, "EditUndo", Localisation::Menu_EditUndo(), Ctrl(Qt::Key_Z), "undo");
     edit->addSeparator();
     ajouterEdition(edit, "EditCut", Localisation::Menu_EditCut(), Ctrl(Qt::Key_X), "cut");
     ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), Ctrl(Qt::Key_C), "copy");
@@ -74,6 +75,10 @@ void WinMain::creerMenus()
                   Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action)
         ->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
     connect(edit, &QMenu::aboutToShow, this, &WinMain::EditMenu_AboutToShow);
+    // The shortcuts follow the focus and the selection without the menu being opened.
+    connect(qApp, &QApplication::focusChanged, this, &WinMain::EditMenu_AboutToShow);
+    connect(ListBoxEvenmt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WinMain::EditMenu_AboutToShow);
 
     QMenu* aide = MenuBar1->addMenu(Localisation::Menu_Aide());
     aide->setObjectName(QStringLiteral("AideMenu"));
@@ -152,7 +157,7 @@ void WinMain::ApplePrefs_Action()
     if (!m.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
         appeler(m_services.preferences);
     } else if (Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true)) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Fncts::DossierPref));
+        Ouvrir(QUrl::fromLocalFile(Fncts::DossierPref));
     } else {
         Fncts::BeepNbT(1);
     }
@@ -200,10 +205,13 @@ void WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
     a->setObjectName(QLatin1String(nom));
     a->setShortcut(raccourci);
     a->setProperty("methode", QByteArray(methode));
-    connect(a, &QAction::triggered, this, [a] {
+    connect(a, &QAction::triggered, this, [this, a] {
         QWidget* cible = QApplication::focusWidget();
-        if (!cible) return;
         const QByteArray methode = a->property("methode").toByteArray();
+        if (!EditeTexte(cible)) {
+            if (methode == "copy") CopierLigne();
+            return;
+        }
         if (methode.isEmpty()) { // Effacer: what Delete does in the focused field
             QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
             QApplication::sendEvent(cible, &suppr);
@@ -213,12 +221,23 @@ void WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
     });
 }
 
+bool WinMain::EditeTexte(const QWidget* cible)
+{
+    return cible && cible->metaObject()->indexOfSlot("selectAll()") >= 0 &&
+           cible->metaObject()->indexOfSlot("paste()") >= 0;
+}
+
 void WinMain::EditMenu_AboutToShow()
 {
-    // Enabled when the focused control edits text.
-    const QWidget* cible = QApplication::focusWidget();
-    const bool texte = cible && cible->metaObject()->indexOfSlot("selectAll()") >= 0 &&
-                       cible->metaObject()->indexOfSlot("paste()") >= 0;
+    // Enabled when the focused control edits text; Copier also for the list's selected row.
+    const bool texte = EditeTexte(QApplication::focusWidget());
     for (QAction* a : findChildren<QAction*>())
-        if (a->objectName().startsWith(QLatin1String("Edit"))) a->setEnabled(texte);
+        if (a->objectName().startsWith(QLatin1String("Edit")))
+            a->setEnabled(texte || (a->objectName() == u"EditCopy" && ligneSelectionnee() >= 0));
+}
+
+void WinMain::CopierLigne()
+{
+    if (const int ligne = ligneSelectionnee(); ligne >= 0)
+        QGuiApplication::clipboard()->setText(m_liste.cellule(ligne, ListeEvenements::ColTexte));
 }

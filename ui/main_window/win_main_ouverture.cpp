@@ -80,9 +80,9 @@ bool WinMain::Event_Opening()
     OuvrirAPropos(prefsAbsentes);
     if (manquant) {
         Fncts::BeepNbT(1);
+        // The setting stays: a key or network folder may only be away for now.
         Dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
-                 {}, m_reglages.FichTxtPath);
-        m_reglages.FichTxtPath.clear();
+                 {}, Fncts::CheminAffiche(m_reglages.FichTxtPath));
     }
     m_ouverture = false;
     m_ouvertureFaite = true;

@@ -2,17 +2,40 @@
 // the completion step that fills the list. The run itself is the application
 // layer's Recherche.
 #include "common/alerte.h"
+#include "common/files/chemins.h"
 #include "common/files/element.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
 #include "application/execution_recherche.h"
 #include "application/parametres_recherche.h"
+#include "engine/types/contact.h"
 #include "resources/localisation.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+
+namespace
+{
+
+// The saved address-book locations that cannot be read now, as the user
+// knows them; the command-line twin warns of the same.
+QStringList CarnetsIntrouvables(const QStringList& carnetAdresses)
+{
+    QStringList absents;
+    for (const QString& colon : carnetAdresses) {
+        if (colon == MotCarnetSysteme) continue;
+        const QFileInfo info(Fncts::GetFitemAbsPath(colon, true));
+        if (info.filePath().isEmpty() || !info.exists() || !info.isReadable())
+            absents << Fncts::CheminAffiche(colon);
+    }
+    return absents;
+}
+
+} // namespace
 
 void WinMain::L_ThreadMDate()
 {
@@ -58,9 +81,24 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
     } else {
         Fncts::PlayT(Fncts::Son::Bop);
         m_liste.Remplir(issue.run->resultats, laDateThr);
+        // The first row, which the list shows highlighted, is the selected
+        // one: the first Space or Left acts on it.
+        ListBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));
     }
     ListBoxEvenmt->setFocus();
     DefinirRepos(true);
+    if (!issue.arrete) SignalerCarnetsAbsents(); // over the idle window, its list filled
+}
+
+void WinMain::SignalerCarnetsAbsents()
+{
+    const QStringList absents =
+        CheckBoxDsAdrBook->isChecked() ? CarnetsIntrouvables(m_reglages.CarnetAdresses) : QStringList();
+    // Told once for the same locations, not at every refresh.
+    if (std::exchange(m_carnetsSignales, absents) == absents || absents.isEmpty()) return;
+    Fncts::BeepNbT(1);
+    Dialogue(this, Fncts::IconeAttention, Localisation::Txt_CarnetsAbsents(), Localisation::Btn_Ok(), {},
+             absents.join(u'\n'));
 }
 
 void WinMain::PushButtRefaire_Pressed()

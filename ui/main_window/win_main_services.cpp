@@ -11,11 +11,12 @@ WinMain::Services WinMain::ServicesDuProgramme()
 {
     Services s;
     s.aPropos = [](WinMain& w, bool don) {
-        APropos::MontrerInfos(w.m_reglages, don ? APropos::ModeInfos::DemandeDon : APropos::ModeInfos::APropos, &w);
+        APropos::MontrerInfos(w.m_reglages, w.m_services.ouvreur,
+                              don ? APropos::ModeInfos::DemandeDon : APropos::ModeInfos::APropos, &w);
     };
     s.verifMaj = [](WinMain& w, bool auLancement) {
         if (!w.m_verifMaj) {
-            w.m_verifMaj = new VerifMaJ(&w);
+            w.m_verifMaj = new VerifMaJ([&w](const QUrl& adresse) { w.Ouvrir(adresse); }, &w);
             w.m_verifMaj->SetProgrammeLibre([&w] { return w.CommandesPermises(); });
         }
         if (auLancement)
@@ -24,11 +25,17 @@ WinMain::Services WinMain::ServicesDuProgramme()
         else
             w.m_verifMaj->Demander();
     };
-    s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, &w); };
-    s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages); };
+    s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, w.m_services.ouvreur, &w); };
+    s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages, w.m_services.ouvreur, &w); };
     s.preferences = [](WinMain& w) {
         WinPrefs::Montrer(w.m_reglages, &w, w.m_policeListe,
                           [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
     };
+    s.ouvreur = Bureau::Ouvreur::DuBureau();
     return s;
+}
+
+void WinMain::Ouvrir(const QUrl& adresse)
+{
+    m_services.ouvreur.Ouvrir(adresse, this);
 }

@@ -14,10 +14,12 @@
 #include "resources/localisation.h"
 #include "tests/support/test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -55,11 +57,15 @@ private Q_SLOTS:
     void autresDatesEtJourBissextile_data();
     void autresDatesEtJourBissextile();
     void elementDeConnexionEnEchec();
+    void suitLaPaletteSombre();
     void placement_data();
     void placement();
     void volume_data();
     void volume();
     void apercuDeLaPolice();
+    void annulerApresUnSeulMenu_data();
+    void annulerApresUnSeulMenu();
+    void etiquettesDesPolices();
     void rafraichirLesPolices();
     void carnetsDAdresses();
     void carnetDuSysteme_data();
@@ -177,21 +183,35 @@ void TstWinPrefs::elementDeConnexion()
 void TstWinPrefs::okAppliqueAnnulerLaisse_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("Ok") << true;
-    QTest::newRow("Annuler") << false;
+    QTest::addColumn<int>("vrais"); // the settings true, one bit each in the boxes' order; -1: the defaults
+    QTest::newRow("Ok") << true << -1;
+    QTest::newRow("Annuler") << false << -1;
+    // One setting alone true: a box opened from another setting shows.
+    QTest::newRow("Ok, seul ne pas relancer") << true << 1;
+    QTest::newRow("Ok, seule la société") << true << 2;
+    QTest::newRow("Annuler, seul le téléphone") << false << 4;
+    QTest::newRow("Ok, seules les mises à jour") << true << 8;
 }
 
 void TstWinPrefs::okAppliqueAnnulerLaisse()
 {
     QFETCH(bool, ok);
+    QFETCH(int, vrais);
 
     App::DefVolSon(60, true);
     m_reglages.IndLstBxFont = {1, 3, 0};
+    bool* const reglages[] = {&m_reglages.PasRechMemeJ, &m_reglages.AffCompagny, &m_reglages.AffTelPhone,
+                              &m_reglages.AutoCheckUpdt};
+    for (int i = 0; i < 4 && vrais >= 0; ++i)
+        *reglages[i] = vrais & (1 << i);
     const Reglages avant = m_reglages;
     Ouvrir();
     QVERIFY(DialoguesOuverts::Programme().unOuvert());
+    // Each box shows its own setting.
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.PasRechMemeJ);
+    QCOMPARE(Ctrl<QCheckBox>("CheckBoxCompagny")->isChecked(), avant.AffCompagny);
     QCOMPARE(Ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.AffTelPhone);
+    QCOMPARE(Ctrl<QCheckBox>("CheckBoxAutoUpdt")->isChecked(), avant.AutoCheckUpdt);
     QCOMPARE(Ctrl<QSlider>("SliderVol")->value(), 60);
     QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontNom")->currentText(), u"\u2338DejaVu Sans Mono"_qs);
     QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontTaille")->currentText(), u"8"_qs);
@@ -274,6 +294,21 @@ void TstWinPrefs::fermetureRefusee()
     QCOMPARE(beeps.beeps, 1);
 }
 
+// On a dark desktop the window is dark too, as the main window is, and its
+// labels light: no white ground under the palette's light text.
+void TstWinPrefs::suitLaPaletteSombre()
+{
+    const QPalette avant = QApplication::palette();
+    QPalette p = avant;
+    p.setColor(QPalette::Window, QColor(35, 38, 41));
+    p.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    QApplication::setPalette(p);
+    Ouvrir();
+    const QImage image = m_prefs->grab().toImage();
+    QApplication::setPalette(avant);
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor(35, 38, 41));
+}
+
 void TstWinPrefs::placement_data()
 {
     QTest::addColumn<int>("gaucheMain");
@@ -344,6 +379,53 @@ void TstWinPrefs::apercuDeLaPolice()
     QCOMPARE(m_reglages.IndLstBxFont, (std::array<qint16, 3>{1, 0, 0}));
 }
 
+void TstWinPrefs::annulerApresUnSeulMenu_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("choix");
+    QTest::newRow("police seule") << u"PopupLstBxFontNom"_qs << u"\u236FDejaVu Sans"_qs;
+    QTest::newRow("taille seule") << u"PopupLstBxFontTaille"_qs << u"16"_qs;
+    QTest::newRow("hauteur des lignes seule") << u"PopupLstBxFontHaut"_qs << u"+3"_qs;
+}
+
+// Whichever menu alone was changed, Cancel puts the stored font back on the list.
+void TstWinPrefs::annulerApresUnSeulMenu()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, choix);
+    m_reglages.IndLstBxFont = {1, 0, 0}; // DejaVu Sans Mono, the list's size, no extra height
+    Ouvrir();
+    auto* c = m_prefs->findChild<QComboBox*>(menu);
+    c->setCurrentIndex(c->findText(choix));
+    QCOMPARE(m_apercus.size(), 1);
+    Cliquer("PushButtAnnuler");
+    QCOMPARE(m_apercus.size(), 2);
+    const PoliceListe& remise = m_apercus.last();
+    QCOMPARE(remise.police.family(), u"DejaVu Sans Mono"_qs);
+    QCOMPARE(remise.police.pointSize(), 11);
+    QCOMPARE(remise.hauteurLigne, Fncts::HauteurLigneAuto(remise.police));
+}
+
+// The font menus are named by their labels; the marks before the names are explained.
+void TstWinPrefs::etiquettesDesPolices()
+{
+    Ouvrir();
+    const std::pair<const char*, QString> menus[] = {{"PopupLstBxFontNom", Localisation::Pref_FontNom()},
+                                                     {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
+                                                     {"PopupLstBxFontHaut", Localisation::Pref_FontHaut()}};
+    for (const auto& [nom, texte] : menus) {
+        auto* menu = Ctrl<QComboBox>(nom);
+        const auto* etiquette = m_prefs->findChild<QLabel*>(QLatin1String(nom) + u"Label"_qs);
+        QVERIFY(etiquette && etiquette->isVisible());
+        QCOMPARE(etiquette->text(), texte);
+        QCOMPARE(etiquette->buddy(), menu);
+        QVERIFY(etiquette->geometry().bottom() < menu->geometry().top()); // above its menu
+    }
+    const QString aide = Ctrl<QComboBox>("PopupLstBxFontNom")->toolTip();
+    for (const QChar marque : {u'\u2338', u'\u2360', u'\u233B', u'\u236F'})
+        QVERIFY2(aide.contains(marque), qPrintable(aide));
+}
+
 // The refresh row lists the installed fonts again and keeps the stored choice.
 void TstWinPrefs::rafraichirLesPolices()
 {
@@ -365,8 +447,10 @@ void TstWinPrefs::carnetsDAdresses()
     const QString fichier = m_home->ecrire(u"Contacts/amis.vcf"_qs, "BEGIN:VCARD\nEND:VCARD\n");
     const QString dossier = QDir(m_home->home()).filePath(u"Contacts"_qs);
     QList<SorteCarnet> demandes;
-    SetChoixCarnet([&](QWidget*, SorteCarnet sorte) {
+    QStringList departs;
+    SetChoixCarnet([&](QWidget*, SorteCarnet sorte, const QString& depart) {
         demandes << sorte;
+        departs << depart;
         return sorte == SorteCarnet::Dossier ? dossier : fichier;
     });
     m_reglages.CarnetAdresses = {u"Disque:ailleurs:vieux.vcf"_qs};
@@ -381,6 +465,7 @@ void TstWinPrefs::carnetsDAdresses()
     QVERIFY(rang->ajouter(SorteCarnet::Dossier));
     QVERIFY(!rang->ajouter(SorteCarnet::FichierVcf)); // already there
     QCOMPARE(demandes, (QList{SorteCarnet::FichierVcf, SorteCarnet::Dossier, SorteCarnet::FichierVcf}));
+    QCOMPARE(departs, QStringList(3, m_home->home()));
     QCOMPARE(liste->item(1)->text(), fichier);
 
     liste->item(0)->setSelected(true);
@@ -414,7 +499,7 @@ void TstWinPrefs::carnetDuSysteme()
     const QString maison = Fncts::AbsPath_f(m_home->home(), true);
     const auto stockes = [&](QStringList l) { return l.replaceInStrings(u"~"_qs, maison); };
     int dialogues = 0;
-    SetChoixCarnet([&](QWidget*, SorteCarnet) {
+    SetChoixCarnet([&](QWidget*, SorteCarnet, const QString&) {
         ++dialogues;
         return m_home->home();
     });

@@ -1,0 +1,14 @@
+#include "common/gui/menu_deroulant.h"
+
+#include <QComboBox>
+
+namespace Fncts
+{
+
+void BornerMenuDeroulant(QComboBox* menu, int lignes)
+{
+    menu->setMaxVisibleItems(lignes);
+    menu->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+} // namespace Fncts
