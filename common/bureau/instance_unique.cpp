@@ -41,6 +41,7 @@ InstanceUnique::InstanceUnique(const QString& dossier, const QString& nom, QObje
 {
     // Only a dead holder's lock is stale: a running copy may be idle for days.
     m_verrou.setStaleLockTime(0);
+    // Also what replaces a socket left by a crashed copy (see Demarrer).
     m_serveur.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::Accueillir);
 }
@@ -55,9 +56,9 @@ InstanceUnique::Role InstanceUnique::Demarrer(const QStringList& demande, int at
     const QDeadlineTimer limite(attenteMs);
     while (true) {
         if (m_verrou.tryLock()) {
-            // The lock makes this the only listener: a socket left by a
-            // crashed copy can go.
-            QLocalServer::removeServer(cheminSocket());
+            // The lock makes this the only listener. With an access option
+            // Qt binds beside the path and renames over it, so a socket
+            // left by a crashed copy is replaced.
             return m_serveur.listen(cheminSocket()) ? Role::Premiere : Role::Echec;
         }
         // The holder may be between taking the lock and listening.

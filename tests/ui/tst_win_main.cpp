@@ -456,10 +456,9 @@ void TestWinMain::exportPropositions()
     QCOMPARE(QDir(d.dossier).canonicalPath(), QDir(maison.home() + "/" + dossier).canonicalPath());
     QCOMPARE(d.nomPropose, nom);
     // The calendar is offered beside the text types, first after a calendar.
-    const QStringList proposees = type == u".ics"
-                                      ? QStringList{Localisation::Txt_FiltreIcs(), ".txt"}
-                                      : QStringList{type, Localisation::Txt_FiltreIcs()};
-    QCOMPARE(d.extensions, proposees);
+    const QStringList types = type == u".ics" ? QStringList{Localisation::Txt_FiltreIcs(), ".txt"}
+                                              : QStringList{type, Localisation::Txt_FiltreIcs()};
+    QCOMPARE(d.extensions, types);
     QCOMPARE(d.invite, Localisation::Txt_SelectDossSauv());
     if (!fichier.isEmpty()) QCOMPARE(Lire(maison.home() + "/" + fichier), QByteArray("ancien"));
 }

@@ -7,7 +7,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -103,9 +108,14 @@ void TstInstanceUnique::verrouDUnProcessusMort()
     // QLockFile's own format: pid, application name, host name.
     verrou.write("999999\nquorisel\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     verrou.close();
-    QFile socket(dossier.filePath(u"fr.sarnik.Quorisel.socket"_qs));
-    QVERIFY(socket.open(QIODevice::WriteOnly));
-    socket.close();
+    // Its socket, bound and never unlinked, as a crash leaves it.
+    const QByteArray chemin = QFile::encodeName(dossier.filePath(u"fr.sarnik.Quorisel.socket"_qs));
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::memcpy(adresse.sun_path, chemin.constData(), size_t(chemin.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0);
+    ::close(fd);
 
     InstanceUnique instance(dossier.path());
     QCOMPARE(instance.Demarrer({}, 500), InstanceUnique::Role::Premiere);
