@@ -317,8 +317,8 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[10], QStringLiteral("Fichier Texte :@: :Documents:Événements 🎂.txt"));
     QCOMPARE(lignes[12], QStringLiteral("Tolerance Inf :@: -30"));
     QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
-    QCOMPARE(lignes[22], QStringLiteral("Afficher Autres Dates :@: False"));
-    QCOMPARE(lignes[23], QStringLiteral("Jour Bissextile :@: mar1"));
+    QCOMPARE(lignes[24], QStringLiteral("Afficher Autres Dates :@: False"));
+    QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
 
     const Charge c = Charger(AujourdHui.addDays(1));
     QVERIFY(!c.resultat);
