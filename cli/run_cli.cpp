@@ -40,7 +40,7 @@ void InstallerMessagesSurStderr()
     Fncts::SetAlerteHandler([](const QString& texte) { Signaler(texte); });
     Fncts::SetDialogueHandler([](const Fncts::DemandeDialogue& d) {
         Signaler(d.explication.isEmpty() ? d.message : d.message + u' ' + d.explication);
-        return 1;
+        return Fncts::ReponseDialogue::Action;
     });
 }
 

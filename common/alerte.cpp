@@ -15,10 +15,10 @@ void AlerteSurStderr(const QString& texte)
     std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
 }
 
-int DialogueSurStderr(const DemandeDialogue& d)
+ReponseDialogue DialogueSurStderr(const DemandeDialogue& d)
 {
     AlerteSurStderr(d.explication.isEmpty() ? d.message : d.message + u'\n' + d.explication);
-    return 1;
+    return ReponseDialogue::Action;
 }
 
 AlerteHandler& alerteHandler()
@@ -93,7 +93,7 @@ DialogueHandler SetDialogueHandler(DialogueHandler handler)
     return ancien;
 }
 
-int MyDialogBox(const DemandeDialogue& demande)
+ReponseDialogue MyDialogBox(const DemandeDialogue& demande)
 {
     const DialoguesOuverts::Garde garde; // the commands are off meanwhile
     // The handler then keeps the default caption.

@@ -42,15 +42,18 @@ struct DemandeDialogue {
     QObject* parent = nullptr;
 };
 
-// Answers 1 (action), 2 (cancel), 3 (alternate) or 0 (anything else).
-using DialogueHandler = std::function<int(const DemandeDialogue&)>;
+// The button that closed the message dialog; Aucune when it was closed
+// another way (its window gone, the close box without a cancel button).
+enum class ReponseDialogue { Aucune, Action, Annuler, Alternatif };
+
+using DialogueHandler = std::function<ReponseDialogue(const DemandeDialogue&)>;
 DialogueHandler SetDialogueHandler(DialogueHandler handler);
 
 // The program's message dialog, shown through the dialog handler. Counts as
 // an open dialog (DialoguesOuverts) while it is shown, which holds the
 // window's commands and a run's completion;
 // an empty action caption is alerted as a programming error.
-int MyDialogBox(const DemandeDialogue& demande);
+ReponseDialogue MyDialogBox(const DemandeDialogue& demande);
 
 // Sounds the system alert `nombre` times (nothing for 0 or less): one beep
 // for a refused gesture, three before a file error. The handler is called

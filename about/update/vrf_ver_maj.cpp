@@ -14,9 +14,8 @@ namespace Fncts
 namespace
 {
 
-constexpr int ReponseSiteWeb = 1;
-constexpr int ReponseRien = 2;
-constexpr int ReponseHistorique = 3;
+// The page a version dialog's answer opens.
+enum class PageChoisie { Aucune, SiteWeb, Historique };
 
 // What a version file says, once cut at "Older versions".
 struct FichierVersion {
@@ -62,18 +61,25 @@ void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret,
     MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
 }
 
-int Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret, QObject* parent)
+PageChoisie Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret, QObject* parent)
 {
     if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
         if (discret) BeepNbT(1);
-        return MyDialogBox(
-            {t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote, parent});
+        switch (MyDialogBox(
+            {t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote, parent})) {
+        case ReponseDialogue::Action:
+            return PageChoisie::SiteWeb;
+        case ReponseDialogue::Alternatif:
+            return PageChoisie::Historique;
+        default:
+            return PageChoisie::Aucune;
+        }
     }
-    if (discret) return ReponseRien;
+    if (discret) return PageChoisie::Aucune;
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote, parent}) == 2
-               ? ReponseHistorique
-               : ReponseRien;
+    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote, parent}) == ReponseDialogue::Annuler
+               ? PageChoisie::Historique
+               : PageChoisie::Aucune;
 }
 
 void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, bool discret,
@@ -84,10 +90,10 @@ void Interpreter(const QString& adresse, const QString& corps, const TextesVerMa
         Impossible(t, {}, discret, parent);
         return;
     }
-    const int reponse = Annoncer(f, t, discret, parent);
-    if (reponse == ReponseSiteWeb)
+    const PageChoisie page = Annoncer(f, t, discret, parent);
+    if (page == PageChoisie::SiteWeb)
         ouvrir(QUrl(f.adresse));
-    else if (reponse == ReponseHistorique)
+    else if (page == PageChoisie::Historique)
         ouvrir(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
 }
 

@@ -44,11 +44,11 @@ void AideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* paren
         message += Fncts::FracTexte(modele, partie) + valeurs[partie - 1];
     message += Fncts::FracTexte(modele, 5);
 
-    const int reponse = Fncts::MyDialogBox({message, {}, Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
+    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox({message, {}, Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
                                             Localisation::Btn_FAQ(), Fncts::IconeNote, parent});
-    if (reponse == 1)
+    if (reponse == Fncts::ReponseDialogue::Action)
         MontrerInfos(reglages, ouvreur, ModeInfos::APropos, parent);
-    else if (reponse == 3)
+    else if (reponse == Fncts::ReponseDialogue::Alternatif)
         ouvreur.Ouvrir(SiteWeb::PageFAQ(), parent);
 }
 

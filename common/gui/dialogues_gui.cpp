@@ -64,18 +64,18 @@ Boutons Preparer(QMessageBox* boite, const DemandeDialogue& d)
     return b;
 }
 
-int Reponse(const QAbstractButton* clique, const Boutons& b)
+ReponseDialogue Reponse(const QAbstractButton* clique, const Boutons& b)
 {
-    if (!clique) return 0;
-    if (clique == b.action) return 1;
-    if (clique == b.annuler) return 2;
-    if (clique == b.alternatif) return 3;
-    return 0;
+    if (!clique) return ReponseDialogue::Aucune;
+    if (clique == b.action) return ReponseDialogue::Action;
+    if (clique == b.annuler) return ReponseDialogue::Annuler;
+    if (clique == b.alternatif) return ReponseDialogue::Alternatif;
+    return ReponseDialogue::Aucune;
 }
 
 // A window-modal box over a visible parent, with the other windows blocked;
 // an application-modal one without.
-int DialogueGui(const DemandeDialogue& d)
+ReponseDialogue DialogueGui(const DemandeDialogue& d)
 {
     auto* widget = qobject_cast<QWidget*>(d.parent);
     const QPointer<QWidget> fenetre = widget ? widget->window() : nullptr;
@@ -88,7 +88,7 @@ int DialogueGui(const DemandeDialogue& d)
     boite->exec();
 
     if (surFenetre) CtrlDsFenetrDiag(fenetre, false);
-    const int reponse = boite ? Reponse(boite->clickedButton(), boutons) : 0;
+    const ReponseDialogue reponse = boite ? Reponse(boite->clickedButton(), boutons) : ReponseDialogue::Aucune;
     delete boite.data();
     if (fenetre) WrkArrSegButBugF(fenetre);
     return reponse;

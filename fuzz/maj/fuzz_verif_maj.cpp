@@ -13,7 +13,7 @@
 namespace
 {
 
-int Reponse = 0;
+Fncts::ReponseDialogue Reponse = Fncts::ReponseDialogue::Aucune;
 
 void Verifier(bool condition)
 {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                             QStringLiteral("Ok"), QStringLiteral("Historique"),
                                             QStringLiteral("Site"), QStringLiteral("Fermer")};
     if (!installe || size < 1) return 0;
-    Reponse = (data[0] >> 1) & 3;
+    Reponse = static_cast<Fncts::ReponseDialogue>((data[0] >> 1) & 3); // each of the four answers
     const QString texte =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const qsizetype fin = texte.indexOf(u'\n');
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (r.echec ? r.message : r.corps) = fin < 0 ? QString() : texte.mid(fin + 1);
     // Only the maker's site, checked by the reading, is opened for "Site web".
     Fncts::VrfVerMaJ(r, !(data[0] & 1), textes, [](const QUrl& adresse) {
-        if (Reponse == 1) Verifier(adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+        if (Reponse == Fncts::ReponseDialogue::Action) Verifier(adresse.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
     });
     return 0;
 }

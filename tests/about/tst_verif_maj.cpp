@@ -84,7 +84,7 @@ void TstVerifMaJ::reponse_data()
     QTest::addColumn<int>("statut");
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<bool>("aLaDemande");
-    QTest::addColumn<int>("reponseDialogue");
+    QTest::addColumn<Fncts::ReponseDialogue>("reponseDialogue");
     QTest::addColumn<QString>("message");     // empty: no dialog
     QTest::addColumn<QString>("explication");
     QTest::addColumn<int>("beeps");
@@ -98,38 +98,38 @@ void TstVerifMaJ::reponse_data()
     const QString site = QStringLiteral("https://www.sarnik.fr/quorisel.html");
 
     QTest::newRow("nouvelle version, à la demande, Site Web")
-        << 200 << Fichier("v.1.7.0") << true << 1 << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
+        << 200 << Fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
     QTest::newRow("nouvelle version, discrète: une alerte, Historique")
-        << 200 << Fichier("v.1.7.0") << false << 3 << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
+        << 200 << Fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
     QTest::newRow("version plus ancienne: annoncée aussi, Fermer")
-        << 200 << Fichier("V.1.0") << true << 2 << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << Fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version suivie d'un espace: différente")
-        << 200 << Fichier("v.1.6.1 ") << true << 2 << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << Fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version, à la demande, Ok")
-        << 200 << Fichier("v.1.6.1") << true << 1 << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, à la demande, Historique")
-        << 200 << Fichier("v.1.6.1") << true << 2 << aJour << u"v.1.6.1"_qs << 0 << historique;
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour << u"v.1.6.1"_qs << 0 << historique;
     QTest::newRow("même version, dialogue refermé: rien n'est ouvert")
-        << 200 << Fichier("v.1.6.1") << true << 0 << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, discrète: rien")
-        << 200 << Fichier("v.1.6.1") << false << 1 << QString() << QString() << 0 << QString();
+        << 200 << Fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
     QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
-        << 200 << Fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << 1 << aJour << u"v.1.6.1"_qs << 0
+        << 200 << Fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0
         << QString();
     QTest::newRow("Older versions: la suite ignorée")
-        << 200 << Fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << 2 << nouv
+        << 200 << Fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << Fncts::ReponseDialogue::Annuler << nouv
         << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("octet invalide réparé")
-        << 200 << Fichier("v.2.0", "-- un\xff -- deux\n") << true << 2 << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
+        << 200 << Fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
         << QString();
     QTest::newRow("page d'erreur, à la demande")
-        << 404 << QByteArray("<html><body>Not found</body></html>") << true << 1 << impo << QString() << 1
+        << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1
         << QString();
     QTest::newRow("page d'erreur, discrète: rien")
-        << 404 << QByteArray("<html><body>Not found</body></html>") << false << 1 << QString() << QString() << 0
+        << 404 << QByteArray("<html><body>Not found</body></html>") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0
         << QString();
     QTest::newRow("version seule, sans adresse: invalide")
-        << 200 << QByteArray("Release Notes\nv.2.0\n") << true << 1 << impo << QString() << 1 << QString();
+        << 200 << QByteArray("Release Notes\nv.2.0\n") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1 << QString();
 }
 
 void TstVerifMaJ::reponse()
@@ -137,7 +137,7 @@ void TstVerifMaJ::reponse()
     QFETCH(int, statut);
     QFETCH(QByteArray, corps);
     QFETCH(bool, aLaDemande);
-    QFETCH(int, reponseDialogue);
+    QFETCH(Fncts::ReponseDialogue, reponseDialogue);
     QFETCH(QString, message);
     QFETCH(QString, explication);
     QFETCH(int, beeps);

@@ -280,20 +280,20 @@ void TstWinInfos::modeAuLancement()
 void TstWinInfos::aide_data()
 {
     QTest::addColumn<bool>("drapMenu");
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<Fncts::ReponseDialogue>("reponse");
     QTest::addColumn<bool>("aProposMontre");
     QTest::addColumn<bool>("faq");
 
-    QTest::newRow("Lire À propos") << true << 1 << true << false;
-    QTest::newRow("Fermer") << true << 2 << false << false;
-    QTest::newRow("FAQ") << true << 3 << false << true;
-    QTest::newRow("occupé: rien") << false << 1 << false << false;
+    QTest::newRow("Lire À propos") << true << Fncts::ReponseDialogue::Action << true << false;
+    QTest::newRow("Fermer") << true << Fncts::ReponseDialogue::Annuler << false << false;
+    QTest::newRow("FAQ") << true << Fncts::ReponseDialogue::Alternatif << false << true;
+    QTest::newRow("occupé: rien") << false << Fncts::ReponseDialogue::Action << false << false;
 }
 
 void TstWinInfos::aide()
 {
     QFETCH(bool, drapMenu);
-    QFETCH(int, reponse);
+    QFETCH(Fncts::ReponseDialogue, reponse);
     QFETCH(bool, aProposMontre);
     QFETCH(bool, faq);
 

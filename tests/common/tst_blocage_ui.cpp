@@ -237,7 +237,7 @@ void TestBlocageUi::dialogueSurDeuxFenetres()
         }
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}), 1);
+    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}), Fncts::ReponseDialogue::Action);
 
     QVERIFY(couverte);
     QCOMPARE(clicsPendant, 0);
@@ -268,7 +268,7 @@ void TestBlocageUi::dialogueSansParent()
         modalite = boite->windowModality();
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), 1);
+    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), Fncts::ReponseDialogue::Action);
     QVERIFY(!couverte);
     QCOMPARE(modalite, Qt::ApplicationModal);
 }
@@ -286,7 +286,7 @@ void TestBlocageUi::fenetreDetruitePendantDialogue()
         couverte = principale.couverte();
         prefs.reset();
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), 0);
+    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), Fncts::ReponseDialogue::Aucune);
     QVERIFY(couverte);
     QVERIFY(!principale.label()->isVisible());
     QVERIFY(Fncts::CmLabBlockUI(1, nullptr));

@@ -66,25 +66,25 @@ void TestDialoguesGui::dialogue_data()
     QTest::addColumn<QStringList>("captions"); // action, cancel, alternate
     QTest::addColumn<int>("icone");
     QTest::addColumn<QString>("clic"); // the caption clicked, empty to close without a button
-    QTest::addColumn<int>("reponse");
+    QTest::addColumn<Fncts::ReponseDialogue>("reponse");
     QTest::addColumn<int>("iconeVue");
     QTest::addColumn<QString>("texteVu");
 
     const QStringList trois{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Peut-être")};
     QTest::newRow("action seule") << "Fini." << "" << QStringList{QStringLiteral("OK"), {}, {}} << 0
-                                  << "OK" << 1 << int(QMessageBox::Information) << "Fini.";
+                                  << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::Information) << "Fini.";
     QTest::newRow("annuler") << "Arrêter ?" << "La recherche continue." << QStringList{QStringLiteral("Continuer"), QStringLiteral("Arrêter"), {}}
-                             << 1 << "Arrêter" << 2 << int(QMessageBox::Warning) << "Arrêter ?";
-    QTest::newRow("alternatif") << "Garder ?" << "" << trois << 2 << "Peut-être" << 3
+                             << 1 << "Arrêter" << Fncts::ReponseDialogue::Annuler << int(QMessageBox::Warning) << "Arrêter ?";
+    QTest::newRow("alternatif") << "Garder ?" << "" << trois << 2 << "Peut-être" << Fncts::ReponseDialogue::Alternatif
                                 << int(QMessageBox::Question) << "Garder ?";
-    QTest::newRow("action parmi trois") << "Garder ?" << "" << trois << 3 << "Oui" << 1
+    QTest::newRow("action parmi trois") << "Garder ?" << "" << trois << 3 << "Oui" << Fncts::ReponseDialogue::Action
                                         << int(QMessageBox::Critical) << "Garder ?";
     QTest::newRow("message vide, sans icône") << "" << "" << QStringList{QStringLiteral("OK"), {}, {}} << 4
-                                              << "OK" << 1 << int(QMessageBox::NoIcon) << " ";
+                                              << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << " ";
     QTest::newRow("icône négative") << "Tiens." << "" << QStringList{QStringLiteral("OK"), {}, {}} << -1
-                                    << "OK" << 1 << int(QMessageBox::NoIcon) << "Tiens.";
+                                    << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << "Tiens.";
     QTest::newRow("fermée sans bouton") << "Garder ?" << "" << QStringList{QStringLiteral("Oui"), {}, QStringLiteral("Jamais")}
-                                        << 2 << "" << 0 << int(QMessageBox::Question) << "Garder ?";
+                                        << 2 << "" << Fncts::ReponseDialogue::Aucune << int(QMessageBox::Question) << "Garder ?";
 }
 
 void TestDialoguesGui::dialogue()
@@ -107,7 +107,7 @@ void TestDialoguesGui::dialogue()
             boite->reject();
     });
     Fncts::DemandeDialogue d{message, explication, captions[0], captions[1], captions[2], icone, &fenetre};
-    const int reponse = Fncts::MyDialogBox(d);
+    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox(d);
 
     QTEST(reponse, "reponse");
     QStringList boutons;
@@ -136,7 +136,7 @@ void TestDialoguesGui::captionActionVide()
     });
     Fncts::DemandeDialogue d;
     d.message = QStringLiteral("Sans bouton nommé");
-    QCOMPARE(Fncts::MyDialogBox(d), 1);
+    QCOMPARE(Fncts::MyDialogBox(d), Fncts::ReponseDialogue::Action);
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
     QCOMPARE(vu.boutons.size(), 1);
     QVERIFY(!vu.boutons.first().isEmpty());
@@ -167,11 +167,11 @@ void TestDialoguesGui::drapeauxRestaures()
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
         menuPendant = !DialoguesOuverts::Programme().unOuvert();
         diagPendant = DialoguesOuverts::Programme().boiteOuverte();
-        return 2;
+        return Fncts::ReponseDialogue::Annuler;
     });
-    const int reponse = Fncts::MyDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
+    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
     Fncts::SetDialogueHandler(ancien);
-    QCOMPARE(reponse, 2);
+    QCOMPARE(reponse, Fncts::ReponseDialogue::Annuler);
     QVERIFY(!menuPendant);
     QVERIFY(diagPendant);
     QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu && !drapDiagBox);

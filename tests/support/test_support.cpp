@@ -102,7 +102,7 @@ AlertRecorder::~AlertRecorder()
     Fncts::SetAlerteHandler(std::move(m_ancien));
 }
 
-DialogRecorder::DialogRecorder(int r)
+DialogRecorder::DialogRecorder(Fncts::ReponseDialogue r)
     : reponse(r), m_ancien(Fncts::SetDialogueHandler([this](const Fncts::DemandeDialogue& d) {
           dialogues << d;
           return reponse;

@@ -95,10 +95,10 @@ private:
 class DialogRecorder
 {
 public:
-    explicit DialogRecorder(int reponse = 1);
+    explicit DialogRecorder(Fncts::ReponseDialogue reponse = Fncts::ReponseDialogue::Action);
     ~DialogRecorder();
     QList<Fncts::DemandeDialogue> dialogues;
-    int reponse;
+    Fncts::ReponseDialogue reponse;
 
 private:
     Fncts::DialogueHandler m_ancien;

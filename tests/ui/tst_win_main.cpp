@@ -223,7 +223,7 @@ void TestWinMain::arret()
 {
     QFETCH(QString, geste);
     Maison maison(Prefs(Hier));
-    TestSupport::DialogRecorder dialogues(2); // "Arrêter" to the quit question
+    TestSupport::DialogRecorder dialogues(Fncts::ReponseDialogue::Annuler); // "Arrêter" to the quit question
     TestSupport::BeepRecorder beeps;
     Lancement l;
     QVERIFY(l.w->Event_Opening());
@@ -853,7 +853,7 @@ void TestWinMain::commandesDesMenus()
 void TestWinMain::fermetureRefuseePendantRecherche()
 {
     Maison maison(Prefs(Hier));
-    TestSupport::DialogRecorder dialogues(1); // "Continuer"
+    TestSupport::DialogRecorder dialogues(Fncts::ReponseDialogue::Action); // "Continuer"
     TestSupport::BeepRecorder beeps;
     Lancement l;
     QVERIFY(l.w->Event_Opening());
@@ -883,7 +883,7 @@ void TestWinMain::fermetureSousUnDialogue()
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
         bipsAvant = beeps.beeps;
         fermee = l.w->close();
-        return 1;
+        return Fncts::ReponseDialogue::Action;
     });
     QVERIFY(l.w->Event_Opening());
     QTest::keyClick(l.liste(), Qt::Key_Escape);
@@ -910,7 +910,7 @@ void TestWinMain::fichierIllisible()
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
         surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
         messages << d.message;
-        return 1;
+        return Fncts::ReponseDialogue::Action;
     });
     Lancement l;
     QVERIFY(l.w->Event_Opening());

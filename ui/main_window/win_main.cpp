@@ -303,7 +303,7 @@ ContextePrefs WinMain::ContexteFenetre() const
     return c;
 }
 
-int WinMain::Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+Fncts::ReponseDialogue WinMain::Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
                       const QString& annuler, const QString& explication)
 {
     Fncts::DemandeDialogue d;

@@ -15,6 +15,7 @@
 //   win_main_services.cpp   the program's own About, update, help, donation
 //                           and Preferences services
 #include "application/recherche.h"
+#include "common/alerte.h"
 #include "common/bureau/ouvreur.h"
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
@@ -135,7 +136,7 @@ private:
     void StTextEcrire(const QString& texte);
     void DefinirRepos(bool repos);
     // The program's message dialog over `parent` (none: application-modal).
-    static int Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+    static Fncts::ReponseDialogue Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
                         const QString& annuler = {}, const QString& explication = {});
     void remplirEncodages();
 

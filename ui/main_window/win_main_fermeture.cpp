@@ -34,9 +34,9 @@ bool WinMain::Event_CancelClosing(bool appQuitting)
     }
     if (ThDateEnCours()) {
         Fncts::BeepNbT(1);
-        const int reponse = Dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
+        const Fncts::ReponseDialogue reponse = Dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
                                      Localisation::Btn_Cont(), Localisation::Btn_Arreter());
-        if (reponse == 2) ArretDemande();
+        if (reponse == Fncts::ReponseDialogue::Annuler) ArretDemande();
         return true; // the run ends normally; the user closes again afterwards
     }
     if (!CommandesPermises()) {
