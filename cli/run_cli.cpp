@@ -69,7 +69,7 @@ RunRecherche* Executer(const ParametresRecherche& p)
 {
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
-    QObject::connect(&recherche, &Recherche::Fini, [issue](const IssueRecherche& i) {
+    QObject::connect(&recherche, &Recherche::Fini, [](const IssueRecherche& i) {
         *issue = i.run;
         QCoreApplication::quit();
     });
