@@ -121,7 +121,7 @@ int main()
     for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype lignes = 0;
-        const Mesure m = mesurer([&] { return LireFichier(chemin, e).lignes.size(); }, lignes);
+        const Mesure m = mesurer([&] { return LireFichier(chemin, e).texte.size(); }, lignes);
         afficher("binary file", nom, m, lignes, "lines");
     }
     return 0;
