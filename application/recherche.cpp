@@ -62,7 +62,11 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
                 run->echec = fabrique(p, maintenant, run->entrees, arret);
             }
         }
-        if (run->echec == EchecEntrees::Aucun) ThreadMDate_Run(run->entrees, run->resultats, arret);
+        if (run->echec == EchecEntrees::Aucun) {
+            ThreadMDate_Run(run->entrees, run->resultats, arret);
+            // The list in its display order too: the owner's thread only takes it.
+            if (!arret()) RemplirListe(*run);
+        }
     } catch (const std::exception& e) {
         erreur = QString::fromLocal8Bit(e.what());
     } catch (...) {

@@ -19,8 +19,8 @@ class QThread;
 
 // What a run ends with.
 struct IssueRecherche {
-    // Its inputs and results; the list and label are left to the receiver
-    // (RemplirListe). `echec`: the inputs that ended the run before the
+    // Its inputs and results, with the list in display order and the label
+    // when it ran to its end (RemplirListe). `echec`: the inputs that ended the run before the
     // engine (never FichierIllisible with SansLeFichier: the run went on).
     std::shared_ptr<RunRecherche> run;
     bool arrete = false; // stopped: the results are partial

@@ -75,9 +75,7 @@ RunRecherche* Executer(const ParametresRecherche& p)
     });
     recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
     QCoreApplication::exec();
-    RunRecherche* const run = issue->get();
-    if (run->echec == EchecEntrees::Aucun) RemplirListe(*run);
-    return run;
+    return issue->get();
 }
 
 // One notification of what is due, without actions: this program ends at once.

@@ -1,8 +1,10 @@
 // The main window's speed, on the offscreen platform:
 //  - process start to window shown (a fresh home: the first launch);
+//  - process start to the list painted, 3,000 cards and 20,000 lines;
 //  - filling and sorting the list of 100,000 and 1,000,000 rows;
 //  - the longest stall of the event loop during a run over 100,000 contacts
 //    and a 1,000,000-line event file, apart from the single fill at its end.
+#include "bench/addressbook/cartes_generees.h"
 #include "engine/search/liste_evenements.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -24,6 +26,7 @@ namespace
 {
 
 const char* const Enfant = "--fenetre-montree";
+const char* const EnfantListe = "--liste-peinte";
 
 void Ecrire(const QString& chemin, const QByteArray& octets)
 {
@@ -65,6 +68,82 @@ int MontrerFenetre(int argc, char* argv[])
     w.installEventFilter(&peinture);
     w.Event_Opening();
     return app.exec();
+}
+
+// The child: opens the window, whose opening runs a search, and says when
+// the list is first painted with rows.
+int PeindreListe(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    WinMain w;
+    auto* vue = w.findChild<VueEvenements*>("ListBoxEvenmt");
+    struct Peinture : QObject {
+        const QAbstractItemModel* modele = nullptr;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && modele->rowCount() > 0) {
+                std::printf("painted %d\n", modele->rowCount());
+                std::fflush(stdout);
+                QTimer::singleShot(0, [] { std::_Exit(0); });
+            }
+            return false;
+        }
+    } peinture;
+    peinture.modele = vue->model();
+    vue->viewport()->installEventFilter(&peinture);
+    w.Event_Opening();
+    return app.exec();
+}
+
+// Median and best of five launches of `arguments` in the home `maison`, up to
+// the first line the child prints.
+void Lancements(const char* quoi, const QString& maison, const QString& programme,
+                const QStringList& arguments)
+{
+    QList<double> durees;
+    QByteArray dit;
+    for (int essai = 0; essai < 5; ++essai) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", maison);
+        env.insert("XDG_DATA_HOME", maison + "/.local/share");
+        env.insert("XDG_CONFIG_HOME", maison + "/.config");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        QElapsedTimer t;
+        t.start();
+        p.start(programme, arguments);
+        if (!p.waitForReadyRead(60000)) qFatal("%s: nothing came", quoi);
+        durees << t.nsecsElapsed() / 1e6;
+        dit = p.readLine().trimmed();
+        p.waitForFinished(30000);
+    }
+    std::sort(durees.begin(), durees.end());
+    std::printf("%s: %.0f ms (median of 5, best %.0f; \"%s\")\n", quoi, durees[2], durees[0],
+                dit.constData());
+}
+
+// 3,000 vCards with photos and 20,000 event lines: process start to the list
+// painted with its rows, and quorisel-list on the same home.
+void DemarrageJusquaListe()
+{
+    QTemporaryDir maison;
+    if (BancCartes::EcrireDossier(maison.path() + "/.local/share/contacts", 3000) < 0)
+        qFatal("cannot write the cards");
+    QByteArray lignes;
+    for (int i = 0; i < 20000; ++i)
+        lignes += QByteArray::number(i % 28 + 1) + "/" + QByteArray::number(i % 12 + 1) +
+                  " Ligne d'événement numéro " + QByteArray::number(i) + "\n";
+    Ecrire(maison.path() + "/Documents/evenements.txt", lignes);
+    // Last launched yesterday: the opening runs a search.
+    Ecrire(CheminPrefs(maison.path()),
+           "Date Launch :@: " +
+               QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-dd 00:00:01").toUtf8() +
+               "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
+               "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
+    Lancements("3,000 cards and 20,000 lines, process start to the list painted", maison.path(),
+               QCoreApplication::applicationFilePath(), {EnfantListe});
+    const QString liste = QCoreApplication::applicationDirPath() + "/quorisel-list";
+    Lancements("the same with quorisel-list, to its first line", maison.path(), liste, {});
 }
 
 void DemarrageJusquaFenetre()
@@ -113,6 +192,29 @@ double Mesurer(const std::function<void()>& travail)
     return t.nsecsElapsed() / 1e6;
 }
 
+// A header click: the time until it returns (the window's stall), and until
+// the rows are placed and painted (a sort on texts still being ordered
+// places them later).
+struct Clic {
+    double stall = 0;
+    double place = 0;
+};
+
+Clic Cliquer(VueEvenements* vue, ListeEvenements& liste, int colonne, Qt::SortOrder ordre,
+             const std::function<void()>& peindre)
+{
+    Clic c;
+    QElapsedTimer t;
+    t.start();
+    vue->sortByColumn(colonne, ordre);
+    c.stall = t.nsecsElapsed() / 1e6;
+    while (liste.triEnAttente())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    peindre();
+    c.place = t.nsecsElapsed() / 1e6;
+    return c;
+}
+
 void RemplirEtTrier()
 {
     const QDateTime midi(QDate::currentDate(), QTime(12, 0));
@@ -125,34 +227,27 @@ void RemplirEtTrier()
             QCoreApplication::processEvents();
             vue->viewport()->repaint();
         };
+        // The run's worker fills a list; the window takes it over.
+        ListeEvenements preparee;
+        const double travailleur = Mesurer([&] { preparee.Remplir(r, midi); });
         const double remplir = Mesurer([&] {
-            w.liste().Remplir(r, midi);
+            w.liste().Reprendre(preparee);
             peindre();
         });
-        const double texte = Mesurer([&] {
-            vue->sortByColumn(2, Qt::AscendingOrder);
-            peindre();
-        });
-        const double delai = Mesurer([&] {
-            vue->sortByColumn(1, Qt::DescendingOrder);
-            peindre();
-        });
+        const Clic texte = Cliquer(vue, w.liste(), 2, Qt::AscendingOrder, peindre);
+        const Clic delai = Cliquer(vue, w.liste(), 1, Qt::DescendingOrder, peindre);
         // The texts' order is kept: a later click on the text column only places the rows.
-        const double texteEncore = Mesurer([&] {
-            vue->sortByColumn(2, Qt::DescendingOrder);
-            peindre();
-        });
+        const Clic texteEncore = Cliquer(vue, w.liste(), 2, Qt::DescendingOrder, peindre);
+        const Clic marque = Cliquer(vue, w.liste(), 0, Qt::AscendingOrder, peindre);
         const double defiler = Mesurer([&] {
             vue->scrollToBottom();
             peindre();
         });
-        // The model alone, to tell the view's share.
-        ListeEvenements seule;
-        seule.Remplir(r, midi);
-        const double texteSeul = Mesurer([&] { seule.sort(2, Qt::AscendingOrder); });
-        std::printf("%8d rows: fill %6.0f ms, sort by text %6.0f ms (model alone %6.0f), by "
-                    "delay %6.0f ms, by text again %6.0f ms, scroll to the end %4.0f ms\n",
-                    n, remplir, texte, texteSeul, delai, texteEncore, defiler);
+        std::printf("%8d rows: fill %4.0f ms on the worker, %4.0f ms on the window; header "
+                    "clicks (stall / placed): text %4.0f / %5.0f ms, delay %4.0f / %4.0f, text "
+                    "again %4.0f / %4.0f, mark %4.0f / %4.0f; scroll to the end %4.0f ms\n",
+                    n, travailleur, remplir, texte.stall, texte.place, delai.stall, delai.place,
+                    texteEncore.stall, texteEncore.place, marque.stall, marque.place, defiler);
         w.liste().ResetListe();
     }
 }
@@ -226,8 +321,10 @@ void PlusLongueAttente()
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], Enfant) == 0) return MontrerFenetre(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], EnfantListe) == 0) return PeindreListe(argc, argv);
     QApplication app(argc, argv);
     DemarrageJusquaFenetre();
+    DemarrageJusquaListe();
     RemplirEtTrier();
     PlusLongueAttente();
     return 0;

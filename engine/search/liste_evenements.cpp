@@ -95,6 +95,8 @@ void ListeEvenements::ResetListe()
     m_lignes.clear();
     m_sources.vider();
     m_rangsTexte.reset();
+    m_triEnAttente = false;
+    ++m_demandeTri;
     m_indListBoxEvt = 0;
     m_colTri = ColDelai;
     m_ordreTri = Qt::AscendingOrder;
@@ -130,13 +132,33 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
                           },
                           [](qsizetype, bool) { return true; });
     m_indListBoxEvt += res.size();
-    // Short lists sort on the spot just as fast.
-    constexpr qsizetype LongueListe = 20000;
-    m_rangsTexte = m_textesEnFond && m_sources.size() >= LongueListe
-                       ? RangsTexte::EnFond(m_sources.Evenmt)
-                       : nullptr;
+    m_rangsTexte.reset();
+    ordonnerTextes();
     trier(m_colTri, m_ordreTri);
     endResetModel();
+}
+
+void ListeEvenements::ordonnerTextes()
+{
+    // Short lists sort on the spot just as fast.
+    constexpr qsizetype LongueListe = 20000;
+    m_triEnAttente = false;
+    ++m_demandeTri;
+    if (m_textesEnFond && !m_rangsTexte && m_sources.size() >= LongueListe)
+        m_rangsTexte = RangsTexte::EnFond(m_sources.Evenmt);
+}
+
+void ListeEvenements::Reprendre(ListeEvenements& autre)
+{
+    beginResetModel();
+    std::swap(m_sources, autre.m_sources);
+    m_lignes.swap(autre.m_lignes);
+    std::swap(m_rangsTexte, autre.m_rangsTexte);
+    std::swap(m_indListBoxEvt, autre.m_indListBoxEvt);
+    ordonnerTextes();
+    endResetModel();
+    // The user may have clicked a heading of the empty list meanwhile.
+    if (m_colTri != autre.m_colTri || m_ordreTri != autre.m_ordreTri) sort(m_colTri, m_ordreTri);
 }
 
 bool ListeEvenements::RevertMemEvnt(int row)

@@ -36,7 +36,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     // Sorts with the row comparison; a descending sort reverses it entirely.
+    // On the text column of a long list whose texts are still being ordered
+    // in the background, the rows are placed once they are: the caller's
+    // thread never waits (triEnAttente meanwhile).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    bool triEnAttente() const { return m_triEnAttente; }
 
     // The text of a cell, as shown, exported and saved.
     QString cellule(int row, int column) const;
@@ -62,6 +66,10 @@ public:
     void ResetListe();
     // One row per result, the first DerEltImp + 1 marked kept, then the sort.
     void Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr);
+    // Takes over the rows of `autre` (a list filled on a run's worker) in
+    // place of its own, which go to `autre`: the caller's thread only swaps
+    // them. The sort the list shows is kept.
+    void Reprendre(ListeEvenements& autre);
     // With `oui`, each fill of a long list orders its texts at once on
     // another thread, so that a later sort on the text column only places
     // the rows (the window's header clicks); else the first such sort does.
@@ -97,14 +105,20 @@ private:
     QString texteCellule(const Ligne& l, int column) const;
     int comparer(const Ligne& a, const Ligne& b, int column) const;
     void trier(int column, Qt::SortOrder order);
-    void trierParTexte(int column, int sens);
-    void trierParRang(int sens);
+    void appliquerTri(int column, Qt::SortOrder order);
+    void ordonnerTextes();
+    QList<Ligne> parNumero() const;
+    void trierParDelai();
+    void trierParTexte(int column);
+    void trierParRang();
 
     ResultatsRecherche m_sources; // the events of the rows, shared with the run's lists
     QList<Ligne> m_lignes;
     // The texts' order, once per fill: each row's place on the text column.
     std::shared_ptr<RangsTexte> m_rangsTexte;
     bool m_textesEnFond = false;
+    bool m_triEnAttente = false;
+    quint64 m_demandeTri = 0; // a sort placed later applies only if still the last asked
     qint64 m_indListBoxEvt = 0; // IndListBoxEvt
     int m_colTri = ColDelai;
     Qt::SortOrder m_ordreTri = Qt::AscendingOrder;

@@ -50,20 +50,19 @@ int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column)
 namespace
 {
 
-// Rows in insertion order sorted by delay: a counting sort, linear in the
-// rows when the delays span a range no wider than the list. False when it
-// does not apply (the caller sorts by comparison).
-template <typename Ligne> bool TrierParDelaiLineaire(QList<Ligne>& lignes, bool descendant)
+// Rows in insertion order, stably sorted by delay: a counting sort, linear in
+// the rows when the delays span a range no wider than the list.
+template <typename Ligne> void TrierParDelaiStable(QList<Ligne>& lignes)
 {
-    if (lignes.size() < 2) return true;
-    const auto parNumero = [](const Ligne& a, const Ligne& b) { return a.numero < b.numero; };
-    if (!std::is_sorted(lignes.cbegin(), lignes.cend(), parNumero)) return false;
-    const auto [pMin, pMax] =
-        std::minmax_element(lignes.cbegin(), lignes.cend(),
-                            [](const Ligne& a, const Ligne& b) { return a.delai < b.delai; });
+    if (lignes.size() < 2) return;
+    const auto parDelai = [](const Ligne& a, const Ligne& b) { return a.delai < b.delai; };
+    const auto [pMin, pMax] = std::minmax_element(lignes.cbegin(), lignes.cend(), parDelai);
     const qint64 min = pMin->delai;
     const quint64 etendue = quint64(pMax->delai) - quint64(min);
-    if (etendue > quint64(lignes.size()) * 4 + 1024) return false;
+    if (etendue > quint64(lignes.size()) * 4 + 1024) {
+        std::stable_sort(lignes.begin(), lignes.end(), parDelai);
+        return;
+    }
     std::vector<qsizetype> debut(std::size_t(etendue) + 2, 0);
     for (const Ligne& l : std::as_const(lignes))
         ++debut[std::size_t(l.delai - min) + 1];
@@ -72,33 +71,50 @@ template <typename Ligne> bool TrierParDelaiLineaire(QList<Ligne>& lignes, bool 
     QList<Ligne> triees(lignes.size());
     for (const Ligne& l : std::as_const(lignes))
         triees[debut[std::size_t(l.delai - min)]++] = l;
-    // Descending reverses everything, equal delays included.
-    if (descendant) std::reverse(triees.begin(), triees.end());
     lignes = std::move(triees);
-    return true;
 }
 
 } // namespace
 
+// Every row's insertion number is its place among the sources, 0 to n - 1:
+// the sorts below are linear, placing rows by number then by their key, and a
+// descending sort reverses the ascending one entirely. 1,000,000 rows, with
+// the view: by delay after a sort by text 351 -> NN ms (make bench).
+QList<ListeEvenements::Ligne> ListeEvenements::parNumero() const
+{
+    QList<Ligne> lignes(m_lignes.size());
+    for (const Ligne& l : m_lignes)
+        lignes[l.numero] = l;
+    return lignes;
+}
+
 void ListeEvenements::trier(int column, Qt::SortOrder order)
 {
-    const int sens = order == Qt::AscendingOrder ? 1 : -1;
-    if (column == ColDelai && TrierParDelaiLineaire(m_lignes, order == Qt::DescendingOrder)) {
-        // done
-    } else if (column == ColTexte) {
-        trierParRang(sens);
-    } else if (column == ColMarque || column == ColDelai || column == ColVide) {
-        std::sort(m_lignes.begin(), m_lignes.end(), [&](const Ligne& a, const Ligne& b) {
-            return sens * comparer(a, b, column) < 0;
-        });
-    } else {
-        trierParTexte(column, sens);
+    switch (column) {
+    case ColMarque:
+        m_lignes = parNumero();
+        std::stable_partition(m_lignes.begin(), m_lignes.end(),
+                              [](const Ligne& l) { return !l.garde; }); // "" before "✓"
+        break;
+    case ColDelai:
+        m_lignes = parNumero();
+        TrierParDelaiStable(m_lignes);
+        break;
+    case ColTexte:
+        trierParRang();
+        break;
+    case ColVide:
+        m_lignes = parNumero();
+        break;
+    default:
+        trierParTexte(column);
     }
+    if (order == Qt::DescendingOrder) std::reverse(m_lignes.begin(), m_lignes.end());
     m_colTri = column;
     m_ordreTri = order;
 }
 
-void ListeEvenements::trierParTexte(int column, int sens)
+void ListeEvenements::trierParTexte(int column)
 {
     // Each cell's text is fetched once, with a prefix that settles most
     // comparisons without reading the texts again.
@@ -114,38 +130,50 @@ void ListeEvenements::trierParTexte(int column, int sens)
         const std::uint64_t p = PrefixeSansCasse(t);
         cles.push_back({p, std::move(t), l});
     }
-    std::sort(cles.begin(), cles.end(), [sens](const Cle& a, const Cle& b) {
+    std::sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
         int c = a.prefixe == b.prefixe ? ComparerSansCasse(a.texte, b.texte)
                                        : (a.prefixe < b.prefixe ? -1 : 1);
-        if (c == 0) c = a.ligne.numero > b.ligne.numero ? 1 : -1;
-        return sens * c < 0;
+        return c != 0 ? c < 0 : a.ligne.numero < b.ligne.numero;
     });
     for (qsizetype i = 0; i < m_lignes.size(); ++i)
         m_lignes[i] = cles[std::size_t(i)].ligne;
 }
 
-void ListeEvenements::trierParRang(int sens)
+void ListeEvenements::trierParRang()
 {
-    // Each source has one row, and its insertion number grows with its place
-    // among the sources: the rank of its text (equal texts by place) is the
-    // row's place. 1,000,000 rows on a loaded machine, with the view: 11 s
-    // for the first sort, 0.39 s for the next ones (make bench).
+    // The rank of a row's text (equal texts by place) is its place.
     if (!m_rangsTexte) m_rangsTexte = RangsTexte::Calculer(m_sources.Evenmt);
     const std::vector<quint32>& rangs = m_rangsTexte->rangs();
     QList<Ligne> triees(m_lignes.size());
-    const qsizetype dernier = m_lignes.size() - 1;
-    for (const Ligne& l : std::as_const(m_lignes)) {
-        const qsizetype rang = rangs[std::size_t(l.source)];
-        triees[sens > 0 ? rang : dernier - rang] = l;
-    }
+    for (const Ligne& l : std::as_const(m_lignes))
+        triees[rangs[std::size_t(l.source)]] = l;
     m_lignes = std::move(triees);
 }
 
 void ListeEvenements::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= NbColonnes) return;
+    const quint64 demande = ++m_demandeTri;
+    m_triEnAttente = column == ColTexte && m_rangsTexte && !m_rangsTexte->prets();
+    if (!m_triEnAttente) {
+        appliquerTri(column, order);
+        return;
+    }
+    // The heading shows the order asked for at once; the rows follow.
+    m_colTri = column;
+    m_ordreTri = order;
+    m_rangsTexte->quandPrets(this, [this, demande, column, order] {
+        if (demande != m_demandeTri) return; // another sort or fill came since
+        m_triEnAttente = false;
+        appliquerTri(column, order);
+    });
+    Q_EMIT triChange(column, order);
+}
+
+void ListeEvenements::appliquerTri(int column, Qt::SortOrder order)
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // Remember each row's insertion number to follow it to its new place.
+    // Each row's insertion number follows it to its new place.
     const QModelIndexList avant = persistentIndexList();
     QList<qint64> numeros;
     numeros.reserve(avant.size());
@@ -153,13 +181,13 @@ void ListeEvenements::sort(int column, Qt::SortOrder order)
         numeros.append(m_lignes.at(i.row()).numero);
     trier(column, order);
     if (!avant.isEmpty()) {
-        QHash<qint64, int> place;
+        std::vector<int> place(std::size_t(m_lignes.size()));
         for (int r = 0; r < m_lignes.size(); ++r)
-            place.insert(m_lignes.at(r).numero, r);
+            place[std::size_t(m_lignes.at(r).numero)] = r;
         QModelIndexList apres;
         apres.reserve(avant.size());
         for (qsizetype k = 0; k < avant.size(); ++k)
-            apres.append(index(place.value(numeros.at(k)), avant.at(k).column()));
+            apres.append(index(place[std::size_t(numeros.at(k))], avant.at(k).column()));
         changePersistentIndexList(avant, apres);
     }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);

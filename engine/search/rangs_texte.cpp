@@ -33,6 +33,11 @@ std::vector<quint32> Ordonner(const QStringList& textes)
 
 } // namespace
 
+RangsTexte::RangsTexte() : m_futur(m_promesse.future())
+{
+    m_promesse.start();
+}
+
 std::shared_ptr<RangsTexte> RangsTexte::Calculer(const QStringList& textes)
 {
     auto r = std::make_shared<RangsTexte>();
@@ -55,17 +60,12 @@ std::shared_ptr<RangsTexte> RangsTexte::EnFond(QStringList textes)
 
 const std::vector<quint32>& RangsTexte::rangs()
 {
-    std::unique_lock<std::mutex> verrou(m_verrou);
-    m_pret.wait(verrou, [this] { return m_calcule; });
+    m_futur.waitForFinished();
     return m_rangs;
 }
 
 void RangsTexte::fixer(std::vector<quint32> rangs)
 {
-    {
-        const std::lock_guard<std::mutex> verrou(m_verrou);
-        m_rangs = std::move(rangs);
-        m_calcule = true;
-    }
-    m_pret.notify_all();
+    m_rangs = std::move(rangs);
+    m_promesse.finish();
 }

@@ -80,7 +80,7 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         Dialogue(this, Fncts::IconeNote, Localisation::Txt_Process_annule(), Localisation::Btn_Ok());
     } else {
         Fncts::PlayT(Fncts::Son::Bop);
-        m_liste.Remplir(issue.run->resultats, laDateThr);
+        m_liste.Reprendre(issue.run->liste);
         // The first row, which the list shows highlighted, is the selected
         // one: the first Space or Left acts on it.
         ListBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));

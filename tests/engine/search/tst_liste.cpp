@@ -68,6 +68,7 @@ private Q_SLOTS:
     void triLineaireEtTriParComparaison();
     void triTexteLongueListe_data();
     void triTexteLongueListe();
+    void triEnAttenteDepasse();
     void exportEnMorceaux();
     void exportEnParallele();
     void valeurs_data();
@@ -334,6 +335,8 @@ void TstListe::triTexteLongueListe()
     l.Remplir(resultats(0, 25000), m_ref);
     const auto verifier = [&](Qt::SortOrder ordre) {
         l.sort(ListeEvenements::ColTexte, ordre);
+        // Placed once the texts' order has come from the other thread.
+        if (!QTest::qWaitFor([&] { return !l.triEnAttente(); })) return -2;
         const int sens = ordre == Qt::AscendingOrder ? -1 : 1;
         for (int r = 0; r + 1 < l.rowCount(); ++r)
             if (l.ListBoxEvenmt_RowComparison(r, r + 1, ListeEvenements::ColTexte) != sens)
@@ -347,6 +350,34 @@ void TstListe::triTexteLongueListe()
     QCOMPARE(verifier(Qt::AscendingOrder), -1);
     l.sort(ListeEvenements::ColDelai);
     QCOMPARE(verifier(Qt::DescendingOrder), -1);
+}
+
+void TstListe::triEnAttenteDepasse()
+{
+    // A sort on the text asked while the texts are still being ordered, then
+    // one on the delay: the first must not apply when the order comes.
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 40000; ++i) {
+        textes.append(QStringLiteral("Texte %1").arg((i * 7919) % 40000));
+        jours.append(i % 61 - 30);
+    }
+    ListeEvenements l;
+    l.OrdonnerTextesEnFond(true);
+    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    QSignalSpy tris(&l, &QAbstractItemModel::layoutChanged);
+    l.sort(ListeEvenements::ColTexte);
+    if (!l.triEnAttente()) QSKIP("the texts were ordered before the sort was asked");
+    l.sort(ListeEvenements::ColDelai, Qt::DescendingOrder);
+    QVERIFY(!l.triEnAttente());
+    QCOMPARE(tris.size(), 1);
+    // The same order again: both waits end together, the older first.
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    QVERIFY(l.triEnAttente());
+    QTRY_VERIFY(!l.triEnAttente());
+    QCOMPARE(tris.size(), 2);
+    QCOMPARE(l.sortColumn(), int(ListeEvenements::ColTexte));
+    QCOMPARE(l.cellule(0, ListeEvenements::ColTexte), QStringLiteral("Texte 9999"));
 }
 
 void TstListe::exportEnMorceaux()
