@@ -75,14 +75,68 @@ int ComparerSansCasse(QStringView a, QStringView b)
     return j < b.size() ? -1 : 0;
 }
 
-std::uint64_t PrefixeSansCasse(QStringView texte)
+PrefixeTexte PrefixeSansCasse(QStringView texte)
 {
-    // 21 bits per code point, plus one so that the end of a text (0) sorts
-    // before any character.
-    std::uint64_t p = 0;
-    qsizetype i = 0;
-    for (int k = 0; k < 3; ++k)
-        p = (p << 21) | (i < texte.size() ? std::uint64_t(Suivant(texte, i)) + 1 : 0);
+    quint32 curseur = 0;
+    return PrefixeSansCasse(texte, curseur);
+}
+
+namespace
+{
+
+// `c` in UTF-8 (lone surrogates too, in their place): the code points' order.
+int Utf8(char32_t c, unsigned char* o)
+{
+    if (c < 0x80) {
+        o[0] = static_cast<unsigned char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        o[0] = static_cast<unsigned char>(0xC0 | c >> 6);
+        o[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        o[0] = static_cast<unsigned char>(0xE0 | c >> 12);
+        o[1] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+        o[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    o[0] = static_cast<unsigned char>(0xF0 | c >> 18);
+    o[1] = static_cast<unsigned char>(0x80 | (c >> 12 & 0x3F));
+    o[2] = static_cast<unsigned char>(0x80 | (c >> 6 & 0x3F));
+    o[3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+} // namespace
+
+PrefixeTexte PrefixeSansCasse(QStringView texte, quint32& curseur)
+{
+    unsigned char octets[16] = {};
+    std::size_t n = 0;
+    qsizetype i = curseur >> 2;
+    int deja = int(curseur & 3);
+    curseur = quint32(texte.size()) << 2;
+    while (i < texte.size()) {
+        qsizetype suite = i;
+        unsigned char cp[4];
+        const int longueur = Utf8(Suivant(texte, suite), cp);
+        while (deja < longueur && n < sizeof octets)
+            octets[n++] = cp[deja++];
+        if (deja < longueur || (n == sizeof octets && suite < texte.size())) {
+            // Full: the rest of this code point, or the next one, comes next.
+            curseur = deja < longueur ? quint32(i) << 2 | quint32(deja) : quint32(suite) << 2;
+            break;
+        }
+        deja = 0;
+        i = suite;
+    }
+    PrefixeTexte p;
+    for (std::size_t k = 0; k < 8; ++k) {
+        p.haut = p.haut << 8 | octets[k];
+        p.bas = p.bas << 8 | octets[k + 8];
+    }
     return p;
 }
 

@@ -32,7 +32,7 @@ ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) 
 
 int ListeEvenements::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_lignes.size());
+    return parent.isValid() ? 0 : int(m_ordre.size());
 }
 
 int ListeEvenements::columnCount(const QModelIndex& parent) const
@@ -62,19 +62,19 @@ QString ListeEvenements::texteCellule(const Ligne& l, int column) const
 
 QString ListeEvenements::cellule(int row, int column) const
 {
-    if (row < 0 || row >= m_lignes.size()) return {};
-    return texteCellule(m_lignes.at(row), column);
+    if (row < 0 || row >= rowCount()) return {};
+    return texteCellule(ligne(row), column);
 }
 
 bool ListeEvenements::estGarde(int row) const
 {
-    return row >= 0 && row < m_lignes.size() && m_lignes.at(row).garde;
+    return row >= 0 && row < rowCount() && ligne(row).garde;
 }
 
 QVariant ListeEvenements::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_lignes.size()) return {};
-    if (role == Qt::DisplayRole) return texteCellule(m_lignes.at(index.row()), index.column());
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole) return texteCellule(ligne(index.row()), index.column());
     if (role == Qt::TextAlignmentRole) {
         if (index.column() == ColMarque) return int(Qt::AlignCenter);
         if (index.column() == ColDelai) return int(Qt::AlignRight | Qt::AlignVCenter);
@@ -92,12 +92,13 @@ QVariant ListeEvenements::headerData(int section, Qt::Orientation orientation, i
 void ListeEvenements::ResetListe()
 {
     beginResetModel();
-    m_lignes.clear();
+    m_ordre = {};
+    m_delais = {};
+    m_gardes = {};
     m_sources.vider();
     m_rangsTexte.reset();
     m_triEnAttente = false;
     ++m_demandeTri;
-    m_indListBoxEvt = 0;
     m_colTri = ColDelai;
     m_ordreTri = Qt::AscendingOrder;
     endResetModel();
@@ -114,24 +115,20 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
         m_sources.ajouter(res);
     }
     // The rows' delays are worked out in blocks on several threads.
-    const qsizetype premiere = m_lignes.size();
-    m_lignes.resize(premiere + res.size());
-    Ligne* const lignes = m_lignes.data() + premiere;
+    m_delais.resize(std::size_t(debut + res.size()));
+    m_gardes.resize(m_delais.size());
     constexpr qsizetype TailleBloc = 16384;
     Fncts::TraiterEnBlocs((res.size() + TailleBloc - 1) / TailleBloc,
                           [&](qsizetype bloc) {
                               for (qsizetype i = bloc * TailleBloc;
                                    i < std::min(res.size(), (bloc + 1) * TailleBloc); ++i) {
-                                  Ligne& l = lignes[i];
-                                  l.garde = i <= res.DerEltImp;
-                                  l.source = debut + i;
-                                  l.delai = DelaiLigne(res.EveDate.at(i), laDateThr);
-                                  l.numero = m_indListBoxEvt + i;
+                                  const std::size_t n = std::size_t(debut + i);
+                                  m_gardes[n] = i <= res.DerEltImp;
+                                  m_delais[n] = qint32(DelaiLigne(res.EveDate.at(i), laDateThr));
                               }
                               return true;
                           },
                           [](qsizetype, bool) { return true; });
-    m_indListBoxEvt += res.size();
     m_rangsTexte.reset();
     ordonnerTextes();
     trier(m_colTri, m_ordreTri);
@@ -152,9 +149,10 @@ void ListeEvenements::Reprendre(ListeEvenements& autre)
 {
     beginResetModel();
     std::swap(m_sources, autre.m_sources);
-    m_lignes.swap(autre.m_lignes);
+    m_ordre.swap(autre.m_ordre);
+    m_delais.swap(autre.m_delais);
+    m_gardes.swap(autre.m_gardes);
     std::swap(m_rangsTexte, autre.m_rangsTexte);
-    std::swap(m_indListBoxEvt, autre.m_indListBoxEvt);
     ordonnerTextes();
     endResetModel();
     // The user may have clicked a heading of the empty list meanwhile.
@@ -163,11 +161,12 @@ void ListeEvenements::Reprendre(ListeEvenements& autre)
 
 bool ListeEvenements::RevertMemEvnt(int row)
 {
-    if (row < 0 || row >= m_lignes.size()) {
+    if (row < 0 || row >= rowCount()) {
         Fncts::BeepNbT(1);
         return false;
     }
-    m_lignes[row].garde = !m_lignes[row].garde;
+    quint8& garde = m_gardes[m_ordre[std::size_t(row)]];
+    garde = !garde;
     const QModelIndex i = index(row, ColMarque);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
     return true;
@@ -177,9 +176,9 @@ void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
 {
     if (last < 0) return;
     gardes = {};
-    last = std::min(last, int(m_lignes.size()) - 1);
+    last = std::min(last, rowCount() - 1);
     for (int i = 0; i <= last; ++i) {
-        const Ligne& l = m_lignes.at(i);
+        const Ligne l = ligne(i);
         if (!l.garde) continue;
         const QString texteDate = texteCellule(l, ColDate);
         QDateTime dateGardee = TexteVersDate(texteDate);

@@ -44,74 +44,65 @@ int ListeEvenements::comparer(const Ligne& a, const Ligne& b, int column) const
 
 int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column) const
 {
-    return comparer(m_lignes.at(row1), m_lignes.at(row2), column);
+    return comparer(ligne(row1), ligne(row2), column);
 }
 
-namespace
-{
-
-// Rows in insertion order, stably sorted by delay: a counting sort, linear in
-// the rows when the delays span a range no wider than the list.
-template <typename Ligne> void TrierParDelaiStable(QList<Ligne>& lignes)
-{
-    if (lignes.size() < 2) return;
-    const auto parDelai = [](const Ligne& a, const Ligne& b) { return a.delai < b.delai; };
-    const auto [pMin, pMax] = std::minmax_element(lignes.cbegin(), lignes.cend(), parDelai);
-    const qint64 min = pMin->delai;
-    const quint64 etendue = quint64(pMax->delai) - quint64(min);
-    if (etendue > quint64(lignes.size()) * 4 + 1024) {
-        std::stable_sort(lignes.begin(), lignes.end(), parDelai);
-        return;
-    }
-    std::vector<qsizetype> debut(std::size_t(etendue) + 2, 0);
-    for (const Ligne& l : std::as_const(lignes))
-        ++debut[std::size_t(l.delai - min) + 1];
-    for (std::size_t k = 1; k < debut.size(); ++k)
-        debut[k] += debut[k - 1];
-    QList<Ligne> triees(lignes.size());
-    for (const Ligne& l : std::as_const(lignes))
-        triees[debut[std::size_t(l.delai - min)]++] = l;
-    lignes = std::move(triees);
-}
-
-} // namespace
-
-// Every row's insertion number is its place among the sources, 0 to n - 1:
-// the sorts below are linear, placing rows by number then by their key, and a
-// descending sort reverses the ascending one entirely. 1,000,000 rows, with
-// the view: by delay after a sort by text 351 -> NN ms (make bench).
-QList<ListeEvenements::Ligne> ListeEvenements::parNumero() const
-{
-    QList<Ligne> lignes(m_lignes.size());
-    for (const Ligne& l : m_lignes)
-        lignes[l.numero] = l;
-    return lignes;
-}
-
+// The sorts below place the sources' numbers, which are the rows' insertion
+// order: each is linear but the hidden columns', and a descending sort
+// reverses the ascending one entirely.
 void ListeEvenements::trier(int column, Qt::SortOrder order)
 {
+    m_ordre.resize(m_delais.size());
     switch (column) {
     case ColMarque:
-        m_lignes = parNumero();
-        std::stable_partition(m_lignes.begin(), m_lignes.end(),
-                              [](const Ligne& l) { return !l.garde; }); // "" before "✓"
+        trierParMarque();
         break;
     case ColDelai:
-        m_lignes = parNumero();
-        TrierParDelaiStable(m_lignes);
+        trierParDelai();
         break;
     case ColTexte:
         trierParRang();
         break;
     case ColVide:
-        m_lignes = parNumero();
+        std::iota(m_ordre.begin(), m_ordre.end(), 0u);
         break;
     default:
         trierParTexte(column);
     }
-    if (order == Qt::DescendingOrder) std::reverse(m_lignes.begin(), m_lignes.end());
+    if (order == Qt::DescendingOrder) std::reverse(m_ordre.begin(), m_ordre.end());
     m_colTri = column;
     m_ordreTri = order;
+}
+
+void ListeEvenements::trierParMarque()
+{
+    // "" sorts before "✓".
+    std::size_t r = 0;
+    for (const bool garde : {false, true})
+        for (std::size_t n = 0; n < m_gardes.size(); ++n)
+            if (bool(m_gardes[n]) == garde) m_ordre[r++] = quint32(n);
+}
+
+void ListeEvenements::trierParDelai()
+{
+    // A counting sort when the delays span a range no wider than the list.
+    std::iota(m_ordre.begin(), m_ordre.end(), 0u);
+    if (m_delais.empty()) return;
+    const auto [pMin, pMax] = std::minmax_element(m_delais.cbegin(), m_delais.cend());
+    const qint64 min = *pMin;
+    const quint64 etendue = quint64(qint64(*pMax) - min);
+    if (etendue > quint64(m_delais.size()) * 4 + 1024) {
+        std::stable_sort(m_ordre.begin(), m_ordre.end(),
+                         [this](quint32 a, quint32 b) { return m_delais[a] < m_delais[b]; });
+        return;
+    }
+    std::vector<std::size_t> debut(std::size_t(etendue) + 2, 0);
+    for (const qint32 d : m_delais)
+        ++debut[std::size_t(d - min) + 1];
+    for (std::size_t k = 1; k < debut.size(); ++k)
+        debut[k] += debut[k - 1];
+    for (std::size_t n = 0; n < m_delais.size(); ++n)
+        m_ordre[debut[std::size_t(m_delais[n] - min)]++] = quint32(n);
 }
 
 void ListeEvenements::trierParTexte(int column)
@@ -119,24 +110,24 @@ void ListeEvenements::trierParTexte(int column)
     // Each cell's text is fetched once, with a prefix that settles most
     // comparisons without reading the texts again.
     struct Cle {
-        std::uint64_t prefixe;
+        PrefixeTexte prefixe;
         QString texte;
-        Ligne ligne;
+        quint32 numero;
     };
     std::vector<Cle> cles;
-    cles.reserve(std::size_t(m_lignes.size()));
-    for (const Ligne& l : std::as_const(m_lignes)) {
-        QString t = texteCellule(l, column);
-        const std::uint64_t p = PrefixeSansCasse(t);
-        cles.push_back({p, std::move(t), l});
+    cles.reserve(m_delais.size());
+    for (std::size_t n = 0; n < m_delais.size(); ++n) {
+        QString t = texteCellule({m_delais[n], qsizetype(n), m_gardes[n] != 0}, column);
+        const PrefixeTexte p = PrefixeSansCasse(t);
+        cles.push_back({p, std::move(t), quint32(n)});
     }
     std::sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
-        int c = a.prefixe == b.prefixe ? ComparerSansCasse(a.texte, b.texte)
-                                       : (a.prefixe < b.prefixe ? -1 : 1);
-        return c != 0 ? c < 0 : a.ligne.numero < b.ligne.numero;
+        const int c = a.prefixe == b.prefixe ? ComparerSansCasse(a.texte, b.texte)
+                                             : (a.prefixe < b.prefixe ? -1 : 1);
+        return c != 0 ? c < 0 : a.numero < b.numero;
     });
-    for (qsizetype i = 0; i < m_lignes.size(); ++i)
-        m_lignes[i] = cles[std::size_t(i)].ligne;
+    for (std::size_t r = 0; r < cles.size(); ++r)
+        m_ordre[r] = cles[r].numero;
 }
 
 void ListeEvenements::trierParRang()
@@ -144,10 +135,8 @@ void ListeEvenements::trierParRang()
     // The rank of a row's text (equal texts by place) is its place.
     if (!m_rangsTexte) m_rangsTexte = RangsTexte::Calculer(m_sources.Evenmt);
     const std::vector<quint32>& rangs = m_rangsTexte->rangs();
-    QList<Ligne> triees(m_lignes.size());
-    for (const Ligne& l : std::as_const(m_lignes))
-        triees[rangs[std::size_t(l.source)]] = l;
-    m_lignes = std::move(triees);
+    for (std::size_t n = 0; n < rangs.size(); ++n)
+        m_ordre[rangs[n]] = quint32(n);
 }
 
 void ListeEvenements::sort(int column, Qt::SortOrder order)
@@ -175,15 +164,15 @@ void ListeEvenements::appliquerTri(int column, Qt::SortOrder order)
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Each row's insertion number follows it to its new place.
     const QModelIndexList avant = persistentIndexList();
-    QList<qint64> numeros;
+    QList<quint32> numeros;
     numeros.reserve(avant.size());
     for (const QModelIndex& i : avant)
-        numeros.append(m_lignes.at(i.row()).numero);
+        numeros.append(m_ordre[std::size_t(i.row())]);
     trier(column, order);
     if (!avant.isEmpty()) {
-        std::vector<int> place(std::size_t(m_lignes.size()));
-        for (int r = 0; r < m_lignes.size(); ++r)
-            place[std::size_t(m_lignes.at(r).numero)] = r;
+        std::vector<int> place(m_ordre.size());
+        for (std::size_t r = 0; r < m_ordre.size(); ++r)
+            place[m_ordre[r]] = int(r);
         QModelIndexList apres;
         apres.reserve(avant.size());
         for (qsizetype k = 0; k < avant.size(); ++k)

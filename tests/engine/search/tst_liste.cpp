@@ -317,10 +317,13 @@ void TstListe::triTexteLongueListe_data()
 void TstListe::triTexteLongueListe()
 {
     // A list long enough for its texts' order to be worked out once: equal
-    // texts in other letter cases, accents, a surrogate pair, a second fill
-    // appended to the first. Each sort gives the row comparison's order.
+    // texts in other letter cases, accents, a surrogate pair, long shared
+    // beginnings, a NUL, a second fill appended to the first. Each sort gives the row comparison's order.
     QFETCH(bool, enFond);
-    const QStringList formes = {"Fête %1", "FÊTE %1", "fete %1", "🎂 %1", "z%1", "Z%1"};
+    const QStringList formes = {"Fête %1", "FÊTE %1", "fete %1", "🎂 %1", "z%1", "Z%1",
+                                "14/2 Saint-Valentin à Paris, édition %1",
+                                "14/2 SAINT-VALENTIN À PARIS, ÉDITION %1",
+                                "14/2 Saint-Valentin à Paris 🎂 %1", QString("Fête") + QChar(0) + "%1"};
     const auto resultats = [&](int debut, int nombre) {
         QStringList textes;
         QList<int> jours;

@@ -431,6 +431,15 @@ void TstTextes::sansCasse_data()
                                        << "e" << 1;
     QTest::newRow("empty") << ""
                            << "" << 0;
+    // Code point order, in and beyond the prefix: a character above the
+    // surrogates against one beyond 16 bits, two-, three- and four-byte ones.
+    QTest::newRow("above the surrogates") << QString(QChar(0xFFFD)) << "🎂" << -1;
+    QTest::newRow("two against three bytes") << "ω" << "ḁ" << -1;
+    QTest::newRow("two bytes across the 16th") << "aaaaaaaaaaaaaaaé" << "AAAAAAAAAAAAAAAz" << 1;
+    QTest::newRow("same lead byte across the 16th") << "aaaaaaaaaaaaaaaé" << "AAAAAAAAAAAAAAAè" << 1;
+    QTest::newRow("four bytes across the 16th") << "aaaaaaaaaaaaaa🎂b" << QString("aaaaaaaaaaaaaa") + QChar(0xFFFD) << 1;
+    QTest::newRow("long shared beginning") << "14/2 Saint Valentin à Paris"
+                                           << "14/2 SAINT VALENTIN À LYON" << 1;
 }
 
 void TstTextes::sansCasse()
@@ -450,7 +459,15 @@ void TstTextes::sansCasse()
     if (pa != pb)
         QCOMPARE(pa < pb, c < 0);
     else
-        QVERIFY(c == 0 || a.size() > 3 || b.size() > 3);
+        QVERIFY(c == 0 || a.size() > 4 || b.size() > 4); // four code points fit in 16 bytes
+    // 16 bytes after 16 bytes: the first that differ order the texts.
+    quint32 ca = 0, cb = 0;
+    PrefixeTexte ta, tb;
+    do {
+        ta = PrefixeSansCasse(a, ca);
+        tb = PrefixeSansCasse(b, cb);
+    } while (ta == tb && (ca != quint32(a.size()) << 2 || cb != quint32(b.size()) << 2));
+    QCOMPARE((ta > tb) - (ta < tb), signe);
 }
 
 void TstTextes::indexTextes()
