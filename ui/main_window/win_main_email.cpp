@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <utility>
 
 QUrl WinMain::AdresseEmail(const QString& texteLigne)
 {
