@@ -14,7 +14,6 @@
 #include <QStringList>
 #include <QUrl>
 
-
 QUrl WinMain::AdresseEmail(const QString& texteLigne)
 {
     return AdresseVoeux(texteLigne);
