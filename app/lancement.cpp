@@ -1,5 +1,6 @@
 #include "app/lancement.h"
 
+#include "application/recherche.h"
 #include "common/bureau/ouvreur.h"
 #include "cli/run_cli.h"
 #include "common/gui/blocage_ui.h"
@@ -7,6 +8,7 @@
 #include "ui/main_window/win_main.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <cstdio>
 
@@ -21,16 +23,17 @@ Lancement::Services Lancement::ServicesDuProgramme()
     s.ouvrirUrl = [](const QUrl& url) { Bureau::Ouvreur::DuBureau().Ouvrir(url); };
     // Also before the event loop runs: it ends it as soon as it starts.
     s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
-    s.chercher = [] {
-        // The run quorisel-list makes: the place to move with the run component.
-        OptionsListe o;
-        o.notifier = true;
-        RunRecherche run;
-        int avance = 0;
+    s.chercher = [](std::function<void(const Rappel&)> rendre) {
+        // The run quorisel-list --notify makes, on a run component of its own,
+        // freed once it has answered.
+        auto* recherche = new Recherche(qApp);
         const auto signaler = [](const QString& m) {
             std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(m));
         };
-        return ExecuterListe(o, run, avance, signaler) ? RappelDe(run.liste, avance) : Rappel{};
+        ChercherRappel(*recherche, signaler, [recherche, rendre = std::move(rendre)](const Rappel& r) {
+            recherche->deleteLater();
+            rendre(r);
+        });
     };
     return s;
 }
@@ -64,7 +67,16 @@ void Lancement::OuvrirFenetre()
 
 void Lancement::Notifier()
 {
-    const Rappel rappel = m_services.chercher();
+    if (m_recherche) return; // a later launch's request: the search running answers it
+    m_recherche = true;
+    m_services.chercher([moi = QPointer<Lancement>(this)](const Rappel& rappel) {
+        if (moi) moi->Montrer(rappel);
+    });
+}
+
+void Lancement::Montrer(const Rappel& rappel)
+{
+    m_recherche = false;
     if (rappel.nombre == 0) return FinirSansFenetre();
     Notification n{rappel.resume, rappel.corps, {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}}, -1};
     if (!rappel.voeux.isEmpty())

@@ -26,8 +26,9 @@ public:
         std::function<std::unique_ptr<QWidget>()> fenetre; // made and opened
         std::function<void(const QUrl&)> ouvrirUrl;
         std::function<void()> quitter;
-        // The search of what is due, with the user's settings.
-        std::function<Rappel()> chercher;
+        // The search of what is due, with the user's settings: it returns at
+        // once, and `rendre` gets the reminder from the event loop.
+        std::function<void(std::function<void(const Rappel&)> rendre)> chercher;
     };
     // The running program's: the main window with its services, the desktop's
     // URL opener, the application's quit, the search quorisel-list makes.
@@ -44,6 +45,7 @@ public:
 private:
     void OuvrirFenetre();
     void Notifier();
+    void Montrer(const Rappel& rappel);
     void SurAction(uint id, const QString& cle);
     void SurFermeture(uint id);
     // Without a window, nothing more to wait for.
@@ -53,5 +55,6 @@ private:
     Services m_services;
     std::unique_ptr<QWidget> m_fenetre;
     uint m_notification = 0; // the one shown with actions, 0: none
+    bool m_recherche = false; // the search of what is due runs
     QUrl m_voeux;
 };

@@ -1,6 +1,5 @@
 #include "application/execution_recherche.h"
 
-#include "common/horloge.h"
 #include "engine/addressbook/carnet_systeme.h"
 #include "engine/addressbook/carnet_vcard.h"
 #include "engine/addressbook/carnets_en_suite.h"
@@ -46,16 +45,6 @@ EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime&
     e.importants = p.gardes;
     e.positions = DefPosJMA(p.ordreDates, true);
     return EchecEntrees::Aucun;
-}
-
-void ExecuterRecherche(const ParametresRecherche& p, RunRecherche& run)
-{
-    run.echec = EntreesDesParametres(p, Fncts::Maintenant(), run.entrees);
-    if (run.echec == EchecEntrees::FichierIllisible) SignalerEchecLecture();
-    if (run.echec != EchecEntrees::Aucun) return;
-    const EntreesRecherche& e = run.entrees;
-    ThreadMDate_Run(e, run.resultats);
-    RemplirListe(run);
 }
 
 void RemplirListe(RunRecherche& run)

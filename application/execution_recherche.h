@@ -1,7 +1,6 @@
 #pragma once
-// From a run's parameters to the engine's inputs, and a whole run made at
-// once on the calling thread (the run component's worker makes the same
-// steps, see recherche.h).
+// From a run's parameters to the engine's inputs (the run component's worker
+// makes them, see recherche.h), and what a run builds.
 #include "engine/search/liste_evenements.h"
 #include "common/jeton_arret.h"
 #include "engine/search/thread_mdate.h"
@@ -33,8 +32,5 @@ struct RunRecherche {
     EchecEntrees echec = EchecEntrees::Aucun;
 };
 
-// Runs the search `p` describes at Fncts::Maintenant() into `run`, on the
-// calling thread; an unreadable event file is reported and ends the run.
-void ExecuterRecherche(const ParametresRecherche& p, RunRecherche& run);
 // The list and the label of a run whose results are in, in display order.
 void RemplirListe(RunRecherche& run);

@@ -63,17 +63,31 @@ QString MessageEchec(EchecEntrees echec, const QString& fichier)
         .arg(fichier, RaisonEchec(fichier));
 }
 
+// Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
+// loop, the list filled unless its inputs failed.
+void Lancer(Recherche& recherche, const ParametresRecherche& p,
+            std::function<void(const std::shared_ptr<RunRecherche>&)> fin)
+{
+    QObject::connect(
+        &recherche, &Recherche::Fini, &recherche,
+        [fin = std::move(fin)](const IssueRecherche& i) {
+            if (i.run->echec == EchecEntrees::Aucun) RemplirListe(*i.run);
+            fin(i.run);
+        },
+        Qt::SingleShotConnection);
+    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+}
+
 // The run on the program's own run component, its main loop turning until
 // the run's end. The outcome is never freed (see MainListe).
 RunRecherche* Executer(const ParametresRecherche& p)
 {
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
-    QObject::connect(&recherche, &Recherche::Fini, [](const IssueRecherche& i) {
-        *issue = i.run;
+    Lancer(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
+        *issue = run;
         QCoreApplication::quit();
     });
-    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
     QCoreApplication::exec();
     return issue->get();
 }
@@ -102,15 +116,19 @@ static ParametresRecherche ParametresListe(const OptionsListe& o,
     return p;
 }
 
-bool ExecuterListe(const OptionsListe& o, RunRecherche& run, int& avance,
-                   const std::function<void(const QString&)>& signaler)
+void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
+                    std::function<void(const Rappel&)> rendre)
 {
+    OptionsListe o;
+    o.notifier = true;
     const ParametresRecherche p = ParametresListe(o, signaler);
-    avance = p.fenetre.tolerSup;
-    ExecuterRecherche(p, run);
-    if (run.echec == EchecEntrees::Aucun) return true;
-    signaler(MessageEchec(run.echec, p.fichier));
-    return false;
+    Lancer(recherche, p,
+           [signaler, rendre = std::move(rendre), fichier = p.fichier,
+            avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
+               if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
+               signaler(MessageEchec(run->echec, fichier));
+               rendre({});
+           });
 }
 
 int MainListe(const QStringList& arguments)

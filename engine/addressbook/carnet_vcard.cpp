@@ -75,6 +75,6 @@ void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) 
         if (!fichier.open(QIODevice::ReadOnly)) continue;
         const QByteArray octets = fichier.readAll();
         fichier.close();
-        if (!lecteur.Lire(octets, visiter)) return;
+        if (!lecteur.Lire(octets, visiter, chemin)) return;
     }
 }

@@ -20,7 +20,8 @@ public:
 
     const QStringList& Emplacements() const { return m_emplacements; }
 
-    // Reads the files at each call. An unreadable file gives no contacts.
+    // Reads the files at each call; each contact records its file's path as
+    // Fichiers() lists it. An unreadable file gives no contacts.
     void Parcourir(const std::function<bool(const Contact&)>& visiter) const override;
 
 private:

@@ -224,10 +224,17 @@ bool EstMarque(const Propriete& p, QByteArrayView nom)
 
 } // namespace
 
-bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir)
+bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
+                       const QString& fichier)
 {
     LignesVCard lignes(octets, &ProprieteUtile, m_tampon);
     std::optional<Carte> carte;
+    const auto rendre = [&] {
+        Contact contact = carte->Terminer();
+        contact.fichier = fichier; // shared, not copied
+        carte.reset();
+        return recevoir(contact);
+    };
     int profondeur = 0;     // inside a card nested by a 2.1 AGENT
     bool agentVide = false; // the previous line was "AGENT:" with its card to follow
     QByteArrayView ligne;
@@ -248,16 +255,14 @@ bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Co
         if (debut) {
             carte.emplace(); // an unfinished card before this one is dropped
         } else if (carte && fin) {
-            const Contact contact = carte->Terminer();
-            carte.reset();
-            if (!recevoir(contact)) return false;
+            if (!rendre()) return false;
         } else if (carte) {
             agentVide = EgalSansCasse(p.nom, "AGENT") && SansEspaces(p.valeur).isEmpty();
             if (ProprieteUtile(p.nom)) carte->Ajouter(p, ligne, m_decodeurs);
         }
     }
     // A last card cut by the end of the file lost only its end line.
-    return !carte || recevoir(carte->Terminer());
+    return !carte || rendre();
 }
 
 QList<Contact> LireCartes(QByteArrayView octets)

@@ -19,8 +19,10 @@ class LecteurVCard
 {
 public:
     // Calls `recevoir` for each complete card of `octets` (one file's bytes), in
-    // order, until it returns false; returns false when it was stopped.
-    bool Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir);
+    // order, until it returns false; returns false when it was stopped. Each
+    // contact records `fichier` as the file it was read from.
+    bool Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
+              const QString& fichier = {});
 
 private:
     Decodeurs m_decodeurs;

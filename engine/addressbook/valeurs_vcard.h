@@ -67,7 +67,7 @@ QString Desechapper(QStringView valeur);
 DateNaissance LireDate(QByteArrayView valeur);
 
 // A stable identifier for a card without a usable UID, from the lines that name
-// the person and give the birthday. The reveal script computes the same.
+// the person and give the birthday: kept events name the person by it.
 class Empreinte
 {
 public:

@@ -1,11 +1,61 @@
 #include "engine/search/resultats.h"
 
+#include <algorithm>
+
+namespace
+{
+
+// The first of the items, in order, at or after item `i`.
+template <typename Iterateur> Iterateur Place(Iterateur debut, Iterateur fin, qsizetype i)
+{
+    return std::lower_bound(debut, fin, i, [](const auto& a, qsizetype b) { return a.item < b; });
+}
+
+} // namespace
+
 void ResultatsRecherche::vider()
 {
     Evenmt.clear();
     EveDate.clear();
     EveIDpers.clear();
+    fichiers.vider();
     DerEltImp = -1;
+}
+
+void FichiersCartes::noter(qsizetype i, const QString& fichier)
+{
+    if (fichier.isEmpty()) return;
+    // The cards of one file come one after the other.
+    if (m_fichiers.isEmpty() || m_fichiers.constLast() != fichier) m_fichiers.append(fichier);
+    const Item nouveau{i, m_fichiers.size() - 1};
+    // Items come in order, but for the kept events, which learn their file
+    // once their card is read.
+    const auto place = Place(m_items.begin(), m_items.end(), i);
+    if (place != m_items.end() && place->item == i)
+        *place = nouveau;
+    else
+        m_items.insert(place, nouveau);
+}
+
+QString FichiersCartes::fichier(qsizetype i) const
+{
+    const auto place = Place(m_items.cbegin(), m_items.cend(), i);
+    if (place == m_items.cend() || place->item != i) return {};
+    return m_fichiers.at(place->fichier);
+}
+
+void FichiersCartes::ajouter(const FichiersCartes& autres, qsizetype decalage)
+{
+    const qsizetype premier = m_fichiers.size();
+    m_fichiers.append(autres.m_fichiers);
+    for (const Item& it : autres.m_items)
+        m_items.append({it.item + decalage, it.fichier + premier});
+}
+
+void FichiersCartes::vider()
+{
+    m_fichiers.clear();
+    m_items.clear();
 }
 
 void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date, const QString& id)

@@ -11,10 +11,35 @@
 #include <QString>
 #include <QStringList>
 
+// Where the items read from a vCard come from: the run's card files, each
+// once, and for each such item the index of its file, in item order. Items of
+// the event file, of the desktop's address book, and kept events whose card
+// was not read in the run have none, and cost nothing.
+class FichiersCartes
+{
+public:
+    // Item `i` was read from `fichier` ("": nothing to record).
+    void noter(qsizetype i, const QString& fichier);
+    // The file of item `i`, "" when it has none.
+    QString fichier(qsizetype i) const;
+    // Appends those of other results placed `decalage` items further.
+    void ajouter(const FichiersCartes& autres, qsizetype decalage);
+    void vider();
+
+private:
+    struct Item {
+        qsizetype item;
+        qsizetype fichier; // index in m_fichiers
+    };
+    QStringList m_fichiers;
+    QList<Item> m_items; // by item
+};
+
 struct ResultatsRecherche {
     QStringList Evenmt;       // event texts
     QList<QDateTime> EveDate; // occurrence dates, 12:00 local
     QStringList EveIDpers;    // contact identifier, or "#"
+    FichiersCartes fichiers;  // the vCard file of each item read from one
     qsizetype DerEltImp = -1; // last index of the kept events copied first
 
     qsizetype size() const { return Evenmt.size(); }
@@ -28,6 +53,7 @@ struct ResultatsRecherche {
     // Appends all of `autres`.
     void ajouter(const ResultatsRecherche& autres)
     {
+        fichiers.ajouter(autres.fichiers, size());
         Evenmt.append(autres.Evenmt);
         EveDate.append(autres.EveDate);
         EveIDpers.append(autres.EveIDpers);
@@ -51,6 +77,8 @@ public:
     // The same, taking the text over instead of sharing it.
     bool ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
                           const QString& id);
+    // The last item appended was read from the vCard file `fichier`.
+    void noterFichier(const QString& fichier) { m_r.fichiers.noter(m_r.size() - 1, fichier); }
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
     // Room in the index for `nombre` texts in all.
     void reserver(qsizetype nombre) { m_index.reserver(nombre); }

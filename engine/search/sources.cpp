@@ -215,11 +215,12 @@ EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const Co
 
 void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
 {
-    EvenementContact ev = EvaluerContact(c, ctx);
-    if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
+    const auto lister = [&](const EvenementContact& ev) {
+        if (ev.dansFenetre && ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid))
+            ajout.noterFichier(c.fichier);
+    };
+    lister(EvaluerContact(c, ctx));
     if (!ctx.reglages.AffAutresDates) return;
-    for (const AutreDate& a : c.autresDates) {
-        ev = EvaluerAutreDate(c, a, ctx);
-        if (ev.dansFenetre) ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
-    }
+    for (const AutreDate& a : c.autresDates)
+        lister(EvaluerAutreDate(c, a, ctx));
 }

@@ -3,6 +3,8 @@
 #include "engine/search/sources.h"
 #include "resources/localisation.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace
@@ -14,6 +16,29 @@ void CopierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
     for (qsizetype i = 0; i < imp.size(); ++i)
         ajout.ajouterToujours(imp.EvnmtImp.at(i), imp.EvDatImp.value(i), imp.EvIDpersImp.value(i));
     res.DerEltImp = imp.size() - 1;
+}
+
+// The kept events of each person: they show the file of the first card read
+// with its identifier.
+QHash<QString, QList<qsizetype>> GardesParPersonne(const EvenementsImportants& imp)
+{
+    QHash<QString, QList<qsizetype>> gardes;
+    for (qsizetype i = 0; i < imp.size(); ++i) {
+        const QString id = imp.EvIDpersImp.value(i);
+        if (!id.isEmpty() && id != u"#") gardes[id].append(i);
+    }
+    return gardes;
+}
+
+void NoterFichierGardes(const Contact& c, QHash<QString, QList<qsizetype>>& gardes,
+                        FichiersCartes& fichiers)
+{
+    if (gardes.isEmpty() || c.fichier.isEmpty()) return;
+    const auto it = gardes.constFind(c.uid);
+    if (it == gardes.cend()) return;
+    for (const qsizetype i : *it)
+        fichiers.noter(i, c.fichier);
+    gardes.erase(it);
 }
 
 } // namespace
@@ -54,8 +79,10 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res, const J
         TraiterLignes(e.TabFich, ctx, ajout, arret);
     }
     if (e.ThDrapDsAdrBook && e.carnet && !arret()) {
+        QHash<QString, QList<qsizetype>> gardes = GardesParPersonne(e.importants);
         e.carnet->Parcourir([&](const Contact& c) {
             TraiterContact(c, ctx, ajout);
+            NoterFichierGardes(c, gardes, res.fichiers);
             return !arret();
         });
     }

@@ -33,6 +33,7 @@ struct Contact {
     QStringList telephones;  // in the card's order
     DateNaissance naissance; // invalid when the contact has no birthday
     QList<AutreDate> autresDates; // valid dates only, in the card's order
+    QString fichier;         // the vCard file it was read from; "" for other address books
 };
 
 // The word that names the system address book among the settings' address

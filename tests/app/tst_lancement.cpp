@@ -2,12 +2,16 @@
 // requests of later launches, against a stand-in notification service.
 #include "app/lancement.h"
 #include "common/identite.h"
+#include "prefs/settings/dossier_pref.h"
+#include "tests/support/test_support.h"
 #include "tests/support/notifications/serveur_notifications.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
+#include <optional>
 
 namespace
 {
@@ -39,13 +43,18 @@ struct Banc {
         };
         s.ouvrirUrl = [this](const QUrl& u) { urls.append(u); };
         s.quitter = [this] { ++quittes; };
-        s.chercher = [this, rappel] {
+        s.chercher = [this, rappel](std::function<void(const Rappel&)> rendre) {
             ++recherches;
-            return rappel;
+            if (differee)
+                reponse = [rendre, rappel] { rendre(rappel); };
+            else
+                rendre(rappel);
         };
         return s;
     }
 
+    bool differee = false;       // the search answers when the test calls `reponse`
+    std::function<void()> reponse;
     int fenetres = 0;
     int quittes = 0;
     int recherches = 0;
@@ -74,6 +83,9 @@ private Q_SLOTS:
     void fermetureTermine();
     void sansService();
     void demandeDeLaCopieEnCours();
+    void rechercheEnCours();
+    void rechercheDuProgramme_data();
+    void rechercheDuProgramme();
 };
 
 void TstLancement::init()
@@ -190,6 +202,64 @@ void TstLancement::demandeDeLaCopieEnCours()
     QTest::qWait(50);
     QCOMPARE(b.fenetres, 1);
     QCOMPARE(b.quittes, 0);
+}
+
+// The search answers later, from the event loop: nothing is shown nor ended
+// before; a later launch's request meanwhile starts no second search; the
+// window asked meanwhile stays.
+void TstLancement::rechercheEnCours()
+{
+    Banc b(RappelDeux(false));
+    b.differee = true;
+    b.lancement.Traiter(Notifier);
+    QCOMPARE(b.recherches, 1);
+    QTest::qWait(50);
+    QCOMPARE(b.quittes, 0);
+    QVERIFY(m_serveur->appels().isEmpty());
+    b.lancement.Traiter(Notifier);
+    QCOMPARE(b.recherches, 1);
+    b.lancement.Traiter({});
+    QCOMPARE(b.fenetres, 1);
+    b.reponse();
+    QCOMPARE(m_serveur->appels().size(), 1);
+    QCOMPARE(m_serveur->appels().first().resume, RappelDeux(false).resume);
+    m_serveur->Fermer(m_serveur->appels().first().id);
+    QTest::qWait(50);
+    QCOMPARE(b.quittes, 0); // the window is open
+    // Answered, a new request searches again.
+    b.lancement.Traiter(Notifier);
+    QCOMPARE(b.recherches, 2);
+}
+
+void TstLancement::rechercheDuProgramme_data()
+{
+    QTest::addColumn<QByteArray>("evenements"); // "": the event file cannot be read
+    QTest::addColumn<int>("nombre");
+    QTest::newRow("deux échéances") << QByteArray("10/02 Galette\n12/02 Cidre\n20/03 Loin\n") << 2;
+    QTest::newRow("fichier illisible") << QByteArray() << 0;
+}
+
+// The program's own search: the user's settings, on a run component, while
+// the event loop turns; it returns before the run has ended.
+void TstLancement::rechercheDuProgramme()
+{
+    QFETCH(QByteArray, evenements);
+    QFETCH(int, nombre);
+    TestSupport::TempHome maison;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
+    TestSupport::DialogRecorder dialogues;
+    maison.ecrire(u".local/share/%1/%2"_qs.arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                  "Fichier Texte :@: :dates.txt\nChercher Ds FichierTexte :@: True\n"
+                  "Chercher Ds AddressBook :@: False\nFormat Date :@: 1\n"
+                  "Rappel Avance :@: 3\n");
+    if (!evenements.isEmpty()) maison.ecrire(u"dates.txt"_qs, evenements);
+    std::optional<Rappel> rappel;
+    Lancement::ServicesDuProgramme().chercher([&rappel](const Rappel& r) { rappel = r; });
+    QVERIFY(!rappel);
+    QTRY_VERIFY_WITH_TIMEOUT(rappel, 20000);
+    QCOMPARE(rappel->nombre, nombre);
+    // An unreadable file is told as the window tells it, and nothing is due.
+    QCOMPARE(dialogues.dialogues.size(), evenements.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TstLancement)

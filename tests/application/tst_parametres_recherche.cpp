@@ -1,7 +1,8 @@
 // From the settings to a run: the window's controls and record, and the
 // settings as quorisel-list loads them, give the same inputs and rows.
 #include "common/files/chemins.h"
-#include "application/execution_recherche.h"
+#include "application/recherche.h"
+#include "common/horloge.h"
 #include "prefs/settings/reglages_utilisateur.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"
@@ -25,6 +26,19 @@ QStringList Lignes(const ListeEvenements& l)
         lignes.append(cellules.join(u'|'));
     }
     return lignes;
+}
+
+// A run on the run component as quorisel-list makes it, the event loop turning
+// until it ends; its list filled unless its inputs failed.
+std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p)
+{
+    Recherche recherche;
+    std::shared_ptr<RunRecherche> run;
+    QObject::connect(&recherche, &Recherche::Fini, [&run](const IssueRecherche& i) { run = i.run; });
+    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+    if (!QTest::qWaitFor([&run] { return run != nullptr; }, 20000)) qFatal("the run did not end");
+    if (run->echec == EchecEntrees::Aucun) RemplirListe(*run);
+    return run;
 }
 
 } // namespace
@@ -160,18 +174,16 @@ void TstParametresRecherche::memesLignesQueLesPrefsLues()
     gardes.EvIDpersImp.append(QStringLiteral("#"));
     QVERIFY(r.PrefsSauver(etat, gardes, TestPrefs::Contexte()));
 
-    RunRecherche fenetre;
-    ExecuterRecherche(ParametresDesReglages(etat, r, gardes), fenetre);
-    RunRecherche liste;
-    ExecuterRecherche(ParametresDesReglages(ChargerReglagesUtilisateur({})), liste);
+    const auto fenetre = Executer(ParametresDesReglages(etat, r, gardes));
+    const auto liste = Executer(ParametresDesReglages(ChargerReglagesUtilisateur({})));
 
-    QCOMPARE(fenetre.echec, EchecEntrees::Aucun);
-    QCOMPARE(liste.echec, EchecEntrees::Aucun);
-    const QStringList lignes = Lignes(fenetre.liste);
+    QCOMPARE(fenetre->echec, EchecEntrees::Aucun);
+    QCOMPARE(liste->echec, EchecEntrees::Aucun);
+    const QStringList lignes = Lignes(fenetre->liste);
     QVERIFY2(lignes.size() == 4, qPrintable(lignes.join(u"\n")));
-    QVERIFY(fenetre.liste.estGarde(0));
-    QCOMPARE(Lignes(liste.liste), lignes);
-    QCOMPARE(liste.label, fenetre.label);
+    QVERIFY(fenetre->liste.estGarde(0));
+    QCOMPARE(Lignes(liste->liste), lignes);
+    QCOMPARE(liste->label, fenetre->label);
 }
 
 void TstParametresRecherche::fichierIllisibleSansRun()
@@ -180,10 +192,9 @@ void TstParametresRecherche::fichierIllisibleSansRun()
     TestSupport::DialogRecorder dialogues;
     ParametresRecherche p = ParametresSansPrefs();
     p.fichier = QStringLiteral("/nonexistent/evenements.txt");
-    RunRecherche run;
-    ExecuterRecherche(p, run);
-    QCOMPARE(run.echec, EchecEntrees::FichierIllisible);
-    QCOMPARE(run.liste.rowCount(), 0);
+    const auto run = Executer(p);
+    QCOMPARE(run->echec, EchecEntrees::FichierIllisible);
+    QCOMPARE(run->liste.rowCount(), 0);
     QCOMPARE(dialogues.dialogues.size(), 1); // the reader's own message, once
 }
 

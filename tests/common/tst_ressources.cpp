@@ -60,15 +60,14 @@ void TestRessources::chercher()
     QCOMPARE(CheminRessource(relatif, racines), attendu.isEmpty() ? QString() : tmp.filePath(attendu));
 }
 
-// Every resource a program of the build tree loads is found beside it, the
-// scripts ready to run.
+// Every resource a program of the build tree loads is found beside it, none
+// of them a program.
 void TestRessources::ressourcesDuProgramme_data()
 {
     QTest::addColumn<QString>("relatif");
     QTest::addColumn<bool>("programme");
     for (const char* son : {"Bop.wav", "Zoum.wav"})
         QTest::newRow(son) << QStringLiteral("resources/") + QLatin1String(son) << false;
-    QTest::newRow("SelPersonID") << QStringLiteral("resources/SelPersonID") << true;
     for (const char* image : {"IconApp.svg", "Tarn_Logo_Lm.svg", "Tarn_Logo_Dm.svg"})
         QTest::newRow(image) << QStringLiteral("resources/pictures/") + QLatin1String(image) << false;
     for (const char* langue : {"en", "nl"})

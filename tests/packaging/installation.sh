@@ -19,8 +19,7 @@ echec() {
 "$cmake" --install "$construction" --prefix "$tmp/usr" >/dev/null
 cd "$tmp/usr"
 
-for f in bin/quorisel bin/quorisel-list \
-    share/quorisel/resources/SelPersonID; do
+for f in bin/quorisel bin/quorisel-list; do
     [ -f "$f" ] && [ -x "$f" ] || echec "$f is not an installed program"
 done
 ls lib*/quorisel/libquorisel_eds.so lib*/quorisel/libquorisel_eds_bus.so >/dev/null 2>&1 ||

@@ -608,22 +608,22 @@ void TestWinMain::argumentsRevelation_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("texte");
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("arguments"); // the contacts application's
     const QString nbsp(QChar(0x00A0));
     const QString eds = QStringLiteral("eds:livre/1");
     const QString anne = "14/02/1990" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>";
-    QTest::newRow("fiche vCard") << "uid-a" << anne << QStringList{"uid-a"};
+    QTest::newRow("fiche vCard") << "uid-a" << anne << QStringList{};
     QTest::newRow("adresse") << eds
                              << anne + nbsp + "+33 6 12" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
-                             << QStringList{eds, "anne@x.fr", "Anne Dupont"};
+                             << QStringList{"-e", "anne@x.fr"};
     QTest::newRow("téléphone sans adresse")
-        << eds << "11/02" + nbsp + "Luc" + nbsp + "06 12 34" << QStringList{eds, "", "Luc"};
+        << eds << "11/02" + nbsp + "Luc" + nbsp + "06 12 34" << QStringList{"-s", "Luc"};
     QTest::newRow("âge sans adresse")
         << eds << "11/02/1990" + nbsp + "Luc Roux" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
-        << QStringList{eds, "", "Luc Roux"};
+        << QStringList{"-s", "Luc Roux"};
     QTest::newRow("adresse sans nom")
-        << eds << "1/1" + nbsp + "<l@x.fr>" << QStringList{eds, "l@x.fr", ""};
-    QTest::newRow("ni nom ni adresse") << eds << "1/1" << QStringList{eds, "", ""};
+        << eds << "1/1" + nbsp + "<l@x.fr>" << QStringList{"-e", "l@x.fr"};
+    QTest::newRow("ni nom ni adresse") << eds << "1/1" << QStringList{};
 }
 
 void TestWinMain::argumentsRevelation()
@@ -637,55 +637,94 @@ void TestWinMain::argumentsRevelation()
 void TestWinMain::revelation_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("programme");     // run by the reveal script; "": none installed
-    QTest::addColumn<QStringList>("arguments"); // "~": the home folder
+    QTest::addColumn<QByteArray>("garde");      // the text of a kept event of `id`; "": its row
+    QTest::addColumn<QString>("programme");     // "": none installed; "ouvreur": the desktop's opener
+    QTest::addColumn<QStringList>("arguments"); // "~": the home folder; none: nothing shown
+    QTest::addColumn<bool>("gestionnaire");     // the desktop has a program for the card
     const QString appli = QStringLiteral("gnome-contacts");
+    const QString ouvreur = QStringLiteral("ouvreur");
     QTest::newRow("contact du système")
-        << "eds:livre/uid-e" << appli << QStringList{"-e", "eve@x.fr"};
+        << "eds:livre/uid-e" << QByteArray() << appli << QStringList{"-e", "eve@x.fr"} << true;
     QTest::newRow("contact du système sans adresse")
-        << "eds:livre/uid-f" << appli << QStringList{"-s", "Luc Roux"};
-    QTest::newRow("sans application des contacts") << "eds:livre/uid-e" << "" << QStringList{};
+        << "eds:livre/uid-f" << QByteArray() << appli << QStringList{"-s", "Luc Roux"} << true;
+    QTest::newRow("sans application des contacts")
+        << "eds:livre/uid-e" << QByteArray() << "" << QStringList{} << true;
     QTest::newRow("fiche vCard")
-        << "uid-a" << "xdg-open" << QStringList{"~/.local/share/contacts/a.vcf"};
+        << "uid-a" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/a.vcf"} << true;
+    QTest::newRow("fiche en fin d'un fichier de plusieurs")
+        << "uid-g" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/s.vcf"} << true;
+    QTest::newRow("gardé, sa fiche lue")
+        << "uid-a" << QByteArray("13/02 Anne gardée") << ouvreur
+        << QStringList{"~/.local/share/contacts/a.vcf"} << true;
+    QTest::newRow("gardé, sa fiche plus lue")
+        << "uid-z" << QByteArray("13/02 Zoé partie") << ouvreur << QStringList{} << true;
+    QTest::newRow("aucun programme pour la fiche")
+        << "uid-a" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/a.vcf"} << false;
 }
 
-// Ctrl+E on a row runs the reveal script for its person: a system contact is
-// looked up by the row's address, else its name; when nothing is shown, one
-// beep and a note.
+// Ctrl+E on a row shows its person: a card of a file is opened by the desktop;
+// a system contact is looked up by the contacts application by the row's
+// address, else its name; when nothing shows it, one beep and a note, and the
+// opener names a card nothing opens.
 void TestWinMain::revelation()
 {
     QFETCH(QString, id);
+    QFETCH(QByteArray, garde);
     QFETCH(QString, programme);
     QFETCH(QStringList, arguments);
-    Maison maison(Prefs(Hier));
+    QFETCH(bool, gestionnaire);
+    const QByteArray gardes = garde.isEmpty() ? QByteArray()
+                                              : "Evenements Importants :@: " + garde +
+                                                    "\nDates Evenmts Importants :@: 2027-02-13 12:00:00\n"
+                                                    "IDpers Evenmts Importants :@: " + id.toUtf8() + "\n";
+    Maison maison(Prefs(Hier, gardes));
     maison.ecrire(".local/share/contacts/s.vcf",
                   Carte("eds:livre/uid-e", "Durand;Eve", "EMAIL:eve@x.fr\r\nBDAY:1985-02-13\r\n") +
-                      Carte("eds:livre/uid-f", "Roux;Luc", "TEL:+33 6 12\r\nBDAY:1990-02-11\r\n"));
+                      Carte("eds:livre/uid-f", "Roux;Luc", "TEL:+33 6 12\r\nBDAY:1990-02-11\r\n") +
+                      "BEGIN:VCARD\r\nN:Petit;Guy;;;\r\nBDAY:1990-02-15\r\nUID:uid-g\r\n");
     TestSupport::FauxProgrammes faux;
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
     Lancement l;
+    l.bureau.programmeInstalle = gestionnaire;
     LancerEtAttendre(l);
     if (programme.isEmpty())
-        faux.seuls({"setsid"});
+        faux.seuls({});
     else
         faux.enregistreur(programme);
     int ligne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == id) ligne = r;
+        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == id &&
+            l.w->liste().estGarde(r) == !garde.isEmpty())
+            ligne = r;
     QVERIFY(ligne >= 0);
     l.selectionner(ligne);
     QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier);
     Relacher(l.liste());
 
-    if (programme.isEmpty()) {
+    arguments.replaceInStrings(QStringLiteral("~"), maison.home());
+    if (arguments.isEmpty()) {
         QCOMPARE(beeps.beeps, 1);
         QCOMPARE(dialogues.dialogues.size(), 1);
         QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_SelTsGroupAdrBook());
+        QVERIFY(l.bureau.urls.isEmpty());
+        return;
+    }
+    if (programme == u"ouvreur") {
+        QCOMPARE(l.bureau.urls, QList<QUrl>{QUrl::fromLocalFile(arguments.constFirst())});
+        QCOMPARE(beeps.beeps, gestionnaire ? 0 : 1);
+        if (gestionnaire) {
+            QVERIFY(dialogues.dialogues.isEmpty());
+        } else {
+            QCOMPARE(dialogues.dialogues.size(), 1);
+            QCOMPARE(dialogues.dialogues.constFirst().message,
+                     Localisation::Txt_OuvertureImpossible() + u'\n' + arguments.constFirst());
+        }
         return;
     }
     QTRY_VERIFY(faux.argv(programme));
-    QCOMPARE(*faux.argv(programme), arguments.replaceInStrings(QStringLiteral("~"), maison.home()));
+    QCOMPARE(*faux.argv(programme), arguments);
+    QVERIFY(l.bureau.urls.isEmpty());
     QCOMPARE(beeps.beeps, 0);
     QVERIFY(dialogues.dialogues.isEmpty());
 }

@@ -91,7 +91,9 @@ public:
     // The "mailto:" address of the wishes for a row's text; empty when the
     // text shows no usable address.
     static QUrl AdresseEmail(const QString& texteLigne);
-    // The reveal script's arguments for the person `id` of a row's text.
+    // The contacts application's arguments that show the person `id` of a
+    // row's text: for a contact of the desktop's address book, its address,
+    // else its name; none for a card of a file.
     static QStringList ArgumentsRevelation(const QString& id, const QString& texteLigne);
     // The saved bounds `voulu` fitted into the screen's free area `dispo` (a
     // smaller screen, a larger scale), never below `minimum`.
@@ -164,6 +166,7 @@ private:
     int ligneSelectionnee() const;
     void EnvoiEmail_PersID(int ligne, bool reveler);
     void RevelerPersonne(int ligne);
+    bool Reveler(int ligne, const QString& id);
 
     // The event file and the export.
     static QString FichierDepose(const QMimeData* donnees);

@@ -1,19 +1,18 @@
 // The "@" gestures on the selected row: an e-mail of wishes to the person
-// whose address the row shows, or the person shown by the reveal script.
+// whose address the row shows, or the reveal of the person: the card's file
+// opened by the desktop, or a contact of the desktop's address book shown by
+// its contacts application.
 #include "common/alerte.h"
+#include "common/bureau/appli_contacts.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
-#include "engine/addressbook/reveler_contact.h"
+#include "engine/addressbook/carnet_systeme.h"
 #include "engine/search/champs_ligne.h"
-#include "engine/search/texte_evenement.h"
-#include "application/parametres_recherche.h"
 #include "resources/localisation.h"
 #include "ui/main_window/win_main.h"
 
 #include <QStringList>
 #include <QUrl>
-
-#include <utility>
 
 QUrl WinMain::AdresseEmail(const QString& texteLigne)
 {
@@ -22,8 +21,9 @@ QUrl WinMain::AdresseEmail(const QString& texteLigne)
 
 QStringList WinMain::ArgumentsRevelation(const QString& id, const QString& texteLigne)
 {
+    if (!CarnetSysteme::EstIdentifiant(id)) return {};
     const ChampsContact c = LireChampsContact(texteLigne);
-    return RevelerContact::Arguments(id, c.adresse, c.nom);
+    return Bureau::ArgumentsContacts(c.adresse, c.nom);
 }
 
 void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
@@ -52,15 +52,21 @@ void WinMain::RevelerPersonne(int ligne)
         Fncts::BeepNbT(1);
         return;
     }
-    EtatFenetre etat = EtatActuel();
-    etat.CheckBoxDsAdrBook = true;
-    const QStringList emplacements = ParametresDesReglages(etat, m_reglages, m_gardes).emplacements;
-    const QStringList arguments =
-        ArgumentsRevelation(id, m_liste.cellule(ligne, ListeEvenements::ColTexte));
-    if (RevelerContact::SelPersonID(arguments, emplacements)
-            .compare(u"True", Qt::CaseInsensitive) == 0)
-        return;
+    if (Reveler(ligne, id)) return;
     Fncts::AppliAuPplan(this);
     Fncts::BeepNbT(1);
     Dialogue(this, Fncts::IconeNote, Localisation::Txt_SelTsGroupAdrBook(), Localisation::Btn_Ok());
+}
+
+// False when nothing can show the person: no contacts application, or a kept
+// event whose card was not read in the last run.
+bool WinMain::Reveler(int ligne, const QString& id)
+{
+    if (CarnetSysteme::EstIdentifiant(id))
+        return Bureau::LancerContacts(
+            ArgumentsRevelation(id, m_liste.cellule(ligne, ListeEvenements::ColTexte)));
+    const QString fichier = m_liste.fichierCarte(ligne);
+    if (fichier.isEmpty()) return false;
+    Ouvrir(QUrl::fromLocalFile(fichier)); // tells itself when nothing opens it
+    return true;
 }

@@ -1,9 +1,11 @@
 // The address book over a list of locations: files, folders, defaults, failures.
 #include "engine/addressbook/carnet_vcard.h"
+#include "engine/addressbook/lecteur_vcard.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -21,6 +23,17 @@ QStringList Uids(const CarnetAdresses& carnet, int maximum = -1)
         return maximum < 0 || uids.size() < maximum;
     });
     return uids;
+}
+
+// "uid file" for each contact, in order.
+QStringList UidsEtFichiers(const CarnetAdresses& carnet)
+{
+    QStringList lus;
+    carnet.Parcourir([&](const Contact& c) {
+        lus.append(c.uid + u' ' + c.fichier);
+        return true;
+    });
+    return lus;
 }
 
 QByteArray Carte(const QByteArray& uid)
@@ -41,6 +54,10 @@ private Q_SLOTS:
     void emplacementIllisible();
     void fichiersSpeciaux();
     void arretDuVisiteur();
+    void fichiersDesFixtures();
+    void fichiersAuxNomsBizarres_data();
+    void fichiersAuxNomsBizarres();
+    void finsDeFichierDansUnDossierLie();
 };
 
 void TstCarnetVCard::dossierEnOrdreDesChemins()
@@ -73,6 +90,10 @@ void TstCarnetVCard::emplacementsMelanges()
                               maison.home() + QStringLiteral("/absent"), f2, f1, f1});
     // A link and its target are two files: the scan merges equal rows anyway.
     QCOMPARE(Uids(carnet), (QStringList{"cache", "ab", "un", "z", "deux", "un"}));
+    const QString d = maison.home() + QStringLiteral("/dossier");
+    QCOMPARE(UidsEtFichiers(carnet),
+             (QStringList{"cache " + d + "/.cache/c.vcf", "ab " + d + "/a/b.vcf",
+                          "un " + d + "/lien.vcf", "z " + d + "/z.vcf", "deux " + f2, "un " + f1}));
 }
 
 void TstCarnetVCard::emplacementsParDefaut()
@@ -90,6 +111,9 @@ void TstCarnetVCard::emplacementsParDefaut()
              (QStringList{maison.home() + QStringLiteral("/.local/share/contacts"),
                           maison.home() + QStringLiteral("/.contacts")}));
     QCOMPARE(Uids(CarnetVCard(CarnetVCard::EmplacementsParDefaut())), (QStringList{"y", "x"}));
+    QCOMPARE(UidsEtFichiers(CarnetVCard(CarnetVCard::EmplacementsParDefaut())),
+             (QStringList{"y " + maison.home() + "/.local/share/contacts/y.vcf",
+                          "x " + maison.home() + "/.contacts/carnet/x.vcf"}));
 }
 
 void TstCarnetVCard::emplacementIllisible()
@@ -128,6 +152,74 @@ void TstCarnetVCard::arretDuVisiteur()
         {Fixtures + QStringLiteral("/sync"), Fixtures + QStringLiteral("/web_30.vcf")});
     QCOMPARE(Uids(carnet, 2), (QStringList{"perso-a", "perso-b"}));
     QCOMPARE(Uids(carnet).size(), 9);
+}
+
+// Every card records the file it was read from, the one the reveal opens.
+void TstCarnetVCard::fichiersDesFixtures()
+{
+    QStringList attendus;
+    for (const QString& fichier : CarnetVCard::Fichiers({Fixtures})) {
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        for (const Contact& c : VCard::LireCartes(f.readAll()))
+            attendus.append(c.uid + u' ' + fichier);
+    }
+    QCOMPARE(attendus.size(), 23);
+    QCOMPARE(UidsEtFichiers(CarnetVCard({Fixtures})), attendus);
+}
+
+void TstCarnetVCard::fichiersAuxNomsBizarres_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("ligneUid");
+    QTest::addColumn<QString>("identifiant");
+    QTest::newRow("spaces") << "mes contacts/a b.vcf" << QByteArray("UID:id 1") << "id 1";
+    QTest::newRow("leading dash") << "-n/-e.vcf" << QByteArray("UID:-e") << "-e";
+    QTest::newRow("quotes and substitutions")
+        << "it's \"q\" $(touch PIEGE).vcf" << QByteArray("UID:$(touch PIEGE)") << "$(touch PIEGE)";
+    QTest::newRow("line break in the name") << "ligne\nsuite.vcf" << QByteArray("UID:*") << "*";
+    QTest::newRow("backslashes") << "b\\s.vcf" << QByteArray("UID:a\\\\n\\,b") << "a\\n,b";
+    QTest::newRow("equal sign") << "v=1.vcf" << QByteArray("UID:x=y") << "x=y";
+    QTest::newRow("non-ASCII") << "été/é.vcf" << QByteArray("UID:clé-é") << "clé-é";
+    QTest::newRow("UID with parameters, folded")
+        << "p.vcf" << QByteArray("item2.UID;X-Q=\"a:b\":lo\r\n ng") << "long";
+}
+
+// The card after a decoy, in a file of any name, under a location named
+// relative to the current folder: its file is recorded as an absolute path.
+void TstCarnetVCard::fichiersAuxNomsBizarres()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, ligneUid);
+    QFETCH(QString, identifiant);
+    TestSupport::TempHome maison;
+    const auto retour = qScopeGuard([ici = QDir::currentPath()] { QDir::setCurrent(ici); });
+    maison.ecrire(QStringLiteral("carnet/0.vcf"), Carte("leurre"));
+    const QString chemin = maison.ecrire(QStringLiteral("carnet/") + fichier,
+                                         Carte("autre") + "BEGIN:VCARD\r\n" + ligneUid +
+                                             "\r\nN:Bon;P\r\nEND:VCARD\r\n");
+    QDir::setCurrent(maison.home());
+    QStringList lus = UidsEtFichiers(CarnetVCard({QStringLiteral("carnet")}));
+    lus.sort(); // "-n" comes before "0"
+    QStringList attendus{"leurre " + maison.home() + "/carnet/0.vcf", "autre " + chemin,
+                         identifiant + u' ' + chemin};
+    attendus.sort();
+    QCOMPARE(lus, attendus);
+}
+
+// A synced folder reached through a link; a phone's "END:VCARD." and a last
+// card cut by the end of the file: each card knows its file, through the link.
+void TstCarnetVCard::finsDeFichierDansUnDossierLie()
+{
+    TestSupport::TempHome maison;
+    maison.ecrire(QStringLiteral("synchro/c.vcf"),
+                  Carte("abc") + QByteArray(Carte("point")).replace("END:VCARD", "END:VCARD.") +
+                      "BEGIN:VCARD\nUID:coupe\nN:C;D\n");
+    const QString lien = maison.home() + QStringLiteral("/contacts");
+    QVERIFY(QFile::link(maison.home() + QStringLiteral("/synchro"), lien));
+    const QString f = lien + QStringLiteral("/c.vcf");
+    QCOMPARE(UidsEtFichiers(CarnetVCard({lien})),
+             (QStringList{"abc " + f, "point " + f, "coupe " + f}));
 }
 
 QTEST_GUILESS_MAIN(TstCarnetVCard)

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void exportEnParallele();
     void valeurs_data();
     void valeurs();
+    void fichiersDesLignes();
 };
 
 void TstListe::remplir()
@@ -466,6 +467,31 @@ void TstListe::valeurs()
         QCOMPARE(v.idPers.toString(), l.cellule(r, ListeEvenements::ColIdPers));
         QCOMPARE(QString::number(v.numero), l.cellule(r, ListeEvenements::ColNumero));
     }
+}
+
+// A row's card file follows the row through the sorts, and through a second
+// fill that appends to the list.
+void TstListe::fichiersDesLignes()
+{
+    ResultatsRecherche r = Resultats({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
+    r.fichiers.noter(2, QStringLiteral("/c/c.vcf"));
+    r.fichiers.noter(0, QStringLiteral("/c/k.vcf"));
+    ResultatsRecherche suite = Resultats({"a", "d"}, {1, -1}, m_ref);
+    suite.fichiers.noter(1, QStringLiteral("/c/d.vcf"));
+    ListeEvenements l;
+    l.Remplir(r, m_ref);
+    l.Remplir(suite, m_ref);
+    const auto fichiers = [&l] {
+        QStringList f;
+        for (int row = 0; row < l.rowCount(); ++row)
+            f.append(l.cellule(row, ListeEvenements::ColTexte) + u' ' + l.fichierCarte(row));
+        return f;
+    };
+    QStringList attendus{"kept /c/k.vcf", "d /c/d.vcf", "c /c/c.vcf", "a ", "b "};
+    QCOMPARE(fichiers(), attendus);
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    std::sort(attendus.begin(), attendus.end(), std::greater<>());
+    QCOMPARE(fichiers(), attendus);
 }
 
 QTEST_GUILESS_MAIN(TstListe)

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void jourBissextile_data();
     void jourBissextile();
     void doublonsEtOrdre();
+    void fichiersDesCartes();
     void texteLongCoupeAvantAge();
     void sansCasse_data();
     void sansCasse();
@@ -387,6 +388,38 @@ void TstTextes::doublonsEtOrdre()
     QCOMPARE(r.EveDate.at(0), QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
     QCOMPARE(r.Evenmt.at(2), QStringLiteral("20/12 Party"));
     QCOMPARE(r.EveIDpers, QStringList({"#", "#", "#", "a", "c"}));
+}
+
+void TstTextes::fichiersDesCartes()
+{
+    // A card's rows, its other dates too, record its file; a row refused as
+    // a duplicate records nothing; the event file's rows and a contact
+    // without a file have none. A kept event takes the file of the first
+    // card read with its identifier, else none.
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
+    const DateNaissance n{10, 12, 1990};
+    Contact a = Personne("a", "Ann", "Lee", n);
+    a.autresDates = {AutreDate{AutreDate::Mariage, DateNaissance{12, 12, 2000}, {}}};
+    a.fichier = "/c/a.vcf";
+    Contact doublon = Personne("b", "ann", "lee", n);
+    doublon.fichier = "/c/b.vcf";
+    const Contact systeme = Personne("eds:s", "Sys", "", n);
+    Contact c = Personne("c", "Cy", "", n);
+    c.fichier = "/c/c.vcf";
+    Contact memeId = Personne("a", "Autre", "", DateNaissance{1, 1, 1990});
+    memeId.fichier = "/c/z.vcf";
+    EvenementsImportants gardes;
+    for (const char* id : {"c", "#", "parti", "a", "a"})
+        gardes.ajouter(QStringLiteral("Kept ") + QLatin1String(id), QDateTime(QDate(2026, 12, 2), QTime(12, 0)),
+                       QLatin1String(id));
+    const ResultatsRecherche r =
+        Executer(f, {"14/12 Dinner"}, {a, doublon, systeme, c, memeId}, gardes);
+    QCOMPARE(r.EveIDpers, QStringList({"c", "#", "parti", "a", "a", "#", "a", "a", "eds:s", "c"}));
+    QStringList fichiers;
+    for (qsizetype i = 0; i <= r.size(); ++i)
+        fichiers.append(r.fichiers.fichier(i));
+    QCOMPARE(fichiers, QStringList({"/c/c.vcf", "", "", "/c/a.vcf", "/c/a.vcf", "", "/c/a.vcf",
+                                    "/c/a.vcf", "", "/c/c.vcf", ""}));
 }
 
 void TstTextes::texteLongCoupeAvantAge()
