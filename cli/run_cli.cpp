@@ -64,17 +64,13 @@ QString MessageEchec(EchecEntrees echec, const QString& fichier)
 }
 
 // Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
-// loop, the list filled unless its inputs failed.
+// loop, the list filled (on the run's worker) unless its inputs failed.
 void Lancer(Recherche& recherche, const ParametresRecherche& p,
             std::function<void(const std::shared_ptr<RunRecherche>&)> fin)
 {
     QObject::connect(
         &recherche, &Recherche::Fini, &recherche,
-        [fin = std::move(fin)](const IssueRecherche& i) {
-            if (i.run->echec == EchecEntrees::Aucun) RemplirListe(*i.run);
-            fin(i.run);
-        },
-        Qt::SingleShotConnection);
+        [fin = std::move(fin)](const IssueRecherche& i) { fin(i.run); }, Qt::SingleShotConnection);
     recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
 }
 

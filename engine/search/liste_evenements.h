@@ -48,7 +48,10 @@ public:
     QString cellule(int row, int column) const;
     bool estGarde(int row) const;
     // The vCard file the row's event was read from in its run, "" when none.
-    QString fichierCarte(int row) const { return m_sources.fichiers.fichier(m_lignes.at(row).source); }
+    QString fichierCarte(int row) const
+    {
+        return m_sources.fichiers.fichier(qsizetype(m_ordre.at(std::size_t(row))));
+    }
     // A row's values as they stand, unformatted, for outputs of the whole
     // list that write the cells themselves. Valid until the list changes.
     struct ValeursLigne {

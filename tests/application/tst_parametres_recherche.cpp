@@ -29,7 +29,7 @@ QStringList Lignes(const ListeEvenements& l)
 }
 
 // A run on the run component as quorisel-list makes it, the event loop turning
-// until it ends; its list filled unless its inputs failed.
+// until it ends; its list filled on the worker unless its inputs failed.
 std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p)
 {
     Recherche recherche;
@@ -37,7 +37,6 @@ std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p)
     QObject::connect(&recherche, &Recherche::Fini, [&run](const IssueRecherche& i) { run = i.run; });
     recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
     if (!QTest::qWaitFor([&run] { return run != nullptr; }, 20000)) qFatal("the run did not end");
-    if (run->echec == EchecEntrees::Aucun) RemplirListe(*run);
     return run;
 }
 
