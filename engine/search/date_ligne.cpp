@@ -45,14 +45,6 @@ int Valeur(QStringView chiffres)
 }
 
 // The reference day with its parts.
-DateLue Decomposee(QDate jour)
-{
-    DateLue d{jour, 0, 0, 0, 0};
-    jour.getDate(&d.annee, &d.mois, &d.jour);
-    d.jourEcrit = d.jour;
-    return d;
-}
-
 bool UnOuDeuxChiffres(QStringView champ)
 {
     return (champ.size() == 1 || champ.size() == 2) && VerifNbreEnt(champ, champ.size() - 1);
@@ -89,11 +81,24 @@ bool VerifNbreEnt(QStringView texte, qsizetype last)
     return true;
 }
 
+DateLue DateDecomposee(QDate jour)
+{
+    DateLue d{jour, 0, 0, 0, 0};
+    jour.getDate(&d.annee, &d.mois, &d.jour);
+    d.jourEcrit = d.jour;
+    return d;
+}
+
 DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
                       const PositionsJMA& pos)
 {
+    return LireDateLigne(drapeaux, ligne, DateDecomposee(reference), pos);
+}
+
+DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& ref,
+                      const PositionsJMA& pos)
+{
     drapeaux = {};
-    const DateLue ref = Decomposee(reference);
     qsizetype fin = 0;
     while (fin < ligne.size() && ligne.at(fin) != u' ' && ligne.at(fin) != u':')
         ++fin;

@@ -43,6 +43,11 @@ struct DateLue {
 };
 DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
                       const PositionsJMA& pos);
+// A day with its parts; LireDateLigne with its reference taken apart once,
+// for a run that reads many lines against the same day.
+DateLue DateDecomposee(QDate jour);
+DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& reference,
+                      const PositionsJMA& pos);
 
 // Days in a month of the proleptic Gregorian calendar (year 1 and after).
 constexpr int JoursDansMois(int annee, int mois)

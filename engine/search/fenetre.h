@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
+
 // The two sliders and the last search, as the start step reads them.
 struct ParametresFenetre {
     static constexpr int PositionDernierLancement = 1;
@@ -33,7 +35,12 @@ struct FenetreRecherche {
     QDate jourSup;
     int anneeInf = 0; // year of DateInf
     QDate jourRef;    // LaDateThr's day
+    int anneeRef = 0; // its year
     JourBissextile bissextile = JourBissextile::Fevrier28;
+    // The occurrence of each yearly date whose own year (if any) is before
+    // anneeRef, by month and day as written (1..12, 1..31): the same for
+    // every such line, so it is worked out once per run.
+    std::array<QDate, 12 * 31> annuelles;
 
     QDate aujourdhui() const { return jourRef; }
     bool contient(QDate jour) const { return jourInf <= jour && jour <= jourSup; }
@@ -63,6 +70,8 @@ QDate JourAnnuel(int annee, int mois, int jour, JourBissextile regle);
 // or later, the one nearest today, the coming one on a tie. A window longer
 // than a year lists each event once. Invalid when none is inside.
 QDate OccurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f);
+// The same worked out from the calendar, without the run's table.
+QDate CalculerOccurrence(int mois, int jour, int anneeMin, const FenetreRecherche& f);
 // Monthly rule: at most one month forward (before the window) or back (after it).
 QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
 

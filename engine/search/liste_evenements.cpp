@@ -49,12 +49,6 @@ QString ListeEvenements::texteCellule(const Ligne& l, int column) const
         return QString::number(l.delai);
     case ColTexte:
         return texte(l);
-    case ColDate:
-        return DateVersTexte(date(l));
-    case ColIdPers:
-        return idPers(l);
-    case ColNumero:
-        return QString::number(l.numero);
     default:
         return {};
     }
@@ -74,12 +68,22 @@ bool ListeEvenements::estGarde(int row) const
 QVariant ListeEvenements::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    if (role == Qt::DisplayRole) return texteCellule(ligne(index.row()), index.column());
-    if (role == Qt::TextAlignmentRole) {
+    switch (role) {
+    case Qt::DisplayRole:
+        return texteCellule(ligne(index.row()), index.column());
+    case Qt::TextAlignmentRole:
         if (index.column() == ColMarque) return int(Qt::AlignCenter);
         if (index.column() == ColDelai) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case RoleDate:
+        return date(ligne(index.row()));
+    case RoleIdPers:
+        return idPers(ligne(index.row()));
+    case RoleNumero:
+        return qint64(ligne(index.row()).numero);
+    default:
+        return {};
     }
-    return {};
 }
 
 QVariant ListeEvenements::headerData(int section, Qt::Orientation orientation, int role) const
@@ -180,7 +184,7 @@ void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
     for (int i = 0; i <= last; ++i) {
         const Ligne l = ligne(i);
         if (!l.garde) continue;
-        const QString texteDate = texteCellule(l, ColDate);
+        const QString texteDate = DateVersTexte(date(l));
         QDateTime dateGardee = TexteVersDate(texteDate);
         if (!dateGardee.isValid()) {
             Fncts::AlerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +

@@ -1,7 +1,8 @@
 #pragma once
-// The event list: one row per event of the last run, seven text cells, sorted
-// by delay. The main window shows it in a table view; the export, the kept
-// events and the e-mail command read its cells.
+// The event list: one row per event of the last run, three text cells (the
+// mark, the delay, the text) and the rest of the event as roles, sorted by
+// delay. The main window shows it in a table view; the export, the kept
+// events and the e-mail command read its cells and roles.
 #include "engine/types/evenements_importants.h"
 #include "engine/search/rangs_texte.h"
 #include "engine/search/resultats.h"
@@ -17,16 +18,17 @@ class ListeEvenements : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // The seven columns; 3 to 6 are hidden in the window.
     enum Colonne {
         ColMarque = 0, // "✓" for a kept event
         ColDelai = 1,  // days from today
         ColTexte = 2,  // the event's text
-        ColDate = 3,   // occurrence, "yyyy-MM-dd HH:mm:ss"
-        ColIdPers = 4, // contact identifier, or "#"
-        ColNumero = 5, // insertion number since the last reset
-        ColVide = 6,   // always empty
-        NbColonnes = 7
+        NbColonnes = 3
+    };
+    // What a row holds besides its cells, on every column.
+    enum Role {
+        RoleDate = Qt::UserRole + 1, // QDateTime: the occurrence
+        RoleIdPers,                  // QString: the contact's identifier, or "#"
+        RoleNumero,                  // qint64: insertion number since the last reset
     };
     static constexpr QStringView Marque = u"✓";
 
@@ -120,7 +122,6 @@ private:
     void ordonnerTextes();
     void trierParDelai();
     void trierParMarque();
-    void trierParTexte(int column);
     void trierParRang();
 
     ResultatsRecherche m_sources; // the events of the rows, shared with the run's lists

@@ -29,13 +29,8 @@ int ListeEvenements::comparer(const Ligne& a, const Ligne& b, int column) const
     case ColTexte:
         c = ComparerSansCasse(texte(a), texte(b));
         break;
-    case ColIdPers:
-        c = ComparerSansCasse(idPers(a), idPers(b));
-        break;
-    case ColVide:
-        break;
     default:
-        c = ComparerSansCasse(texteCellule(a, column), texteCellule(b, column));
+        break;
     }
     // Equal cells keep the insertion order.
     if (c == 0) return a.numero > b.numero ? 1 : -1;
@@ -48,8 +43,8 @@ int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column)
 }
 
 // The sorts below place the sources' numbers, which are the rows' insertion
-// order: each is linear but the hidden columns', and a descending sort
-// reverses the ascending one entirely.
+// order: each is linear, and a descending sort reverses the ascending one
+// entirely.
 void ListeEvenements::trier(int column, Qt::SortOrder order)
 {
     m_ordre.resize(m_delais.size());
@@ -60,14 +55,8 @@ void ListeEvenements::trier(int column, Qt::SortOrder order)
     case ColDelai:
         trierParDelai();
         break;
-    case ColTexte:
-        trierParRang();
-        break;
-    case ColVide:
-        std::iota(m_ordre.begin(), m_ordre.end(), 0u);
-        break;
     default:
-        trierParTexte(column);
+        trierParRang();
     }
     if (order == Qt::DescendingOrder) std::reverse(m_ordre.begin(), m_ordre.end());
     m_colTri = column;
@@ -103,31 +92,6 @@ void ListeEvenements::trierParDelai()
         debut[k] += debut[k - 1];
     for (std::size_t n = 0; n < m_delais.size(); ++n)
         m_ordre[debut[std::size_t(m_delais[n] - min)]++] = quint32(n);
-}
-
-void ListeEvenements::trierParTexte(int column)
-{
-    // Each cell's text is fetched once, with a prefix that settles most
-    // comparisons without reading the texts again.
-    struct Cle {
-        PrefixeTexte prefixe;
-        QString texte;
-        quint32 numero;
-    };
-    std::vector<Cle> cles;
-    cles.reserve(m_delais.size());
-    for (std::size_t n = 0; n < m_delais.size(); ++n) {
-        QString t = texteCellule({m_delais[n], qsizetype(n), m_gardes[n] != 0}, column);
-        const PrefixeTexte p = PrefixeSansCasse(t);
-        cles.push_back({p, std::move(t), quint32(n)});
-    }
-    std::sort(cles.begin(), cles.end(), [](const Cle& a, const Cle& b) {
-        const int c = a.prefixe == b.prefixe ? ComparerSansCasse(a.texte, b.texte)
-                                             : (a.prefixe < b.prefixe ? -1 : 1);
-        return c != 0 ? c < 0 : a.numero < b.numero;
-    });
-    for (std::size_t r = 0; r < cles.size(); ++r)
-        m_ordre[r] = cles[r].numero;
 }
 
 void ListeEvenements::trierParRang()

@@ -27,7 +27,7 @@ DateEvenement DaterLigne(QStringView propre, const ContexteRun& ctx)
 {
     const FenetreRecherche& f = ctx.fenetre;
     DateEvenement de;
-    de.lu = LireDateLigne(de.dr, propre, f.aujourdhui(), ctx.positions);
+    de.lu = LireDateLigne(de.dr, propre, ctx.reference, ctx.positions);
     const DateLue& lu = de.lu;
     de.jour = lu.date;
     if (de.dr.DrapDateOk && !de.dr.DrapMois)

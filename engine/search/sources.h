@@ -19,6 +19,7 @@ struct ContexteRun {
     ReglagesContact reglages;
     QLocale locale;
     MidisDuRun midis;
+    DateLue reference = DateDecomposee(fenetre.aujourdhui()); // the lines' missing parts
 };
 
 // The event a line gives, if any. Readable dates keep the line as written,

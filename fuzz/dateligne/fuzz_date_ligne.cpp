@@ -23,9 +23,8 @@ FenetreRecherche Fenetre(int inf, int sup, JourBissextile regle)
     p.tolerSup = sup;
     // Since the last search: five years back, a window of several years.
     p.derniereDate = QDateTime(Aujourdhui.addYears(-5), QTime(12, 0));
-    FenetreRecherche f = CalculerFenetre(QDateTime(Aujourdhui, QTime(9, 0)), p);
-    f.bissextile = regle;
-    return f;
+    p.bissextile = regle;
+    return CalculerFenetre(QDateTime(Aujourdhui, QTime(9, 0)), p);
 }
 
 void Verifier(bool condition)

@@ -148,7 +148,7 @@ The encoding used is the one selected below.</translation>
     </message>
     <message>
         <source>ListBoxEvenmtTitre</source>
-        <translation>✓	Delay	Events	3	4	5	6</translation>
+        <translation>✓	Delay	Events</translation>
     </message>
     <message>
         <source>PopFDate</source>

@@ -148,7 +148,7 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
     </message>
     <message>
         <source>ListBoxEvenmtTitre</source>
-        <translation>✓	Termijn	Gebeurtenissen	3	4	5	6</translation>
+        <translation>✓	Termijn	Gebeurtenissen</translation>
     </message>
     <message>
         <source>PopFDate</source>

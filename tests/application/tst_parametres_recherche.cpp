@@ -4,6 +4,7 @@
 #include "application/recherche.h"
 #include "common/horloge.h"
 #include "prefs/settings/reglages_utilisateur.h"
+#include "tests/support/lignes_liste.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -18,14 +19,7 @@ const QDateTime Maintenant(QDate(2027, 2, 14), QTime(9, 30));
 
 QStringList Lignes(const ListeEvenements& l)
 {
-    QStringList lignes;
-    for (int r = 0; r < l.rowCount(); ++r) {
-        QStringList cellules;
-        for (int c = 0; c < ListeEvenements::NbColonnes; ++c)
-            cellules.append(l.cellule(r, c));
-        lignes.append(cellules.join(u'|'));
-    }
-    return lignes;
+    return OutilsMoteur::LignesListe(l, u'|');
 }
 
 // A run on the run component as quorisel-list makes it, the event loop turning

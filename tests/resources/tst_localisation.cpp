@@ -123,8 +123,7 @@ void TestLocalisation::listes()
     QCOMPARE(ordres.at(1), QStringLiteral("Jour/Mois/Année"));
     const QStringList titres = ListBoxEvenmtTitre().split(u'\t');
     QCOMPARE(titres, (QStringList{QStringLiteral("✓"), QStringLiteral("Délai"),
-                                  QStringLiteral("Événements"), QStringLiteral("3"),
-                                  QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")}));
+                                  QStringLiteral("Événements")}));
 }
 
 void TestLocalisation::infosTexte()

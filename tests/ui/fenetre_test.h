@@ -5,6 +5,7 @@
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
+#include "tests/support/lignes_liste.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
 #include "ui/main_window/vue_evenements.h"
@@ -135,19 +136,8 @@ public:
     {
         return QTest::qWaitFor([this] { return !w->ThDateEnCours(); }, 20000);
     }
-    // Each row's seven cells joined by tabs, in display order.
-    QStringList lignes() const
-    {
-        QStringList l;
-        const ListeEvenements& m = w->liste();
-        for (int r = 0; r < m.rowCount(); ++r) {
-            QStringList cellules;
-            for (int col = 0; col < ListeEvenements::NbColonnes; ++col)
-                cellules << m.cellule(r, col);
-            l << cellules.join(u'\t');
-        }
-        return l;
-    }
+    // Each row's cells and roles joined by tabs, in display order.
+    QStringList lignes() const { return OutilsMoteur::LignesListe(w->liste(), u'\t'); }
     int ligneDe(const QString& texte) const
     {
         for (int r = 0; r < w->liste().rowCount(); ++r)

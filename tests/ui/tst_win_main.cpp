@@ -91,8 +91,7 @@ void TestWinMain::fenetreEtControles()
     QCOMPARE(l.w->minimumSize(), QSize(600, 400));
     QCOMPARE(l.w->geometry().size(), QSize(640, 420));
     VueEvenements* vue = l.liste();
-    for (int col = 3; col < 7; ++col)
-        QVERIFY(vue->isColumnHidden(col));
+    QCOMPARE(vue->model()->columnCount(), 3); // the rest of an event is in roles
     // Each heading has room beside its sort arrow.
     const QStyle* style = vue->horizontalHeader()->style();
     for (const QString& titre : {u"✓"_qs, u"Délai"_qs})
@@ -569,7 +568,7 @@ void TestWinMain::gesteEmail()
     LancerEtAttendre(l);
     int anne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == u"uid-a") anne = r;
+        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-a") anne = r;
     l.selectionner(anne);
     QTest::keyClick(l.liste(), Qt::Key_E);
     QCOMPARE(urls.size(), 1);
@@ -578,7 +577,7 @@ void TestWinMain::gesteEmail()
     QVERIFY(dialogues.dialogues.isEmpty());
     int paul = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == u"uid-b") paul = r;
+        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-b") paul = r;
     for (const int ligne : {paul, l.ligneDe(QStringLiteral("12/02 Caf"))}) {
         QVERIFY(ligne >= 0);
         l.selectionner(ligne);
@@ -694,7 +693,7 @@ void TestWinMain::revelation()
         faux.enregistreur(programme);
     int ligne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().cellule(r, ListeEvenements::ColIdPers) == id &&
+        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == id &&
             l.w->liste().estGarde(r) == !garde.isEmpty())
             ligne = r;
     QVERIFY(ligne >= 0);

@@ -62,8 +62,6 @@ void VueEvenements::ListBoxEvenmt_Opening()
     DefinirLargeursFixes();
     entete->setSectionResizeMode(ListeEvenements::ColTexte, QHeaderView::Stretch);
     entete->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = ListeEvenements::ColDate; c < ListeEvenements::NbColonnes; ++c)
-        setColumnHidden(c, true);
     entete->setSortIndicator(m_liste.sortColumn(), m_liste.sortOrder());
     // The header's clicks flip the indicator; the view then sorts the model,
     // whose sort is the row comparison.

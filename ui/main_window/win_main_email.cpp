@@ -47,7 +47,7 @@ void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
 
 void WinMain::RevelerPersonne(int ligne)
 {
-    const QString id = m_liste.cellule(ligne, ListeEvenements::ColIdPers);
+    const QString id = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString();
     if (id == u"#") { // an event of the text file has no person
         Fncts::BeepNbT(1);
         return;

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void dateSansAnnee();
     void occurrenceAnnuelle_data();
     void occurrenceAnnuelle();
+    void occurrencesDuRun();
     void jourBissextile_data();
     void jourBissextile();
     void regleMensuelle_data();
@@ -208,6 +209,37 @@ void TstFenetre::occurrenceAnnuelle()
     const QDate d = OccurrenceAnnuelle(mois, jour, annee, f);
     QCOMPARE(d, occurrence);
     QVERIFY(!d.isValid() || f.contient(d));
+}
+
+// The run's table gives what the calendar gives, for every month and day as
+// written, every year that leaves it in use, both leap-day rules.
+void TstFenetre::occurrencesDuRun()
+{
+    const struct {
+        QDate aujourdhui;
+        int inf, sup;
+    } fenetres[] = {{QDate(2026, 12, 13), 0, 0},       {QDate(2026, 12, 13), -30, 60},
+                    {QDate(2028, 2, 29), -188, 189}, {QDate(2027, 1, 2), -5, 3},
+                    {QDate(2026, 6, 30), ParametresFenetre::PositionDernierLancement, 0}};
+    for (const auto& fe : fenetres) {
+        for (const JourBissextile regle : {JourBissextile::Fevrier28, JourBissextile::Mars1}) {
+            ParametresFenetre p;
+            p.tolerInf = fe.inf;
+            p.tolerSup = fe.sup;
+            p.derniereDate = QDateTime(QDate(2024, 2, 1), QTime(12, 0));
+            p.bissextile = regle;
+            const FenetreRecherche f = CalculerFenetre(QDateTime(fe.aujourdhui, QTime(8, 30)), p);
+            const int an = fe.aujourdhui.year();
+            for (int mois = 0; mois <= 13; ++mois)
+                for (int jour = 0; jour <= 32; ++jour)
+                    for (const int annee : {0, 1904, an - 1, an, an + 1})
+                        QVERIFY2(OccurrenceAnnuelle(mois, jour, annee, f) ==
+                                     CalculerOccurrence(mois, jour, annee, f),
+                                 qPrintable(QStringLiteral("%1: %2/%3/%4, rule %5")
+                                                .arg(fe.aujourdhui.toString(Qt::ISODate))
+                                                .arg(jour).arg(mois).arg(annee).arg(int(regle))));
+        }
+    }
 }
 
 void TstFenetre::jourBissextile_data()

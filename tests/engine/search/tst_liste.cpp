@@ -43,6 +43,11 @@ QStringList Colonne(const ListeEvenements& l, int c)
     return s;
 }
 
+QVariant Role(const ListeEvenements& l, int row, ListeEvenements::Role role)
+{
+    return l.index(row, ListeEvenements::ColTexte).data(role);
+}
+
 } // namespace
 
 class TstListe : public QObject
@@ -82,14 +87,17 @@ void TstListe::remplir()
     l.ResetListe();
     l.Remplir(Resultats({"kept", "b", "c", "d"}, {-400, 1, 0, 1}, m_ref, 0), m_ref);
     QCOMPARE(l.rowCount(), 4);
-    QCOMPARE(l.columnCount(), 7);
+    QCOMPARE(l.columnCount(), 3);
     QCOMPARE(Colonne(l, 2), QStringList({"kept", "c", "b", "d"}));
     QCOMPARE(Colonne(l, 1), QStringList({"-400", "0", "1", "1"}));
     QCOMPARE(Colonne(l, 0), QStringList({u"✓"_qs, "", "", ""}));
-    QCOMPARE(Colonne(l, 5), QStringList({"0", "2", "1", "3"}));
-    QCOMPARE(l.cellule(2, 3), QStringLiteral("2026-03-29 12:00:00"));
-    QCOMPARE(l.cellule(2, 4), QStringLiteral("#"));
-    QCOMPARE(l.cellule(2, 6), QString());
+    QList<qint64> numeros;
+    for (int r = 0; r < l.rowCount(); ++r)
+        numeros.append(Role(l, r, ListeEvenements::RoleNumero).toLongLong());
+    QCOMPARE(numeros, QList<qint64>({0, 2, 1, 3}));
+    QCOMPARE(Role(l, 2, ListeEvenements::RoleDate).toDateTime(), QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
+    QCOMPARE(Role(l, 2, ListeEvenements::RoleIdPers).toString(), QStringLiteral("#"));
+    QCOMPARE(l.cellule(2, 3), QString());
     QCOMPARE(l.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Délai"));
     QCOMPARE(l.data(l.index(0, 1), Qt::TextAlignmentRole).toInt(),
              int(Qt::AlignRight | Qt::AlignVCenter));
@@ -118,8 +126,6 @@ void TstListe::tri_data()
     QTest::newRow("delay, ties by insertion") << 1 << QStringList({"b", "B", "c", "a"});
     QTest::newRow("text, case ignored, ties by insertion")
         << 2 << QStringList({"a", "B", "b", "c"});
-    QTest::newRow("date text") << 3 << QStringList({"b", "B", "c", "a"});
-    QTest::newRow("identifiers all equal") << 4 << QStringList({"a", "B", "c", "b"});
 }
 
 void TstListe::tri()
@@ -420,7 +426,7 @@ void TstListe::exportEnParallele()
     // Rows filled in blocks on several threads: each has its own event's
     // delay, number and mark.
     for (int r = 0; r < l.rowCount(); ++r) {
-        const int numero = l.cellule(r, ListeEvenements::ColNumero).toInt();
+        const int numero = Role(l, r, ListeEvenements::RoleNumero).toInt();
         QCOMPARE(l.cellule(r, ListeEvenements::ColDelai), QString::number(jours.at(numero)));
         QCOMPARE(l.cellule(r, ListeEvenements::ColTexte), textes.at(numero));
         QCOMPARE(l.estGarde(r), numero <= 99);
@@ -428,10 +434,11 @@ void TstListe::exportEnParallele()
     l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
     QString attendu = QStringLiteral("H\r\n");
     for (int r = 0; r < l.rowCount(); ++r) {
-        attendu += l.cellule(r, ListeEvenements::ColDelai);
-        for (int c = ListeEvenements::ColTexte; c < ListeEvenements::NbColonnes; ++c)
-            attendu += u';' + l.cellule(r, c).replace(u'\u00A0', u';');
-        attendu += QStringLiteral("\r\n");
+        attendu += l.cellule(r, ListeEvenements::ColDelai) + u';' +
+                   l.cellule(r, ListeEvenements::ColTexte).replace(u'\u00A0', u';') + u';' +
+                   DateVersTexte(Role(l, r, ListeEvenements::RoleDate).toDateTime()) + u';' +
+                   Role(l, r, ListeEvenements::RoleIdPers).toString() + u';' +
+                   Role(l, r, ListeEvenements::RoleNumero).toString() + QStringLiteral(";\r\n");
     }
     QCOMPARE(TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
 }
@@ -463,9 +470,9 @@ void TstListe::valeurs()
                  l.cellule(r, ListeEvenements::ColMarque));
         QCOMPARE(QString::number(v.delai), l.cellule(r, ListeEvenements::ColDelai));
         QCOMPARE(v.texte.toString(), l.cellule(r, ListeEvenements::ColTexte));
-        QCOMPARE(DateVersTexte(v.date), l.cellule(r, ListeEvenements::ColDate));
-        QCOMPARE(v.idPers.toString(), l.cellule(r, ListeEvenements::ColIdPers));
-        QCOMPARE(QString::number(v.numero), l.cellule(r, ListeEvenements::ColNumero));
+        QCOMPARE(v.date, Role(l, r, ListeEvenements::RoleDate).toDateTime());
+        QCOMPARE(v.idPers.toString(), Role(l, r, ListeEvenements::RoleIdPers).toString());
+        QCOMPARE(v.numero, Role(l, r, ListeEvenements::RoleNumero).toLongLong());
     }
 }
 
