@@ -19,13 +19,13 @@ ICI = os.path.dirname(os.path.abspath(__file__))
 
 
 def mesurer(commande):
-    """Wall seconds, CPU seconds and peak MB of one run of `commande`."""
+    """Wall seconds, CPU seconds, peak MB and page faults of one run of `commande`."""
     debut = time.monotonic()
     with subprocess.Popen(commande, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as p:
         _, statut, usage = os.wait4(p.pid, 0)
         p.returncode = os.waitstatus_to_exitcode(statut)
     mur = time.monotonic() - debut
-    return mur, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return mur, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024, usage.ru_minflt
 
 
 def comparer(nom, commandes, octets=0, lignes=0):
@@ -36,8 +36,8 @@ def comparer(nom, commandes, octets=0, lignes=0):
             mesures[cle].append(mesurer(commande))
     print(nom)
     for cle, liste in mesures.items():
-        mur, cpu, pic = (statistics.median(m[i] for m in liste) for i in range(3))
-        ligne = f"  {cle:<10} {mur:7.3f} s wall {cpu:7.3f} s cpu {pic:8.1f} MB peak"
+        mur, cpu, pic, fautes = (statistics.median(m[i] for m in liste) for i in range(4))
+        ligne = f"  {cle:<10} {mur:7.3f} s wall {cpu:7.3f} s cpu {pic:8.1f} MB peak {fautes:8.0f} page faults"
         if lignes:
             ligne += f"  {(pic * 1024 * 1024 - octets) / lignes:5.1f} bytes a line over the text"
         print(ligne)
