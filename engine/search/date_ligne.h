@@ -56,6 +56,18 @@ constexpr int JoursDansMois(int annee, int mois)
     return (mois == 4 || mois == 6 || mois == 9 || mois == 11) ? 30 : 31;
 }
 
+// The Julian day of a date of year 1 or later, its day in its month.
+constexpr qint64 JourJulien(int annee, int mois, int jour)
+{
+    // Days since 1 March of year 0, counted in 400-year eras.
+    const int a = annee - (mois <= 2 ? 1 : 0);
+    const int ere = a / 400;
+    const int dansEre = a - ere * 400;
+    const int dansAnnee = (153 * (mois > 2 ? mois - 3 : mois + 9) + 2) / 5 + jour - 1;
+    const int jourEre = dansEre * 365 + dansEre / 4 - dansEre / 100 + dansAnnee;
+    return qint64(ere) * 146097 + jourEre + 1721120;
+}
+
 // The same as a date-time at the reference's time of day and time zone.
 QDateTime DateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,
                     const PositionsJMA& pos);

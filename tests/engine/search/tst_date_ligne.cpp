@@ -23,6 +23,7 @@ private Q_SLOTS:
     void dateLigne_data();
     void dateLigne();
     void dateLigne_dateHeure();
+    void jourJulien();
     void ligneEnEvenement_data();
     void ligneEnEvenement();
     void lignesSaisonnieres_data();
@@ -146,6 +147,26 @@ void TstDateLigne::dateLigne_data()
     QTest::newRow("d/y/m") << "4/2027/3 X" << 4 << QDate(2027, 3, 4) << true << true << true;
     QTest::newRow("extra fields ignored")
         << "4/3/2027/9 X" << 1 << QDate(2027, 3, 4) << true << true << true;
+    QTest::newRow("empty year field") << "14/2/ X" << 1 << QDate(2026, 2, 14) << true << true << false;
+    QTest::newRow("empty month field") << "14//2026 X" << 1 << ref << false << false << false;
+}
+
+// The day count the line reader uses gives QDate's day for every month's
+// ends in every year, and every day of the years that test the leap rules.
+void TstDateLigne::jourJulien()
+{
+    const auto verifier = [](int a, int m, int j) {
+        if (JourJulien(a, m, j) != QDate(a, m, j).toJulianDay())
+            QFAIL(qPrintable(QStringLiteral("%1-%2-%3").arg(a).arg(m).arg(j)));
+    };
+    for (int a = 1; a <= 9999; ++a)
+        for (int m = 1; m <= 12; ++m) {
+            verifier(a, m, 1);
+            verifier(a, m, JoursDansMois(a, m));
+        }
+    for (const int a : {1, 4, 100, 399, 400, 1900, 2000, 2024, 2026, 2100})
+        for (QDate d(a, 1, 1); d.year() == a; d = d.addDays(1))
+            verifier(a, d.month(), d.day());
 }
 
 void TstDateLigne::dateLigne()
