@@ -54,6 +54,7 @@ private Q_SLOTS:
     void emplacementIllisible();
     void fichiersSpeciaux();
     void arretDuVisiteur();
+    void dossierLuEnBlocs();
     void fichiersDesFixtures();
     void fichiersAuxNomsBizarres_data();
     void fichiersAuxNomsBizarres();
@@ -152,6 +153,33 @@ void TstCarnetVCard::arretDuVisiteur()
         {Fixtures + QStringLiteral("/sync"), Fixtures + QStringLiteral("/web_30.vcf")});
     QCOMPARE(Uids(carnet, 2), (QStringList{"perso-a", "perso-b"}));
     QCOMPARE(Uids(carnet).size(), 9);
+}
+
+// A folder of many files is read on several threads: the contacts still come
+// in path order, each with its file, and the visitor's stop still holds.
+void TstCarnetVCard::dossierLuEnBlocs()
+{
+    TestSupport::FixedThreads fils(3);
+    TestSupport::TempHome maison;
+    QStringList attendus;
+    for (int i = 0; i < 150; ++i) {
+        const QByteArray uid = "u" + QByteArray::number(i);
+        // Every seventh file holds two cards, every eleventh none.
+        const QByteArray cartes = i % 11 == 0 ? QByteArray("rien\n")
+                                  : i % 7 == 0 ? Carte(uid + "a") + Carte(uid + "b")
+                                               : Carte(uid);
+        const QString chemin =
+            maison.ecrire(QStringLiteral("cartes/c%1.vcf").arg(i, 3, 10, QLatin1Char('0')), cartes);
+        if (i % 11 == 0) continue;
+        for (const QByteArray& u : i % 7 == 0 ? QList<QByteArray>{uid + "a", uid + "b"} : QList<QByteArray>{uid})
+            attendus << QString::fromLatin1(u) + u' ' + chemin;
+    }
+    const CarnetVCard carnet({maison.home() + QStringLiteral("/cartes")});
+    QCOMPARE(UidsEtFichiers(carnet), attendus);
+    QStringList premiers;
+    for (const QString& a : attendus.first(37))
+        premiers << a.section(u' ', 0, 0);
+    QCOMPARE(Uids(carnet, 37), premiers);
 }
 
 // Every card records the file it was read from, the one the reveal opens.
