@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -53,8 +52,6 @@ private Q_SLOTS:
     void exportRemplacementImpossible();
     void exportCalendrier();
     void exportEcritureEchouee();
-    void adresseEmail_data();
-    void adresseEmail();
     void gesteEmail();
     void argumentsRevelation_data();
     void argumentsRevelation();
@@ -62,8 +59,6 @@ private Q_SLOTS:
     void revelation();
     void depots_data();
     void depots();
-    void cheminCoupe_data();
-    void cheminCoupe();
     void choixDuFichier();
     void commandesDesMenus_data();
     void commandesDesMenus();
@@ -524,37 +519,6 @@ void TestWinMain::exportEcritureEchouee()
              QStringList{QStringLiteral("liste.txt")});
 }
 
-void TestWinMain::adresseEmail_data()
-{
-    QTest::addColumn<QString>("texte");
-    QTest::addColumn<QString>("destinataire"); // "" : no usable address
-    const QString nbsp(QChar(0x00A0));
-    QTest::newRow("anniversaire") << "14/02" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>" + nbsp + "37 ans"
-                                  << "Anne Dupont <anne@x.fr>";
-    QTest::newRow("cinq caractères") << "1/1" + nbsp + "A" + nbsp + "<a@b.c>" << "A <a@b.c>";
-    QTest::newRow("quatre caractères") << "1/1" + nbsp + "A" + nbsp + "<a@bc>" << "";
-    QTest::newRow("sans nom") << "1/1" + nbsp + "<anne@x.fr>" << "";
-    QTest::newRow("sans adresse") << "1/1" + nbsp + "Paul Martin" << "";
-    QTest::newRow("sans espace insécable") << "1/1 Anne <anne@x.fr>" << "";
-    QTest::newRow("caractères à coder") << "1/1" + nbsp + "Zoé & Lou?" + nbsp + "<z+l@x.fr>"
-                                        << "Zoé & Lou? <z+l@x.fr>";
-}
-
-void TestWinMain::adresseEmail()
-{
-    QFETCH(QString, texte);
-    QFETCH(QString, destinataire);
-    const QUrl url = WinMain::AdresseEmail(texte);
-    if (destinataire.isEmpty()) {
-        QVERIFY(url.isEmpty());
-        return;
-    }
-    QVERIFY(url.isValid());
-    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(QUrl::FullyDecoded), destinataire);
-    QCOMPARE(QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded), Localisation::Txt_BonAnniv());
-}
-
 void TestWinMain::gesteEmail()
 {
     // "e" on Anne's birthday writes to her; a row without an address (Paul's,
@@ -794,29 +758,6 @@ void TestWinMain::depots()
     QCOMPARE(beeps.beeps, avantBeeps + 1);
     QCOMPARE(dialogues.dialogues.size(), avantDialogues);
     QVERIFY(l.attendreFin());
-}
-
-void TestWinMain::cheminCoupe_data()
-{
-    QTest::addColumn<int>("largeur");
-    for (int largeur : {40, 97, 150, 400, 2000})
-        QTest::addRow("%d", largeur) << largeur;
-}
-
-void TestWinMain::cheminCoupe()
-{
-    // Each line fits, and the next character would not have fitted; the
-    // lines put back together are the text.
-    QFETCH(int, largeur);
-    const QString texte = QStringLiteral("/home/anne/Documents/Événements & fêtes/2027/dates importantes.txt");
-    const QFontMetrics mesure(QApplication::font());
-    const QStringList lignes = WinMain::CouperLignes(texte, mesure, largeur).split(u'\n');
-    QCOMPARE(lignes.join(QString()), texte);
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        QVERIFY(lignes[i].size() == 1 || mesure.horizontalAdvance(lignes[i]) <= largeur);
-        if (i + 1 < lignes.size())
-            QVERIFY(mesure.horizontalAdvance(lignes[i] + lignes[i + 1].front()) > largeur);
-    }
 }
 
 void TestWinMain::choixDuFichier()

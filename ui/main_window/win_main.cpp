@@ -4,20 +4,20 @@
 
 #include "common/dialogues_ouverts.h"
 #include "common/alerte.h"
-#include "common/gui/menu_deroulant.h"
 #include "common/identite.h"
+#include "engine/search/textes_tolerance.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
+#include "ui/main_window/controle.h"
+#include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -30,13 +30,6 @@
 
 namespace
 {
-
-template <typename T> T* Controle(QWidget* parent, const char* nom)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QLatin1String(nom));
-    return c;
-}
 
 QSlider* Curseur(QWidget* parent, const char* nom, int min, int max)
 {
@@ -56,19 +49,6 @@ QLabel* LabelCurseur(QWidget* parent, const char* nom)
     l->setText(Localisation::Txt_Attente());
     return l;
 }
-
-// A menu of the combo box, for the encodings table to fill.
-class MenuCombo : public MenuEncodages
-{
-public:
-    explicit MenuCombo(QComboBox& combo) : m_combo(combo) {}
-    void RemoveAllRows() override { m_combo.clear(); }
-    void AddRow(const QString& texte) override { m_combo.addItem(texte); }
-    int RowCount() const override { return m_combo.count(); }
-
-private:
-    QComboBox& m_combo;
-};
 
 } // namespace
 
@@ -118,7 +98,8 @@ void WinMain::creerControles()
     ListBoxEvenmt = new VueEvenements(m_liste, centre);
     colonne->addWidget(ListBoxEvenmt, 1); // the list takes what the window gains
     colonne->addLayout(creerCurseurs());
-    colonne->addWidget(creerGroupeFichier());
+    GroupBoxFichier = new GroupeFichierEvenements(this);
+    colonne->addWidget(GroupBoxFichier);
     colonne->addLayout(creerRangeeBoutons());
     setCentralWidget(centre);
 }
@@ -164,35 +145,6 @@ QLayout* WinMain::creerCurseurs()
     return grille;
 }
 
-QGroupBox* WinMain::creerGroupeFichier()
-{
-    GroupBoxFichier = Controle<QGroupBox>(this, "GroupBoxFichier");
-    GroupBoxFichier->setTitle(Localisation::GrBoxFichier());
-    GroupBoxFichier->setToolTip(Localisation::GrBoxFich_HT());
-    StaticTextFichier = Controle<QLabel>(GroupBoxFichier, "StaticTextFichier");
-    StaticTextFichier->setWordWrap(true);
-    StaticTextFichier->setText(Localisation::Txt_Attente());
-    PopupEncodSrc = Controle<QComboBox>(GroupBoxFichier, "PopupEncodSrc");
-    Fncts::BornerMenuDeroulant(PopupEncodSrc, 20); // some 40 encodings
-    PopupFDate = Controle<QComboBox>(GroupBoxFichier, "PopupFDate");
-    PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
-    PushButtChoiFich = Controle<QPushButton>(GroupBoxFichier, "PushButtChoiFich");
-    PushButtChoiFich->setText(Localisation::Menu_FichChoisir());
-    for (QWidget* w : {static_cast<QWidget*>(PopupEncodSrc), static_cast<QWidget*>(PopupFDate),
-                       static_cast<QWidget*>(PushButtChoiFich)})
-        w->setEnabled(false);
-
-    auto* bas = new QHBoxLayout;
-    bas->addWidget(PopupEncodSrc);
-    bas->addWidget(PopupFDate);
-    bas->addStretch(1);
-    bas->addWidget(PushButtChoiFich);
-    auto* groupe = new QVBoxLayout(GroupBoxFichier);
-    groupe->addWidget(StaticTextFichier);
-    groupe->addLayout(bas);
-    return GroupBoxFichier;
-}
-
 QLayout* WinMain::creerRangeeBoutons()
 {
     PushButtExpList = Controle<QPushButton>(this, "PushButtExpList");
@@ -233,17 +185,20 @@ void WinMain::connecterControles()
     StaticTextSup->setText(TexteTolerSup(SliderTolerSup->value()));
     connect(PushButtRefaire, &QPushButton::clicked, this, &WinMain::PushButtRefaire_Pressed);
     connect(PushButtQuit, &QPushButton::clicked, this, &WinMain::PushButtQuit_Pressed);
-    connect(PushButtChoiFich, &QPushButton::clicked, this, &WinMain::PushButtChoiFich_Pressed);
+    connect(GroupBoxFichier, &GroupeFichierEvenements::ChoixDemande, this,
+            &WinMain::PushButtChoiFich_Pressed);
+    connect(GroupBoxFichier, &GroupeFichierEvenements::Survol, this, [this](bool dessus) {
+        AffCanvDrag(dessus ? GroupBoxFichier->geometry() : QRect());
+    });
+    connect(GroupBoxFichier, &GroupeFichierEvenements::Depot, this,
+            &WinMain::GroupBoxFichier_DropObject);
     connect(PushButtExpList, &QPushButton::clicked, this, &WinMain::ActExpList);
     // Ctrl or Alt reveals the person instead, as the button's tooltip says.
     connect(PushButtEnvEmail, &QPushButton::clicked, this, [this] {
         EnvoiEmail_PersID(ligneSelectionnee(), QGuiApplication::queryKeyboardModifiers().testAnyFlags(
                                                    Qt::ControlModifier | Qt::AltModifier));
     });
-    GroupBoxFichier->setAcceptDrops(true);
-    GroupBoxFichier->installEventFilter(this);
     CanvDrag->installEventFilter(this);
-    StaticTextFichier->installEventFilter(this);
     CanvDrag->setAttribute(Qt::WA_TransparentForMouseEvents);
     ListBoxEvenmt->installEventFilter(this);
     ListBoxEvenmt->viewport()->installEventFilter(this);
@@ -259,8 +214,8 @@ void WinMain::AppliquerEtat(const EtatFenetre& etat)
     SliderTolerSup->setValue(etat.SliderTolerSup);
     CheckBoxDsAdrBook->setChecked(etat.CheckBoxDsAdrBook);
     CheckBoxDsFichText->setChecked(etat.CheckBoxDsFichText);
-    PopupEncodSrc->setCurrentIndex(etat.PopupEncodSrc);
-    PopupFDate->setCurrentIndex(etat.PopupFDate);
+    GroupBoxFichier->setEncodage(etat.PopupEncodSrc);
+    GroupBoxFichier->setFormatDate(etat.PopupFDate);
     const BornesFenetre& b = etat.Bornes;
     const QRect voulu(b.gauche, b.haut, b.largeur, b.hauteur);
     const QScreen* ecran = QGuiApplication::screenAt(voulu.center());
@@ -285,8 +240,8 @@ EtatFenetre WinMain::EtatActuel() const
     etat.CheckBoxDsAdrBook = CheckBoxDsAdrBook->isChecked();
     // A stored event file that is away keeps its box as read, not the forced-off one shown.
     etat.CheckBoxDsFichText = FichierAbsent() ? m_etat.CheckBoxDsFichText : CheckBoxDsFichText->isChecked();
-    etat.PopupEncodSrc = std::max(0, PopupEncodSrc->currentIndex());
-    etat.PopupFDate = std::max(0, PopupFDate->currentIndex());
+    etat.PopupEncodSrc = GroupBoxFichier->encodage();
+    etat.PopupFDate = GroupBoxFichier->formatDate();
     const QRect g = geometry();
     etat.Bornes = {g.x(), g.y(), g.width(), g.height()};
     etat.Volume = App::DefVolSon(-1, false);
@@ -319,6 +274,5 @@ Fncts::ReponseDialogue WinMain::Dialogue(QObject* parent, int icone, const QStri
 void WinMain::remplirEncodages()
 {
     m_encodFich.CreerEncodTab();
-    MenuCombo menu(*PopupEncodSrc);
-    m_encodFich.CreerEncodPopup(menu);
+    GroupBoxFichier->RemplirEncodages(m_encodFich);
 }

@@ -6,14 +6,16 @@
 //   win_main.cpp            construction, layout, the controls <-> settings copy
 //   win_main_ouverture.cpp  the opening sequence
 //   win_main_recherche.cpp  search runs (start and completion steps)
-//   win_main_liste.cpp      list gestures, window keys, slider labels
+//   win_main_liste.cpp      list gestures and window keys
 //   win_main_menus.cpp      the menu bar and the enabling of commands
 //   win_main_fermeture.cpp  closing and quitting
-//   win_main_fichier.cpp    the event file: choice, drops, the path shown
+//   win_main_fichier.cpp    the event file: choice, drops, the drop veil
 //   win_main_export.cpp     the list export
 //   win_main_email.cpp      e-mail of wishes and reveal of the row's person
 //   win_main_services.cpp   the program's own About, update, help, donation
 //                           and Preferences services
+// Its controls of their own: the list (vue_evenements.h), the event-file
+// group (groupe_fichier.h) and the busy wheel (roue_attente.h).
 #include "application/recherche.h"
 #include "common/alerte.h"
 #include "common/bureau/ouvreur.h"
@@ -28,14 +30,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <array>
 #include <functional>
 
 class QAction;
 class QCheckBox;
-class QComboBox;
-class QGroupBox;
+class GroupeFichierEvenements;
 class QLabel;
-class QFontMetrics;
 class QMenu;
 class QMimeData;
 class QPushButton;
@@ -85,12 +86,6 @@ public:
     ListeEvenements& liste() { return m_liste; }
     Recherche& recherche() { return m_recherche; }
 
-    // The texts of the labels above the sliders.
-    static QString TexteTolerInf(int valeur);
-    static QString TexteTolerSup(int valeur);
-    // The "mailto:" address of the wishes for a row's text; empty when the
-    // text shows no usable address.
-    static QUrl AdresseEmail(const QString& texteLigne);
     // The contacts application's arguments that show the person `id` of a
     // row's text: for a contact of the desktop's address book, its address,
     // else its name; none for a card of a file.
@@ -98,8 +93,6 @@ public:
     // The saved bounds `voulu` fitted into the screen's free area `dispo` (a
     // smaller screen, a larger scale), never below `minimum`.
     static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum);
-    // `texte` cut into lines no wider than `largeur`, at any character.
-    static QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
 
     // Commands (the buttons, the keys and the menus call these).
     void L_ThreadMDate();
@@ -129,13 +122,11 @@ private:
     void creerControles();
     QLayout* creerBandeauHaut();
     QLayout* creerCurseurs();
-    QGroupBox* creerGroupeFichier();
     QLayout* creerRangeeBoutons();
     void connecterControles();
     void AppliquerEtat(const EtatFenetre& etat);
     EtatFenetre EtatActuel() const;
     ContextePrefs ContexteFenetre() const;
-    void StTextEcrire(const QString& texte);
     void DefinirRepos(bool repos);
     // The program's message dialog over `parent` (none: application-modal).
     static Fncts::ReponseDialogue Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
@@ -170,7 +161,6 @@ private:
 
     // The event file and the export.
     static QString FichierDepose(const QMimeData* donnees);
-    bool GroupBoxFichier_Event(QEvent* event);
     void GroupBoxFichier_DropObject(const QMimeData* donnees);
     void AffCanvDrag(const QRect& zone);
     void CanvDrag_Paint();
@@ -180,9 +170,12 @@ private:
     void creerMenus();
     QAction* ajouterAction(QMenu* menu, const char* nom, const QString& texte,
                            const QKeySequence& raccourci, void (WinMain::*action)());
-    void ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
-                        const QKeySequence& raccourci, const char* methode);
-    bool commandePermise(const char* nomAction);
+    QAction* ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
+                            const QKeySequence& raccourci, const char* methode);
+    // The items that follow CommandesPermises; the quit and edit items are
+    // enabled the usual way.
+    std::array<QAction*, 7> ItemsDuProgramme() const;
+    bool commandePermise(const QAction* action);
     void FichierChoiFich_Action();
     void FichierExpList_Action();
     void ApplePrefs_Action();
@@ -216,8 +209,6 @@ private:
     QTimer m_timerQuit;
     QFont m_policeListe; // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request
-    int m_taillePoliceBase = 0;      // the path label's own size, read once
-    QString m_dernierTexteFichier;   // the path as last wrapped
     bool m_quitEnCours = false;
     QStringList m_carnetsSignales; // the unreadable address books last told
 
@@ -230,14 +221,21 @@ private:
     QLabel* StaticTextSup = nullptr;
     QCheckBox* CheckBoxDsAdrBook = nullptr;
     QCheckBox* CheckBoxDsFichText = nullptr;
-    QGroupBox* GroupBoxFichier = nullptr;
-    QLabel* StaticTextFichier = nullptr;
-    QPushButton* PushButtChoiFich = nullptr;
-    QComboBox* PopupEncodSrc = nullptr;
-    QComboBox* PopupFDate = nullptr;
+    GroupeFichierEvenements* GroupBoxFichier = nullptr;
     QPushButton* PushButtExpList = nullptr;
     RoueAttente* ProgWheelMD = nullptr;
     QWidget* CanvDrag = nullptr;
     QPushButton* PushButtRefaire = nullptr;
     QPushButton* PushButtQuit = nullptr;
+
+    // The menu items, named as their object names.
+    QAction* FichierChoiFich = nullptr;
+    QAction* FichierExpList = nullptr;
+    QAction* ApplePrefs = nullptr;
+    QAction* AideAide = nullptr;
+    QAction* AppleApropos = nullptr;
+    QAction* AppleDon = nullptr;
+    QAction* AppleVMaJ = nullptr;
+    QAction* EditCopy = nullptr;
+    QList<QAction*> m_itemsEdition; // Annuler to Tout sélectionner
 };

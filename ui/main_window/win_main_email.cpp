@@ -14,11 +14,6 @@
 #include <QStringList>
 #include <QUrl>
 
-QUrl WinMain::AdresseEmail(const QString& texteLigne)
-{
-    return AdresseVoeux(texteLigne);
-}
-
 QStringList WinMain::ArgumentsRevelation(const QString& id, const QString& texteLigne)
 {
     if (!CarnetSysteme::EstIdentifiant(id)) return {};
@@ -36,7 +31,7 @@ void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
         RevelerPersonne(ligne);
         return;
     }
-    const QUrl adresse = AdresseEmail(m_liste.cellule(ligne, ListeEvenements::ColTexte));
+    const QUrl adresse = AdresseVoeux(m_liste.cellule(ligne, ListeEvenements::ColTexte));
     if (!adresse.isEmpty()) {
         Ouvrir(adresse);
         return;

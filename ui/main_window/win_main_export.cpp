@@ -11,9 +11,9 @@
 #include "engine/search/calendrier.h"
 #include "engine/search/export_liste.h"
 #include "resources/localisation.h"
+#include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/win_main.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -87,7 +87,7 @@ void WinMain::EcrireExport(const QString& chemin)
     const QByteArray octets =
         EstNomCalendrier(chemin)
             ? TexteCalendrier(m_liste, Fncts::Maintenant())
-            : m_encodFich.at(std::max(0, PopupEncodSrc->currentIndex()))
+            : m_encodFich.at(GroupBoxFichier->encodage())
                   .encoder(TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n"));
     // A temporary file renamed over the old one: a failed write leaves the
     // old file whole.

@@ -1,30 +1,13 @@
-// Gestures on the event list, the window's own keys and the slider labels.
+// Gestures on the event list and the window's own keys.
 #include "common/alerte.h"
 #include "common/gui/sons.h"
-#include "resources/localisation.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QResizeEvent>
 #include <QPushButton>
-
-QString WinMain::TexteTolerInf(int valeur)
-{
-    if (valeur == ParametresFenetre::PositionDernierLancement) return Localisation::Txt_DerLancemt();
-    return QString::number(valeur) +
-           (valeur < -1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
-}
-
-QString WinMain::TexteTolerSup(int valeur)
-{
-    return QString::number(valeur) +
-           (valeur > 1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
-}
 
 int WinMain::ligneSelectionnee() const
 {
@@ -47,12 +30,6 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
     }
     else if (objet == ListBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
         ListBoxEvenmt_DoublePressed();
-    else if (objet == GroupBoxFichier && GroupBoxFichier_Event(event))
-        return true;
-    else if (objet == StaticTextFichier && event->type() == QEvent::Resize &&
-             static_cast<QResizeEvent*>(event)->size().width() !=
-                 static_cast<QResizeEvent*>(event)->oldSize().width())
-        StTextEcrire({}); // the same path, wrapped at the new width
     else if (objet == CanvDrag && event->type() == QEvent::Paint) {
         CanvDrag_Paint();
         return true;

@@ -4,6 +4,7 @@
 #include "common/files/element.h"
 #include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
+#include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -20,12 +20,6 @@
 
 namespace
 {
-
-// The items that follow CommandesPermises; the quit and edit items are enabled the
-// usual way.
-constexpr const char* ItemsDuProgramme[] = {"FichierChoiFich", "FichierExpList", "ApplePrefs",
-                                            "AideAide",        "AppleApropos",   "AppleDon",
-                                            "AppleVMaJ"};
 
 // The command key is Ctrl, whatever key bindings the desktop favours.
 QKeySequence Ctrl(Qt::Key touche)
@@ -51,10 +45,10 @@ void WinMain::creerMenus()
     MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
     QMenu* fich = MenuBar1->addMenu(Localisation::Menu_Fichier());
     fich->setObjectName(QStringLiteral("FichMenu"));
-    ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(), Ctrl(Qt::Key_O),
-                  &WinMain::FichierChoiFich_Action);
-    ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(), Ctrl(Qt::Key_S),
-                  &WinMain::FichierExpList_Action);
+    FichierChoiFich = ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(),
+                                    Ctrl(Qt::Key_O), &WinMain::FichierChoiFich_Action);
+    FichierExpList = ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(),
+                                   Ctrl(Qt::Key_S), &WinMain::FichierExpList_Action);
     fich->addSeparator();
     QAction* quitter = ajouterAction(fich, "FichierQuitter", Localisation::Menu_FichQuitter(),
                                      Ctrl(Qt::Key_Q), &WinMain::FichierQuitter_Action);
@@ -65,15 +59,16 @@ void WinMain::creerMenus()
     ajouterEdition(edit, "EditUndo", Localisation::Menu_EditUndo(), Ctrl(Qt::Key_Z), "undo");
     edit->addSeparator();
     ajouterEdition(edit, "EditCut", Localisation::Menu_EditCut(), Ctrl(Qt::Key_X), "cut");
-    ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), Ctrl(Qt::Key_C), "copy");
+    EditCopy =
+        ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), Ctrl(Qt::Key_C), "copy");
     ajouterEdition(edit, "EditPaste", Localisation::Menu_EditPaste(), Ctrl(Qt::Key_V), "paste");
     ajouterEdition(edit, "EditClear", Localisation::Menu_EditClear(), {}, nullptr);
     ajouterEdition(edit, "EditSelectAll", Localisation::Menu_EditSelectAll(),
                    Ctrl(Qt::Key_A), "selectAll");
     edit->addSeparator();
-    ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
-                  Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action)
-        ->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
+    ApplePrefs = ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
+                               Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action);
+    ApplePrefs->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
     connect(edit, &QMenu::aboutToShow, this, &WinMain::EditMenu_AboutToShow);
     // The shortcuts follow the focus and the selection without the menu being opened.
     connect(qApp, &QApplication::focusChanged, this, &WinMain::EditMenu_AboutToShow);
@@ -82,33 +77,39 @@ void WinMain::creerMenus()
 
     QMenu* aide = MenuBar1->addMenu(Localisation::Menu_Aide());
     aide->setObjectName(QStringLiteral("AideMenu"));
-    ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(), QKeySequence(Qt::Key_F1),
-                  &WinMain::AideAide_Action);
+    AideAide = ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(),
+                             QKeySequence(Qt::Key_F1), &WinMain::AideAide_Action);
     aide->addSeparator();
-    ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
-                  &WinMain::AppleApropos_Action)
-        ->setMenuRole(QAction::NoRole);
-    ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {}, &WinMain::AppleDon_Action);
+    AppleApropos = ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
+                                 &WinMain::AppleApropos_Action);
+    AppleApropos->setMenuRole(QAction::NoRole);
+    AppleDon = ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {},
+                             &WinMain::AppleDon_Action);
     aide->addSeparator();
-    ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
-                  &WinMain::AppleVMaJ_Action);
+    AppleVMaJ = ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
+                              &WinMain::AppleVMaJ_Action);
     for (QMenu* m : {fich, edit, aide})
         connect(m, &QMenu::aboutToShow, this, &WinMain::Event_MenuBarSelected);
     Event_MenuBarSelected();
     EditMenu_AboutToShow();
 }
 
-void WinMain::Event_MenuBarSelected()
+std::array<QAction*, 7> WinMain::ItemsDuProgramme() const
 {
-    for (const char* nom : ItemsDuProgramme)
-        if (auto* a = findChild<QAction*>(QLatin1String(nom))) a->setEnabled(CommandesPermises());
+    return {FichierChoiFich, FichierExpList, ApplePrefs, AideAide, AppleApropos, AppleDon,
+            AppleVMaJ};
 }
 
-bool WinMain::commandePermise(const char* nomAction)
+void WinMain::Event_MenuBarSelected()
+{
+    for (QAction* a : ItemsDuProgramme())
+        a->setEnabled(CommandesPermises());
+}
+
+bool WinMain::commandePermise(const QAction* action)
 {
     Event_MenuBarSelected(); // a shortcut may come without the menu being opened
-    const auto* a = findChild<QAction*>(QLatin1String(nomAction));
-    return a && a->isEnabled();
+    return action->isEnabled();
 }
 
 void WinMain::EnableMenuBoutons()
@@ -119,8 +120,9 @@ void WinMain::EnableMenuBoutons()
     PushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());
     for (QWidget* w : std::initializer_list<QWidget*>{PushButtExpList, PushButtEnvEmail,
                                                       SliderTolerInf, SliderTolerSup,
-                                                      CheckBoxDsAdrBook, PushButtChoiFich})
+                                                      CheckBoxDsAdrBook})
         w->setEnabled(d);
+    GroupBoxFichier->ActiverChoix(d);
     EnableBoutsFich(d && Fncts::PasNil_Existe_Alias(m_reglages.FichText, true));
     Event_MenuBarSelected();
 }
@@ -128,8 +130,7 @@ void WinMain::EnableMenuBoutons()
 void WinMain::EnableBoutsFich(bool actif)
 {
     CheckBoxDsFichText->setEnabled(actif);
-    PopupEncodSrc->setEnabled(actif);
-    PopupFDate->setEnabled(actif);
+    GroupBoxFichier->ActiverReglages(actif);
 }
 
 void WinMain::appeler(const std::function<void(WinMain&)>& service)
@@ -142,17 +143,17 @@ void WinMain::appeler(const std::function<void(WinMain&)>& service)
 
 void WinMain::FichierChoiFich_Action()
 {
-    if (commandePermise("FichierChoiFich")) ActOuvrF({});
+    if (commandePermise(FichierChoiFich)) ActOuvrF({});
 }
 
 void WinMain::FichierExpList_Action()
 {
-    if (commandePermise("FichierExpList")) ActExpList();
+    if (commandePermise(FichierExpList)) ActExpList();
 }
 
 void WinMain::ApplePrefs_Action()
 {
-    if (!commandePermise("ApplePrefs")) return;
+    if (!commandePermise(ApplePrefs)) return;
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (!m.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
         appeler(m_services.preferences);
@@ -165,7 +166,7 @@ void WinMain::ApplePrefs_Action()
 
 void WinMain::AppleApropos_Action()
 {
-    if (!commandePermise("AppleApropos")) return;
+    if (!commandePermise(AppleApropos)) return;
     if (m_services.aPropos)
         m_services.aPropos(*this, false);
     else
@@ -174,14 +175,14 @@ void WinMain::AppleApropos_Action()
 
 void WinMain::AppleDon_Action()
 {
-    if (!commandePermise("AppleDon")) return;
+    if (!commandePermise(AppleDon)) return;
     m_reglages.DejaDonne = true; // no more requests at launch
     appeler(m_services.don);
 }
 
 void WinMain::AppleVMaJ_Action()
 {
-    if (!commandePermise("AppleVMaJ")) return;
+    if (!commandePermise(AppleVMaJ)) return;
     if (m_services.verifMaj)
         m_services.verifMaj(*this, false);
     else
@@ -190,7 +191,7 @@ void WinMain::AppleVMaJ_Action()
 
 void WinMain::AideAide_Action()
 {
-    if (commandePermise("AideAide")) appeler(m_services.aide);
+    if (commandePermise(AideAide)) appeler(m_services.aide);
 }
 
 void WinMain::FichierQuitter_Action()
@@ -198,27 +199,27 @@ void WinMain::FichierQuitter_Action()
     Event_CancelClosing(true);
 }
 
-void WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
-                             const QKeySequence& raccourci, const char* methode)
+QAction* WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
+                                 const QKeySequence& raccourci, const char* methode)
 {
     QAction* a = menu->addAction(texte);
     a->setObjectName(QLatin1String(nom));
     a->setShortcut(raccourci);
-    a->setProperty("methode", QByteArray(methode));
-    connect(a, &QAction::triggered, this, [this, a] {
+    connect(a, &QAction::triggered, this, [this, nomSlot = QByteArray(methode)] {
         QWidget* cible = QApplication::focusWidget();
-        const QByteArray methode = a->property("methode").toByteArray();
         if (!EditeTexte(cible)) {
-            if (methode == "copy") CopierLigne();
+            if (nomSlot == "copy") CopierLigne();
             return;
         }
-        if (methode.isEmpty()) { // Effacer: what Delete does in the focused field
+        if (nomSlot.isEmpty()) { // Effacer: what Delete does in the focused field
             QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
             QApplication::sendEvent(cible, &suppr);
         } else {
-            QMetaObject::invokeMethod(cible, methode.constData());
+            QMetaObject::invokeMethod(cible, nomSlot.constData());
         }
     });
+    m_itemsEdition.append(a);
+    return a;
 }
 
 bool WinMain::EditeTexte(const QWidget* cible)
@@ -231,9 +232,8 @@ void WinMain::EditMenu_AboutToShow()
 {
     // Enabled when the focused control edits text; Copier also for the list's selected row.
     const bool texte = EditeTexte(QApplication::focusWidget());
-    for (QAction* a : findChildren<QAction*>())
-        if (a->objectName().startsWith(QLatin1String("Edit")))
-            a->setEnabled(texte || (a->objectName() == u"EditCopy" && ligneSelectionnee() >= 0));
+    for (QAction* a : std::as_const(m_itemsEdition))
+        a->setEnabled(texte || (a == EditCopy && ligneSelectionnee() >= 0));
 }
 
 void WinMain::CopierLigne()

@@ -13,6 +13,7 @@
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
+#include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
@@ -107,7 +108,7 @@ QString WinMain::VerifEcranEtDossier() const
 
 void WinMain::FinOuvertureFatale(const QString& message)
 {
-    StTextEcrire(Localisation::Txt_Attente());
+    GroupBoxFichier->EcrireChemin(Localisation::Txt_Attente());
     Fncts::BeepNbT(1);
     Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
     DefinirRepos(true);
@@ -130,12 +131,12 @@ bool WinMain::EtatFichierTexte()
                               : Fncts::GetFitemAbsPath(m_reglages.FichTxtPath, true);
     if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
         // The real path for the user; the colon form stays in the settings file.
-        StTextEcrire(QDir::toNativeSeparators(m_reglages.FichText));
+        GroupBoxFichier->EcrireChemin(QDir::toNativeSeparators(m_reglages.FichText));
         return false;
     }
     m_reglages.FichText.clear();
     CheckBoxDsFichText->setChecked(false);
-    StTextEcrire(Localisation::Txt_Attente());
+    GroupBoxFichier->EcrireChemin(Localisation::Txt_Attente());
     return !m_reglages.FichTxtPath.isEmpty();
 }
 

@@ -4,8 +4,10 @@
 #include "engine/search/champs_ligne.h"
 #include "engine/search/rappel.h"
 #include "outils_moteur.h"
+#include "resources/localisation.h"
 
 #include <QTest>
+#include <QUrlQuery>
 
 using namespace OutilsMoteur;
 
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void sansDateEnTete();
     void champsContact_data();
     void champsContact();
+    void adresseVoeux_data();
+    void adresseVoeux();
     void rappel();
     void voeuxSeulementPourUnAnniversaire();
 };
@@ -192,6 +196,43 @@ void TstCalendrier::champsContact()
     QFETCH(QStringList, champs);
     const ChampsContact c = LireChampsContact(texte);
     QCOMPARE((QStringList{c.nom, c.adresse, c.telephone}), champs);
+}
+
+void TstCalendrier::adresseVoeux_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("destinataire"); // "" : no usable address
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("anniversaire") << "14/02" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>" + nbsp + "37 ans"
+                                  << "Anne Dupont <anne@x.fr>";
+    QTest::newRow("adresse entre nom et téléphone")
+        << "14/02" + nbsp + "Anne" + nbsp + "<anne@x.fr>" + nbsp + "+33 6 12" + nbsp + "🎂" + nbsp +
+               "37" + nbsp + "ans"
+        << "Anne <anne@x.fr>";
+    QTest::newRow("deux adresses : la première")
+        << "1/1" + nbsp + "Anne" + nbsp + "<anne@x.fr>" + nbsp + "<a@y.fr>" << "Anne <anne@x.fr>";
+    QTest::newRow("cinq caractères") << "1/1" + nbsp + "A" + nbsp + "<a@b.c>" << "A <a@b.c>";
+    QTest::newRow("quatre caractères") << "1/1" + nbsp + "A" + nbsp + "<a@bc>" << "";
+    QTest::newRow("sans nom") << "1/1" + nbsp + "<anne@x.fr>" << "";
+    QTest::newRow("sans adresse") << "1/1" + nbsp + "Paul Martin" << "";
+    QTest::newRow("sans espace insécable") << "1/1 Anne <anne@x.fr>" << "";
+    QTest::newRow("caractères à coder") << "1/1" + nbsp + "Zoé & Lou?" + nbsp + "<z+l@x.fr>"
+                                        << "Zoé & Lou? <z+l@x.fr>";
+}
+
+void TstCalendrier::adresseVoeux()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, destinataire);
+    const QUrl url = AdresseVoeux(texte);
+    if (destinataire.isEmpty()) {
+        QVERIFY(url.isEmpty());
+        return;
+    }
+    QVERIFY(url.isValid());
+    QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(url.path(QUrl::FullyDecoded), destinataire);
+    QCOMPARE(QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded), Localisation::Txt_BonAnniv());
 }
 
 void TstCalendrier::rappel()

@@ -1,5 +1,7 @@
-// The window of days, the occurrence rules, the delay and the label.
+// The window of days, the occurrence rules, the delay, the label and the
+// sliders' labels.
 #include "engine/search/fenetre.h"
+#include "engine/search/textes_tolerance.h"
 #include "outils_moteur.h"
 #include "tests/support/test_support.h"
 
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void dernierLancement_data();
     void dernierLancement();
     void etiquette();
+    void texteTolerInf_data();
+    void texteTolerInf();
+    void texteTolerSup_data();
+    void texteTolerSup();
     void dateSansAnnee_data();
     void dateSansAnnee();
     void occurrenceAnnuelle_data();
@@ -109,6 +115,43 @@ void TstFenetre::etiquette()
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
     QCOMPARE(TexteFenetre(f, QLocale(QLocale::French, QLocale::France)),
              QStringLiteral("12/12/2026 : Événements du 15/06/2026 au 10/06/2027."));
+}
+
+// The slider's ends are 1 (since the last search) and -188 days.
+void TstFenetre::texteTolerInf_data()
+{
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("bout droit, dernier lancement") << 1 << QStringLiteral("Depuis le dernier lancement");
+    QTest::newRow("aujourd'hui") << 0 << QStringLiteral("0 jour");
+    QTest::newRow("un jour") << -1 << QStringLiteral("-1 jour");
+    QTest::newRow("deux jours") << -2 << QStringLiteral("-2 jours");
+    QTest::newRow("bout gauche") << -188 << QStringLiteral("-188 jours");
+}
+
+void TstFenetre::texteTolerInf()
+{
+    QFETCH(int, valeur);
+    QFETCH(QString, attendu);
+    QCOMPARE(TexteTolerInf(valeur), attendu);
+}
+
+// The slider's ends are 0 and 189 days.
+void TstFenetre::texteTolerSup_data()
+{
+    QTest::addColumn<int>("valeur");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("bout gauche") << 0 << QStringLiteral("0 jour");
+    QTest::newRow("un jour") << 1 << QStringLiteral("1 jour");
+    QTest::newRow("deux jours") << 2 << QStringLiteral("2 jours");
+    QTest::newRow("bout droit") << 189 << QStringLiteral("189 jours");
+}
+
+void TstFenetre::texteTolerSup()
+{
+    QFETCH(int, valeur);
+    QFETCH(QString, attendu);
+    QCOMPARE(TexteTolerSup(valeur), attendu);
 }
 
 void TstFenetre::dateSansAnnee_data()

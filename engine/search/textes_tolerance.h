@@ -1,0 +1,8 @@
+#pragma once
+// The labels of the two sliders that bound the window of days.
+#include <QString>
+
+// Days back ("-3 jours"), or the last search for the slider's end.
+QString TexteTolerInf(int valeur);
+// Days ahead ("1 jour", "2 jours").
+QString TexteTolerSup(int valeur);
