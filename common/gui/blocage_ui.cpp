@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace Fncts
 {
 
@@ -19,18 +21,8 @@ namespace
 {
 
 const QString NomLabel = QStringLiteral("LabBlockUI1");
+const QString NomBlocage = QStringLiteral("BlocageUI");
 constexpr qint64 TicksEntreBips = 12;
-
-struct EtatBlocage {
-    QPointer<QWidget> memFenetr; // the window that carries a dialog
-    qint64 tpDerTicks = 0;
-};
-
-EtatBlocage& etat()
-{
-    static EtatBlocage e;
-    return e;
-}
 
 // The window's own label: a dialog owned by the window (About, Preferences)
 // holds its own, which is not the window's.
@@ -92,12 +84,18 @@ void RamenerDialogue(QWidget* fenetre)
     active->activateWindow();
 }
 
-// Application-wide, so that windows need only call LabBlockUI_Opening: the
-// activation of a covered window, and the label following its window's size.
-class FiltreBlocage : public QObject
+// The blocking layer, a child of the application object, which owns it:
+// which window carries a dialog, and, application-wide so that windows need
+// only call LabBlockUI_Opening, the activation of a covered window and the
+// label following its window's size.
+class Blocage : public QObject
 {
 public:
     using QObject::QObject;
+
+    QPointer<QWidget> memFenetr; // the window that carries a dialog
+    qint64 tpDerTicks = 0;
+    bool filtre = false; // watching the windows, from the first window's opening
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
@@ -114,17 +112,27 @@ protected:
     }
 };
 
-void InstallerFiltre()
+// The application's blocking layer, made at its first use; none without an
+// application.
+Blocage* LeBlocage()
 {
-    static QPointer<FiltreBlocage> filtre;
-    if (filtre || !qApp) return;
-    filtre = new FiltreBlocage(qApp);
-    qApp->installEventFilter(filtre);
+    if (!qApp) return nullptr;
+    if (QObject* b = qApp->findChild<QObject*>(NomBlocage, Qt::FindDirectChildrenOnly))
+        return static_cast<Blocage*>(b);
+    auto* blocage = new Blocage(qApp);
+    blocage->setObjectName(NomBlocage);
+    return blocage;
 }
 
-void ActiverFenetre(QWidget* fenetre)
+void InstallerFiltre()
 {
-    EtatBlocage& e = etat();
+    Blocage* blocage = LeBlocage();
+    if (!blocage || std::exchange(blocage->filtre, true)) return;
+    qApp->installEventFilter(blocage);
+}
+
+void ActiverFenetre(Blocage& e, QWidget* fenetre)
+{
     if (!e.memFenetr || e.memFenetr == fenetre || !EstCouverte(fenetre)) return;
     if (Ticks() - e.tpDerTicks > TicksEntreBips) BeepNbT(1);
     // Later, not inside the activation that is being delivered.
@@ -148,7 +156,7 @@ void LabBlockUI_Opening(QWidget* fenetre)
 
 bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label)
 {
-    EtatBlocage& e = etat();
+    Blocage* e = LeBlocage();
     switch (mode) {
     case 0:
         if (!label) break;
@@ -160,16 +168,17 @@ bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label)
         label->hide();
         break;
     case 1:
-        e.memFenetr = fenetre;
+        if (e) e->memFenetr = fenetre;
         break;
     case 2:
-        ActiverFenetre(fenetre);
+        if (e) ActiverFenetre(*e, fenetre);
         break;
     default:
         AlerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
     }
-    e.tpDerTicks = Ticks();
-    return !e.memFenetr;
+    if (!e) return true;
+    e->tpDerTicks = Ticks();
+    return !e->memFenetr;
 }
 
 bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer)

@@ -15,10 +15,10 @@ namespace Fncts
 // window raised), so a window needs nothing more.
 void LabBlockUI_Opening(QWidget* fenetre);
 
-// The blocking state. Mode 0 sets up `label` as the window's blocking label;
-// mode 1 remembers `fenetre` as the window that carries a dialog (none to
-// forget it); mode 2 is the activation of `fenetre`. True when no window
-// carries a dialog after the call.
+// The blocking state, held by the application object. Mode 0 sets up `label`
+// as the window's blocking label; mode 1 remembers `fenetre` as the window
+// that carries a dialog (none to forget it); mode 2 is the activation of
+// `fenetre`. True when no window carries a dialog after the call.
 bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label = nullptr);
 
 // Blocks (or unblocks) every other visible window around a dialog of

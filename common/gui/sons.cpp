@@ -5,8 +5,6 @@
 #include "common/ressources.h"
 
 #include <QGuiApplication>
-#include <QHash>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -20,80 +18,71 @@ constexpr int SonsParSalve = 50;
 constexpr qint64 TicksParSon = 12;
 constexpr qint64 TicksPenalite = 120;
 
-struct EtatPlayT {
-    qint64 tpDerTicks = 0; // the last accepted request, pushed ahead after a failure
-    int iNbrSon = 0;       // recent sounds, 0 to 50
-};
-
-int& volume()
-{
-    static int v = 80;
-    return v;
-}
-
-// Loaded on first use and kept, with the application as owner; a missing file is looked for once.
-EffetSon* Effet(const char* fichier)
-{
-    static QHash<QString, QPointer<EffetSon>> effets;
-    const QString nom = QString::fromLatin1(fichier);
-    if (effets.contains(nom) || !qApp) return effets.value(nom);
-    const QString chemin = CheminRessource(QStringLiteral("resources/") + nom);
-    EffetSon* effet = chemin.isEmpty() ? nullptr : new EffetSon(chemin, qApp);
-    if (effet) effet->DefVolume(volume());
-    effets.insert(nom, effet);
-    return effet;
-}
-
-// A missing file plays nothing and is no failure.
-bool JouerEffet(Son son)
-{
-    EffetSon* effet = son == Son::Bop ? Bop() : Zoum();
-    return !effet || effet->Jouer();
-}
-
+// The tests' seam; empty: the owner's own effects.
 JoueurSon& joueur()
 {
-    static JoueurSon j = JouerEffet;
+    static JoueurSon j;
     return j;
 }
 
 } // namespace
 
-void PlayT(Son son)
-{
-    static EtatPlayT etat;
-    const qint64 maintenant = Ticks();
-    const qint64 silence = std::max<qint64>(0, (maintenant - etat.tpDerTicks) / TicksParSon);
-    etat.iNbrSon = int(std::max<qint64>(0, etat.iNbrSon - silence));
-    if (etat.iNbrSon >= SonsParSalve) return;
-    etat.tpDerTicks = maintenant;
-    ++etat.iNbrSon;
-    if (son == Son::Aucun) return;
-    if (!joueur()(son)) etat.tpDerTicks += TicksPenalite;
-}
-
 JoueurSon SetJoueurSon(JoueurSon nouveau)
 {
     JoueurSon ancien = std::move(joueur());
-    joueur() = nouveau ? std::move(nouveau) : JouerEffet;
+    joueur() = std::move(nouveau);
     return ancien;
 }
 
-EffetSon* Bop()
+Sons::Sons() = default;
+Sons::~Sons() = default;
+
+EffetSon* Sons::Charger(Effet& effet, const char* fichier)
 {
-    return Effet("Bop.wav");
+    if (effet.cherche || !qApp) return effet.son.get();
+    effet.cherche = true;
+    const QString chemin = CheminRessource(QStringLiteral("resources/") + QLatin1String(fichier));
+    if (chemin.isEmpty()) return nullptr;
+    effet.son = std::make_unique<EffetSon>(chemin);
+    effet.son->DefVolume(m_volume);
+    return effet.son.get();
 }
 
-EffetSon* Zoum()
+// A missing file plays nothing and is no failure.
+bool Sons::JouerEffet(Son son)
 {
-    return Effet("Zoum.wav");
+    EffetSon* effet = son == Son::Bop ? Bop() : Zoum();
+    return !effet || effet->Jouer();
 }
 
-void DefVolSon(int v)
+void Sons::PlayT(Son son)
 {
-    volume() = qBound(0, v, 100);
+    const qint64 maintenant = Ticks();
+    const qint64 silence = std::max<qint64>(0, (maintenant - m_tpDerTicks) / TicksParSon);
+    m_iNbrSon = int(std::max<qint64>(0, m_iNbrSon - silence));
+    if (m_iNbrSon >= SonsParSalve) return;
+    m_tpDerTicks = maintenant;
+    ++m_iNbrSon;
+    if (son == Son::Aucun) return;
+    const bool joue = joueur() ? joueur()(son) : JouerEffet(son);
+    if (!joue) m_tpDerTicks += TicksPenalite;
+}
+
+EffetSon* Sons::Bop()
+{
+    return Charger(m_bop, "Bop.wav");
+}
+
+EffetSon* Sons::Zoum()
+{
+    return Charger(m_zoum, "Zoum.wav");
+}
+
+void Sons::DefVolSon(int v)
+{
+    m_volume = qBound(0, v, 100);
     for (EffetSon* effet : {Bop(), Zoum()}) {
-        if (effet) effet->DefVolume(volume());
+        if (effet) effet->DefVolume(m_volume);
     }
 }
 

@@ -40,12 +40,14 @@ PoliceListe PoliceApercu(const QFont& base, const QString& nom, int taille, int 
     return {police, HauteurLigneAuto(police) + haut};
 }
 
-PoliceListe PoliceDepuisIndices(const QFont& base, const std::array<qint16, 3>& indices)
+PoliceListe PoliceDepuisIndices(const TablesPolices& tables, const QFont& base,
+                                const std::array<qint16, 3>& indices)
 {
     QFont police = base;
-    if (indices[0] != 0 && !NomPoliceEntree(indices[0]).isEmpty()) DefinirFamille(police, NomPoliceEntree(indices[0]));
-    if (const int taille = NombrePolice(TabFontTailles.value(indices[1])); taille > 0) police.setPointSize(taille);
-    const int haut = indices[2] != 0 ? NombrePolice(TabFontHauts.value(indices[2])) : 0;
+    const QString nom = NomPoliceEntree(tables, indices[0]);
+    if (indices[0] != 0 && !nom.isEmpty()) DefinirFamille(police, nom);
+    if (const int taille = NombrePolice(tables.tailles.value(indices[1])); taille > 0) police.setPointSize(taille);
+    const int haut = indices[2] != 0 ? NombrePolice(tables.hauts.value(indices[2])) : 0;
     return {police, HauteurLigneAuto(police) + haut};
 }
 

@@ -14,6 +14,8 @@ struct PoliceListe {
 namespace Fncts
 {
 
+struct TablesPolices;
+
 // The automatic row height of a list in `police`.
 int HauteurLigneAuto(const QFont& police);
 
@@ -22,8 +24,9 @@ int HauteurLigneAuto(const QFont& police);
 PoliceListe PoliceApercu(const QFont& base, const QString& nom, int taille, int haut);
 
 // The stored choice at start-up: index 0 keeps the list's own font (`base`),
-// size and row height. Needs the tables (CreerTabFonts mode 0).
-PoliceListe PoliceDepuisIndices(const QFont& base, const std::array<qint16, 3>& indices);
+// size and row height. Needs `tables` loaded (CreerTabFonts mode 0).
+PoliceListe PoliceDepuisIndices(const TablesPolices& tables, const QFont& base,
+                                const std::array<qint16, 3>& indices);
 
 // The number of a size or height text: "--" and "0" give 0, "+3" gives 3.
 qint16 NombrePolice(const QString& texte);

@@ -3,7 +3,6 @@
 #include "common/alerte.h"
 #include "common/files/ecriture_sure.h"
 #include "prefs/fonts/classement_polices.h"
-#include "prefs/settings/dossier_pref.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,73 +18,61 @@ namespace
 // The cache's one line end, for writing and, after conversion, for reading.
 constexpr QChar FinLigneCache = u'\n';
 
-// The cache text as last read, to write the file only when the list changed.
-QString& TexteCacheLu()
-{
-    static QString texte;
-    return texte;
-}
-
-QString CheminCache()
-{
-    return DossierPref.isEmpty() ? QString() : QDir(DossierPref).filePath(NomCachePolices.toString());
-}
-
 // The system entry first: the first of the four marked "System" entries
 // found is moved to the front, or "⍯System" is put there.
-void SystemeEnTete()
+void SystemeEnTete(QStringList& noms)
 {
     for (const QChar marque : {MarquePleine, MarqueChiffresPonct, MarqueChiffres, MarqueInegale}) {
-        const qsizetype i = TabFontNoms.indexOf(marque + NomPoliceSysteme.toString());
+        const qsizetype i = noms.indexOf(marque + NomPoliceSysteme.toString());
         if (i >= 0) {
-            TabFontNoms.move(i, 0);
+            noms.move(i, 0);
             return;
         }
     }
-    TabFontNoms.prepend(MarqueInegale + NomPoliceSysteme.toString());
+    noms.prepend(MarqueInegale + NomPoliceSysteme.toString());
 }
 
-void ChargerCache()
+void ChargerCache(TablesPolices& t)
 {
-    TabFontNoms.clear();
-    QFile fichier(CheminCache());
-    if (CheminCache().isEmpty() || !fichier.exists() || !fichier.open(QIODevice::ReadOnly)) {
-        TabFontNoms.append(MarqueInegale + NomPoliceSysteme.toString());
+    t.noms.clear();
+    QFile fichier(t.cache);
+    if (t.cache.isEmpty() || !fichier.exists() || !fichier.open(QIODevice::ReadOnly)) {
+        t.noms.append(MarqueInegale + NomPoliceSysteme.toString());
         return;
     }
     QString texte = QString::fromUtf8(fichier.readAll());
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r|\n"));
     texte.replace(finsDeLigne, QString(FinLigneCache));
     texte.remove(u'\t');
-    TexteCacheLu() = texte;
+    t.texteLu = texte;
     for (const QString& ligne : texte.split(FinLigneCache))
-        if (ligne.size() >= 2) TabFontNoms.append(ligne);
-    SystemeEnTete();
+        if (ligne.size() >= 2) t.noms.append(ligne);
+    SystemeEnTete(t.noms);
 }
 
-void SauverCache()
+void SauverCache(TablesPolices& t)
 {
-    const QString texte = TabFontNoms.join(FinLigneCache) + FinLigneCache;
-    if (texte.compare(TexteCacheLu(), Qt::CaseInsensitive) == 0 || CheminCache().isEmpty()) return;
-    if (EcrireFichierSur(CheminCache(), texte.toUtf8()) != IssueEcriture::Ecrit) {
+    const QString texte = t.noms.join(FinLigneCache) + FinLigneCache;
+    if (texte.compare(t.texteLu, Qt::CaseInsensitive) == 0 || t.cache.isEmpty()) return;
+    if (EcrireFichierSur(t.cache, texte.toUtf8()) != IssueEcriture::Ecrit) {
         BeepNbT(3);
         AlerteErreur(QStringLiteral("CreerTabFonts, problem while writing file!"));
         return;
     }
-    TexteCacheLu() = texte;
+    t.texteLu = texte;
 }
 
-qint16 IndexPremier(const QString& nom)
+qint16 IndexPremier(const TablesPolices& t, const QString& nom)
 {
-    for (qsizetype i = 0; i < TabFontNoms.size(); ++i)
-        if (NomPoliceEntree(int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
+    for (qsizetype i = 0; i < t.noms.size(); ++i)
+        if (NomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
     return 0;
 }
 
-qint16 IndexDernier(const QString& nom)
+qint16 IndexDernier(const TablesPolices& t, const QString& nom)
 {
-    for (qsizetype i = TabFontNoms.size() - 1; i > 0; --i)
-        if (NomPoliceEntree(int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
+    for (qsizetype i = t.noms.size() - 1; i > 0; --i)
+        if (NomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
     return 0;
 }
 
@@ -97,44 +84,51 @@ qint16 IndexTexte(const QStringList& table, const QString& texte)
 
 } // namespace
 
-QString NomPoliceEntree(int index)
+TablesPolices TablesPolicesDe(const QString& dossier)
 {
-    if (index < 0 || index >= TabFontNoms.size()) return {};
-    return TabFontNoms.at(index).mid(1);
+    TablesPolices t;
+    if (!dossier.isEmpty()) t.cache = QDir(dossier).filePath(NomCachePolices.toString());
+    return t;
 }
 
-qint16 CreerTabFonts(const QString& nom, int mode)
+QString NomPoliceEntree(const TablesPolices& tables, int index)
+{
+    if (index < 0 || index >= tables.noms.size()) return {};
+    return tables.noms.at(index).mid(1);
+}
+
+qint16 CreerTabFonts(TablesPolices& tables, const QString& nom, int mode)
 {
     switch (mode) {
     case 0:
-        TabFontTailles = {u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs,
+        tables.tailles = {u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs,
                           u"11"_qs, u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs};
-        TabFontHauts = {u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs};
-        ChargerCache();
-        return IndexPremier(nom);
+        tables.hauts = {u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs};
+        ChargerCache(tables);
+        return IndexPremier(tables, nom);
     case 1:
-        SauverCache();
+        SauverCache(tables);
         return 0;
     case 2:
-        TabFontNoms = ClasserPolices(QFontDatabase::families());
-        return IndexDernier(nom);
+        tables.noms = ClasserPolices(QFontDatabase::families());
+        return IndexDernier(tables, nom);
     default:
         AlerteErreur(QStringLiteral("Fncts - CreerTabFonts. CetInd = %1").arg(mode));
         return 0;
     }
 }
 
-void RemplirContextePolices(ContextePrefs& contexte)
+void RemplirContextePolices(ContextePrefs& contexte, TablesPolices& tables)
 {
-    contexte.indexPolice = [](const QStringList& textes) {
-        const qint16 nom = CreerTabFonts(textes.value(0), 0);
-        return std::array<qint16, 3>{nom, IndexTexte(TabFontTailles, textes.value(1)),
-                                     IndexTexte(TabFontHauts, textes.value(2))};
+    contexte.indexPolice = [&tables](const QStringList& textes) {
+        const qint16 nom = CreerTabFonts(tables, textes.value(0), 0);
+        return std::array<qint16, 3>{nom, IndexTexte(tables.tailles, textes.value(1)),
+                                     IndexTexte(tables.hauts, textes.value(2))};
     };
-    contexte.textesPolice = [](const std::array<qint16, 3>& i) {
-        return QStringList{NomPoliceEntree(i[0]), TabFontTailles.value(i[1]), TabFontHauts.value(i[2])};
+    contexte.textesPolice = [&tables](const std::array<qint16, 3>& i) {
+        return QStringList{NomPoliceEntree(tables, i[0]), tables.tailles.value(i[1]), tables.hauts.value(i[2])};
     };
-    contexte.sauverCachePolices = [] { CreerTabFonts(QString(), 1); };
+    contexte.sauverCachePolices = [&tables] { CreerTabFonts(tables, QString(), 1); };
 }
 
 } // namespace Fncts

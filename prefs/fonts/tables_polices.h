@@ -12,29 +12,41 @@
 namespace Fncts
 {
 
-// Each entry: a category mark (MarquesPolices) then a font name; entry 0 is
-// the system font, "System".
-inline QStringList TabFontNoms;
-// "0" (the list's default size), then 6 … 16.
-inline QStringList TabFontTailles;
-// "0" (no extra height), then "+1" … "+6".
-inline QStringList TabFontHauts;
+// The tables, held by whoever shows the Preferences' font page and applies
+// the list font, and handed to what reads them.
+struct TablesPolices {
+    // Each entry: a category mark (MarquesPolices) then a font name; entry 0
+    // is the system font, "System".
+    QStringList noms;
+    // "0" (the list's default size), then 6 … 16.
+    QStringList tailles;
+    // "0" (no extra height), then "+1" … "+6".
+    QStringList hauts;
+    // The cache file, "" without a preferences folder; and its text as last
+    // read or written, so that it is written only when the list changed.
+    QString cache;
+    QString texteLu;
+};
 
 inline constexpr QStringView NomCachePolices = u"FontsList Prefs.txt";
 inline constexpr QStringView NomPoliceSysteme = u"System";
+
+// Tables whose cache is in the preferences folder `dossier` ("": none).
+TablesPolices TablesPolicesDe(const QString& dossier);
 
 // Mode 0: fixed size and height tables, the font list from the cache (or the
 // system entry alone), and the index of `nom` (case ignored), 0 when absent.
 // Mode 1: writes the cache when the list differs from what was read; 0.
 // Mode 2: re-enumerates and classifies the installed fonts; the index of
 // `nom` in the new list, 0 when absent. Other modes: a diagnostic and 0.
-qint16 CreerTabFonts(const QString& nom, int mode);
+qint16 CreerTabFonts(TablesPolices& tables, const QString& nom, int mode);
 
-// The font name of entry `index` of TabFontNoms (less its mark); "" out of range.
-QString NomPoliceEntree(int index);
+// The font name of entry `index` of the names (less its mark); "" out of range.
+QString NomPoliceEntree(const TablesPolices& tables, int index);
 
 // The hooks through which the preferences file turns the stored font texts
-// into IndLstBxFont and back, and saves the cache at close.
-void RemplirContextePolices(ContextePrefs& contexte);
+// into IndLstBxFont and back, and saves the cache at close; they use `tables`,
+// which must outlive the context.
+void RemplirContextePolices(ContextePrefs& contexte, TablesPolices& tables);
 
 } // namespace Fncts

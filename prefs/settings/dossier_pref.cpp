@@ -67,28 +67,23 @@ bool Occupe(const QString& chemin)
 
 } // namespace
 
-bool DefDossAppDataPref()
+QString DefDossAppDataPref()
 {
     const QString donnees = DonneesAppliUtilisable();
-    if (donnees.isEmpty()) {
-        DossierPref.clear();
-        return false;
-    }
-    DossierPref = Enfant(donnees, NomDossierPref.toString());
-    if (!ExisteElement(DossierPref) && !ReprendreAnciennesDonnees(donnees, DossierPref)) {
-        if (!ExisteElement(DossierPref)) DossierPref.clear();
+    if (donnees.isEmpty()) return {};
+    const QString dossier = Enfant(donnees, NomDossierPref.toString());
+    if (!ExisteElement(dossier) && !ReprendreAnciennesDonnees(donnees, dossier)) {
         BeepNbT(3);
         AlerteErreur(
             QStringLiteral("DefDossAppDataPref, problem while creating Preferences folder!"));
-        return false;
+        return {};
     }
-    if (!ExisteElement(DossierPref)) DossierPref.clear();
-    return PasNil_Existe_Alias(DossierPref, true);
+    return PasNil_Existe_Alias(dossier, true) ? dossier : QString();
 }
 
-QString CheminFichierPrefs()
+QString CheminFichierPrefs(const QString& dossier)
 {
-    return DossierPref.isEmpty() ? QString() : Enfant(DossierPref, NomFichierPrefs.toString());
+    return dossier.isEmpty() ? QString() : Enfant(dossier, NomFichierPrefs.toString());
 }
 
 QString CheminFichierPrefsLectureSeule()

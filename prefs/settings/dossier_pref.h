@@ -6,22 +6,19 @@
 namespace Fncts
 {
 
-// The preferences folder, or "" when none could be established. Set by
-// DefDossAppDataPref.
-inline QString DossierPref;
-
 inline constexpr QStringView NomDossierPref = u"fr.Sarnik.Quorisel Datas";
 inline constexpr QStringView NomFichierPrefs = u"Quorisel Prefs.txt";
 // The former data folder and preferences file, in the user's preferences
 // folder.
 inline constexpr QStringView NomAncienDossier = u"Quorisel";
 
-// Establishes DossierPref, creating the folder at first use and bringing
-// over the data of the former location once. True when the folder is usable.
-bool DefDossAppDataPref();
+// Establishes the preferences folder, creating it at first use and bringing
+// over the data of the former location once. The folder when it is usable,
+// else "": its caller keeps it and hands it to whoever reads or writes there.
+QString DefDossAppDataPref();
 
-// "Quorisel Prefs.txt" in DossierPref, or "" without a folder.
-QString CheminFichierPrefs();
+// "Quorisel Prefs.txt" in `dossier`, or "" without a folder.
+QString CheminFichierPrefs(const QString& dossier);
 
 // The preferences file that DefDossAppDataPref would lead to, found without
 // creating or moving anything: in the preferences folder, else at the former

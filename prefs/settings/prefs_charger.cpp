@@ -302,7 +302,7 @@ void AppliquerPolice(Reglages& r, EtatFenetre& f, const QString& police, const C
 bool Reglages::PrefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
                             const ContextePrefs& contexte)
 {
-    return PrefsChargerDepuis(Fncts::CheminFichierPrefs(), fenetre, gardes, contexte);
+    return PrefsChargerDepuis(Fncts::CheminFichierPrefs(contexte.dossier), fenetre, gardes, contexte);
 }
 
 bool Reglages::PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,

@@ -94,7 +94,7 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
 bool Reglages::PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
                            const ContextePrefs& contexte) const
 {
-    if (!Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true)) return true;
+    if (!Fncts::PasNil_Existe_Alias(contexte.dossier, true)) return true;
     // The settings of this run are the defaults: the file may still hold the
     // user's own, once whatever kept it from being read is mended.
     if (EchecLecture) return true;
@@ -102,7 +102,7 @@ bool Reglages::PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportant
     const QByteArray contenu = Contenu(*this, fenetre, gardes, contexte);
     // Written beside the old file and renamed over it: a crash or a full disk
     // leaves the old file whole.
-    if (Fncts::EcrireFichierSur(Fncts::CheminFichierPrefs(), contenu) == Fncts::IssueEcriture::Ecrit)
+    if (Fncts::EcrireFichierSur(Fncts::CheminFichierPrefs(contexte.dossier), contenu) == Fncts::IssueEcriture::Ecrit)
         return true;
     Fncts::BeepNbT(3);
     Fncts::AlerteErreur(QStringLiteral("PrefsSauver, problem while writing file!"));

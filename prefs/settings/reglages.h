@@ -47,6 +47,9 @@ struct EtatFenetre {
 
 // What the loading and saving need from the rest of the program.
 struct ContextePrefs {
+    // The preferences folder its owner established; "": nothing is read or
+    // written there.
+    QString dossier;
     // Main display and main window minimum, for the window-bounds check.
     QSize ecran{32767, 32767};
     QSize tailleMin{600, 400};
@@ -100,7 +103,7 @@ struct Reglages {
     int RappelAvance = 1;
     bool RappelConnexion = false;
 
-    // Reads "Quorisel Prefs.txt" of DossierPref into the record, the window
+    // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True
     // when there was no file (first launch) or reading failed.
     bool PrefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
@@ -109,7 +112,7 @@ struct Reglages {
     bool PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                             EvenementsImportants& gardes, const ContextePrefs& contexte);
     // Writes the whole file at once: a crash leaves the old file or the new
-    // one. Nothing when DossierPref is unusable or the file could not be
+    // one. Nothing when the context's folder is unusable or the file could not be
     // read; false after a failure (already reported).
     bool PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
                      const ContextePrefs& contexte) const;

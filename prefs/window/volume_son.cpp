@@ -5,19 +5,11 @@
 namespace App
 {
 
-namespace
+qint16 DefVolSon(Fncts::Sons& sons, qint16 volume, bool definir)
 {
-
-qint16 volumeGarde = 0;
-
-} // namespace
-
-qint16 DefVolSon(qint16 volume, bool definir)
-{
-    if (!definir) return volumeGarde;
-    volumeGarde = (volume < 0 || volume > 100) ? qint16(80) : volume;
-    Fncts::DefVolSon(volumeGarde);
-    return volumeGarde;
+    if (!definir) return qint16(sons.Volume());
+    sons.DefVolSon((volume < 0 || volume > 100) ? qint16(80) : volume);
+    return qint16(sons.Volume());
 }
 
 } // namespace App

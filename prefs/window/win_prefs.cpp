@@ -32,18 +32,20 @@ QCheckBox* CaseACocher(const QString& nom, const QString& texte, QWidget* parent
 
 } // namespace
 
-WinPrefs::WinPrefs(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
-    : FenetreModale(fenetreMain), m_reglages(reglages), m_fenetreMain(fenetreMain), m_policeListe(policeListe),
-      m_apercu(std::move(apercu))
+WinPrefs::WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
+                   const QFont& policeListe, ApercuListe apercu)
+    : FenetreModale(fenetreMain), m_reglages(reglages), m_polices(polices), m_sons(sons), m_fenetreMain(fenetreMain),
+      m_policeListe(policeListe), m_apercu(std::move(apercu))
 {
     setObjectName(u"WinPrefs"_qs);
     setWindowTitle(Localisation::WinPref_Title());
     Construire();
 }
 
-bool WinPrefs::Montrer(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
+bool WinPrefs::Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
+                       const QFont& policeListe, ApercuListe apercu)
 {
-    WinPrefs fenetre(reglages, fenetreMain, policeListe, std::move(apercu));
+    WinPrefs fenetre(reglages, polices, sons, fenetreMain, policeListe, std::move(apercu));
     return fenetre.exec() == QDialog::Accepted;
 }
 
@@ -127,7 +129,7 @@ void WinPrefs::Event_Opening()
     CheckBoxAutresDates->setChecked(m_reglages.AffAutresDates);
     PopupBissextile->setCurrentIndex(m_reglages.Bissextile == JourBissextile::Mars1 ? 1 : 0);
     CreerPopupFonts(false);
-    SliderVol->setValue(App::DefVolSon(-1, false));
+    SliderVol->setValue(App::DefVolSon(m_sons, -1, false));
     RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
     RangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::Heure(),
                               MinuteurQuotidien::GestionnaireActif());
@@ -172,7 +174,7 @@ void WinPrefs::PushButtOk_Pressed()
                                qint16(PopupLstBxFontTaille->currentIndex()),
                                qint16(PopupLstBxFontHaut->currentIndex())};
     m_reglages.CarnetAdresses = RangCarnetsAdresses->stockes();
-    App::DefVolSon(qint16(SliderVol->value()), true);
+    App::DefVolSon(m_sons, qint16(SliderVol->value()), true);
     Fermer(QDialog::Accepted);
 }
 
@@ -181,8 +183,8 @@ void WinPrefs::PushButtAnnuler_Pressed()
     const auto& [i0, i1, i2] = m_reglages.IndLstBxFont;
     if (PopupLstBxFontNom->currentIndex() != i0 + 1 || PopupLstBxFontTaille->currentIndex() != i1 ||
         PopupLstBxFontHaut->currentIndex() != i2)
-        UpdtFontListBox(Fncts::NomPoliceEntree(i0), Fncts::NombrePolice(Fncts::TabFontTailles.value(i1)),
-                        Fncts::NombrePolice(Fncts::TabFontHauts.value(i2)));
+        UpdtFontListBox(Fncts::NomPoliceEntree(m_polices, i0), Fncts::NombrePolice(m_polices.tailles.value(i1)),
+                        Fncts::NombrePolice(m_polices.hauts.value(i2)));
     Fermer(QDialog::Rejected);
 }
 

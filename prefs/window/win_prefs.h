@@ -11,6 +11,12 @@
 
 #include <functional>
 
+namespace Fncts
+{
+class Sons;
+struct TablesPolices;
+} // namespace Fncts
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,12 +32,15 @@ public:
     // Puts a font and row height on the main window's event list.
     using ApercuListe = std::function<void(const PoliceListe&)>;
 
-    // `fenetreMain` places the window; `policeListe` is the list's own default
-    // font, from which a choice's font is made.
-    WinPrefs(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
+    // `polices` and `sons` are the main window's font tables and sound
+    // effects; `fenetreMain` places the window; `policeListe` is the list's
+    // own default font, from which a choice's font is made.
+    WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
+             const QFont& policeListe, ApercuListe apercu);
 
     // Shows the window modally over the main window until OK or Cancel; true for OK.
-    static bool Montrer(Reglages& reglages, QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
+    static bool Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
+                        QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
 
     // Fills the three font menus and selects the stored choice; with
     // `reconstruire`, the installed fonts are listed and classified again first.
@@ -53,6 +62,8 @@ private:
     void PopupFont_Change();
 
     Reglages& m_reglages;
+    Fncts::TablesPolices& m_polices;
+    Fncts::Sons& m_sons;
     QWidget* m_fenetreMain;
     QFont m_policeListe;
     ApercuListe m_apercu;

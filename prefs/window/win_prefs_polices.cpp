@@ -50,13 +50,13 @@ QWidget* WinPrefs::ConstruirePolices()
 void WinPrefs::CreerPopupFonts(bool reconstruire)
 {
     auto& indices = m_reglages.IndLstBxFont;
-    if (reconstruire) indices[0] = Fncts::CreerTabFonts(Fncts::NomPoliceEntree(indices[0]), 2);
+    if (reconstruire) indices[0] = Fncts::CreerTabFonts(m_polices, Fncts::NomPoliceEntree(m_polices, indices[0]), 2);
     const QSignalBlocker b0(PopupLstBxFontNom), b1(PopupLstBxFontTaille), b2(PopupLstBxFontHaut);
 
     PopupLstBxFontNom->clear();
     PopupLstBxFontNom->addItem(Localisation::Btn_Refresh());
-    PopupLstBxFontNom->addItems(Fncts::TabFontNoms);
-    indices[0] = qint16(qBound(0, int(indices[0]), int(Fncts::TabFontNoms.size()) - 1));
+    PopupLstBxFontNom->addItems(m_polices.noms);
+    indices[0] = qint16(qBound(0, int(indices[0]), int(m_polices.noms.size()) - 1));
     PopupLstBxFontNom->setCurrentIndex(indices[0] + 1);
 
     const auto remplir = [](QComboBox* menu, const QStringList& table, int choix) {
@@ -65,8 +65,8 @@ void WinPrefs::CreerPopupFonts(bool reconstruire)
         menu->addItems(table.mid(1));
         menu->setCurrentIndex(choix);
     };
-    remplir(PopupLstBxFontTaille, Fncts::TabFontTailles, indices[1]);
-    remplir(PopupLstBxFontHaut, Fncts::TabFontHauts, indices[2]);
+    remplir(PopupLstBxFontTaille, m_polices.tailles, indices[1]);
+    remplir(PopupLstBxFontHaut, m_polices.hauts, indices[2]);
 }
 
 void WinPrefs::PopupFont_Change()

@@ -165,7 +165,7 @@ void TstParametresRecherche::memesLignesQueLesPrefsLues()
     gardes.EvnmtImp.append(QStringLiteral("Gardé"));
     gardes.EvDatImp.append(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
     gardes.EvIDpersImp.append(QStringLiteral("#"));
-    QVERIFY(r.PrefsSauver(etat, gardes, TestPrefs::Contexte()));
+    QVERIFY(r.PrefsSauver(etat, gardes, home.contexte()));
 
     const auto fenetre = Executer(ParametresDesReglages(etat, r, gardes));
     const auto liste = Executer(ParametresDesReglages(ChargerReglagesUtilisateur({})));

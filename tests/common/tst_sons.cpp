@@ -24,8 +24,7 @@ private Q_SLOTS:
 
 namespace
 {
-// PlayT keeps its count for the whole run: each test starts far after the
-// last one, where any earlier burst has worn off.
+// Each test starts far after the last one, on a fresh tick counter.
 qint64 NouveauDepart()
 {
     static qint64 depart = 0;
@@ -59,23 +58,24 @@ void TestSons::limite()
     QFETCH(bool, joue);
     QFETCH(int, attente);
     TestSupport::FixedTicks ticks(NouveauDepart());
+    Fncts::Sons sons;
     int appels = 0;
     const Fncts::JoueurSon ancien = Fncts::SetJoueurSon([&](Fncts::Son son) {
         if (son != Fncts::Son::Aucun) ++appels;
         return joue;
     });
     for (int i = 0; i < 50; ++i)
-        Fncts::PlayT(i % 2 ? Fncts::Son::Bop : Fncts::Son::Zoum);
+        sons.PlayT(i % 2 ? Fncts::Son::Bop : Fncts::Son::Zoum);
     const int salve = appels;
-    Fncts::PlayT(Fncts::Son::Bop);
+    sons.PlayT(Fncts::Son::Bop);
     const int apresSalve = appels;
     ticks.avancer(attente - 1);
-    Fncts::PlayT(Fncts::Son::Bop);
+    sons.PlayT(Fncts::Son::Bop);
     const int tropTot = appels;
     ticks.avancer(1);
-    Fncts::PlayT(Fncts::Son::Bop);
+    sons.PlayT(Fncts::Son::Bop);
     const int aTemps = appels;
-    Fncts::PlayT(Fncts::Son::Bop);
+    sons.PlayT(Fncts::Son::Bop);
     const int ensuite = appels;
     Fncts::SetJoueurSon(ancien);
 
@@ -124,10 +124,11 @@ void TestSons::playTNAttendPas()
 {
     if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
     TestSupport::FixedTicks ticks(NouveauDepart());
-    Fncts::EffetSon* zoum = Fncts::Zoum();
+    Fncts::Sons sons;
+    Fncts::EffetSon* zoum = sons.Zoum();
     QVERIFY(zoum);
     QTRY_VERIFY(!zoum->EnCours());
-    Fncts::PlayT(Fncts::Son::Zoum);
+    sons.PlayT(Fncts::Son::Zoum);
     QVERIFY(zoum->EnCours());
     QTRY_VERIFY(!zoum->EnCours());
 }

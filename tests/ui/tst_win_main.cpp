@@ -62,6 +62,7 @@ private Q_SLOTS:
     void choixDuFichier();
     void commandesDesMenus_data();
     void commandesDesMenus();
+    void dossierDesPreferences();
     void fermetureRefuseePendantRecherche();
     void fermetureSousUnDialogue();
     void fichierIllisible();
@@ -827,6 +828,21 @@ void TestWinMain::commandesDesMenus()
     QVERIFY(l.attendreFin());
     l.c<QAction>(action.toLatin1().constData())->trigger();
     QCOMPARE(l.appels, QStringList{appel});
+}
+
+// With Shift and Alt held, the Preferences command shows the folder the
+// window established at its opening instead of the Preferences window.
+void TestWinMain::dossierDesPreferences()
+{
+    Maison maison(Prefs(Hier));
+    Lancement l;
+    LancerEtAttendre(l);
+    QTest::keyPress(l.w.get(), Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+    l.c<QAction>("ApplePrefs")->trigger();
+    Relacher(l.w.get());
+    QCOMPARE(l.appels, QStringList());
+    QCOMPARE(l.bureau.urls,
+             QList<QUrl>{QUrl::fromLocalFile(maison.dataHome() + u'/' + Fncts::NomDossierPref.toString())});
 }
 
 void TestWinMain::fermetureRefuseePendantRecherche()

@@ -88,7 +88,7 @@ void TestWinMainEtats::reglagesSauvesCommeLaisses()
     l.c<QComboBox>("PopupEncodSrc")->setCurrentIndex(2);
     l.c<QComboBox>("PopupFDate")->setCurrentIndex(4);
     l.w->setGeometry(50, 90, 700, 480);
-    App::DefVolSon(35, true); // as Preferences' OK sets it
+    App::DefVolSon(l.w->sons(), 35, true); // as Preferences' OK sets it
     Quitter(l);
     QCOMPARE(Valeur(maison, "Tolerance Inf"), QByteArray("-3"));
     QCOMPARE(Valeur(maison, "Tolerance Sup"), QByteArray("25"));

@@ -7,7 +7,6 @@
 #include "common/identite.h"
 #include "engine/search/textes_tolerance.h"
 #include "prefs/fonts/tables_polices.h"
-#include "prefs/window/volume_son.h"
 #include "resources/localisation.h"
 #include "ui/main_window/controle.h"
 #include "ui/main_window/groupe_fichier.h"
@@ -244,17 +243,18 @@ EtatFenetre WinMain::EtatActuel() const
     etat.PopupFDate = GroupBoxFichier->formatDate();
     const QRect g = geometry();
     etat.Bornes = {g.x(), g.y(), g.width(), g.height()};
-    etat.Volume = App::DefVolSon(-1, false);
+    etat.Volume = m_sons.Volume();
     return etat;
 }
 
-ContextePrefs WinMain::ContexteFenetre() const
+ContextePrefs WinMain::ContexteFenetre()
 {
     ContextePrefs c;
+    c.dossier = m_dossierPref;
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) c.ecran = ecran->size();
     c.tailleMin = minimumSize();
     if (m_encodFich.count() > 0) c.derniereEncodage = m_encodFich.count() - 1;
-    Fncts::RemplirContextePolices(c);
+    Fncts::RemplirContextePolices(c, m_tablesPolices);
     return c;
 }
 

@@ -22,6 +22,8 @@
 #include "engine/types/evenements_importants.h"
 #include "engine/search/liste_evenements.h"
 #include "common/encodings/table_encodages.h"
+#include "common/gui/sons.h"
+#include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/reglages.h"
 
 #include <QMainWindow>
@@ -85,6 +87,7 @@ public:
     const EvenementsImportants& gardes() const { return m_gardes; }
     ListeEvenements& liste() { return m_liste; }
     Recherche& recherche() { return m_recherche; }
+    Fncts::Sons& sons() { return m_sons; } // the Preferences set their volume
 
     // The contacts application's arguments that show the person `id` of a
     // row's text: for a contact of the desktop's address book, its address,
@@ -126,7 +129,8 @@ private:
     void connecterControles();
     void AppliquerEtat(const EtatFenetre& etat);
     EtatFenetre EtatActuel() const;
-    ContextePrefs ContexteFenetre() const;
+    // The preferences folder and the font tables that the loading and saving use.
+    ContextePrefs ContexteFenetre();
     void DefinirRepos(bool repos);
     // The program's message dialog over `parent` (none: application-modal).
     static Fncts::ReponseDialogue Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
@@ -134,7 +138,8 @@ private:
     void remplirEncodages();
 
     // Opening.
-    QString VerifEcranEtDossier() const;
+    // Establishes the preferences folder; the fatal message, "" when usable.
+    QString VerifEcranEtDossier();
     void FinOuvertureFatale(const QString& message);
     void AppliquerPoliceListe(const PoliceListe& police);
     bool EtatFichierTexte();
@@ -201,6 +206,9 @@ private:
     EtatFenetre m_etat; // as read, for what the window does not show (volume, font texts)
     EvenementsImportants m_gardes;
     TableEncodages m_encodFich;
+    QString m_dossierPref; // the preferences folder, established at the opening; "" without one
+    Fncts::TablesPolices m_tablesPolices; // the list font tables, read at the opening
+    Fncts::Sons m_sons; // the sound effects, their volume and rate limit
     ListeEvenements m_liste;
     Recherche m_recherche;
     bool m_ouverture = true; // the opening counts as a run until it completes

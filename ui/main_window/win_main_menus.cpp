@@ -2,7 +2,6 @@
 // CommandesPermises, for the menus and the controls alike.
 #include "common/alerte.h"
 #include "common/files/element.h"
-#include "prefs/settings/dossier_pref.h"
 #include "resources/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
@@ -157,8 +156,8 @@ void WinMain::ApplePrefs_Action()
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (!m.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
         appeler(m_services.preferences);
-    } else if (Fncts::PasNil_Existe_Alias(Fncts::DossierPref, true)) {
-        Ouvrir(QUrl::fromLocalFile(Fncts::DossierPref));
+    } else if (Fncts::PasNil_Existe_Alias(m_dossierPref, true)) {
+        Ouvrir(QUrl::fromLocalFile(m_dossierPref));
     } else {
         Fncts::BeepNbT(1);
     }

@@ -73,8 +73,8 @@ bool WinMain::Event_Opening()
     Fncts::CtrlFenetrOuv({this});
     const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
     AppliquerEtat(m_etat);
-    App::DefVolSon(m_etat.Volume, true);
-    AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_policeListe, m_reglages.IndLstBxFont));
+    App::DefVolSon(m_sons, m_etat.Volume, true);
+    AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_tablesPolices, m_policeListe, m_reglages.IndLstBxFont));
     const bool manquant = EtatFichierTexte();
     show();
     AvertirReglages(this, m_reglages);
@@ -94,14 +94,16 @@ bool WinMain::Event_Opening()
     return true;
 }
 
-QString WinMain::VerifEcranEtDossier() const
+QString WinMain::VerifEcranEtDossier()
 {
     const QString entete = QStringLiteral("Error ! Please contact the authors.\n \n");
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize dispo = ecran ? ecran->availableSize() : QSize();
     if (dispo.width() - 60 < minimumWidth() || dispo.height() - 60 < minimumHeight())
         return entete + QStringLiteral("The screen size is too small.");
-    if (!Fncts::DefDossAppDataPref())
+    m_dossierPref = Fncts::DefDossAppDataPref();
+    m_tablesPolices = Fncts::TablesPolicesDe(m_dossierPref);
+    if (m_dossierPref.isEmpty())
         return entete + QStringLiteral("Impossible to create the Preferences folder.");
     return {};
 }
@@ -112,7 +114,7 @@ void WinMain::FinOuvertureFatale(const QString& message)
     Fncts::BeepNbT(1);
     Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
     DefinirRepos(true);
-    Fncts::DossierPref.clear();
+    m_dossierPref.clear();
     // Closed as an idle window whose opening never completed: nothing is saved.
     m_ouverture = false;
     close();

@@ -79,7 +79,7 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         Fncts::BeepNbT(1);
         Dialogue(this, Fncts::IconeNote, Localisation::Txt_Process_annule(), Localisation::Btn_Ok());
     } else {
-        Fncts::PlayT(Fncts::Son::Bop);
+        m_sons.PlayT(Fncts::Son::Bop);
         m_liste.Reprendre(issue.run->liste);
         // The first row, which the list shows highlighted, is the selected
         // one: the first Space or Left acts on it.
@@ -112,6 +112,6 @@ void WinMain::PushButtRefaire_Pressed()
 bool WinMain::ArretDemande()
 {
     if (!m_recherche.DemanderArret()) return false;
-    Fncts::PlayT(Fncts::Son::Zoum);
+    m_sons.PlayT(Fncts::Son::Zoum);
     return true;
 }

@@ -28,7 +28,7 @@ WinMain::Services WinMain::ServicesDuProgramme()
     s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, w.m_services.ouvreur, &w); };
     s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages, w.m_services.ouvreur, &w); };
     s.preferences = [](WinMain& w) {
-        WinPrefs::Montrer(w.m_reglages, &w, w.m_policeListe,
+        WinPrefs::Montrer(w.m_reglages, w.m_tablesPolices, w.m_sons, &w, w.m_policeListe,
                           [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
     };
     s.ouvreur = Bureau::Ouvreur::DuBureau();

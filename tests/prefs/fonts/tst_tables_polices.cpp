@@ -3,7 +3,6 @@
 #include "prefs/fonts/classement_polices.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/fonts/tables_polices.h"
-#include "prefs/settings/dossier_pref.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 
 #include <QDir>
@@ -37,7 +36,7 @@ private Q_SLOTS:
     void policeDeLaListe();
 
 private:
-    QString Cache() const { return QDir(Fncts::DossierPref).filePath(u"FontsList Prefs.txt"_qs); }
+    QString Cache() const { return QDir(m_home->dossier()).filePath(u"FontsList Prefs.txt"_qs); }
     void EcrireCache(const QByteArray& contenu) const
     {
         QFile f(Cache());
@@ -51,12 +50,13 @@ private:
     }
 
     std::unique_ptr<TestPrefs::PrefsHome> m_home;
+    Fncts::TablesPolices m_tables;
 };
 
 void TstTablesPolices::init()
 {
     m_home = std::make_unique<TestPrefs::PrefsHome>();
-    Fncts::TabFontNoms.clear();
+    m_tables = Fncts::TablesPolicesDe(m_home->dossier());
 }
 
 void TstTablesPolices::cleanup()
@@ -94,11 +94,11 @@ void TstTablesPolices::chargement()
     QFETCH(int, index);
 
     if (cache != "(absent)") EcrireCache(cache);
-    QCOMPARE(Fncts::CreerTabFonts(nom, 0), index);
-    QCOMPARE(Fncts::TabFontNoms, noms);
-    QCOMPARE(Fncts::TabFontTailles, (QStringList{u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs,
+    QCOMPARE(Fncts::CreerTabFonts(m_tables, nom, 0), index);
+    QCOMPARE(m_tables.noms, noms);
+    QCOMPARE(m_tables.tailles, (QStringList{u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs,
                                                  u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs}));
-    QCOMPARE(Fncts::TabFontHauts, (QStringList{u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs}));
+    QCOMPARE(m_tables.hauts, (QStringList{u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs}));
 }
 
 void TstTablesPolices::sauvegardeSeulementSiChange_data()
@@ -120,15 +120,15 @@ void TstTablesPolices::sauvegardeSeulementSiChange()
     QFETCH(QByteArray, apres);
 
     if (cache != "(absent)") EcrireCache(cache);
-    Fncts::CreerTabFonts(QString(), 0);
-    QCOMPARE(Fncts::CreerTabFonts(QString(), 1), 0);
+    Fncts::CreerTabFonts(m_tables, QString(), 0);
+    QCOMPARE(Fncts::CreerTabFonts(m_tables, QString(), 1), 0);
     QCOMPARE(LireCache(), apres);
 }
 
 void TstTablesPolices::modeInconnu()
 {
     TestSupport::AlertRecorder alertes;
-    QCOMPARE(Fncts::CreerTabFonts(u"Mono"_qs, 3), 0);
+    QCOMPARE(Fncts::CreerTabFonts(m_tables, u"Mono"_qs, 3), 0);
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes[0].contains(u"Fncts - CreerTabFonts. CetInd = 3"));
 }
@@ -142,9 +142,9 @@ void TstTablesPolices::classement()
         QSKIP("the DejaVu fonts are not installed");
     QCOMPARE(Fncts::MarquePolice(QFont(u"DejaVu Sans Mono"_qs)), Fncts::MarquePleine);
 
-    Fncts::CreerTabFonts(QString(), 0);
-    const qint16 index = Fncts::CreerTabFonts(u"dejavu sans mono"_qs, 2);
-    const QStringList& noms = Fncts::TabFontNoms;
+    Fncts::CreerTabFonts(m_tables, QString(), 0);
+    const qint16 index = Fncts::CreerTabFonts(m_tables, u"dejavu sans mono"_qs, 2);
+    const QStringList& noms = m_tables.noms;
     QVERIFY(noms[0].endsWith(u"System"));
     QCOMPARE(noms.value(index), u"\u2338DejaVu Sans Mono"_qs);
     QVERIFY(noms.contains(Fncts::MarquePolice(QFont(u"DejaVu Sans"_qs)) + u"DejaVu Sans"_qs));
@@ -152,7 +152,7 @@ void TstTablesPolices::classement()
                           Fncts::MarqueInegale;
     for (qsizetype i = 2; i < noms.size(); ++i)
         QVERIFY2(ordre.indexOf(noms[i - 1][0]) <= ordre.indexOf(noms[i][0]), qPrintable(noms[i]));
-    QCOMPARE(Fncts::CreerTabFonts(u"Pas installée"_qs, 2), 0);
+    QCOMPARE(Fncts::CreerTabFonts(m_tables, u"Pas installée"_qs, 2), 0);
 }
 
 // The stored texts become indexes at reading and come back at writing; a font
@@ -161,7 +161,7 @@ void TstTablesPolices::crochetsDuFichierDePreferences()
 {
     EcrireCache("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n");
     ContextePrefs contexte;
-    Fncts::RemplirContextePolices(contexte);
+    Fncts::RemplirContextePolices(contexte, m_tables);
 
     const auto indices = contexte.indexPolice({u"MONO"_qs, u"12"_qs, u"+3"_qs});
     QCOMPARE(indices, (std::array<qint16, 3>{1, 7, 3}));
@@ -170,7 +170,7 @@ void TstTablesPolices::crochetsDuFichierDePreferences()
     QCOMPARE(contexte.textesPolice({0, 0, 0}), (QStringList{u"System"_qs, u"0"_qs, u"0"_qs}));
 
     QFile::remove(Cache());
-    Fncts::TabFontNoms.append(u"\u236FSerif"_qs);
+    m_tables.noms.append(u"\u236FSerif"_qs);
     contexte.sauverCachePolices();
     QCOMPARE(LireCache(), QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n\xe2\x8d\xafSerif\n"));
 }
@@ -190,11 +190,11 @@ void TstTablesPolices::policeDeLaListe()
     QCOMPARE(Fncts::PoliceApercu(base, u"System"_qs, 0, 0).police.family(), Fncts::PoliceSysteme().family());
 
     // At start-up index 0 keeps the list's own font, size and row height.
-    Fncts::CreerTabFonts(QString(), 0);
-    const PoliceListe defaut = Fncts::PoliceDepuisIndices(base, {0, 0, 0});
+    Fncts::CreerTabFonts(m_tables, QString(), 0);
+    const PoliceListe defaut = Fncts::PoliceDepuisIndices(m_tables, base, {0, 0, 0});
     QCOMPARE(defaut.police, base);
     QCOMPARE(defaut.hauteurLigne, auto11);
-    const PoliceListe choisie = Fncts::PoliceDepuisIndices(base, {0, 11, 6});
+    const PoliceListe choisie = Fncts::PoliceDepuisIndices(m_tables, base, {0, 11, 6});
     QCOMPARE(choisie.police.pointSize(), 16);
     QCOMPARE(choisie.hauteurLigne, Fncts::HauteurLigneAuto(choisie.police) + 6);
 }

@@ -32,12 +32,14 @@ EvenementsImportants Generation(int n)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!Fncts::DefDossAppDataPref()) return 1;
+    ContextePrefs contexte;
+    contexte.dossier = Fncts::DefDossAppDataPref();
+    if (contexte.dossier.isEmpty()) return 1;
     Reglages r;
     r.DateDuJour = r.DerniereDate = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
     const EvenementsImportants generations[2] = {Generation(1), Generation(2)};
     for (int n = 0;; ++n) {
-        if (!r.PrefsSauver(EtatFenetre(), generations[n % 2], ContextePrefs())) return 2;
+        if (!r.PrefsSauver(EtatFenetre(), generations[n % 2], contexte)) return 2;
         std::puts("sauve");
         std::fflush(stdout);
     }

@@ -7,19 +7,21 @@
 namespace TestPrefs
 {
 
-PrefsHome::PrefsHome() : m_ancienDossier(Fncts::DossierPref)
+PrefsHome::PrefsHome() : m_dossier(Fncts::DefDossAppDataPref())
 {
-    if (!Fncts::DefDossAppDataPref()) qFatal("no preferences folder");
+    if (m_dossier.isEmpty()) qFatal("no preferences folder");
 }
 
-PrefsHome::~PrefsHome()
+ContextePrefs PrefsHome::contexte() const
 {
-    Fncts::DossierPref = m_ancienDossier;
+    ContextePrefs c = Contexte();
+    c.dossier = m_dossier;
+    return c;
 }
 
 QString PrefsHome::fichierPrefs() const
 {
-    return Fncts::CheminFichierPrefs();
+    return Fncts::CheminFichierPrefs(m_dossier);
 }
 
 void PrefsHome::ecrirePrefs(const QByteArray& contenu) const

@@ -8,23 +8,24 @@
 namespace TestPrefs
 {
 
-// A private home with its preferences folder established; DossierPref is
-// restored afterwards.
+// A 1920 × 1080 display, 41 encodings, no font tables, no folder.
+ContextePrefs Contexte();
+
+// A private home with its preferences folder established.
 class PrefsHome : public TestSupport::TempHome
 {
 public:
     PrefsHome();
-    ~PrefsHome();
+    const QString& dossier() const { return m_dossier; }
+    // Contexte() with the folder.
+    ContextePrefs contexte() const;
     QString fichierPrefs() const;
     void ecrirePrefs(const QByteArray& contenu) const;
     QByteArray lirePrefs() const;
 
 private:
-    QString m_ancienDossier;
+    QString m_dossier;
 };
-
-// A 1920 × 1080 display, 41 encodings, no font tables.
-ContextePrefs Contexte();
 
 struct Charge {
     Reglages r;
@@ -32,7 +33,7 @@ struct Charge {
     EvenementsImportants g;
     bool resultat = false;
 };
-// Loads the preferences file of DossierPref with today at `aujourdHui`.
-Charge Charger(const QDateTime& aujourdHui, const ContextePrefs& contexte = Contexte());
+// Loads the preferences file of the context's folder with today at `aujourdHui`.
+Charge Charger(const QDateTime& aujourdHui, const ContextePrefs& contexte);
 
 } // namespace TestPrefs

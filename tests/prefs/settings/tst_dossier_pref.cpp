@@ -25,7 +25,6 @@ class TestDossierPref : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { DossierPref.clear(); }
     void premiereFois();
     void dejaLa();
     void donneesAppliAbsentes();
@@ -40,12 +39,13 @@ private Q_SLOTS:
 void TestDossierPref::premiereFois()
 {
     TestSupport::TempHome home;
-    QVERIFY(DefDossAppDataPref());
-    QCOMPARE(DossierPref, home.dataHome() + u'/' + NomDossier);
-    QVERIFY(QFileInfo(DossierPref).isDir());
-    QCOMPARE(QFileInfo(DossierPref).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+    const QString dossier = DefDossAppDataPref();
+    QCOMPARE(dossier, home.dataHome() + u'/' + NomDossier);
+    QVERIFY(QFileInfo(dossier).isDir());
+    QCOMPARE(QFileInfo(dossier).permissions() & (QFile::ReadGroup | QFile::ReadOther),
              QFile::Permissions());
-    QCOMPARE(CheminFichierPrefs(), DossierPref + u'/' + NomFichier);
+    QCOMPARE(CheminFichierPrefs(dossier), dossier + u'/' + NomFichier);
+    QCOMPARE(CheminFichierPrefs(QString()), QString());
 }
 
 void TestDossierPref::dejaLa()
@@ -54,7 +54,7 @@ void TestDossierPref::dejaLa()
     const QString fichier =
         home.ecrire(QStringLiteral(".local/share/") + NomDossier + u'/' + NomFichier, "a");
     home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
-    QVERIFY(DefDossAppDataPref());
+    QVERIFY(!DefDossAppDataPref().isEmpty());
     QCOMPARE(Lire(fichier), QByteArray("a"));
     QVERIFY(QFile::exists(home.configHome() + QStringLiteral("/Quorisel Prefs.txt")));
 }
@@ -63,7 +63,7 @@ void TestDossierPref::donneesAppliAbsentes()
 {
     TestSupport::TempHome home;
     QVERIFY(QDir(home.home() + QStringLiteral("/.local")).removeRecursively());
-    QVERIFY(DefDossAppDataPref());
+    QVERIFY(!DefDossAppDataPref().isEmpty());
     QVERIFY(QFileInfo(home.dataHome() + u'/' + NomDossier).isDir());
 }
 
@@ -72,19 +72,21 @@ void TestDossierPref::reprendAncienDossier()
     TestSupport::TempHome home;
     home.ecrire(QStringLiteral(".config/Quorisel/Quorisel Prefs.txt"), "ancien");
     home.ecrire(QStringLiteral(".config/Quorisel/FontsList Prefs.txt"), "polices");
-    QVERIFY(DefDossAppDataPref());
+    const QString dossier = DefDossAppDataPref();
+    QVERIFY(!dossier.isEmpty());
     QVERIFY(!QFileInfo::exists(home.configHome() + QStringLiteral("/Quorisel")));
-    QCOMPARE(Lire(CheminFichierPrefs()), QByteArray("ancien"));
-    QCOMPARE(Lire(DossierPref + QStringLiteral("/FontsList Prefs.txt")), QByteArray("polices"));
+    QCOMPARE(Lire(CheminFichierPrefs(dossier)), QByteArray("ancien"));
+    QCOMPARE(Lire(dossier + QStringLiteral("/FontsList Prefs.txt")), QByteArray("polices"));
 }
 
 void TestDossierPref::reprendAncienFichier()
 {
     TestSupport::TempHome home;
     home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
-    QVERIFY(DefDossAppDataPref());
+    const QString dossier = DefDossAppDataPref();
+    QVERIFY(!dossier.isEmpty());
     QVERIFY(!QFileInfo::exists(home.configHome() + u'/' + NomFichier));
-    QCOMPARE(Lire(CheminFichierPrefs()), QByteArray("ancien"));
+    QCOMPARE(Lire(CheminFichierPrefs(dossier)), QByteArray("ancien"));
 }
 
 void TestDossierPref::creationImpossible()
@@ -94,8 +96,7 @@ void TestDossierPref::creationImpossible()
     if (!verrou.actif()) QSKIP("the application-data folder cannot be locked by this user");
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
-    QVERIFY(!DefDossAppDataPref());
-    QCOMPARE(DossierPref, QString());
+    QCOMPARE(DefDossAppDataPref(), QString());
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(alertes.alertes,
              QStringList{

@@ -202,7 +202,7 @@ void TestPrefsFichier::casLimites()
     PrefsHome home;
     home.ecrire(QStringLiteral("Documents/Événements.txt"), "14/02 Fête\n");
     home.ecrirePrefs(contenu);
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QVERIFY(!c.resultat);
     attendu.replace(QStringLiteral("$HOME"), home.home())
         .replace(QStringLiteral("$H"), MaisonColon());
@@ -213,7 +213,7 @@ void TestPrefsFichier::premierLancement()
 {
     PrefsHome home;
     TestSupport::AlertRecorder alertes;
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QVERIFY(c.resultat);
     QVERIFY(alertes.alertes.isEmpty());
     QCOMPARE(c.r.DateDerLaunch, AujourdHui);
@@ -240,13 +240,15 @@ void TestPrefsFichier::encodageTableDuProgramme()
 {
     PrefsHome home;
     home.ecrirePrefs("Encodage Source :@: 9999\n");
-    const Charge c = Charger(AujourdHui, ContextePrefs());
+    ContextePrefs tableDuProgramme;
+    tableDuProgramme.dossier = home.dossier();
+    const Charge c = Charger(AujourdHui, tableDuProgramme);
     QVERIFY(TableEncodagesProgramme().count() > 1);
     QCOMPARE(c.f.PopupEncodSrc, 0);
     QCOMPARE(c.r.EncodageRejete, u"9999"_qs);
     home.ecrirePrefs("Encodage Source :@: " +
                      QByteArray::number(TableEncodagesProgramme().count() - 1) + "\n");
-    const Charge d = Charger(AujourdHui, ContextePrefs());
+    const Charge d = Charger(AujourdHui, tableDuProgramme);
     QCOMPARE(d.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
     QVERIFY(!d.r.EncodageRejete);
 }
@@ -255,7 +257,7 @@ void TestPrefsFichier::formatDateAnglais()
 {
     PrefsHome home;
     QVERIFY(Localisation::InstallerTraduction(QLocale(QLocale::English)));
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
@@ -299,7 +301,7 @@ void TestPrefsFichier::allerRetour()
                   QDateTime(QDate(2026, 12, 25), QTime(12, 0))};
     g.EvIDpersImp = {QStringLiteral("1A2B-3C4D:ABPerson"), QStringLiteral("#"),
                      QStringLiteral("#")};
-    QVERIFY(r.PrefsSauver(f, g, Contexte()));
+    QVERIFY(r.PrefsSauver(f, g, home.contexte()));
 
     const QByteArray octets = home.lirePrefs();
     QVERIFY(!octets.startsWith("\xEF\xBB\xBF"));
@@ -320,7 +322,7 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[24], QStringLiteral("Afficher Autres Dates :@: False"));
     QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
 
-    const Charge c = Charger(AujourdHui.addDays(1));
+    const Charge c = Charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
     QCOMPARE(c.r.DateDerLaunch, AujourdHui);
     QCOMPARE(c.r.DerniereDate, r.DerniereDate);
@@ -357,14 +359,14 @@ void TestPrefsFichier::sansEvenementsGardes()
     Reglages r;
     r.DateDuJour = AujourdHui;
     r.DerniereDate = AujourdHui;
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     const QByteArray octets = home.lirePrefs();
     QVERIFY(octets.contains("\nEvenements Importants :@: \n"));
     QVERIFY(octets.contains("\nDates Evenmts Importants :@: \n"));
     QVERIFY(octets.contains("\nIDpers Evenmts Importants :@: \n"));
     QVERIFY(octets.contains("\nCarnet Adresses :@: \n"));
     TestSupport::BeepRecorder beeps;
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QVERIFY(c.g.isEmpty());
     QVERIFY(c.r.CarnetAdresses.isEmpty());
     QCOMPARE(beeps.beeps, 0);
@@ -381,7 +383,7 @@ void TestPrefsFichier::fichierLatin1()
                      "IDpers Evenmts Importants :@: #\n"
                      "Tolerance Inf :@: -20\n"
                      "Afficher Telephone :@: False\n");
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QVERIFY(!c.resultat);
     QCOMPARE(c.r.AutoCheckUpdt, true);
     QCOMPARE(c.f.Volume, 35);
@@ -411,7 +413,7 @@ void TestPrefsFichier::finsDeLigne()
         "Volume Sonore :@: 12" + fin + "Tolerance Sup :@: 33" + fin + "Afficher Compagnie :@: True";
     if (finale) contenu += fin;
     home.ecrirePrefs(contenu);
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QCOMPARE(c.f.Volume, 12);
     QCOMPARE(c.f.SliderTolerSup, 33);
     QCOMPARE(c.r.AffCompagny, true);
@@ -427,9 +429,9 @@ void TestPrefsFichier::valeurQuiCouperaitLaLigne()
     g.EvnmtImp = {QStringLiteral("a\tb\rVolume Sonore :@: 3")};
     g.EvDatImp = {AujourdHui};
     g.EvIDpersImp = {QStringLiteral("#")};
-    QVERIFY(r.PrefsSauver(EtatFenetre(), g, Contexte()));
+    QVERIFY(r.PrefsSauver(EtatFenetre(), g, home.contexte()));
     QCOMPARE(home.lirePrefs().count('\n'), Prefs::NombreCles);
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QCOMPARE(c.r.DejaDonne, false);
     QCOMPARE(c.f.Volume, 80);
     QCOMPARE(c.g.EvnmtImp, QStringList{QStringLiteral("a b Volume Sonore :@: 3")});
@@ -439,7 +441,7 @@ void TestPrefsFichier::tablesDePolices()
 {
     PrefsHome home;
     home.ecrirePrefs("ListBoxes Police Taille Haut :@: Menlo\t12\n");
-    ContextePrefs contexte = Contexte();
+    ContextePrefs contexte = home.contexte();
     QStringList recus;
     int cacheSauve = 0;
     contexte.indexPolice = [&](const QStringList& textes) {
@@ -491,12 +493,12 @@ void TestPrefsFichier::lectureImpossible()
     if (genre == u"loop") QVERIFY(QFile::link(fichier, fichier));
     if (genre.endsWith(u"000")) {
         home.ecrirePrefs(ancien);
-        fermeture.emplace(genre == u"000" ? fichier : Fncts::DossierPref, QFileDevice::Permissions());
+        fermeture.emplace(genre == u"000" ? fichier : home.dossier(), QFileDevice::Permissions());
         if (QFile(fichier).open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced for this user");
     }
     const QFileInfo avant(fichier);
     TestSupport::AlertRecorder alertes;
-    const Charge c = Charger(AujourdHui);
+    const Charge c = Charger(AujourdHui, home.contexte());
     QVERIFY(c.resultat);
     // No internal fault: a warning names the file and the reason, the
     // defaults hold for the run, and the file is not replaced at quit.
@@ -505,7 +507,7 @@ void TestPrefsFichier::lectureImpossible()
     QCOMPARE(c.r.EchecLecture.chemin, fichier);
     QCOMPARE(c.r.EchecLecture.systeme.isEmpty(), raison != EchecPrefs::Systeme);
     QCOMPARE(c.f.Volume, 80);
-    QVERIFY(c.r.PrefsSauver(c.f, c.g, Contexte()));
+    QVERIFY(c.r.PrefsSauver(c.f, c.g, home.contexte()));
     QCOMPARE(alertes.alertes, QStringList());
     fermeture.reset();
     const QFileInfo apres(fichier);
@@ -522,20 +524,20 @@ void TestPrefsFichier::ecritureImpossibleGardeLAncien()
     PrefsHome home;
     const QByteArray ancien = "Volume Sonore :@: 12\n";
     home.ecrirePrefs(ancien);
-    TestSupport::Verrou verrou(Fncts::DossierPref);
+    TestSupport::Verrou verrou(home.dossier());
     if (!verrou.actif()) QSKIP("the preferences folder cannot be locked by this user");
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
     Reglages r;
     r.DateDuJour = r.DerniereDate = AujourdHui;
-    QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     QCOMPARE(alertes.alertes,
              QStringList{QStringLiteral(
                  "Error ! Please contact the authors.\nPrefsSauver, problem while writing file!")});
     QCOMPARE(beeps.beeps, 3);
     verrou.lever();
     QCOMPARE(home.lirePrefs(), ancien);
-    QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(home.dossier()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Quorisel Prefs.txt")});
 }
 
@@ -552,12 +554,12 @@ void TestPrefsFichier::ecritureInterrompueGardeLAncien()
     r.DateDuJour = r.DerniereDate = AujourdHui;
     {
         TestSupport::LimiteTailleFichiers limite(100);
-        QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+        QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     }
     QCOMPARE(alertes.alertes.size(), 1);
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(home.lirePrefs(), ancien);
-    QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(home.dossier()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Quorisel Prefs.txt")});
 }
 
@@ -565,14 +567,15 @@ void TestPrefsFichier::dossierInutilisableNeRienEcrire()
 {
     PrefsHome home;
     TestSupport::AlertRecorder alertes;
-    const QString dossier = Fncts::DossierPref;
+    const QString dossier = home.dossier();
     QVERIFY(QDir(dossier).removeRecursively());
     Reglages r;
     r.DateDuJour = r.DerniereDate = AujourdHui;
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     QVERIFY(!QFileInfo::exists(dossier));
-    Fncts::DossierPref.clear();
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), Contexte()));
+    ContextePrefs sansDossier = home.contexte();
+    sansDossier.dossier.clear();
+    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), sansDossier));
     QVERIFY(alertes.alertes.isEmpty());
 }
 

@@ -1,4 +1,3 @@
-#include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 
@@ -78,7 +77,7 @@ void TestPrefsSauvegardeSure::tueEnPleineSauvegarde()
     // Both generations were seen: the kills did land between different saves.
     QCOMPARE(generations.size(), 2);
     const QStringList restes =
-        QDir(Fncts::DossierPref).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        QDir(home.dossier()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     qInfo() << "files left in the preferences folder:" << restes.size();
 }
 

@@ -4,9 +4,9 @@
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
+#include "common/gui/sons.h"
 #include "engine/types/contact.h"
 #include "prefs/fonts/tables_polices.h"
-#include "prefs/settings/dossier_pref.h"
 #include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
@@ -90,6 +90,8 @@ private:
     std::unique_ptr<QWidget> m_main;
     std::unique_ptr<WinPrefs> m_prefs;
     Reglages m_reglages;
+    Fncts::TablesPolices m_polices; // the main window's
+    std::unique_ptr<Fncts::Sons> m_sons;
     QString m_reponseRequete;
     QList<Appel> m_appels;
     QStringList m_systemctl; // the calls, never the real one
@@ -109,9 +111,10 @@ void TstWinPrefs::init()
         m_appels.append({programme, action.toString()});
         return action.isEmpty() ? m_reponseRequete : u"Ok"_qs;
     });
-    Fncts::DossierPref.clear();
-    Fncts::CreerTabFonts(QString(), 0);
-    Fncts::TabFontNoms << u"\u2338DejaVu Sans Mono"_qs << u"\u236FDejaVu Sans"_qs;
+    m_polices = Fncts::TablesPolicesDe(QString());
+    Fncts::CreerTabFonts(m_polices, QString(), 0);
+    m_polices.noms << u"\u2338DejaVu Sans Mono"_qs << u"\u236FDejaVu Sans"_qs;
+    m_sons = std::make_unique<Fncts::Sons>();
     m_policeListe = QFont(u"DejaVu Sans"_qs, 11);
     m_main = std::make_unique<QWidget>();
     m_main->setGeometry(40, 60, 700, 640);
@@ -136,7 +139,7 @@ void TstWinPrefs::cleanup()
 
 WinPrefs* TstWinPrefs::Ouvrir()
 {
-    m_prefs = std::make_unique<WinPrefs>(m_reglages, m_main.get(), m_policeListe,
+    m_prefs = std::make_unique<WinPrefs>(m_reglages, m_polices, *m_sons, m_main.get(), m_policeListe,
                                          [this](const PoliceListe& p) { m_apercus << p; });
     m_prefs->show();
     return m_prefs.get();
@@ -198,7 +201,7 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     QFETCH(bool, ok);
     QFETCH(int, vrais);
 
-    App::DefVolSon(60, true);
+    App::DefVolSon(*m_sons, 60, true);
     m_reglages.IndLstBxFont = {1, 3, 0};
     bool* const reglages[] = {&m_reglages.PasRechMemeJ, &m_reglages.AffCompagny, &m_reglages.AffTelPhone,
                               &m_reglages.AutoCheckUpdt};
@@ -233,7 +236,7 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     QCOMPARE(m_reglages.AutoCheckUpdt, ok != avant.AutoCheckUpdt);
     const std::array<qint16, 3> attendu = ok ? std::array<qint16, 3>{2, 0, 4} : avant.IndLstBxFont;
     QCOMPARE(m_reglages.IndLstBxFont, attendu);
-    QCOMPARE(App::DefVolSon(-1, false), ok ? 0 : 60);
+    QCOMPARE(App::DefVolSon(*m_sons, -1, false), ok ? 0 : 60);
 }
 
 void TstWinPrefs::autresDatesEtJourBissextile_data()
@@ -350,8 +353,8 @@ void TstWinPrefs::volume()
 {
     QFETCH(int, demande);
     QFETCH(int, garde);
-    QCOMPARE(App::DefVolSon(qint16(demande), true), garde);
-    QCOMPARE(App::DefVolSon(-1, false), garde);
+    QCOMPARE(App::DefVolSon(*m_sons, qint16(demande), true), garde);
+    QCOMPARE(App::DefVolSon(*m_sons, -1, false), garde);
 }
 
 // Each choice is previewed on the list; Cancel puts the stored font back.
@@ -433,8 +436,8 @@ void TstWinPrefs::rafraichirLesPolices()
     Ouvrir();
     auto* noms = Ctrl<QComboBox>("PopupLstBxFontNom");
     noms->setCurrentIndex(0);
-    QVERIFY(Fncts::TabFontNoms.size() > 3);
-    QCOMPARE(Fncts::NomPoliceEntree(m_reglages.IndLstBxFont[0]), u"DejaVu Sans"_qs);
+    QVERIFY(m_polices.noms.size() > 3);
+    QCOMPARE(Fncts::NomPoliceEntree(m_polices, m_reglages.IndLstBxFont[0]), u"DejaVu Sans"_qs);
     QCOMPARE(noms->currentIndex(), m_reglages.IndLstBxFont[0] + 1);
     QCOMPARE(noms->itemText(0), u"Rafraîchir"_qs);
     QVERIFY(m_apercus.isEmpty());
