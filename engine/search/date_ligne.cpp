@@ -30,25 +30,16 @@ std::array<QStringView, 3> Champs(QStringView partie, QChar sep)
     return champs;
 }
 
-bool Contient(QStringView partie, QChar c)
+// The value of a field of `min` to `max` ASCII digits; -1 for any other field.
+int Nombre(QStringView champ, qsizetype min, qsizetype max)
 {
-    for (QChar x : partie)
-        if (x == c) return true;
-    return false;
-}
-
-int Valeur(QStringView chiffres)
-{
+    if (champ.size() < min || champ.size() > max) return -1;
     int v = 0;
-    for (QChar c : chiffres)
+    for (QChar c : champ) {
+        if (!EstChiffre(c)) return -1;
         v = v * 10 + (c.unicode() - u'0');
+    }
     return v;
-}
-
-// The reference day with its parts.
-bool UnOuDeuxChiffres(QStringView champ)
-{
-    return (champ.size() == 1 || champ.size() == 2) && VerifNbreEnt(champ, champ.size() - 1);
 }
 
 } // namespace
@@ -100,33 +91,32 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& 
                       const PositionsJMA& pos)
 {
     drapeaux = {};
+    // The date part ends at the first space or colon; a dash in it makes the
+    // dash the separator.
     qsizetype fin = 0;
-    while (fin < ligne.size() && ligne.at(fin) != u' ' && ligne.at(fin) != u':')
-        ++fin;
+    bool tiret = false;
+    for (; fin < ligne.size() && ligne.at(fin) != u' ' && ligne.at(fin) != u':'; ++fin)
+        tiret = tiret || ligne.at(fin) == u'-';
     const QStringView partie = ligne.first(fin);
     if (partie.isEmpty()) return ref;
 
-    const std::array<QStringView, 3> champs = Champs(partie, Contient(partie, u'-') ? u'-' : u'/');
+    const std::array<QStringView, 3> champs = Champs(partie, tiret ? u'-' : u'/');
     const auto champ = [&champs](int numero) {
         return numero >= 1 && numero <= 3 ? champs[std::size_t(numero - 1)] : QStringView();
     };
-    const QStringView champJ = champ(pos.ThPosJ);
-    const QStringView champM = champ(pos.ThPosM);
     const QStringView champA = champ(pos.ThPosA);
-
-    int jour = UnOuDeuxChiffres(champJ) ? Valeur(champJ) : -1;
-    int mois = 0;
-    if (UnOuDeuxChiffres(champM))
-        mois = Valeur(champM);
-    else
-        jour = -1;
-    int annee = 0;
-    if (champA.isEmpty())
-        annee = -1;
-    else if ((champA.size() == 2 || champA.size() == 4) && VerifNbreEnt(champA, champA.size() - 1))
-        annee = champA.size() == 2 ? 2000 + Valeur(champA) : Valeur(champA);
-    else
-        jour = -1;
+    int jour = Nombre(champ(pos.ThPosJ), 1, 2);
+    int mois = Nombre(champ(pos.ThPosM), 1, 2);
+    if (mois < 0) jour = -1;
+    // No year: every year; two digits: 20yy; four: as written; else no date.
+    int annee = -1;
+    if (!champA.isEmpty()) {
+        annee = champA.size() == 3 ? -1 : Nombre(champA, 2, 4);
+        if (annee < 0)
+            jour = -1;
+        else if (champA.size() == 2)
+            annee += 2000;
+    }
 
     if (jour < 1 || jour > 31) return ref;
 

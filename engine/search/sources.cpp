@@ -42,8 +42,9 @@ DateEvenement DaterLigne(QStringView propre, const ContexteRun& ctx)
 QString TexteLigne(QString propre, const DateEvenement& de, const ReglagesContact& r)
 {
     if (!de.dr.DrapDateOk) return PrefixeDateErr.toString() + propre;
+    if (!de.dr.DrapAn) return propre;
     const int age = de.jour.year() - de.lu.annee;
-    if (de.dr.DrapAn && age > 0) AjouterSuffixeAge(propre, SuffixeLigne, age, UniteAge(age, r));
+    if (age > 0) AjouterSuffixeAge(propre, SuffixeLigne, age, UniteAge(age, r));
     return propre;
 }
 
