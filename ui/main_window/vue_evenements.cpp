@@ -33,6 +33,8 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     ListBoxEvenmt_Opening();
     suivreApparence();
     connect(&liste, &ListeEvenements::triChange, this, &VueEvenements::marquerTri);
+    // A fill voids a waiting sort without a new heading.
+    connect(&liste, &QAbstractItemModel::modelReset, this, &VueEvenements::suivreTriEnAttente);
     // The highlighted row is the selected one: the row the focus lands on
     // (the first, after a run) is selected at once, so the first Space or
     // Left acts on it.
@@ -95,6 +97,15 @@ void VueEvenements::marquerTri(int colonne, Qt::SortOrder ordre)
     entete->setSortIndicator(colonne, ordre);
     entete->blockSignals(bloque);
     entete->viewport()->update();
+    suivreTriEnAttente();
+}
+
+void VueEvenements::suivreTriEnAttente()
+{
+    if (m_liste.triEnAttente())
+        viewport()->setCursor(Qt::BusyCursor);
+    else
+        viewport()->unsetCursor();
 }
 
 void VueEvenements::suivreApparence()

@@ -41,6 +41,8 @@ private:
     void ListBoxEvenmt_Opening();
     void suivreApparence();
     void marquerTri(int colonne, Qt::SortOrder ordre);
+    // A busy cursor over the rows while a sort waits for the texts' order.
+    void suivreTriEnAttente();
 
     ListeEvenements& m_liste;
     PeintureLignes* m_peinture;
