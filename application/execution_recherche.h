@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
+
 // Why the inputs could not be made: the run does not take place.
 enum class EchecEntrees {
     Aucun,
@@ -30,6 +32,10 @@ struct RunRecherche {
     ListeEvenements liste;
     QString label; // the window label
     EchecEntrees echec = EchecEntrees::Aucun;
+    // Set by the worker when it is done with the run: whoever reads it true
+    // sees all it wrote (the queued call hands it over too, where the thread
+    // sanitizer cannot see).
+    std::atomic<bool> remis{false};
 };
 
 // The list and the label of a run whose results are in, in display order.

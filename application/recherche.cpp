@@ -72,12 +72,14 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
     } catch (...) {
         erreur = QStringLiteral("unknown failure");
     }
+    run->remis.store(true, std::memory_order_release);
     QMetaObject::invokeMethod(this, [this, erreur] { FinWorker(erreur); }, Qt::QueuedConnection);
 }
 
 void Recherche::FinWorker(QString erreur)
 {
     Joindre(); // the body has returned; this only ends the thread
+    if (m_run) m_run->remis.load(std::memory_order_acquire);
     m_erreur = std::move(erreur);
     if (m_jeton.Demande())
         QTimer::singleShot(PauseApresArret, this, &Recherche::Terminer);

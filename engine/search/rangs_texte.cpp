@@ -94,11 +94,13 @@ std::shared_ptr<RangsTexte> RangsTexte::EnFond(QStringList textes)
 const std::vector<quint32>& RangsTexte::rangs()
 {
     m_futur.waitForFinished();
+    m_fixes.load(std::memory_order_acquire);
     return m_rangs;
 }
 
 void RangsTexte::fixer(std::vector<quint32> rangs)
 {
     m_rangs = std::move(rangs);
+    m_fixes.store(true, std::memory_order_release);
     m_promesse.finish();
 }

@@ -7,6 +7,7 @@
 #include <QPromise>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -45,4 +46,6 @@ private:
     QPromise<void> m_promesse;
     QFuture<void> m_futur;
     std::vector<quint32> m_rangs; // written once, before the promise is finished
+    // The same hand-over as the promise's, where the thread sanitizer sees it.
+    std::atomic<bool> m_fixes{false};
 };

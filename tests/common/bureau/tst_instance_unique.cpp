@@ -1,5 +1,6 @@
 // One copy per account: the first serves, a later one hands its request over.
 #include "common/bureau/instance_unique.h"
+#include "tests/support/sur_fil.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -48,10 +49,7 @@ public:
     }
 
 private:
-    template <typename F> void Sur(F f)
-    {
-        QMetaObject::invokeMethod(&m_contexte, f, Qt::BlockingQueuedConnection);
-    }
+    template <typename F> void Sur(F f) { TestSupport::SurFil(m_contexte, f); }
 
     QThread m_thread;
     QObject m_contexte; // lives on m_thread: what runs there is queued to it

@@ -2,6 +2,8 @@
 // A stand-in for the desktop's notification service, for tests on a private
 // session bus: it records each Notify call and answers with ActionInvoked or
 // NotificationClosed when the test asks.
+#include "tests/support/sur_fil.h"
+
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
@@ -70,10 +72,7 @@ public:
     void Fermer(uint id, uint raison = 2);
 
 private:
-    template <typename F> void Sur(F f)
-    {
-        QMetaObject::invokeMethod(&m_contexte, f, Qt::BlockingQueuedConnection);
-    }
+    template <typename F> void Sur(F f) { TestSupport::SurFil(m_contexte, f); }
     QThread m_thread;
     QObject m_contexte; // lives on m_thread
     std::unique_ptr<ServeurNotifications> m_serveur;

@@ -1,0 +1,35 @@
+#pragma once
+// Runs `f` on the thread of `contexte` and waits for it. The queue hands the
+// caller's writes over to `f` and f's writes back to the caller inside Qt,
+// where the thread sanitizer cannot see it; an atomic says the same where it
+// can. It is made before any such thread and never on a stack: a thread must
+// not learn its address through the queue.
+#include <QMetaObject>
+#include <QObject>
+
+#include <atomic>
+
+namespace TestSupport
+{
+
+inline std::atomic<unsigned>& Passages()
+{
+    static std::atomic<unsigned> passages{0};
+    return passages;
+}
+
+template <typename F> void SurFil(QObject& contexte, F f)
+{
+    Passages().fetch_add(1, std::memory_order_release);
+    QMetaObject::invokeMethod(
+        &contexte,
+        [&] {
+            Passages().fetch_add(1, std::memory_order_acquire);
+            f();
+            Passages().fetch_add(1, std::memory_order_release);
+        },
+        Qt::BlockingQueuedConnection);
+    Passages().fetch_add(1, std::memory_order_acquire);
+}
+
+} // namespace TestSupport
