@@ -32,6 +32,18 @@ QStringList VCardsDuDossier(const QString& dossier)
     return fichiers;
 }
 
+// Hands each card of the file `chemin` to `recevoir` until it returns false;
+// an unreadable file gives none. False when `recevoir` stopped it.
+bool LireCartes(VCard::LecteurVCard& lecteur, const QString& chemin,
+                const std::function<bool(const Contact&)>& recevoir)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) return true;
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    return lecteur.Lire(octets, recevoir, chemin);
+}
+
 } // namespace
 
 CarnetVCard::CarnetVCard(QStringList emplacements) : m_emplacements(std::move(emplacements)) {}
@@ -69,22 +81,6 @@ QStringList CarnetVCard::Fichiers(const QStringList& emplacements)
     return fichiers;
 }
 
-namespace
-{
-
-// Reads one file's cards into `lecteur`'s hands; an unreadable file gives none.
-bool LireFichier(VCard::LecteurVCard& lecteur, const QString& chemin,
-                 const std::function<bool(const Contact&)>& recevoir)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) return true;
-    const QByteArray octets = fichier.readAll();
-    fichier.close();
-    return lecteur.Lire(octets, recevoir, chemin);
-}
-
-} // namespace
-
 void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) const
 {
     const QStringList fichiers = Fichiers(m_emplacements);
@@ -95,7 +91,7 @@ void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) 
     if (fichiers.size() < 2 * ParBloc) {
         VCard::LecteurVCard lecteur;
         for (const QString& chemin : fichiers)
-            if (!LireFichier(lecteur, chemin, visiter)) return;
+            if (!LireCartes(lecteur, chemin, visiter)) return;
         return;
     }
     const auto lire = [&fichiers](qsizetype bloc) {
@@ -106,7 +102,7 @@ void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) 
             return true;
         };
         for (qsizetype i = bloc * ParBloc; i < std::min(fichiers.size(), (bloc + 1) * ParBloc); ++i)
-            LireFichier(lecteur, fichiers.at(i), garder);
+            LireCartes(lecteur, fichiers.at(i), garder);
         return contacts;
     };
     const auto donner = [&visiter](qsizetype, const std::vector<Contact>& contacts) {

@@ -75,12 +75,6 @@ int ComparerSansCasse(QStringView a, QStringView b)
     return j < b.size() ? -1 : 0;
 }
 
-PrefixeTexte PrefixeSansCasse(QStringView texte)
-{
-    quint32 curseur = 0;
-    return PrefixeSansCasse(texte, curseur);
-}
-
 namespace
 {
 

@@ -11,15 +11,14 @@
 // QChar::toCaseFolded): negative, 0 or positive.
 int ComparerSansCasse(QStringView a, QStringView b);
 
-// The first 16 bytes of a text's folded code points in UTF-8 (which keeps
-// their order), so that two different prefixes compare as ComparerSansCasse
+// 16 bytes of a text's folded code points in UTF-8 (which keeps their
+// order), so that two different prefixes compare as ComparerSansCasse
 // compares the texts; equal ones say nothing.
 struct PrefixeTexte {
     std::uint64_t haut = 0;
     std::uint64_t bas = 0;
     auto operator<=>(const PrefixeTexte&) const = default;
 };
-PrefixeTexte PrefixeSansCasse(QStringView texte);
 // The next 16 bytes from `curseur` (0 at the start of the text), moving it
 // past them: its unit, times four, plus the bytes of that unit's code point
 // already given. Zeros past the end.

@@ -487,19 +487,19 @@ void TstTextes::sansCasse()
     if (signe == 0) // equal texts must meet in the index
         QCOMPARE(IndexTextes::Hache(a), IndexTextes::Hache(b));
     // Prefixes order as the texts do whenever they differ.
-    const auto pa = PrefixeSansCasse(a);
-    const auto pb = PrefixeSansCasse(b);
+    quint32 ca = 0, cb = 0;
+    const PrefixeTexte pa = PrefixeSansCasse(a, ca);
+    const PrefixeTexte pb = PrefixeSansCasse(b, cb);
     if (pa != pb)
         QCOMPARE(pa < pb, c < 0);
     else
         QVERIFY(c == 0 || a.size() > 4 || b.size() > 4); // four code points fit in 16 bytes
     // 16 bytes after 16 bytes: the first that differ order the texts.
-    quint32 ca = 0, cb = 0;
-    PrefixeTexte ta, tb;
-    do {
+    PrefixeTexte ta = pa, tb = pb;
+    while (ta == tb && (ca != quint32(a.size()) << 2 || cb != quint32(b.size()) << 2)) {
         ta = PrefixeSansCasse(a, ca);
         tb = PrefixeSansCasse(b, cb);
-    } while (ta == tb && (ca != quint32(a.size()) << 2 || cb != quint32(b.size()) << 2));
+    }
     QCOMPARE((ta > tb) - (ta < tb), signe);
 }
 
