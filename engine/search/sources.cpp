@@ -1,7 +1,9 @@
 #include "engine/search/sources.h"
 
 #include "common/blocs_paralleles.h"
+#include "engine/search/redaction.h"
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,64 @@ bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& t
     return true;
 }
 
+// The date of a line as its cleaned text will begin, when its first units
+// settle it.
+std::optional<DateEvenement> DaterLigneBrute(TexteEvenements::Lecteur& lecteur, qsizetype i,
+                                             const ContexteRun& ctx)
+{
+    char16_t partie[MaxPartie];
+    qsizetype taille = 0;
+    const bool sure =
+        lecteur.brut() ? PartieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
+                                    lecteur.octets(i).size(), partie, taille)
+                       : PartieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
+    if (!sure) return std::nullopt;
+    return DaterLigne(QStringView(partie, taille), ctx);
+}
+
+// Whether a byte below 0x20 is among `octets`, eight at a time: in a word,
+// x - 0x20 borrows into bit 7 of a byte only from one below 0x20.
+bool ContientControle(QByteArrayView octets)
+{
+    constexpr std::uint64_t Un = 0x0101010101010101ull;
+    qsizetype i = 0;
+    for (; i + 8 <= octets.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, octets.data() + i, sizeof x);
+        if ((x - 0x20 * Un) & ~x & 0x80 * Un) return true;
+    }
+    for (; i < octets.size(); ++i)
+        if (quint8(octets[i]) < 0x20) return true;
+    return false;
+}
+
+// The listed text of a line in bytes that the cleaning leaves as it is (no
+// control, no more bytes than the cut keeps characters) and that decodes as
+// it stands: decoded straight into a string of its final size, the prefix or
+// the age suffix included, with no copy made to clean it (200,000 lines,
+// -30/+60: the run in 0.93 of the instructions, callgrind). Nothing for
+// another line.
+std::optional<QString> TexteLigneDirect(TexteEvenements::Lecteur& lecteur, qsizetype i,
+                                        const DateEvenement& de, const ReglagesContact& r)
+{
+    constexpr qsizetype MaxTexte = 200;
+    if (!lecteur.brut()) return std::nullopt;
+    const QByteArrayView octets = lecteur.octets(i);
+    if (octets.size() > MaxTexte || ContientControle(octets)) return std::nullopt;
+    const QStringView prefixe = de.dr.DrapDateOk ? QStringView() : PrefixeDateErr;
+    const int age = de.dr.DrapDateOk && de.dr.DrapAn ? de.jour.year() - de.lu.annee : 0;
+    const QString& unite = UniteAge(age, r);
+    const qsizetype suffixe = age > 0 ? TailleSuffixeAge(SuffixeLigne, age, unite) : 0;
+    // The decoder asks room for one unit more than the bytes.
+    QString texte(prefixe.size() + octets.size() + 1 + suffixe, Qt::Uninitialized);
+    char16_t* const debut = reinterpret_cast<char16_t*>(texte.data());
+    char16_t* p = lecteur.decoderTelle(i, EcrireTexte(debut, prefixe));
+    if (!p) return std::nullopt;
+    if (age > 0) p = EcrireSuffixeAge(p, SuffixeLigne, age, unite);
+    texte.truncate(p - debut);
+    return texte;
+}
+
 // Line `i` of a part. Its date is read from its first units when they settle
 // it, and the line is decoded only when its event is in the window: most of a
 // large file is never decoded (1,000,000 lines, 0-day window: CPU 0.47 and
@@ -77,24 +137,20 @@ bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& t
 EvenementLigne EvaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
                                const ContexteRun& ctx)
 {
-    char16_t partie[MaxPartie];
-    qsizetype taille = 0;
     const bool brut = lecteur.brut();
-    const bool sure =
-        brut ? PartieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
-                          lecteur.octets(i).size(), partie, taille)
-             : PartieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
-    if (!sure) {
+    const std::optional<DateEvenement> de = DaterLigneBrute(lecteur, i, ctx);
+    if (!de) {
         const QString ligne = lecteur.ligne(i);
         if (brut && !EstLigneUtilisable(ligne)) return {};
         return EvaluerLigne(ligne, ctx);
     }
-    const DateEvenement de = DaterLigne(QStringView(partie, taille), ctx);
-    if (!ctx.fenetre.contient(de.jour)) return {};
+    if (!ctx.fenetre.contient(de->jour)) return {};
+    if (std::optional<QString> texte = TexteLigneDirect(lecteur, i, *de, ctx.reglages))
+        return {true, std::move(*texte), de->jour};
     const QString ligne = lecteur.ligne(i);
     // Bytes that decode to nothing usable were left in with the lines.
     if (brut && !EstLigneUtilisable(ligne)) return {};
-    return {true, TexteLigne(PurgeEvenement(ligne), de, ctx.reglages), de.jour};
+    return {true, TexteLigne(PurgeEvenement(ligne), *de, ctx.reglages), de->jour};
 }
 
 } // namespace

@@ -134,16 +134,26 @@ void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QStri
     // Most event texts are still shared with their line: the suffixed text is
     // written once into a string of its final size (1,000,000 lines: 0.50 of
     // the instructions of appending piece by piece, callgrind).
-    char16_t chiffres[12];
-    const QStringView nombre(chiffres, EcrireNombre(chiffres, age));
-    QString s(texte.size() + symbole.size() + nombre.size() + txtAns.size() + 3, Qt::Uninitialized);
-    char16_t* p = reinterpret_cast<char16_t*>(s.data());
-    p = EcrireTexte(p, texte);
-    for (const QStringView morceau : {symbole, nombre, QStringView(txtAns)}) {
-        *p++ = EspaceInsec.unicode();
-        p = EcrireTexte(p, morceau);
-    }
+    QString s(texte.size() + TailleSuffixeAge(symbole, age, txtAns), Qt::Uninitialized);
+    EcrireSuffixeAge(EcrireTexte(reinterpret_cast<char16_t*>(s.data()), texte), symbole, age,
+                     txtAns);
     texte = std::move(s);
+}
+
+qsizetype TailleSuffixeAge(QStringView symbole, int age, const QString& txtAns)
+{
+    char16_t chiffres[12];
+    return symbole.size() + (EcrireNombre(chiffres, age) - chiffres) + txtAns.size() + 3;
+}
+
+char16_t* EcrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns)
+{
+    *p++ = EspaceInsec.unicode();
+    p = EcrireTexte(p, symbole);
+    *p++ = EspaceInsec.unicode();
+    p = EcrireNombre(p, age);
+    *p++ = EspaceInsec.unicode();
+    return EcrireTexte(p, txtAns);
 }
 
 void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,

@@ -30,6 +30,10 @@ QString PurgeEvenement(const QString& texte);
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns);
 // Appends that suffix to `texte` with one allocation of the exact size.
 void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns);
+// The suffix's length, and the suffix written at `p` (its end returned), for
+// a text written once at its final size.
+qsizetype TailleSuffixeAge(QStringView symbole, int age, const QString& txtAns);
+char16_t* EcrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns);
 
 // " 📅 Rencontre 5 ans" with no-break spaces: the mark, the label when not
 // empty, then the age when above 0.

@@ -69,12 +69,6 @@ int OctetPour(const Encodage& e, char16_t caractere)
     return simple ? quint8(octets.at(0)) : int(caractere);
 }
 
-const char* Chercher(const char* debut, const char* fin, char c)
-{
-    const void* trouve = std::memchr(debut, c, size_t(fin - debut));
-    return trouve ? static_cast<const char*>(trouve) : fin;
-}
-
 } // namespace
 
 TexteEnLignes::TexteEnLignes(QByteArrayView contenu, const Encodage& encodage, qsizetype taillePart)
@@ -102,6 +96,11 @@ qsizetype TexteEnLignes::nombreParts() const
 
 QList<QByteArrayView> TexteEnLignes::lignes(qsizetype part) const
 {
+    return liste(textePart(part));
+}
+
+QByteArrayView TexteEnLignes::textePart(qsizetype part) const
+{
     // A part holds the lines that start after a line end inside it; one with
     // no line end holds none, and the part before reads on through it. So a
     // file without line ends is scanned once, not once per part.
@@ -114,12 +113,20 @@ QList<QByteArrayView> TexteEnLignes::lignes(qsizetype part) const
     const qsizetype suivante = (part + 1) * m_taillePart;
     const qsizetype fin =
         suivante >= m_texte.size() ? m_texte.size() : debutApres(suivante, m_texte.size());
-    return couper(m_texte.sliced(debut, (fin < 0 ? m_texte.size() : fin) - debut));
+    return m_texte.sliced(debut, (fin < 0 ? m_texte.size() : fin) - debut);
 }
 
 QList<QByteArrayView> TexteEnLignes::lignes() const
 {
-    return couper(m_texte);
+    return liste(m_texte);
+}
+
+QList<QByteArrayView> TexteEnLignes::liste(QByteArrayView texte) const
+{
+    if (m_largeur != 1) return couper(texte);
+    QList<QByteArrayView> resultat;
+    couperOctets(texte, [&resultat](QByteArrayView ligne) { resultat.append(ligne); });
+    return resultat;
 }
 
 qsizetype TexteEnLignes::debutApres(qsizetype position, qsizetype limite) const
@@ -146,7 +153,6 @@ qsizetype TexteEnLignes::debutApres(qsizetype position, qsizetype limite) const
 
 QList<QByteArrayView> TexteEnLignes::couper(QByteArrayView texte) const
 {
-    if (m_largeur == 1) return couperOctets(texte);
     QList<QByteArrayView> resultat;
     const qsizetype decalage = texte.data() - m_texte.data();
     qsizetype debut = 0;
@@ -163,33 +169,6 @@ QList<QByteArrayView> TexteEnLignes::couper(QByteArrayView texte) const
         debut = i;
     }
     if (debut < texte.size()) resultat.append(texte.sliced(debut));
-    return resultat;
-}
-
-// One-byte units: the line ends are found with memchr, which scans many bytes
-// at a time. Each end found is kept until passed, so a text with only one
-// kind of line end is still scanned once.
-QList<QByteArrayView> TexteEnLignes::couperOctets(QByteArrayView texte) const
-{
-    QList<QByteArrayView> resultat;
-    // Room for lines of 16 bytes on average: growing a list of a million
-    // lines step by step would copy it over and over, and the room not used
-    // is never touched.
-    resultat.reserve(texte.size() / 16 + 16);
-    const char* const fin = texte.data() + texte.size();
-    const char* debut = texte.data();
-    const char* lf = nullptr;
-    const char* cr = nullptr;
-    while (debut < fin) {
-        if (lf < debut) lf = Chercher(debut, fin, char(m_lf));
-        if (cr < debut) cr = Chercher(debut, fin, char(m_cr));
-        const char* finLigne = std::min(lf, cr);
-        if (finLigne == fin) break;
-        resultat.append(QByteArrayView(debut, finLigne));
-        debut = finLigne + 1;
-        if (finLigne == cr && debut == lf) ++debut; // CR LF
-    }
-    if (debut < fin) resultat.append(QByteArrayView(debut, fin));
     return resultat;
 }
 

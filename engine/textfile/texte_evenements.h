@@ -84,6 +84,11 @@ public:
     // Line `i` as text; a line with bytes that are invalid in the encoding
     // keeps its other bytes.
     QString ligne(qsizetype i);
+    // Line `i` of bytes (brut()) decoded at `p`, which has room for one unit
+    // more than the line has bytes, when it decodes as it stands: valid and
+    // not begun by a byte-order mark, so that it is ligne(i) exactly. The end
+    // of what was written; nullptr for any other line.
+    char16_t* decoderTelle(qsizetype i, char16_t* p);
 
 private:
     std::shared_ptr<const Donnees> m_d;

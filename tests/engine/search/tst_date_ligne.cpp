@@ -233,6 +233,19 @@ void TstDateLigne::ligneEnEvenement_data()
     QTest::newRow("cut to 200 before the suffix")
         << "14/02/2020 " + QString(250, u'x') << true << QDate(2027, 2, 14)
         << "14/02/2020 " + QString(189, u'x') + age(7);
+    QTest::newRow("200 characters kept whole")
+        << "14/02/2020 " + QString(189, u'x') << true << QDate(2027, 2, 14)
+        << "14/02/2020 " + QString(189, u'x') + age(7);
+    QTest::newRow("201 characters cut")
+        << "14/02/2020 " + QString(190, u'x') << true << QDate(2027, 2, 14)
+        << "14/02/2020 " + QString(189, u'x') + age(7);
+    QTest::newRow("accented text with an age") << "14/02/2020 Fête à Noël" << true
+                                               << QDate(2027, 2, 14)
+                                               << "14/02/2020 Fête à Noël" + age(7);
+    QTest::newRow("one year: an") << "14/02/2026 Baby" << true << QDate(2027, 2, 14)
+                                  << "14/02/2026 Baby" + QString(Nb) + QStringLiteral("🎉") + Nb +
+                                         "1" + Nb + "an";
+    QTest::newRow("unreadable date, accented") << "1é/2 Fête" << true << auj << err + "1é/2 Fête";
 }
 
 void TstDateLigne::ligneEnEvenement()
@@ -244,12 +257,22 @@ void TstDateLigne::ligneEnEvenement()
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
     ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
     ctx.reglages.txtAns = QStringLiteral("ans");
+    ctx.reglages.txtAn = QStringLiteral("an");
     const EvenementLigne ev = EvaluerLigne(ligne, ctx);
     QCOMPARE(ev.dansFenetre, listee);
     if (listee) {
         QCOMPARE(ev.jour, jour);
         QCOMPARE(ev.texte, texte);
     }
+    // The same line in a UTF-8 file, whose bytes take a road of their own.
+    const QByteArray octets = ligne.toUtf8();
+    if (octets.contains('\r') || octets.contains('\n')) return;
+    ResultatsRecherche res;
+    AjoutResultats ajout(res);
+    TraiterLignes(TexteEvenements::DuFichier(octets + '\n', Encodage::DuCharset("UTF-8")), ctx,
+                  ajout, [] { return false; });
+    QCOMPARE(res.size(), listee ? 1 : 0);
+    if (listee) QCOMPARE(res.Evenmt.first(), texte);
 }
 
 void TstDateLigne::lignesSaisonnieres_data()

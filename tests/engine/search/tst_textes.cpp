@@ -444,6 +444,10 @@ void TstTextes::sansCasse_data()
                                        << "été à paris" << 0;
     // Characters that fold to ASCII letters, inside and across groups of four.
     QTest::newRow("Kelvin sign") << QStringLiteral("\u212Aelvin scale") << "kelvin SCALE" << 0;
+    QTest::newRow("Latin-1 capitals and the micro sign")
+        << QStringLiteral("ÀÉÎÕÖØÞ µm") << QStringLiteral("àéîõöøþ \u03BCM") << 0;
+    QTest::newRow("multiplication sign is no capital") << "×"
+                                                       << "÷" << -1;
     QTest::newRow("long s mid-text")
         << QStringLiteral("Pa\u017F\u017Fage du col") << "PASSAGE DU COL" << 0;
     QTest::newRow("outside the BMP")

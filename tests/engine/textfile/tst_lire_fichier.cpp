@@ -44,6 +44,8 @@ private Q_SLOTS:
     void fichierBinaire_data();
     void fichierBinaire();
     void grandFichierEnParallele();
+    void decodageDirect_data();
+    void decodageDirect();
 
 private:
     TestSupport::TempHome m_home;
@@ -296,6 +298,33 @@ void TestLireFichier::grandFichierEnParallele()
         QCOMPARE(lecture.texte.lignes().size(), attendu.size());
         QVERIFY(lecture.texte.lignes() == attendu);
     }
+}
+
+void TestLireFichier::decodageDirect_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("ASCII") << QByteArray("14/2 Party") << true;
+    QTest::newRow("two-byte and four-byte characters") << QByteArray("14/2 F\xC3\xAAte \xF0\x9F\x8E\x82") << true;
+    QTest::newRow("invalid byte") << QByteArray("14/2 bad \xC3 byte") << false;
+    QTest::newRow("cut sequence at the end") << QByteArray("14/2 \xE2\x82") << false;
+    QTest::newRow("byte-order mark opening the line") << QByteArray("\xEF\xBB\xBF" "14/2 X") << false;
+}
+
+void TestLireFichier::decodageDirect()
+{
+    // A line decoded straight into a caller's buffer is the line exactly;
+    // one that needs repair, or keeps a mark as a character, is left to ligne().
+    QFETCH(QByteArray, ligne);
+    QFETCH(bool, direct);
+    const TexteEvenements texte =
+        TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+    TexteEvenements::Lecteur lecteur(texte, 0);
+    QCOMPARE(lecteur.size(), 2);
+    QVarLengthArray<char16_t, 64> tampon(ligne.size() + 1);
+    const char16_t* fin = lecteur.decoderTelle(1, tampon.data());
+    QCOMPARE(fin != nullptr, direct);
+    if (fin) QCOMPARE(QStringView(tampon.data(), fin), lecteur.ligne(1));
 }
 
 QTEST_GUILESS_MAIN(TestLireFichier)
