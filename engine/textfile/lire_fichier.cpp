@@ -7,8 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/mman.h>
+#include "common/blocs_paralleles.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -26,6 +31,44 @@ void GrandesPages(char* debut, qint64 taille)
     if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
+// Bytes [debut, fin) of `fd` at the same place in `tampon`: where the reading
+// stopped (short of `fin` at the file's end), or -1 on a read error.
+qint64 LireMorceau(int fd, char* tampon, qint64 debut, qint64 fin)
+{
+    qint64 lu = debut;
+    while (lu < fin) {
+        const ssize_t n = ::pread(fd, tampon + lu, std::size_t(fin - lu), off_t(lu));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        lu += n;
+    }
+    return lu;
+}
+
+// The first `taille` bytes of `fd`, in pieces read side by side on several
+// threads: the copy out of the page cache takes a core's time (40 MB in 9 ms
+// instead of 14 on two cores). The bytes read with no gap from the start, or
+// -1 on a read error.
+qint64 LireEnMorceaux(int fd, char* tampon, qint64 taille)
+{
+    constexpr qint64 Morceau = qint64(8) << 20;
+    qint64 continus = 0;
+    bool erreur = false;
+    Fncts::TraiterEnBlocs(
+        (taille + Morceau - 1) / Morceau,
+        [&](qsizetype j) {
+            return LireMorceau(fd, tampon, j * Morceau, std::min(taille, (j + 1) * Morceau));
+        },
+        [&](qsizetype j, qint64 fin) {
+            erreur = fin < 0;
+            continus = std::max<qint64>(fin, 0);
+            // A short piece: the file ends there now, whatever came after.
+            return !erreur && fin == std::min(taille, (j + 1) * Morceau);
+        });
+    return erreur ? -1 : continus;
+}
+
 // The whole file, read to the size it has now and then to its end should it
 // have grown; throws std::bad_alloc when it does not fit in memory.
 std::optional<QByteArray> LireContenu(QFile& fichier)
@@ -33,14 +76,10 @@ std::optional<QByteArray> LireContenu(QFile& fichier)
     const qint64 taille = fichier.size();
     QByteArray contenu(taille, Qt::Uninitialized);
     GrandesPages(contenu.data(), taille);
-    qint64 lu = 0;
-    while (lu < taille) {
-        const qint64 n = fichier.read(contenu.data() + lu, taille - lu);
-        if (n <= 0) break;
-        lu += n;
-    }
+    const qint64 lu = LireEnMorceaux(fichier.handle(), contenu.data(), taille);
+    if (lu < 0) return std::nullopt;
     contenu.truncate(lu);
-    if (lu == taille) contenu += fichier.readAll();
+    if (lu == taille && fichier.seek(lu)) contenu += fichier.readAll();
     if (fichier.error() != QFileDevice::NoError) return std::nullopt;
     return contenu;
 }
