@@ -62,7 +62,10 @@ void VerifMaJ::ReponseRecue()
     // A page the server sent, an error page included, is read as the answer;
     // only a request that got no page is a failure.
     if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
-        Garder({reponse->request().url(), TexteUtf8(reponse->readAll())});
+        Fncts::ResultatMaJ page;
+        page.adresse = reponse->request().url();
+        page.corps = TexteUtf8(reponse->readAll());
+        Garder(page);
         return;
     }
     static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));

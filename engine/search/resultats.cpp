@@ -88,8 +88,16 @@ bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, cons
 
 QDateTime MidisDuRun::midi(QDate jour)
 {
-    auto it = m_cache.constFind(jour.toJulianDay());
-    if (it != m_cache.constEnd()) return *it;
+    constexpr std::size_t Taille = 1024;
+    if (!jour.isValid()) return NouveauMidi(jour); // its number is the empty slots'
+    if (m_cases.empty()) m_cases.resize(Taille);
+    Case& c = m_cases[std::size_t(jour.toJulianDay()) % Taille];
+    if (c.jour != jour.toJulianDay()) c = {jour.toJulianDay(), NouveauMidi(jour)};
+    return c.midi;
+}
+
+QDateTime MidisDuRun::NouveauMidi(QDate jour)
+{
     QDateTime d(jour, QTime(12, 0));
     if (!d.isValid()) // noon in a time-zone gap: the day's first moment after it
         d = QDateTime(jour, QTime(13, 0));
@@ -102,5 +110,5 @@ QDateTime MidisDuRun::midi(QDate jour)
         const int apres = QDateTime(jour.addDays(1), QTime(12, 0)).offsetFromUtc();
         d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, (avant + apres) / 2);
     }
-    return *m_cache.insert(jour.toJulianDay(), d);
+    return d;
 }

@@ -6,10 +6,12 @@
 #include "engine/search/index_textes.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <limits>
+#include <vector>
 
 // Where the items read from a vCard come from: the run's card files, each
 // once, and for each such item the index of its file, in item order. Items of
@@ -90,12 +92,19 @@ private:
 
 // Noon on a day as a local date-time, built once per day of a run: building
 // one costs a time-zone conversion, and all of a run's events fall on the
-// few hundred days of its window.
+// few hundred days of its window. The days are kept by their number modulo
+// the table's size: one comparison finds a day of a window shorter than it
+// (in half the instructions of a hash look-up, callgrind).
 class MidisDuRun
 {
 public:
     QDateTime midi(QDate jour);
 
 private:
-    QHash<qint64, QDateTime> m_cache;
+    static QDateTime NouveauMidi(QDate jour);
+    struct Case {
+        qint64 jour = std::numeric_limits<qint64>::min();
+        QDateTime midi;
+    };
+    std::vector<Case> m_cases;
 };

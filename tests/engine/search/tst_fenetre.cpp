@@ -1,6 +1,7 @@
 // The window of days, the occurrence rules, the delay, the label and the
 // sliders' labels.
 #include "engine/search/fenetre.h"
+#include "engine/search/resultats.h"
 #include "engine/search/textes_tolerance.h"
 #include "outils_moteur.h"
 #include "tests/support/test_support.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void regleMensuelle_data();
     void regleMensuelle();
     void delaiHeureEte();
+    void midisDuRun();
 };
 
 void TstFenetre::bornes_data()
@@ -363,6 +365,17 @@ void TstFenetre::delaiHeureEte()
     QCOMPARE(f.jourInf, QDate(2026, 3, 28));
     QVERIFY(f.contient(QDate(2026, 3, 28)));
     QVERIFY(!f.contient(QDate(2026, 3, 27)));
+}
+
+void TstFenetre::midisDuRun()
+{
+    // A window since a search years ago holds days that share a place in the
+    // run's table of noons: each still gets its own, whatever the order.
+    MidisDuRun midis;
+    const QDate jour(2026, 12, 13);
+    for (const int ecart : {0, 1024, 2048, 1024, 0, 1})
+        QCOMPARE(midis.midi(jour.addDays(-ecart)), QDateTime(jour.addDays(-ecart), QTime(12, 0)));
+    QCOMPARE(midis.midi(QDate(2026, 3, 29)).offsetFromUtc(), 2 * 3600); // summer time
 }
 
 QTEST_GUILESS_MAIN(TstFenetre)
