@@ -175,27 +175,33 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
         std::uint64_t hache;
         qsizetype ligne;
     };
+    // A part's events, and how many lines it has.
+    struct Evalues {
+        std::vector<Candidat> candidats;
+        qsizetype lignes = 0;
+    };
     const ContexteRun& lecture = ctx; // the evaluation only reads the context
     bool arrete = false;
     const auto evaluer = [&](qsizetype part) {
         TexteEvenements::Lecteur lecteur(lignes, part);
-        std::vector<Candidat> candidats;
+        Evalues evalues{{}, lecteur.size()};
         for (qsizetype i = 0; i < lecteur.size(); ++i) {
             EvenementLigne ev = EvaluerLigneLue(lecteur, i, lecture);
             if (!ev.dansFenetre) continue;
             const std::uint64_t h = IndexTextes::Hache(ev.texte);
-            candidats.push_back({std::move(ev.texte), ev.jour, h, i});
+            evalues.candidats.push_back({std::move(ev.texte), ev.jour, h, i});
         }
-        return candidats;
+        return evalues;
     };
-    const auto lister = [&](qsizetype part, std::vector<Candidat>& candidats) {
+    const auto lister = [&](qsizetype, Evalues& evalues) {
+        std::vector<Candidat>& candidats = evalues.candidats;
         // The index outgrows the caches: its slots are fetched some events ahead
         // (with the rows' prefetch: about 12% less CPU on the million-line run).
         constexpr std::size_t Avance = 16;
         for (std::size_t k = 0; k < std::min(Avance, candidats.size()); ++k)
             ajout.prevoir(candidats[k].hache);
         std::size_t k = 0;
-        for (qsizetype i = 0; i < lignes.lignesDansPart(part); ++i) {
+        for (qsizetype i = 0; i < evalues.lignes; ++i) {
             if (k < candidats.size() && candidats[k].ligne == i) {
                 if (k + Avance < candidats.size()) ajout.prevoir(candidats[k + Avance].hache);
                 Candidat& c = candidats[k++];

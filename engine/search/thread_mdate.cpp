@@ -64,7 +64,7 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res, const J
     // 0-day window: 256 MB less at the peak; 1,000,000 lines, -30/+60: CPU
     // 0.81 of the previous commit's, against 0.92 growing from nothing.
     const qint64 jours = e.fenetre.jourInf.daysTo(e.fenetre.jourSup) + 1;
-    const qsizetype lignes = e.ThDrapDsFichText ? e.TabFich.size() : 0;
+    const qsizetype lignes = e.ThDrapDsFichText ? e.TabFich.lignesPrevues() : 0;
     const qsizetype prevus =
         e.importants.size() + qsizetype(double(lignes) * std::min(1.0, (jours + 31) / 365.0));
     res.Evenmt.reserve(prevus);

@@ -33,6 +33,25 @@ bool EstAscii(QByteArrayView octets)
     return true;
 }
 
+// The line feeds of `octets`, counted in slices on several threads.
+qsizetype SautsDeLigne(QByteArrayView octets)
+{
+    constexpr qsizetype Tranche = qsizetype(1) << 20;
+    qsizetype sauts = 0;
+    Fncts::TraiterEnBlocs(
+        (octets.size() + Tranche - 1) / Tranche,
+        [octets, Tranche](qsizetype k) {
+            const QByteArrayView tranche = octets.sliced(k * Tranche).first(
+                std::min(Tranche, octets.size() - k * Tranche));
+            return qsizetype(std::count(tranche.begin(), tranche.end(), '\n'));
+        },
+        [&sauts](qsizetype, qsizetype n) {
+            sauts += n;
+            return true;
+        });
+    return sauts;
+}
+
 // One converter decodes line after line: building one per line costs more
 // than the decoding itself. Each line is decoded as if by a fresh converter
 // (a byte-order mark at its start is kept as a character).
@@ -82,7 +101,7 @@ TexteEvenements::TexteEvenements(const QStringList& lignes)
             p.decode.append(lignes.at(i));
         }
     }
-    d->lignes = lignes.size();
+    d->prevues = lignes.size();
     m_d = std::move(d);
 }
 
@@ -93,23 +112,17 @@ TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& e
     const TexteEnLignes texte(d->octets, encodage);
     d->encodage = texte.encodage();
     d->brut = d->encodage.famille() == Encodage::Famille::Utf8;
-    const char* const base = d->octets.constData();
-    // Parts of the file are cut into lines (and decoded) on several threads;
+    if (d->brut) {
+        d->prevues = SautsDeLigne(d->octets);
+        d->decoupe.emplace(texte);
+        TexteEvenements t;
+        t.m_d = std::move(d);
+        return t;
+    }
+    // Parts of the file are cut into lines and decoded on several threads;
     // each keeps its own views, exactly as many as its lines.
     const auto couper = [&](qsizetype numero) {
         Part p;
-        if (d->brut) {
-            // Room for lines of 16 bytes on average, made to measure after:
-            // growing step by step would copy the views over and over.
-            p.vues.reserve(std::size_t(texte.taillePart() / 16 + 16));
-            texte.pourLignes(numero, [&p, base](QByteArrayView l) {
-                // Most lines do not begin with "#": their first byte settles it.
-                if (!l.isEmpty() && (l.front() != '#' || !l.startsWith(SeparateurOctets)))
-                    p.vues.push_back({l.data() - base, l.size()});
-            });
-            p.vues.shrink_to_fit();
-            return p;
-        }
         QStringDecoder decodeur = Decodeur(texte.encodage());
         texte.pourLignes(numero, [&](QByteArrayView octets) {
             const QString l = DecoderLigne(octets, texte.encodage(), decodeur);
@@ -123,30 +136,31 @@ TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& e
     };
     d->parts.reserve(std::size_t(texte.nombreParts()));
     Fncts::TraiterEnBlocs(texte.nombreParts(), couper, [&d](qsizetype, Part& p) {
-        d->lignes += qsizetype(p.vues.size());
+        d->prevues += qsizetype(p.vues.size());
         d->parts.push_back(std::move(p));
         return true;
     });
-    if (!d->brut) d->octets = QByteArray(); // the decoded text is held, not both
+    d->octets = QByteArray(); // the decoded text is held, not both
     TexteEvenements t;
     t.m_d = std::move(d);
     return t;
 }
 
-qsizetype TexteEvenements::size() const
+qsizetype TexteEvenements::lignesPrevues() const
 {
-    return m_d ? m_d->lignes : 0;
+    return m_d ? m_d->prevues : 0;
 }
 
 qsizetype TexteEvenements::nombreParts() const
 {
-    return m_d ? qsizetype(m_d->parts.size()) : 0;
+    if (!m_d) return 0;
+    return m_d->decoupe ? m_d->decoupe->nombreParts() : qsizetype(m_d->parts.size());
 }
 
 QStringList TexteEvenements::lignes() const
 {
     QStringList resultat;
-    resultat.reserve(size());
+    resultat.reserve(lignesPrevues());
     for (qsizetype part = 0; part < nombreParts(); ++part) {
         Lecteur lecteur(*this, part);
         for (qsizetype i = 0; i < lecteur.size(); ++i) {
@@ -158,8 +172,22 @@ QStringList TexteEvenements::lignes() const
 }
 
 TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
-    : m_d(texte.m_d), m_part(&m_d->parts[std::size_t(part)]), m_decodeur(Decodeur(m_d->encodage))
+    : m_d(texte.m_d), m_vues(&m_vuesOctets), m_decodeur(Decodeur(m_d->encodage))
 {
+    if (!m_d->brut) {
+        m_part = &m_d->parts[std::size_t(part)];
+        m_vues = &m_part->vues;
+        return;
+    }
+    // Room for lines of 16 bytes on average: growing step by step would copy
+    // the views over and over.
+    m_vuesOctets.reserve(std::size_t(m_d->decoupe->taillePart() / 16 + 16));
+    const char* const base = m_d->octets.constData();
+    m_d->decoupe->pourLignes(part, [this, base](QByteArrayView l) {
+        // Most lines do not begin with "#": their first byte settles it.
+        if (!l.isEmpty() && (l.front() != '#' || !l.startsWith(SeparateurOctets)))
+            m_vuesOctets.push_back({l.data() - base, l.size()});
+    });
 }
 
 QString TexteEvenements::Lecteur::ligne(qsizetype i)

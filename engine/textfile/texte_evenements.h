@@ -3,6 +3,7 @@
 // and each line a view into it, shared by every copy and every reader, so
 // that no view outlives its text. A line becomes a QString only when asked.
 #include "common/encodings/encodage.h"
+#include "engine/textfile/lignes_fichier.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A line is usable unless it is empty or its first ten characters are "#"
@@ -22,20 +24,18 @@ public:
     TexteEvenements() = default; // no line
     // Lines already decoded, every one kept as given (tests, benchmarks).
     TexteEvenements(const QStringList& lignes); // NOLINT: a list converts implicitly
-    // The bytes of a file in `encodage`, cut into lines in parts on several
-    // threads. UTF-8 stays as bytes: its lines are decoded when read, and
-    // empty and separator lines are left out; other encodings are decoded
-    // once here, and their usable lines kept. Throws std::bad_alloc when
-    // memory runs out.
+    // The bytes of a file in `encodage`, in parts of whole lines. UTF-8 stays
+    // as bytes, each part cut into lines by its reader, empty and separator
+    // lines left out, and each line decoded when read: no view of every line
+    // is held at once (16,000,000 short lines: 0.4 of the peak memory, as
+    // fast). Other encodings are decoded here on several threads, and their
+    // usable lines kept. Throws std::bad_alloc when memory runs out.
     static TexteEvenements DuFichier(QByteArray contenu, const Encodage& encodage);
 
-    // Lines in all (for UTF-8, lines that decode to nothing usable included).
-    qsizetype size() const;
+    // About how many lines there are, to make room for what they give: the
+    // usable lines of a decoded text, the line feeds of one still in bytes.
+    qsizetype lignesPrevues() const;
     qsizetype nombreParts() const;
-    qsizetype lignesDansPart(qsizetype part) const
-    {
-        return qsizetype(m_d->parts[std::size_t(part)].vues.size());
-    }
     // The usable lines, decoded, in file order.
     QStringList lignes() const;
 
@@ -55,9 +55,10 @@ private:
     struct Donnees {
         bool brut = false; // the views are into `octets`
         QByteArray octets; // kept for UTF-8 only
+        std::optional<TexteEnLignes> decoupe; // its parts, for UTF-8
         Encodage encodage;
-        std::vector<Part> parts;
-        qsizetype lignes = 0;
+        std::vector<Part> parts; // decoded
+        qsizetype prevues = 0;
     };
     std::shared_ptr<const Donnees> m_d;
 };
@@ -67,18 +68,20 @@ class TexteEvenements::Lecteur
 {
 public:
     Lecteur(const TexteEvenements& texte, qsizetype part);
+    Lecteur(const Lecteur&) = delete;
+    Lecteur& operator=(const Lecteur&) = delete;
 
-    qsizetype size() const { return qsizetype(m_part->vues.size()); }
+    qsizetype size() const { return qsizetype(m_vues->size()); }
     // Whether the lines are still bytes (UTF-8), to decode with ligne().
     bool brut() const { return m_d->brut; }
     QByteArrayView octets(qsizetype i) const
     {
-        const Vue& v = m_part->vues[std::size_t(i)];
+        const Vue& v = (*m_vues)[std::size_t(i)];
         return QByteArrayView(m_d->octets.constData() + v.debut, v.taille);
     }
     QStringView texte(qsizetype i) const
     {
-        const Vue& v = m_part->vues[std::size_t(i)];
+        const Vue& v = (*m_vues)[std::size_t(i)];
         return QStringView(m_part->decode).sliced(v.debut, v.taille);
     }
     // Line `i` as text; a line with bytes that are invalid in the encoding
@@ -92,6 +95,8 @@ public:
 
 private:
     std::shared_ptr<const Donnees> m_d;
-    const Part* m_part;
+    const Part* m_part = nullptr;   // decoded
+    std::vector<Vue> m_vuesOctets;  // the part's lines, cut here, for bytes
+    const std::vector<Vue>* m_vues; // the one or the other's
     QStringDecoder m_decodeur;
 };

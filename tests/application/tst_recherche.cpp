@@ -117,7 +117,7 @@ void TstRecherche::runComplet()
     QCOMPARE(res.Evenmt.size(), 6);
     QCOMPARE(res.Evenmt.first(), QStringLiteral("kept"));
     QCOMPARE(res.EveIDpers, QStringList({"#", "#", "#", "#", "0", "1"}));
-    QCOMPARE(b.issue().run->entrees.TabFich.size(), 3);
+    QCOMPARE(b.issue().run->entrees.TabFich.lignes().size(), 3);
 
     // A second run on the same object.
     b.carnet = Carnet(0);
