@@ -33,23 +33,20 @@ bool EstAscii(QByteArrayView octets)
     return true;
 }
 
-// The line feeds of `octets`, counted in slices on several threads.
+// About how many line feeds `octets` holds, from four slices spread over it:
+// the room a run makes for its results needs no more (counting them all would
+// read the whole file once more).
 qsizetype SautsDeLigne(QByteArrayView octets)
 {
-    constexpr qsizetype Tranche = qsizetype(1) << 20;
+    constexpr qsizetype Echantillons = 4;
+    constexpr qsizetype Tranche = qsizetype(256) << 10;
+    if (octets.size() <= Echantillons * Tranche) return octets.count('\n');
     qsizetype sauts = 0;
-    Fncts::TraiterEnBlocs(
-        (octets.size() + Tranche - 1) / Tranche,
-        [octets, Tranche](qsizetype k) {
-            const QByteArrayView tranche = octets.sliced(k * Tranche).first(
-                std::min(Tranche, octets.size() - k * Tranche));
-            return qsizetype(std::count(tranche.begin(), tranche.end(), '\n'));
-        },
-        [&sauts](qsizetype, qsizetype n) {
-            sauts += n;
-            return true;
-        });
-    return sauts;
+    for (qsizetype k = 0; k < Echantillons; ++k) {
+        const qsizetype debut = (octets.size() - Tranche) * k / (Echantillons - 1);
+        sauts += octets.sliced(debut, Tranche).count('\n');
+    }
+    return qsizetype(double(sauts) * double(octets.size()) / double(Echantillons * Tranche));
 }
 
 // One converter decodes line after line: building one per line costs more
