@@ -1,13 +1,12 @@
 #include "engine/textfile/lire_fichier.h"
 
 #include "common/alerte.h"
+#include "common/blocs_paralleles.h"
 #include "common/encodings/table_encodages.h"
 #include "resources/localisation.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include "common/blocs_paralleles.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
