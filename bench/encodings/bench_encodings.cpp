@@ -117,11 +117,14 @@ int main()
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(aleatoire) != aleatoire.size())
         return 1;
     fichier.close();
-    std::printf("LireFichier, 10 MB binary file (best of 3)\n");
+    // Read, cut and decoded to the last line (UTF-8 lines are decoded only
+    // when read, here all of them).
+    std::printf("LireFichier, 10 MB binary file, every line decoded (best of 3)\n");
     for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype lignes = 0;
-        const Mesure m = mesurer([&] { return LireFichier(chemin, e).texte.size(); }, lignes);
+        const Mesure m =
+            mesurer([&] { return LireFichier(chemin, e).texte.lignes().size(); }, lignes);
         afficher("binary file", nom, m, lignes, "lines");
     }
     return 0;
