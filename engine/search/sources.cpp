@@ -3,7 +3,9 @@
 #include "common/blocs_paralleles.h"
 #include "engine/search/redaction.h"
 
+#include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -72,10 +74,60 @@ bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& t
     return true;
 }
 
+// The dates of the date parts that lines begin with, kept while a part is
+// read: the lines of a large file share a few thousand date parts, most read
+// once here (1,000,000 lines: 0.97 of the wall time, farm-bench, paired). A
+// part of up to 16 ASCII characters is kept, packed, in the slot its hash
+// gives, in place of the one there.
+class DatesLues
+{
+public:
+    const DateEvenement& dater(QStringView partie, const ContexteRun& ctx)
+    {
+        Cle cle;
+        if (!Empaqueter(partie, cle)) {
+            m_horsTable = DaterLigne(partie, ctx);
+            return m_horsTable;
+        }
+        const std::uint64_t h = (cle.mots[0] * 0x9E3779B97F4A7C15ull) ^
+                                (cle.mots[1] * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(cle.taille);
+        Case& c = m_cases[std::size_t(h >> (64 - BitsCases))];
+        if (!(c.cle == cle)) c = {cle, DaterLigne(partie, ctx)};
+        return c.de;
+    }
+
+private:
+    struct Cle {
+        std::uint64_t mots[2] = {};
+        qsizetype taille = -1; // no part: an empty slot
+        bool operator==(const Cle&) const = default;
+    };
+    struct Case {
+        Cle cle;
+        DateEvenement de;
+    };
+    static constexpr int BitsCases = 10;
+
+    static bool Empaqueter(QStringView partie, Cle& cle)
+    {
+        if (partie.size() > 16) return false;
+        for (qsizetype i = 0; i < partie.size(); ++i) {
+            const char16_t c = partie.utf16()[i];
+            if (c >= 0x80) return false;
+            cle.mots[i / 8] |= std::uint64_t(c) << (8 * (i % 8));
+        }
+        cle.taille = partie.size();
+        return true;
+    }
+
+    std::array<Case, std::size_t(1) << BitsCases> m_cases;
+    DateEvenement m_horsTable;
+};
+
 // The date of a line as its cleaned text will begin, when its first units
 // settle it.
 std::optional<DateEvenement> DaterLigneBrute(TexteEvenements::Lecteur& lecteur, qsizetype i,
-                                             const ContexteRun& ctx)
+                                             const ContexteRun& ctx, DatesLues& dates)
 {
     char16_t partie[MaxPartie];
     qsizetype taille = 0;
@@ -84,7 +136,7 @@ std::optional<DateEvenement> DaterLigneBrute(TexteEvenements::Lecteur& lecteur, 
                                     lecteur.octets(i).size(), partie, taille)
                        : PartieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
     if (!sure) return std::nullopt;
-    return DaterLigne(QStringView(partie, taille), ctx);
+    return dates.dater(QStringView(partie, taille), ctx);
 }
 
 // Whether a byte below 0x20 is among `octets`, eight at a time: in a word,
@@ -135,10 +187,10 @@ std::optional<QString> TexteLigneDirect(TexteEvenements::Lecteur& lecteur, qsize
 // large file is never decoded (1,000,000 lines, 0-day window: CPU 0.47 and
 // peak memory 0.49 of the previous commit's, whole process, paired).
 EvenementLigne EvaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
-                               const ContexteRun& ctx)
+                               const ContexteRun& ctx, DatesLues& dates)
 {
     const bool brut = lecteur.brut();
-    const std::optional<DateEvenement> de = DaterLigneBrute(lecteur, i, ctx);
+    const std::optional<DateEvenement> de = DaterLigneBrute(lecteur, i, ctx, dates);
     if (!de) {
         const QString ligne = lecteur.ligne(i);
         if (brut && !EstLigneUtilisable(ligne)) return {};
@@ -184,9 +236,10 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
     bool arrete = false;
     const auto evaluer = [&](qsizetype part) {
         TexteEvenements::Lecteur lecteur(lignes, part);
+        const auto dates = std::make_unique<DatesLues>();
         Evalues evalues{{}, lecteur.size()};
         for (qsizetype i = 0; i < lecteur.size(); ++i) {
-            EvenementLigne ev = EvaluerLigneLue(lecteur, i, lecture);
+            EvenementLigne ev = EvaluerLigneLue(lecteur, i, lecture, *dates);
             if (!ev.dansFenetre) continue;
             const std::uint64_t h = IndexTextes::Hache(ev.texte);
             evalues.candidats.push_back({std::move(ev.texte), ev.jour, h, i});
