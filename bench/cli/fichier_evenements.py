@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """quorisel-list over large event files, as whole processes: 1,000,000 random
 lines with a -30/+60 and a 0-day window, and 16,000,000 short lines (memory a
-line over the text). Each figure is the median of 3 runs (wall, CPU, peak
-memory), paired run by run with the program given in QUORISEL_LIST_AVANT (the
-previous commit's build) and with `remind -n` on the same events when
-installed.
+line over the text). Each figure is the median of 3 runs (5 beside
+`remind -n`) of wall, CPU and peak memory, paired run by run with the program
+given in QUORISEL_LIST_AVANT (the previous commit's build) and with
+`remind -n` on the same events when installed.
 
 Usage: fichier_evenements.py QUORISEL_LIST [LINES]"""
 import os
@@ -28,10 +28,10 @@ def mesurer(commande):
     return mur, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024, usage.ru_minflt
 
 
-def comparer(nom, commandes, octets=0, lignes=0):
-    """Median of 3 runs of each command, taken in turn."""
+def comparer(nom, commandes, octets=0, lignes=0, fois=3):
+    """Median of `fois` runs of each command, taken in turn."""
     mesures = {cle: [] for cle in commandes}
-    for _ in range(3):
+    for _ in range(fois):
         for cle, commande in commandes.items():
             mesures[cle].append(mesurer(commande))
     print(nom)
@@ -45,7 +45,7 @@ def comparer(nom, commandes, octets=0, lignes=0):
         for cle in mesures:
             if cle != "this":
                 rapport = statistics.median(a[0] / b[0] for a, b in zip(mesures["this"], mesures[cle]))
-                print(f"  this/{cle}: wall {rapport:.2f}")
+                print(f"  this/{cle}: wall {rapport:.3f}")
 
 
 def main():
@@ -66,7 +66,8 @@ def main():
                 commandes["previous"] = [avant] + args + [ev]
             if remind and passe == "30":
                 commandes["remind -n"] = [remind, "-n", rem, "2026-12-13"]
-            comparer(f"{n} lines ({os.path.getsize(ev) / 1e6:.0f} MB), -{passe}/+{avance}", commandes)
+            comparer(f"{n} lines ({os.path.getsize(ev) / 1e6:.0f} MB), -{passe}/+{avance}", commandes,
+                     fois=5 if "remind -n" in commandes else 3)
         args = ["--no-prefs", "--today", "2026-12-13", "--past", "0", "--ahead", "0", "--events", court]
         commandes = {"this": [programme] + args}
         if avant:
