@@ -88,10 +88,8 @@ bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, cons
 
 QDateTime MidisDuRun::midi(QDate jour)
 {
-    constexpr std::size_t Taille = 1024;
     if (!jour.isValid()) return NouveauMidi(jour); // its number is the empty slots'
-    if (m_cases.empty()) m_cases.resize(Taille);
-    Case& c = m_cases[std::size_t(jour.toJulianDay()) % Taille];
+    Case& c = m_cases[std::size_t(jour.toJulianDay()) % m_cases.size()];
     if (c.jour != jour.toJulianDay()) c = {jour.toJulianDay(), NouveauMidi(jour)};
     return c.midi;
 }

@@ -106,5 +106,5 @@ private:
         qint64 jour = std::numeric_limits<qint64>::min();
         QDateTime midi;
     };
-    std::vector<Case> m_cases;
+    std::vector<Case> m_cases = std::vector<Case>(1024);
 };

@@ -3,6 +3,7 @@
 #include "common/blocs_paralleles.h"
 #include "engine/search/redaction.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -41,20 +42,32 @@ DateEvenement DaterLigne(QStringView propre, const ContexteRun& ctx)
     return de;
 }
 
+// What a line's listed text adds to its cleaned text: an unreadable date's
+// prefix, or the age a date with a year gives (0 for none).
+struct Ajouts {
+    QStringView prefixe;
+    int age = 0;
+};
+
+Ajouts AjoutsLigne(const DateEvenement& de)
+{
+    if (!de.dr.DrapDateOk) return {PrefixeDateErr, 0};
+    return {{}, de.dr.DrapAn ? std::max(0, de.jour.year() - de.lu.annee) : 0};
+}
+
 // The listed text of a line, from its cleaned text: readable dates keep it as
 // written, with the age when the date gives a year.
 QString TexteLigne(QString propre, const DateEvenement& de, const ReglagesContact& r)
 {
-    if (!de.dr.DrapDateOk) return PrefixeDateErr.toString() + propre;
-    if (!de.dr.DrapAn) return propre;
-    const int age = de.jour.year() - de.lu.annee;
-    if (age > 0) AjouterSuffixeAge(propre, SuffixeLigne, age, UniteAge(age, r));
+    const Ajouts a = AjoutsLigne(de);
+    if (!a.prefixe.isEmpty()) return a.prefixe.toString() + propre;
+    if (a.age > 0) AjouterSuffixeAge(propre, SuffixeLigne, a.age, UniteAge(a.age, r));
     return propre;
 }
 
-// The cleaning keeps at most 200 characters: a date part of up to 198 ends
+// A date part of up to two characters fewer than the cleaning keeps ends
 // before the cut, whatever the cut.
-constexpr qsizetype MaxPartie = 198;
+constexpr qsizetype MaxPartie = LongueurEvenement - 2;
 
 // The date part of a line as its cleaned text begins (the controls dropped),
 // copied to `partie`, when the line's first units settle it: it ends within
@@ -164,20 +177,18 @@ bool ContientControle(QByteArrayView octets)
 std::optional<QString> TexteLigneDirect(TexteEvenements::Lecteur& lecteur, qsizetype i,
                                         const DateEvenement& de, const ReglagesContact& r)
 {
-    constexpr qsizetype MaxTexte = 200;
     if (!lecteur.brut()) return std::nullopt;
     const QByteArrayView octets = lecteur.octets(i);
-    if (octets.size() > MaxTexte || ContientControle(octets)) return std::nullopt;
-    const QStringView prefixe = de.dr.DrapDateOk ? QStringView() : PrefixeDateErr;
-    const int age = de.dr.DrapDateOk && de.dr.DrapAn ? de.jour.year() - de.lu.annee : 0;
-    const QString& unite = UniteAge(age, r);
-    const qsizetype suffixe = age > 0 ? TailleSuffixeAge(SuffixeLigne, age, unite) : 0;
+    if (octets.size() > LongueurEvenement || ContientControle(octets)) return std::nullopt;
+    const Ajouts a = AjoutsLigne(de);
+    const QString& unite = UniteAge(a.age, r);
+    const qsizetype suffixe = a.age > 0 ? TailleSuffixeAge(SuffixeLigne, a.age, unite) : 0;
     // The decoder asks room for one unit more than the bytes.
-    QString texte(prefixe.size() + octets.size() + 1 + suffixe, Qt::Uninitialized);
+    QString texte(a.prefixe.size() + octets.size() + 1 + suffixe, Qt::Uninitialized);
     char16_t* const debut = reinterpret_cast<char16_t*>(texte.data());
-    char16_t* p = lecteur.decoderTelle(i, EcrireTexte(debut, prefixe));
+    char16_t* p = lecteur.decoderTelle(i, EcrireTexte(debut, a.prefixe));
     if (!p) return std::nullopt;
-    if (age > 0) p = EcrireSuffixeAge(p, SuffixeLigne, age, unite);
+    if (a.age > 0) p = EcrireSuffixeAge(p, SuffixeLigne, a.age, unite);
     texte.truncate(p - debut);
     return texte;
 }

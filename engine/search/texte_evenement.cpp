@@ -115,7 +115,7 @@ QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, 
 QString PurgeEvenement(const QString& texte)
 {
     // Tabs, line ends and the other controls: every character below U+0020.
-    constexpr qsizetype Maximum = 200;
+    constexpr qsizetype Maximum = LongueurEvenement;
     if (!ContientControle(texte))
         return texte.size() > Maximum ? texte.first(LongueurCoupee(texte, Maximum)) : texte;
     static const Suppression tabsEtFinsDeLigne(u"\t", true);

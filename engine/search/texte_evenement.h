@@ -23,7 +23,9 @@ inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 // characters when it is positive, one fewer rather than half a surrogate pair.
 QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
                    QStringView squeeze = {}, bool trim = false, bool dropLineEnds = false);
-// The worker's cleaning of every event text: 200 characters, no tab, no line end.
+// The worker's cleaning of every event text: LongueurEvenement characters at
+// most, no tab, no line end.
+inline constexpr qsizetype LongueurEvenement = 200;
 QString PurgeEvenement(const QString& texte);
 
 // " 🎂 36 ans" with no-break spaces.
