@@ -1,10 +1,10 @@
 #include "app/lancement.h"
 
-#include "application/recherche.h"
+#include "run/recherche.h"
 #include "common/bureau/ouvreur.h"
 #include "cli/run_cli.h"
 #include "common/gui/blocage_ui.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/win_main.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // mode (a notification of what is due, the window only if asked); and the
 // requests of later launches, which the running copy takes over.
 #include "common/bureau/notifications.h"
-#include "engine/search/rappel.h"
+#include "engine/outputs/rappel.h"
 
 #include <QObject>
 #include <QStringList>

@@ -2,7 +2,7 @@
 #include "common/bureau/instance_unique.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/identite.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // quorisel-list: prints the rows a search run would show.
 #include "cli/run_cli.h"
 #include "common/identite.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 // window would use them now (or the defaults with --no-prefs), with the
 // options given laid over them.
 #include "cli/options.h"
-#include "application/parametres_recherche.h"
+#include "run/parametres_recherche.h"
 #include "prefs/settings/reglages.h"
 
 #include <QStringList>

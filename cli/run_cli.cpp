@@ -5,9 +5,9 @@
 #include "common/alerte.h"
 #include "common/bureau/notifications.h"
 #include "common/horloge.h"
-#include "application/recherche.h"
+#include "run/recherche.h"
 #include "common/identite.h"
-#include "engine/search/rappel.h"
+#include "engine/outputs/rappel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // quorisel-list: its options in, the run's list out.
 #include "cli/options.h"
-#include "engine/search/rappel.h"
+#include "engine/outputs/rappel.h"
 
 #include <QStringList>
 

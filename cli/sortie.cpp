@@ -1,11 +1,11 @@
 #include "cli/sortie.h"
 
 #include "common/horloge.h"
-#include "engine/search/calendrier.h"
-#include "engine/search/export_liste.h"
-#include "engine/search/liste_evenements.h"
+#include "engine/outputs/calendrier.h"
+#include "engine/outputs/export_liste.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/search/redaction.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QByteArray>
 

@@ -15,7 +15,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 EXTENSIONS = ('.h', '.hpp', '.cpp', '.inc')
-CHECKED_ROOTS = ('about', 'app', 'application', 'cli', 'common', 'engine', 'prefs', 'resources', 'ui')
+CHECKED_ROOTS = ('about', 'app', 'cli', 'common', 'engine', 'l10n', 'prefs', 'run', 'ui', 'update')
 TEST_ROOTS = ('tests', 'bench', 'fuzz')
 DESKTOP_QT = ('QtGui', 'QtWidgets', 'QtMultimedia', 'QtMultimediaWidgets')
 DESKTOP_LINKS = re.compile(r'^Qt6?::(Gui|Widgets|Multimedia|MultimediaWidgets)$')

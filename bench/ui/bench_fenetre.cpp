@@ -5,7 +5,7 @@
 //  - the longest stall of the event loop during a run over 100,000 contacts
 //    and a 1,000,000-line event file, apart from the single fill at its end.
 #include "bench/addressbook/cartes_generees.h"
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 

@@ -1,7 +1,7 @@
 #include "common/bureau/ouvreur.h"
 
 #include "common/alerte.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -4,7 +4,7 @@
 // so that a list of a million rows costs neither a string per cell nor one
 // huge text.
 #include "common/blocs_paralleles.h"
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/types/entiers_texte.h"
 
 #include <QDateTime>

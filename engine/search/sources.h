@@ -2,9 +2,9 @@
 // How one line of the event text file and one contact become an event of the
 // result lists.
 #include "engine/types/contact.h"
-#include "engine/search/date_ligne.h"
-#include "engine/search/fenetre.h"
-#include "engine/search/resultats.h"
+#include "engine/dates/date_ligne.h"
+#include "engine/dates/fenetre.h"
+#include "engine/list/resultats.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
 

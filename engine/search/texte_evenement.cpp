@@ -1,6 +1,6 @@
 #include "engine/search/texte_evenement.h"
 
-#include "engine/search/fenetre.h"
+#include "engine/dates/fenetre.h"
 #include "engine/search/redaction.h"
 #include "engine/types/entiers_texte.h"
 

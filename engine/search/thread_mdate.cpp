@@ -1,7 +1,7 @@
 #include "engine/search/thread_mdate.h"
 
 #include "engine/search/sources.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QHash>
 

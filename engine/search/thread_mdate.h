@@ -2,10 +2,10 @@
 // The worker of a search run and the inputs it reads.
 #include "common/jeton_arret.h"
 #include "engine/types/contact.h"
-#include "engine/search/date_ligne.h"
+#include "engine/dates/date_ligne.h"
 #include "engine/types/evenements_importants.h"
-#include "engine/search/fenetre.h"
-#include "engine/search/resultats.h"
+#include "engine/dates/fenetre.h"
+#include "engine/list/resultats.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
 

@@ -3,7 +3,7 @@
 #include "common/alerte.h"
 #include "common/blocs_paralleles.h"
 #include "common/encodings/table_encodages.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QFile>
 #include <QFileInfo>

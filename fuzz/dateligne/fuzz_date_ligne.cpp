@@ -3,8 +3,8 @@
 //   fuzz_date_ligne CORPUS fuzz/dateligne/graines
 // The first byte picks the date order, the window and the 29 February rule;
 // the rest is the line, in UTF-8.
-#include "engine/search/date_ligne.h"
-#include "engine/search/fenetre.h"
+#include "engine/dates/date_ligne.h"
+#include "engine/dates/fenetre.h"
 #include "engine/search/sources.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // The first byte: bit 0 whether every outcome is shown, bits 1-2 the button
 // answered, bit 3 a failed request; the rest is the request's outcome
 // (address, line end, body or failure message), in UTF-8.
-#include "about/update/vrf_ver_maj.h"
+#include "update/vrf_ver_maj.h"
 #include "common/alerte.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "common/encodings/nettoyage.h"
 #include "common/encodings/table_encodages.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 namespace Prefs
 {

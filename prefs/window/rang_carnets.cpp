@@ -2,7 +2,7 @@
 
 #include "common/files/chemins.h"
 #include "engine/types/contact.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QDir>
 #include <QFileDialog>

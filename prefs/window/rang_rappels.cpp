@@ -3,7 +3,7 @@
 #include "common/alerte.h"
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/fncts_text.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_rappels.h"
 #include "prefs/window/volume_son.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

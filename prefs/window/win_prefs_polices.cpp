@@ -2,7 +2,7 @@
 #include "common/gui/menu_deroulant.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/win_prefs.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // The About window on real widgets: links that act on release over them, the
 // donation request and its buttons, the refused close, the help command.
-#include "about/update/site_web.h"
-#include "about/window/a_propos.h"
-#include "about/window/win_infos.h"
+#include "update/site_web.h"
+#include "about/a_propos.h"
+#include "about/win_infos.h"
 #include "common/dialogues_ouverts.h"
 #include "common/identite.h"
 #include "tests/support/ouvreur_test.h"

@@ -2,7 +2,7 @@
 // The rows of an event list as the tests compare them, in display order:
 // the three cells, then its roles as the export writes them (the date as
 // text, the contact's identifier, the number) and an empty field.
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/types/date_texte.h"
 
 #include <QStringList>

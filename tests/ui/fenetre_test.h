@@ -4,7 +4,7 @@
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/support/lignes_liste.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"

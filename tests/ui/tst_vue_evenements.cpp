@@ -1,6 +1,6 @@
 // The list control over a long list: what it shows while a sort on the text
 // waits for the texts' order, computed in the background.
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "ui/main_window/vue_evenements.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 // service only once it runs, and never starts it.
 #include "tests/support/eds/service_eds.h"
 
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "prefs/settings/dossier_pref.h"
 #include "tests/support/test_support.h"
 #include "ui/main_window/win_main.h"

@@ -4,7 +4,7 @@
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/ui/fenetre_test.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"

@@ -4,7 +4,7 @@
 // selected row, the missing event file and address books.
 #include "prefs/fonts/police_liste.h"
 #include "prefs/window/volume_son.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/ui/fenetre_test.h"
 
 #include <QAbstractItemView>

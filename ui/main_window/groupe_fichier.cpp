@@ -3,7 +3,7 @@
 #include "common/encodings/table_encodages.h"
 #include "common/gui/couper_lignes.h"
 #include "common/gui/menu_deroulant.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/controle.h"
 
 #include <QComboBox>

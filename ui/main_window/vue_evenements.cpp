@@ -1,6 +1,6 @@
 #include "ui/main_window/vue_evenements.h"
 
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -16,11 +16,11 @@
 //                           and Preferences services
 // Its controls of their own: the list (vue_evenements.h), the event-file
 // group (groupe_fichier.h) and the busy wheel (roue_attente.h).
-#include "application/recherche.h"
+#include "run/recherche.h"
 #include "common/alerte.h"
 #include "common/bureau/ouvreur.h"
 #include "engine/types/evenements_importants.h"
-#include "engine/search/liste_evenements.h"
+#include "engine/list/liste_evenements.h"
 #include "common/encodings/table_encodages.h"
 #include "common/gui/sons.h"
 #include "prefs/fonts/tables_polices.h"

@@ -7,8 +7,8 @@
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "engine/addressbook/carnet_systeme.h"
-#include "engine/search/champs_ligne.h"
-#include "resources/localisation.h"
+#include "engine/outputs/champs_ligne.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/win_main.h"
 
 #include <QStringList>

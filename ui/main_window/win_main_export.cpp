@@ -8,9 +8,9 @@
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
-#include "engine/search/calendrier.h"
-#include "engine/search/export_liste.h"
-#include "resources/localisation.h"
+#include "engine/outputs/calendrier.h"
+#include "engine/outputs/export_liste.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/win_main.h"
 

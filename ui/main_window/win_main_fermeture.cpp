@@ -4,7 +4,7 @@
 #include "common/alerte.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/win_main.h"
 
 #include <QCloseEvent>

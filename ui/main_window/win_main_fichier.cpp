@@ -6,7 +6,7 @@
 #include "common/files/element.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/win_main.h"

@@ -2,7 +2,7 @@
 // CommandesPermises, for the menus and the controls alike.
 #include "common/alerte.h"
 #include "common/files/element.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"

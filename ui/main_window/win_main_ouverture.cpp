@@ -1,7 +1,7 @@
 // The main window's opening: the checks that can end the program before the
 // window appears, the settings, the About window, then a run or the prompt
 // to refresh.
-#include "about/window/a_propos.h"
+#include "about/a_propos.h"
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
@@ -12,7 +12,7 @@
 #include "prefs/fonts/police_liste.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/window/volume_son.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"

@@ -1,8 +1,8 @@
 // The program's own services behind the window's seams: the About window and
 // the donation request, the update check the window owns, help, donation and
 // the Preferences window with its live preview on the list.
-#include "about/update/verif_maj.h"
-#include "about/window/a_propos.h"
+#include "update/verif_maj.h"
+#include "about/a_propos.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/window/win_prefs.h"
 #include "ui/main_window/win_main.h"

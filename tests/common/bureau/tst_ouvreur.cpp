@@ -1,7 +1,7 @@
 // The desktop's opener: what it asks of the desktop, and what the user is
 // told when no program takes the address.
 #include "common/bureau/ouvreur.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
 // Cleaning of event texts and the birthday events of the address book.
-#include "engine/search/index_textes.h"
+#include "engine/list/index_textes.h"
 #include "engine/search/sources.h"
 #include "engine/search/texte_evenement.h"
 #include "outils_moteur.h"

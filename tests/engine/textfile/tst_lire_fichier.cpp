@@ -1,6 +1,6 @@
 #include "engine/textfile/lire_fichier.h"
 #include "common/encodings/table_encodages.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>

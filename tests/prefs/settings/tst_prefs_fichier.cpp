@@ -6,7 +6,7 @@
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/reglages.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/support/verrou.h"

@@ -11,7 +11,7 @@
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
-#include "resources/localisation.h"
+#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QApplication>

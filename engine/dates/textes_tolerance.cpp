@@ -1,0 +1,18 @@
+#include "engine/dates/textes_tolerance.h"
+
+#include "engine/dates/fenetre.h"
+#include "l10n/localisation.h"
+
+QString TexteTolerInf(int valeur)
+{
+    if (valeur == ParametresFenetre::PositionDernierLancement)
+        return Localisation::Txt_DerLancemt();
+    return QString::number(valeur) +
+           (valeur < -1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
+}
+
+QString TexteTolerSup(int valeur)
+{
+    return QString::number(valeur) +
+           (valeur > 1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
+}

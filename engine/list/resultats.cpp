@@ -1,0 +1,112 @@
+#include "engine/list/resultats.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The first of the items, in order, at or after item `i`.
+template <typename Iterateur> Iterateur Place(Iterateur debut, Iterateur fin, qsizetype i)
+{
+    return std::lower_bound(debut, fin, i, [](const auto& a, qsizetype b) { return a.item < b; });
+}
+
+} // namespace
+
+void ResultatsRecherche::vider()
+{
+    Evenmt.clear();
+    EveDate.clear();
+    EveIDpers.clear();
+    fichiers.vider();
+    DerEltImp = -1;
+}
+
+void FichiersCartes::noter(qsizetype i, const QString& fichier)
+{
+    if (fichier.isEmpty()) return;
+    // The cards of one file come one after the other.
+    if (m_fichiers.isEmpty() || m_fichiers.constLast() != fichier) m_fichiers.append(fichier);
+    const Item nouveau{i, m_fichiers.size() - 1};
+    // Items come in order, but for the kept events, which learn their file
+    // once their card is read.
+    const auto place = Place(m_items.begin(), m_items.end(), i);
+    if (place != m_items.end() && place->item == i)
+        *place = nouveau;
+    else
+        m_items.insert(place, nouveau);
+}
+
+QString FichiersCartes::fichier(qsizetype i) const
+{
+    const auto place = Place(m_items.cbegin(), m_items.cend(), i);
+    if (place == m_items.cend() || place->item != i) return {};
+    return m_fichiers.at(place->fichier);
+}
+
+void FichiersCartes::ajouter(const FichiersCartes& autres, qsizetype decalage)
+{
+    const qsizetype premier = m_fichiers.size();
+    m_fichiers.append(autres.m_fichiers);
+    for (const Item& it : autres.m_items)
+        m_items.append({it.item + decalage, it.fichier + premier});
+}
+
+void FichiersCartes::vider()
+{
+    m_fichiers.clear();
+    m_items.clear();
+}
+
+void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date, const QString& id)
+{
+    m_r.ajouter(texte, date, id);
+    m_index.ajouter(m_r.Evenmt.size() - 1);
+}
+
+bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& date,
+                                      const QString& id)
+{
+    return ajouterSiNouveau(texte, IndexTextes::Hache(texte), date, id);
+}
+
+bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
+                                      const QDateTime& date, const QString& id)
+{
+    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
+    m_r.ajouter(texte, date, id);
+    return true;
+}
+
+bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
+                                      const QString& id)
+{
+    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
+    m_r.ajouter(std::move(texte), date, id);
+    return true;
+}
+
+QDateTime MidisDuRun::midi(QDate jour)
+{
+    if (!jour.isValid()) return NouveauMidi(jour); // its number is the empty slots'
+    Case& c = m_cases[std::size_t(jour.toJulianDay()) % m_cases.size()];
+    if (c.jour != jour.toJulianDay()) c = {jour.toJulianDay(), NouveauMidi(jour)};
+    return c.midi;
+}
+
+QDateTime MidisDuRun::NouveauMidi(QDate jour)
+{
+    QDateTime d(jour, QTime(12, 0));
+    if (!d.isValid()) // noon in a time-zone gap: the day's first moment after it
+        d = QDateTime(jour, QTime(13, 0));
+    if (!d.isValid()) {
+        // A day the zone skips whole (Pacific/Apia, 30 December 2011): noon at
+        // a fixed offset, so that it keeps its date, halfway between its
+        // neighbours' offsets, so that its moment falls between their noons.
+        // Its delay is counted by the calendar.
+        const int avant = QDateTime(jour.addDays(-1), QTime(12, 0)).offsetFromUtc();
+        const int apres = QDateTime(jour.addDays(1), QTime(12, 0)).offsetFromUtc();
+        d = QDateTime(jour, QTime(12, 0), Qt::OffsetFromUTC, (avant + apres) / 2);
+    }
+    return d;
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The three parallel result lists a worker builds, and the per-run helpers
+// that keep each item's cost flat: the index of listed texts and the noon
+// date-times of the window's days.
+#include "engine/dates/fenetre.h"
+#include "engine/list/index_textes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+#include <vector>
+
+// Where the items read from a vCard come from: the run's card files, each
+// once, and for each such item the index of its file, in item order. Items of
+// the event file, of the desktop's address book, and kept events whose card
+// was not read in the run have none, and cost nothing.
+class FichiersCartes
+{
+public:
+    // Item `i` was read from `fichier` ("": nothing to record).
+    void noter(qsizetype i, const QString& fichier);
+    // The file of item `i`, "" when it has none.
+    QString fichier(qsizetype i) const;
+    // Appends those of other results placed `decalage` items further.
+    void ajouter(const FichiersCartes& autres, qsizetype decalage);
+    void vider();
+
+private:
+    struct Item {
+        qsizetype item;
+        qsizetype fichier; // index in m_fichiers
+    };
+    QStringList m_fichiers;
+    QList<Item> m_items; // by item
+};
+
+struct ResultatsRecherche {
+    QStringList Evenmt;       // event texts
+    QList<QDateTime> EveDate; // occurrence dates, 12:00 local
+    QStringList EveIDpers;    // contact identifier, or "#"
+    FichiersCartes fichiers;  // the vCard file of each item read from one
+    qsizetype DerEltImp = -1; // last index of the kept events copied first
+
+    qsizetype size() const { return Evenmt.size(); }
+    // Appends one item to the three lists, which stay of equal length.
+    void ajouter(QString texte, const QDateTime& date, const QString& id)
+    {
+        Evenmt.append(std::move(texte));
+        EveDate.append(date);
+        EveIDpers.append(id);
+    }
+    // Appends all of `autres`.
+    void ajouter(const ResultatsRecherche& autres)
+    {
+        fichiers.ajouter(autres.fichiers, size());
+        Evenmt.append(autres.Evenmt);
+        EveDate.append(autres.EveDate);
+        EveIDpers.append(autres.EveIDpers);
+    }
+    void vider();
+};
+
+// Appends to the result lists, refusing a text already listed (letter case
+// ignored) with one hash look-up instead of a scan of the list.
+class AjoutResultats
+{
+public:
+    explicit AjoutResultats(ResultatsRecherche& r) : m_r(r), m_index(r.Evenmt) {}
+    // Appends without the duplicate test (kept events), but indexes the text.
+    void ajouterToujours(const QString& texte, const QDateTime& date, const QString& id);
+    // False when an equal text is already listed.
+    bool ajouterSiNouveau(const QString& texte, const QDateTime& date, const QString& id);
+    // The same with the text's hash (IndexTextes::Hache) already computed.
+    bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
+                          const QString& id);
+    // The same, taking the text over instead of sharing it.
+    bool ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
+                          const QString& id);
+    // The last item appended was read from the vCard file `fichier`.
+    void noterFichier(const QString& fichier) { m_r.fichiers.noter(m_r.size() - 1, fichier); }
+    void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
+    // Room in the index for `nombre` texts in all.
+    void reserver(qsizetype nombre) { m_index.reserver(nombre); }
+
+private:
+    ResultatsRecherche& m_r;
+    IndexTextes m_index;
+};
+
+// Noon on a day as a local date-time, built once per day of a run: building
+// one costs a time-zone conversion, and all of a run's events fall on the
+// few hundred days of its window. The days are kept by their number modulo
+// the table's size: one comparison finds a day of a window shorter than it
+// (in half the instructions of a hash look-up, callgrind).
+class MidisDuRun
+{
+public:
+    QDateTime midi(QDate jour);
+
+private:
+    static QDateTime NouveauMidi(QDate jour);
+    struct Case {
+        qint64 jour = std::numeric_limits<qint64>::min();
+        QDateTime midi;
+    };
+    std::vector<Case> m_cases = std::vector<Case>(1024);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Every text shown to the user, looked up by key in the installed
+// translations, with the French text as the default.
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+namespace Localisation
+{
+
+// One accessor per key. An empty language code means the user's language;
+// any other code reads that language's translation file directly.
+#define LOC(cle, texte) QString cle(const QString& langue = {});
+#include "l10n/localisation_textes.inc"
+#undef LOC
+
+struct Entree {
+    QString cle;
+    QString francais;
+};
+// Every key with its French default, in table order.
+const QList<Entree>& Table();
+
+// Looks `cle` up in the translations; `francais` when there is none.
+QString Traduire(const char* cle, const QString& francais, const QString& langue = {});
+
+// Where the compiled translations (.qm) are: the resource "translations"
+// (common/ressources.h); "" when there is none.
+QString DossierTraductions();
+// Installs the program's translation for `locale`; French (none) when there is
+// no file for it. Returns whether a translation was installed.
+bool InstallerTraduction(const QLocale& locale);
+// Installs Qt's own translation (its dialogs and buttons) for `locale`, from
+// Qt's translations folder; false when there is none (English).
+bool InstallerTraductionQt(const QLocale& locale);
+// At start-up: the translation for the system's locale. Without a locale (the
+// "C" one), dates are written the French way, like the interface.
+void InstallerLangueSysteme();
+
+} // namespace Localisation

@@ -1,0 +1,42 @@
+#pragma once
+// From a run's parameters to the engine's inputs (the run component's worker
+// makes them, see recherche.h), and what a run builds.
+#include "engine/list/liste_evenements.h"
+#include "common/jeton_arret.h"
+#include "engine/search/thread_mdate.h"
+#include "run/parametres_recherche.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <atomic>
+
+// Why the inputs could not be made: the run does not take place.
+enum class EchecEntrees {
+    Aucun,
+    FichierPerdu,    // the event file's volume or folder is gone
+    FichierIllisible // the event file could not be read
+};
+
+// The inputs for a run of `p` at `maintenant`: the window of days, the event
+// file's lines read and decoded, the address book at its locations, the row
+// options, the kept events and the date order. Says nothing to the user (the
+// caller reports a failure); the system address book stops on `arret`.
+EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
+                                  EntreesRecherche& e, const JetonArret& arret = {});
+
+// Everything a run builds, up to the list in its display order.
+struct RunRecherche {
+    EntreesRecherche entrees;
+    ResultatsRecherche resultats;
+    ListeEvenements liste;
+    QString label; // the window label
+    EchecEntrees echec = EchecEntrees::Aucun;
+    // Set by the worker when it is done with the run: whoever reads it true
+    // sees all it wrote (the queued call hands it over too, where the thread
+    // sanitizer cannot see).
+    std::atomic<bool> remis{false};
+};
+
+// The list and the label of a run whose results are in, in display order.
+void RemplirListe(RunRecherche& run);

@@ -1,0 +1,110 @@
+#include "run/recherche.h"
+
+#include "common/alerte.h"
+#include "common/dialogues_ouverts.h"
+#include "engine/textfile/lire_fichier.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+
+Recherche::Recherche(QObject* parent) : QObject(parent) {}
+
+Recherche::~Recherche()
+{
+    m_jeton.Demander();
+    Joindre();
+}
+
+void Recherche::Joindre()
+{
+    if (!m_thread) return;
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+void Recherche::Lancer(const ParametresRecherche& p, const QDateTime& maintenant,
+                       SiFichierIllisible siIllisible)
+{
+    if (m_enCours) {
+        Fncts::AlerteErreur(QStringLiteral("ThreadMDate, ThDateEnCours should be False."));
+        return;
+    }
+    m_enCours = true;
+    m_jeton = JetonArret();
+    m_run = std::make_shared<RunRecherche>();
+    m_erreur.clear();
+    m_thread = QThread::create([this, p, maintenant, siIllisible, run = m_run, jeton = m_jeton,
+                                fabrique = m_fabrique] {
+        Travailler(fabrique, p, maintenant, siIllisible, run, jeton);
+    });
+    m_thread->start();
+}
+
+// On the worker: writes only `run`, and tells the owner's thread by queued calls.
+void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche p,
+                           QDateTime maintenant, SiFichierIllisible siIllisible,
+                           std::shared_ptr<RunRecherche> run, JetonArret arret)
+{
+    QString erreur;
+    // Whatever happens here, the completion must come.
+    try {
+        run->echec = fabrique(p, maintenant, run->entrees, arret);
+        if (run->echec == EchecEntrees::FichierIllisible) {
+            QMetaObject::invokeMethod(this, [this] {
+                SignalerEchecLecture();
+                Q_EMIT FichierIllisible();
+            }, Qt::QueuedConnection);
+            if (siIllisible == SiFichierIllisible::SansLeFichier) {
+                p.fichier.clear();
+                run->echec = fabrique(p, maintenant, run->entrees, arret);
+            }
+        }
+        if (run->echec == EchecEntrees::Aucun) {
+            ThreadMDate_Run(run->entrees, run->resultats, arret);
+            // The list in its display order too: the owner's thread only takes it.
+            if (!arret()) RemplirListe(*run);
+        }
+    } catch (const std::exception& e) {
+        erreur = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        erreur = QStringLiteral("unknown failure");
+    }
+    run->remis.store(true, std::memory_order_release);
+    QMetaObject::invokeMethod(this, [this, erreur] { FinWorker(erreur); }, Qt::QueuedConnection);
+}
+
+void Recherche::FinWorker(QString erreur)
+{
+    Joindre(); // the body has returned; this only ends the thread
+    if (m_run) m_run->remis.load(std::memory_order_acquire);
+    m_erreur = std::move(erreur);
+    if (m_jeton.Demande())
+        QTimer::singleShot(PauseApresArret, this, &Recherche::Terminer);
+    else
+        Terminer();
+}
+
+void Recherche::Terminer()
+{
+    DialoguesOuverts& dialogues = DialoguesOuverts::Programme();
+    if (dialogues.boiteOuverte()) {
+        // Queued: the completion never runs inside the code that closed the dialog.
+        connect(&dialogues, &DialoguesOuverts::Fermes, this, &Recherche::Terminer,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        return;
+    }
+    m_enCours = false;
+    if (!m_erreur.isEmpty()) Fncts::AlerteErreur(QStringLiteral("ThreadMDate_Run, ") + m_erreur);
+    const IssueRecherche issue{std::move(m_run), m_jeton.Demande(), m_erreur};
+    Q_EMIT Fini(issue);
+}
+
+bool Recherche::DemanderArret()
+{
+    if (!m_enCours || m_jeton.Demande()) return false;
+    m_jeton.Demander();
+    return true;
+}

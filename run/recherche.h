@@ -1,0 +1,87 @@
+#pragma once
+// The one run component: the window, quorisel-list and whatever else lists
+// events start a run with its inputs, may stop it, and are told once it has
+// ended. Everything slow happens on the run's worker thread: reading and
+// decoding the event file, the address books, the engine. The owner's thread
+// only starts the worker and takes the outcome.
+#include "run/execution_recherche.h"
+#include "run/parametres_recherche.h"
+#include "common/jeton_arret.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QThread;
+
+// What a run ends with.
+struct IssueRecherche {
+    // Its inputs and results, with the list in display order and the label
+    // when it ran to its end (RemplirListe). `echec`: the inputs that ended the run before the
+    // engine (never FichierIllisible with SansLeFichier: the run went on).
+    std::shared_ptr<RunRecherche> run;
+    bool arrete = false; // stopped: the results are partial
+    QString erreur;      // a failure inside the worker, "" if none (already alerted)
+};
+
+class Recherche : public QObject
+{
+    Q_OBJECT
+public:
+    // ms between a stopped run's worker ending and its completion, as the
+    // user has always seen it (the stop's sound, then the "cancelled" note).
+    static constexpr int PauseApresArret = 200;
+
+    // What an unreadable event file does to the run, once the user is told.
+    enum class SiFichierIllisible { SansLeFichier, Abandonner };
+
+    explicit Recherche(QObject* parent = nullptr);
+    // Stops and joins a worker still running; no Fini follows.
+    ~Recherche() override;
+
+    // Starts a run of `p` at `maintenant` on a new worker. Alerted and refused
+    // while a run is in progress.
+    void Lancer(const ParametresRecherche& p, const QDateTime& maintenant,
+                SiFichierIllisible siIllisible = SiFichierIllisible::SansLeFichier);
+    // From Lancer until Fini has been emitted.
+    bool EnCours() const { return m_enCours; }
+    // A stop gesture: asks the current run's token. True when this call asked
+    // it (the caller plays its sound); false without a run or when asked already.
+    bool DemanderArret();
+    bool ArretDemande() const { return m_enCours && m_jeton.Demande(); }
+
+    // Seam: how the worker makes a run's inputs (EntreesDesParametres unless
+    // replaced); tests hand in their own address books and failures.
+    using FabriqueEntrees = std::function<EchecEntrees(const ParametresRecherche&, const QDateTime&,
+                                                       EntreesRecherche&, const JetonArret&)>;
+    void SetFabriqueEntrees(FabriqueEntrees fabrique) { m_fabrique = std::move(fabrique); }
+
+Q_SIGNALS:
+    // The event file could not be read; the user has just been told (a beep
+    // and the caution dialog). On the owner's thread, while the run goes on.
+    void FichierIllisible();
+    // The run has ended and no message or file dialog is up: the completion
+    // waits for the last one to close (told by the dialog layer).
+    void Fini(const IssueRecherche& issue);
+
+private:
+    void Travailler(const FabriqueEntrees& fabrique, ParametresRecherche p, QDateTime maintenant,
+                    SiFichierIllisible siIllisible, std::shared_ptr<RunRecherche> run,
+                    JetonArret arret);
+    void FinWorker(QString erreur);
+    void Terminer();
+    void Joindre();
+
+    FabriqueEntrees m_fabrique = [](const ParametresRecherche& p, const QDateTime& maintenant,
+                                    EntreesRecherche& e, const JetonArret& arret) {
+        return EntreesDesParametres(p, maintenant, e, arret);
+    };
+    std::shared_ptr<RunRecherche> m_run;
+    QString m_erreur;
+    JetonArret m_jeton;
+    QThread* m_thread = nullptr;
+    bool m_enCours = false;
+};

@@ -1,0 +1,505 @@
+// The event list: filling, sorting, kept marks, kept events, export.
+#include "engine/outputs/export_liste.h"
+#include "engine/list/liste_evenements.h"
+#include "engine/types/date_texte.h"
+#include "engine/types/evenements_importants.h"
+#include "outils_moteur.h"
+#include "tests/support/test_support.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <QTest>
+
+using namespace OutilsMoteur;
+
+namespace
+{
+
+QDateTime Midi(int a, int m, int j)
+{
+    return QDateTime(QDate(a, m, j), QTime(12, 0));
+}
+
+// Results in insertion order: texts, days from `ref`, identifiers.
+ResultatsRecherche Resultats(const QStringList& textes, const QList<int>& jours,
+                             const QDateTime& ref, qsizetype derEltImp = -1)
+{
+    ResultatsRecherche r;
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        r.Evenmt.append(textes.at(i));
+        r.EveDate.append(QDateTime(ref.date().addDays(jours.at(i)), QTime(12, 0)));
+        r.EveIDpers.append(QStringLiteral("#"));
+    }
+    r.DerEltImp = derEltImp;
+    return r;
+}
+
+QStringList Colonne(const ListeEvenements& l, int c)
+{
+    QStringList s;
+    for (int r = 0; r < l.rowCount(); ++r)
+        s.append(l.cellule(r, c));
+    return s;
+}
+
+QVariant Role(const ListeEvenements& l, int row, ListeEvenements::Role role)
+{
+    return l.index(row, ListeEvenements::ColTexte).data(role);
+}
+
+} // namespace
+
+class TstListe : public QObject
+{
+    Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+    const QDateTime m_ref = Midi(2026, 3, 28); // the day before a spring forward
+
+private Q_SLOTS:
+    void remplir();
+    void listeVide();
+    void tri_data();
+    void tri();
+    void triDescendantInverseLesEgalites();
+    void delaiDesGardesAnciens();
+    void marqueEtGardes();
+    void memEvnmtImp_listeVideNeChangeRien();
+    void memEvnmtImp_dateIllisible();
+    void dateTexte_data();
+    void dateTexte();
+    void exportTexte();
+    void separateurExport();
+    void triLineaireEtTriParComparaison();
+    void triTexteLongueListe_data();
+    void triTexteLongueListe();
+    void triEnAttenteDepasse();
+    void exportEnMorceaux();
+    void exportEnParallele();
+    void valeurs_data();
+    void valeurs();
+    void fichiersDesLignes();
+};
+
+void TstListe::remplir()
+{
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"kept", "b", "c", "d"}, {-400, 1, 0, 1}, m_ref, 0), m_ref);
+    QCOMPARE(l.rowCount(), 4);
+    QCOMPARE(l.columnCount(), 3);
+    QCOMPARE(Colonne(l, 2), QStringList({"kept", "c", "b", "d"}));
+    QCOMPARE(Colonne(l, 1), QStringList({"-400", "0", "1", "1"}));
+    QCOMPARE(Colonne(l, 0), QStringList({u"✓"_qs, "", "", ""}));
+    QList<qint64> numeros;
+    for (int r = 0; r < l.rowCount(); ++r)
+        numeros.append(Role(l, r, ListeEvenements::RoleNumero).toLongLong());
+    QCOMPARE(numeros, QList<qint64>({0, 2, 1, 3}));
+    QCOMPARE(Role(l, 2, ListeEvenements::RoleDate).toDateTime(), QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
+    QCOMPARE(Role(l, 2, ListeEvenements::RoleIdPers).toString(), QStringLiteral("#"));
+    QCOMPARE(l.cellule(2, 3), QString());
+    QCOMPARE(l.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Délai"));
+    QCOMPARE(l.data(l.index(0, 1), Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void TstListe::listeVide()
+{
+    ListeEvenements l;
+    l.sort(2, Qt::DescendingOrder);
+    QSignalSpy tri(&l, &ListeEvenements::triChange);
+    l.ResetListe();
+    l.Remplir({}, m_ref);
+    QCOMPARE(l.rowCount(), 0);
+    QCOMPARE(l.sortColumn(), 1);
+    QCOMPARE(l.sortOrder(), Qt::AscendingOrder);
+    QCOMPARE(tri.size(), 1);
+}
+
+void TstListe::tri_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<QStringList>("ordre"); // texts in display order
+    // Insertion order: a (kept, +5), B (+2), c (+2), b (0).
+    QTest::newRow("kept mark: empty before the mark, then insertion order")
+        << 0 << QStringList({"B", "c", "b", "a"});
+    QTest::newRow("delay, ties by insertion") << 1 << QStringList({"b", "B", "c", "a"});
+    QTest::newRow("text, case ignored, ties by insertion")
+        << 2 << QStringList({"a", "B", "b", "c"});
+}
+
+void TstListe::tri()
+{
+    QFETCH(int, colonne);
+    QFETCH(QStringList, ordre);
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"a", "B", "c", "b"}, {5, 2, 2, 0}, m_ref, 0), m_ref);
+    const QPersistentModelIndex suivi(l.index(3, 2)); // "a" after the delay sort
+    QSignalSpy tri(&l, &ListeEvenements::triChange);
+    l.sort(colonne, Qt::AscendingOrder);
+    QCOMPARE(Colonne(l, 2), ordre);
+    QCOMPARE(tri.size(), 1);
+    QCOMPARE(l.data(suivi).toString(), QStringLiteral("a"));
+    for (int r = 0; r + 1 < l.rowCount(); ++r)
+        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, colonne), -1);
+}
+
+void TstListe::triDescendantInverseLesEgalites()
+{
+    ListeEvenements l;
+    l.ResetListe();
+    l.Remplir(Resultats({"first", "second", "later"}, {3, 3, 9}, m_ref), m_ref);
+    QCOMPARE(Colonne(l, 2), QStringList({"first", "second", "later"}));
+    l.sort(1, Qt::DescendingOrder);
+    QCOMPARE(Colonne(l, 2), QStringList({"later", "second", "first"}));
+    l.ResetListe();
+    QCOMPARE(l.sortColumn(), 1);
+}
+
+void TstListe::delaiDesGardesAnciens()
+{
+    // A kept event keeps its date: delay -400 after more than a year, and a
+    // moment that is not noon is rounded to the nearest day.
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {"old", "evening"};
+    r.EveDate = {Midi(2025, 2, 21), QDateTime(QDate(2026, 3, 29), QTime(23, 0))};
+    r.EveIDpers = {"#", "#"};
+    r.DerEltImp = 1;
+    l.Remplir(r, m_ref);
+    QCOMPARE(Colonne(l, 1), QStringList({"-400", "1"}));
+}
+
+void TstListe::marqueEtGardes()
+{
+    TestSupport::BeepRecorder bips;
+    ListeEvenements l;
+    l.Remplir(Resultats({"a", "b", "c"}, {0, 1, 2}, m_ref), m_ref);
+    QSignalSpy change(&l, &QAbstractItemModel::dataChanged);
+    QVERIFY(l.RevertMemEvnt(2));
+    QVERIFY(l.RevertMemEvnt(0));
+    QVERIFY(l.RevertMemEvnt(1));
+    QVERIFY(l.RevertMemEvnt(1));
+    QCOMPARE(change.size(), 4);
+    QVERIFY(!l.RevertMemEvnt(3));
+    QVERIFY(!l.RevertMemEvnt(-1));
+    QCOMPARE(bips.beeps, 2);
+
+    l.sort(1, Qt::DescendingOrder); // display order: c, b, a
+    EvenementsImportants g;
+    l.MemEvnmtImp(l.rowCount() - 1, g);
+    QCOMPARE(g.EvnmtImp, QStringList({"c", "a"}));
+    QCOMPARE(g.EvDatImp, QList<QDateTime>({Midi(2026, 3, 30), Midi(2026, 3, 28)}));
+    QCOMPARE(g.EvIDpersImp, QStringList({"#", "#"}));
+
+    // The kept events come back first, marked, whatever the window.
+    const FenetreRecherche f = Fenetre(QDate(2026, 6, 1), 0, 0);
+    ListeEvenements suivante;
+    suivante.Remplir(Executer(f, {"1/6 today"}, {}, g), f.LaDateThr);
+    QCOMPARE(Colonne(suivante, 0), QStringList({u"✓"_qs, u"✓"_qs, ""}));
+    QCOMPARE(Colonne(suivante, 2), QStringList({"a", "c", "1/6 today"}));
+    QCOMPARE(Colonne(suivante, 1), QStringList({"-65", "-63", "0"}));
+
+    // Nothing marked any more: no kept events remain.
+    suivante.RevertMemEvnt(0);
+    suivante.RevertMemEvnt(1);
+    suivante.MemEvnmtImp(suivante.rowCount() - 1, g);
+    QVERIFY(g.isEmpty());
+}
+
+void TstListe::memEvnmtImp_listeVideNeChangeRien()
+{
+    EvenementsImportants g;
+    g.EvnmtImp = {"k"};
+    g.EvDatImp = {m_ref};
+    g.EvIDpersImp = {"#"};
+    ListeEvenements l;
+    l.MemEvnmtImp(l.rowCount() - 1, g);
+    QCOMPARE(g.size(), 1);
+}
+
+void TstListe::memEvnmtImp_dateIllisible()
+{
+    TestSupport::AlertRecorder alertes;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {"no date"};
+    r.EveDate = {QDateTime()};
+    r.EveIDpers = {"#"};
+    r.DerEltImp = 0;
+    l.Remplir(r, m_ref);
+    EvenementsImportants g;
+    l.MemEvnmtImp(0, g);
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.first().contains(u"MemEvnmtImp, vTtVar = ''"));
+    QCOMPARE(g.EvDatImp, QList<QDateTime>({QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
+}
+
+void TstListe::dateTexte_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QDateTime>("date");
+    QTest::newRow("noon") << "2027-02-14 12:00:00" << Midi(2027, 2, 14);
+    QTest::newRow("padding") << "0999-01-02 03:04:05"
+                             << QDateTime(QDate(999, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("bad day") << "2027-02-30 12:00:00" << QDateTime();
+    QTest::newRow("bad hour") << "2027-02-14 24:00:00" << QDateTime();
+    QTest::newRow("letters") << "abcd-02-14 12:00:00" << QDateTime();
+    QTest::newRow("short") << "2027-02-14 12:00" << QDateTime();
+    QTest::newRow("ISO T") << "2027-02-14T12:00:00" << QDateTime();
+    QTest::newRow("in the spring-forward gap") << "2026-03-29 02:30:00" << QDateTime();
+}
+
+void TstListe::dateTexte()
+{
+    QFETCH(QString, texte);
+    QFETCH(QDateTime, date);
+    QCOMPARE(TexteVersDate(texte), date);
+    if (date.isValid()) QCOMPARE(DateVersTexte(date), texte);
+}
+
+void TstListe::exportTexte()
+{
+    ListeEvenements l;
+    ResultatsRecherche r;
+    r.Evenmt = {QStringLiteral("T1\u00A0T2"), QStringLiteral("a;b")};
+    r.EveDate = {Midi(2026, 3, 29), m_ref};
+    r.EveIDpers = {"P", "#"};
+    r.DerEltImp = 0;
+    l.Remplir(r, m_ref);
+    QCOMPARE(TexteExport("Header", l, SeparateurCsv),
+             QStringLiteral("Header\n0;a;b;2026-03-28 12:00:00;#;1;\n"
+                            "1;T1;T2;2026-03-29 12:00:00;P;0;\n"));
+    QCOMPARE(TexteExport("H", l, SeparateurTxt).section(u'\n', 2, 2),
+             QStringLiteral("1\tT1\tT2\t2026-03-29 12:00:00\tP\t0\t"));
+    ListeEvenements vide;
+    QCOMPARE(TexteExport("Only", vide, SeparateurTxt), QStringLiteral("Only\n"));
+}
+
+void TstListe::separateurExport()
+{
+    QCOMPARE(SeparateurExport("a/Export.CSV"), u';');
+    QCOMPARE(SeparateurExport("a/Export.txt"), u'\t');
+    QCOMPARE(SeparateurExport("a/csv"), u'\t');
+}
+
+void TstListe::triLineaireEtTriParComparaison()
+{
+    // Many ties (linear sort on a fresh list), then the same rows re-sorted
+    // from another order (comparison sort): one and the same order.
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 3000; ++i) {
+        textes.append(QStringLiteral("e%1").arg(i));
+        jours.append((i * 7919) % 41 - 20);
+    }
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    const QStringList ordre = Colonne(l, 2);
+    for (int r = 0; r + 1 < l.rowCount(); ++r)
+        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, 1), -1);
+    l.sort(2);
+    l.sort(1);
+    QCOMPARE(Colonne(l, 2), ordre);
+    l.sort(1, Qt::DescendingOrder);
+    QStringList inverse = ordre;
+    std::reverse(inverse.begin(), inverse.end());
+    QCOMPARE(Colonne(l, 2), inverse);
+
+    // Delays far apart (a very old kept event) take the comparison sort.
+    ListeEvenements eparse;
+    eparse.Remplir(Resultats({"a", "b", "c"}, {3, -400000, 3}, m_ref), m_ref);
+    QCOMPARE(Colonne(eparse, 2), QStringList({"b", "a", "c"}));
+}
+
+void TstListe::triTexteLongueListe_data()
+{
+    QTest::addColumn<bool>("enFond");
+    QTest::newRow("texts ordered at the first sort") << false;
+    QTest::newRow("texts ordered on another thread at the fill") << true;
+}
+
+void TstListe::triTexteLongueListe()
+{
+    // A list long enough for its texts' order to be worked out once: equal
+    // texts in other letter cases, accents, a surrogate pair, long shared
+    // beginnings, a NUL, a second fill appended to the first. Each sort gives the row comparison's order.
+    QFETCH(bool, enFond);
+    const QStringList formes = {"Fête %1", "FÊTE %1", "fete %1", "🎂 %1", "z%1", "Z%1",
+                                "14/2 Saint-Valentin à Paris, édition %1",
+                                "14/2 SAINT-VALENTIN À PARIS, ÉDITION %1",
+                                "14/2 Saint-Valentin à Paris 🎂 %1", QString("Fête") + QChar(0) + "%1"};
+    const auto resultats = [&](int debut, int nombre) {
+        QStringList textes;
+        QList<int> jours;
+        for (int i = debut; i < debut + nombre; ++i) {
+            textes.append(formes.at(i % formes.size()).arg(i % 997));
+            jours.append(i % 61 - 30);
+        }
+        return Resultats(textes, jours, m_ref);
+    };
+    ListeEvenements l;
+    l.OrdonnerTextesEnFond(enFond);
+    l.Remplir(resultats(0, 25000), m_ref);
+    const auto verifier = [&](Qt::SortOrder ordre) {
+        l.sort(ListeEvenements::ColTexte, ordre);
+        // Placed once the texts' order has come from the other thread.
+        if (!QTest::qWaitFor([&] { return !l.triEnAttente(); })) return -2;
+        const int sens = ordre == Qt::AscendingOrder ? -1 : 1;
+        for (int r = 0; r + 1 < l.rowCount(); ++r)
+            if (l.ListBoxEvenmt_RowComparison(r, r + 1, ListeEvenements::ColTexte) != sens)
+                return r;
+        return -1;
+    };
+    QCOMPARE(verifier(Qt::AscendingOrder), -1);
+    QCOMPARE(verifier(Qt::DescendingOrder), -1);
+    l.Remplir(resultats(25000, 3000), m_ref);
+    QCOMPARE(l.rowCount(), 28000);
+    QCOMPARE(verifier(Qt::AscendingOrder), -1);
+    l.sort(ListeEvenements::ColDelai);
+    QCOMPARE(verifier(Qt::DescendingOrder), -1);
+}
+
+void TstListe::triEnAttenteDepasse()
+{
+    // A sort on the text asked while the texts are still being ordered, then
+    // one on the delay: the first must not apply when the order comes.
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 40000; ++i) {
+        textes.append(QStringLiteral("Texte %1").arg((i * 7919) % 40000));
+        jours.append(i % 61 - 30);
+    }
+    ListeEvenements l;
+    l.OrdonnerTextesEnFond(true);
+    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    QSignalSpy tris(&l, &QAbstractItemModel::layoutChanged);
+    l.sort(ListeEvenements::ColTexte);
+    if (!l.triEnAttente()) QSKIP("the texts were ordered before the sort was asked");
+    l.sort(ListeEvenements::ColDelai, Qt::DescendingOrder);
+    QVERIFY(!l.triEnAttente());
+    QCOMPARE(tris.size(), 1);
+    // The same order again: both waits end together, the older first.
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    QVERIFY(l.triEnAttente());
+    QTRY_VERIFY(!l.triEnAttente());
+    QCOMPARE(tris.size(), 2);
+    QCOMPARE(l.sortColumn(), int(ListeEvenements::ColTexte));
+    QCOMPARE(l.cellule(0, ListeEvenements::ColTexte), QStringLiteral("Texte 9999"));
+}
+
+void TstListe::exportEnMorceaux()
+{
+    QStringList textes;
+    for (int i = 0; i < 2000; ++i)
+        textes.append(QStringLiteral("event\u00A0%1 ").arg(i) + QString(40, u'x'));
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, QList<int>(textes.size(), 1), m_ref), m_ref);
+    QString morceaux;
+    int appels = 0;
+    TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n", [&](QString& m) {
+        ++appels;
+        morceaux += m;
+    });
+    QVERIFY(appels > 1);
+    const QString entier = TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n");
+    QCOMPARE(morceaux, entier);
+    QCOMPARE(entier.count(u"\r\n"), 2001);
+    QVERIFY(entier.contains(u"\r\n1;event;1999 xxxx"));
+}
+
+void TstListe::exportEnParallele()
+{
+    // Rows written in blocks on several threads come out as the cells read
+    // one by one say, in display order.
+    TestSupport::FixedThreads fils(3);
+    QStringList textes;
+    QList<int> jours;
+    for (int i = 0; i < 40000; ++i) {
+        textes.append(QStringLiteral("event\u00A0%1").arg(i));
+        jours.append((i * 7919) % 300 - 150);
+    }
+    ListeEvenements l;
+    l.Remplir(Resultats(textes, jours, m_ref, 99), m_ref);
+    // Rows filled in blocks on several threads: each has its own event's
+    // delay, number and mark.
+    for (int r = 0; r < l.rowCount(); ++r) {
+        const int numero = Role(l, r, ListeEvenements::RoleNumero).toInt();
+        QCOMPARE(l.cellule(r, ListeEvenements::ColDelai), QString::number(jours.at(numero)));
+        QCOMPARE(l.cellule(r, ListeEvenements::ColTexte), textes.at(numero));
+        QCOMPARE(l.estGarde(r), numero <= 99);
+    }
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    QString attendu = QStringLiteral("H\r\n");
+    for (int r = 0; r < l.rowCount(); ++r) {
+        attendu += l.cellule(r, ListeEvenements::ColDelai) + u';' +
+                   l.cellule(r, ListeEvenements::ColTexte).replace(u'\u00A0', u';') + u';' +
+                   DateVersTexte(Role(l, r, ListeEvenements::RoleDate).toDateTime()) + u';' +
+                   Role(l, r, ListeEvenements::RoleIdPers).toString() + u';' +
+                   Role(l, r, ListeEvenements::RoleNumero).toString() + QStringLiteral(";\r\n");
+    }
+    QCOMPARE(TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
+}
+
+void TstListe::valeurs_data()
+{
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("ordre");
+    for (int c = 0; c < ListeEvenements::NbColonnes; ++c) {
+        QTest::addRow("column %d ascending", c) << c << int(Qt::AscendingOrder);
+        QTest::addRow("column %d descending", c) << c << int(Qt::DescendingOrder);
+    }
+}
+
+// The values read for long outputs are the cells of each row, in display
+// order, after any sort and with rows added by a second run.
+void TstListe::valeurs()
+{
+    QFETCH(int, colonne);
+    QFETCH(int, ordre);
+    ListeEvenements l;
+    l.Remplir(Resultats({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
+    l.Remplir(Resultats({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
+    l.sort(colonne, Qt::SortOrder(ordre));
+    l.prevoir(-5, 100);
+    for (int r = 0; r < l.rowCount(); ++r) {
+        const ListeEvenements::ValeursLigne v = l.valeurs(r);
+        QCOMPARE(v.garde ? ListeEvenements::Marque.toString() : QString(),
+                 l.cellule(r, ListeEvenements::ColMarque));
+        QCOMPARE(QString::number(v.delai), l.cellule(r, ListeEvenements::ColDelai));
+        QCOMPARE(v.texte.toString(), l.cellule(r, ListeEvenements::ColTexte));
+        QCOMPARE(v.date, Role(l, r, ListeEvenements::RoleDate).toDateTime());
+        QCOMPARE(v.idPers.toString(), Role(l, r, ListeEvenements::RoleIdPers).toString());
+        QCOMPARE(v.numero, Role(l, r, ListeEvenements::RoleNumero).toLongLong());
+    }
+}
+
+// A row's card file follows the row through the sorts, and through a second
+// fill that appends to the list.
+void TstListe::fichiersDesLignes()
+{
+    ResultatsRecherche r = Resultats({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
+    r.fichiers.noter(2, QStringLiteral("/c/c.vcf"));
+    r.fichiers.noter(0, QStringLiteral("/c/k.vcf"));
+    ResultatsRecherche suite = Resultats({"a", "d"}, {1, -1}, m_ref);
+    suite.fichiers.noter(1, QStringLiteral("/c/d.vcf"));
+    ListeEvenements l;
+    l.Remplir(r, m_ref);
+    l.Remplir(suite, m_ref);
+    const auto fichiers = [&l] {
+        QStringList f;
+        for (int row = 0; row < l.rowCount(); ++row)
+            f.append(l.cellule(row, ListeEvenements::ColTexte) + u' ' + l.fichierCarte(row));
+        return f;
+    };
+    QStringList attendus{"kept /c/k.vcf", "d /c/d.vcf", "c /c/c.vcf", "a ", "b "};
+    QCOMPARE(fichiers(), attendus);
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    std::sort(attendus.begin(), attendus.end(), std::greater<>());
+    QCOMPARE(fichiers(), attendus);
+}
+
+QTEST_GUILESS_MAIN(TstListe)
+#include "tst_liste.moc"

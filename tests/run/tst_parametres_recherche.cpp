@@ -1,0 +1,195 @@
+// From the settings to a run: the window's controls and record, and the
+// settings as quorisel-list loads them, give the same inputs and rows.
+#include "common/files/chemins.h"
+#include "run/recherche.h"
+#include "common/horloge.h"
+#include "prefs/settings/reglages_utilisateur.h"
+#include "tests/support/lignes_liste.h"
+#include "tests/prefs/settings/prefs_test_support.h"
+#include "tests/support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace
+{
+
+const QDateTime Maintenant(QDate(2027, 2, 14), QTime(9, 30));
+
+QStringList Lignes(const ListeEvenements& l)
+{
+    return OutilsMoteur::LignesListe(l, u'|');
+}
+
+// A run on the run component as quorisel-list makes it, the event loop turning
+// until it ends; its list filled on the worker unless its inputs failed.
+std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p)
+{
+    Recherche recherche;
+    std::shared_ptr<RunRecherche> run;
+    QObject::connect(&recherche, &Recherche::Fini, [&run](const IssueRecherche& i) { run = i.run; });
+    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+    if (!QTest::qWaitFor([&run] { return run != nullptr; }, 20000)) qFatal("the run did not end");
+    return run;
+}
+
+} // namespace
+
+class TstParametresRecherche : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sources_data();
+    void sources();
+    void carnet_data();
+    void carnet();
+    void memesLignesQueLesPrefsLues();
+    void fichierIllisibleSansRun();
+};
+
+void TstParametresRecherche::sources_data()
+{
+    QTest::addColumn<bool>("caseFichier");
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("fichier"); // as resolved; "" when its folders are gone
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<bool>("perdu");
+    QTest::newRow("file read") << true << ":tmp:e.txt"
+                               << "/tmp/e.txt"
+                               << "/tmp/e.txt" << false;
+    QTest::newRow("box off") << false << ":tmp:e.txt"
+                             << "/tmp/e.txt"
+                             << "" << false;
+    QTest::newRow("no path") << true << ""
+                             << ""
+                             << "" << false;
+    QTest::newRow("folder gone") << true << ":x:e.txt"
+                                 << ""
+                                 << ":x:e.txt" << true;
+}
+
+void TstParametresRecherche::sources()
+{
+    QFETCH(bool, caseFichier);
+    QFETCH(QString, chemin);
+    QFETCH(QString, fichier);
+    EtatFenetre etat;
+    etat.CheckBoxDsFichText = caseFichier;
+    etat.CheckBoxDsAdrBook = false;
+    etat.SliderTolerInf = ParametresFenetre::PositionDernierLancement;
+    etat.SliderTolerSup = 30;
+    etat.PopupFDate = 2;
+    Reglages r;
+    r.FichTxtPath = chemin;
+    r.FichText = fichier;
+    r.DerniereDate = Maintenant.addDays(-3);
+    r.AffCompagny = true;
+    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    QTEST(p.fichier, "attendu");
+    QTEST(p.fichierPerdu, "perdu");
+    QCOMPARE(p.fenetre.tolerInf, ParametresFenetre::PositionDernierLancement);
+    QCOMPARE(p.fenetre.tolerSup, 30);
+    QCOMPARE(p.fenetre.derniereDate, r.DerniereDate);
+    QCOMPARE(p.ordreDates, 2);
+    QCOMPARE(p.encodage.nomAffiche(), QStringLiteral("UTF8"));
+    QVERIFY(!p.carnet);
+    QVERIFY(p.emplacements.isEmpty());
+    QVERIFY(p.AffCompagny);
+    if (p.fichierPerdu) {
+        EntreesRecherche e;
+        QCOMPARE(EntreesDesParametres(p, Maintenant, e), EchecEntrees::FichierPerdu);
+    }
+}
+
+void TstParametresRecherche::carnet_data()
+{
+    using S = ParametresRecherche::Systeme;
+    QTest::addColumn<QStringList>("reglage"); // "Carnet Adresses", HOME for the home
+    QTest::addColumn<QStringList>("emplacements");
+    QTest::addColumn<S>("systeme");
+    QTest::newRow("nothing set: defaults, the service if it runs")
+        << QStringList() << QStringList{"HOME/.contacts"} << S::SiActif;
+    QTest::newRow("the system address book alone")
+        << QStringList{"system"} << QStringList() << S::Oui;
+    QTest::newRow("with a folder") << QStringList{"HOME/.contacts", "system"}
+                                   << QStringList{"HOME/.contacts"} << S::Oui;
+    QTest::newRow("folders only: the service is not read")
+        << QStringList{"HOME/.contacts"} << QStringList{"HOME/.contacts"} << S::Non;
+    QTest::newRow("saved folders gone: nothing, not the defaults")
+        << QStringList{"HOME/absent/carnet"} << QStringList() << S::Non;
+}
+
+void TstParametresRecherche::carnet()
+{
+    QFETCH(QStringList, reglage);
+    QFETCH(QStringList, emplacements);
+    TestSupport::TempHome home;
+    QVERIFY(QDir().mkpath(home.home() + QStringLiteral("/.contacts")));
+    EtatFenetre etat;
+    etat.CheckBoxDsAdrBook = true;
+    Reglages r;
+    for (const QString& colon : reglage)
+        r.CarnetAdresses.append(colon.startsWith(u"HOME")
+                                    ? Fncts::AbsPath_f(home.home() + colon.mid(4), false)
+                                    : colon);
+    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    QVERIFY(p.carnet);
+    QCOMPARE(QStringList(p.emplacements).replaceInStrings(home.home(), QStringLiteral("HOME")),
+             emplacements);
+    QTEST(p.systeme, "systeme");
+}
+
+// The window runs from its controls and record; quorisel-list from the
+// preferences file they were saved to. Same rows, kept event first.
+void TstParametresRecherche::memesLignesQueLesPrefsLues()
+{
+    TestPrefs::PrefsHome home;
+    TestSupport::FixedClock horloge(Maintenant);
+    const QString evenements = home.home() + QStringLiteral("/evenements.txt");
+    {
+        QFile f(evenements);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("20/02/1990 Anniversaire de Léa\n1/3 Printemps\n14/02 Saint-Valentin\n");
+    }
+    EtatFenetre etat;
+    etat.CheckBoxDsAdrBook = false;
+    etat.SliderTolerInf = -10;
+    etat.SliderTolerSup = 20;
+    etat.PopupFDate = 1; // day/month/year
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = Maintenant;
+    r.FichText = evenements;
+    r.FichTxtPath = Fncts::AbsPath_f(evenements);
+    EvenementsImportants gardes;
+    gardes.EvnmtImp.append(QStringLiteral("Gardé"));
+    gardes.EvDatImp.append(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+    gardes.EvIDpersImp.append(QStringLiteral("#"));
+    QVERIFY(r.PrefsSauver(etat, gardes, home.contexte()));
+
+    const auto fenetre = Executer(ParametresDesReglages(etat, r, gardes));
+    const auto liste = Executer(ParametresDesReglages(ChargerReglagesUtilisateur({})));
+
+    QCOMPARE(fenetre->echec, EchecEntrees::Aucun);
+    QCOMPARE(liste->echec, EchecEntrees::Aucun);
+    const QStringList lignes = Lignes(fenetre->liste);
+    QVERIFY2(lignes.size() == 4, qPrintable(lignes.join(u"\n")));
+    QVERIFY(fenetre->liste.estGarde(0));
+    QCOMPARE(Lignes(liste->liste), lignes);
+    QCOMPARE(liste->label, fenetre->label);
+}
+
+void TstParametresRecherche::fichierIllisibleSansRun()
+{
+    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::DialogRecorder dialogues;
+    ParametresRecherche p = ParametresSansPrefs();
+    p.fichier = QStringLiteral("/nonexistent/evenements.txt");
+    const auto run = Executer(p);
+    QCOMPARE(run->echec, EchecEntrees::FichierIllisible);
+    QCOMPARE(run->liste.rowCount(), 0);
+    QCOMPARE(dialogues.dialogues.size(), 1); // the reader's own message, once
+}
+
+QTEST_GUILESS_MAIN(TstParametresRecherche)
+#include "tst_parametres_recherche.moc"

@@ -1,0 +1,285 @@
+// The one run component: results, the stop token, the pause after a stop,
+// the completion that waits for a dialog, the event file read on the worker,
+// failures inside the worker.
+#include "run/recherche.h"
+#include "common/dialogues_ouverts.h"
+#include "l10n/localisation.h"
+#include "tests/engine/search/outils_moteur.h"
+#include "tests/support/test_support.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <optional>
+#include <stdexcept>
+
+using namespace OutilsMoteur;
+
+Q_DECLARE_METATYPE(IssueRecherche)
+
+namespace
+{
+
+class CarnetEnPanne : public CarnetAdresses
+{
+public:
+    void Parcourir(const std::function<bool(const Contact&)>&) const override
+    {
+        throw std::runtime_error("address book refused");
+    }
+};
+
+std::shared_ptr<CarnetFaux> Carnet(int nbContacts)
+{
+    auto faux = std::make_shared<CarnetFaux>();
+    for (int i = 0; i < nbContacts; ++i)
+        faux->contacts.append(Personne(QString::number(i), QStringLiteral("P%1").arg(i), "",
+                                       DateNaissance{10, 12, 1990}));
+    return faux;
+}
+
+EntreesRecherche Entrees(std::shared_ptr<const CarnetAdresses> carnet)
+{
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
+    EntreesRecherche e = EntreesParDefaut(f);
+    e.TabFich = QStringList{"2/12 one", "3/12 two", "bad line"};
+    e.ThDrapDsFichText = true;
+    e.ThDrapDsAdrBook = true;
+    e.importants.EvnmtImp = {"kept"};
+    e.importants.EvDatImp = {QDateTime(QDate(2020, 1, 1), QTime(12, 0))};
+    e.importants.EvIDpersImp = {"#"};
+    e.carnet = std::move(carnet);
+    return e;
+}
+
+// A run component whose worker makes the inputs above, with `carnet`; the
+// worker's stop token and thread are kept for the test.
+struct Banc {
+    Recherche r;
+    QSignalSpy fini{&r, &Recherche::Fini};
+    std::shared_ptr<const CarnetAdresses> carnet = Carnet(2);
+    std::optional<JetonArret> jeton;
+    std::atomic<QThread*> filEntrees{nullptr};
+    QSemaphore* attendre = nullptr; // the worker waits on it before its inputs
+
+    Banc()
+    {
+        r.SetFabriqueEntrees([this](const ParametresRecherche&, const QDateTime&, EntreesRecherche& e,
+                                    const JetonArret& arret) {
+            if (attendre) attendre->acquire();
+            jeton = arret;
+            filEntrees = QThread::currentThread();
+            e = Entrees(carnet);
+            return EchecEntrees::Aucun;
+        });
+    }
+    void lancer() { r.Lancer(ParametresSansPrefs(), QDateTime(QDate(2026, 12, 1), QTime(8, 30))); }
+    IssueRecherche issue(int i = 0) const { return fini.at(i).first().value<IssueRecherche>(); }
+};
+
+} // namespace
+
+class TstRecherche : public QObject
+{
+    Q_OBJECT
+    TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<IssueRecherche>(); }
+    void runComplet();
+    void arretPendantLesContacts();
+    void arretAvantLeWorker();
+    void arretSynchroneSauteLesSources();
+    void dialogueOuvertDiffere();
+    void fichierIllisible_data();
+    void fichierIllisible();
+    void echecDansLeWorker();
+    void alertesDeCoherence();
+    void destructionPendantUnRun();
+};
+
+void TstRecherche::runComplet()
+{
+    Banc b;
+    b.lancer();
+    QVERIFY(b.r.EnCours());
+    QVERIFY(b.fini.wait(5000));
+    QCOMPARE(b.issue().arrete, false);
+    QVERIFY(!b.r.EnCours());
+    // The inputs, the event file among them, are made on the worker.
+    QVERIFY(b.filEntrees.load() && b.filEntrees.load() != QThread::currentThread());
+    const ResultatsRecherche& res = b.issue().run->resultats;
+    QCOMPARE(res.DerEltImp, 0);
+    QCOMPARE(res.Evenmt.size(), 6);
+    QCOMPARE(res.Evenmt.first(), QStringLiteral("kept"));
+    QCOMPARE(res.EveIDpers, QStringList({"#", "#", "#", "#", "0", "1"}));
+    QCOMPARE(b.issue().run->entrees.TabFich.lignes().size(), 3);
+
+    // A second run on the same object.
+    b.carnet = Carnet(0);
+    b.lancer();
+    QVERIFY(b.fini.wait(5000));
+    QCOMPARE(b.issue(1).run->resultats.Evenmt.size(), 4);
+}
+
+void TstRecherche::arretPendantLesContacts()
+{
+    Banc b;
+    auto carnet = Carnet(10);
+    carnet->avantContact = [&b](int n) {
+        if (n == 3) b.jeton->Demander(); // a stop gesture while the third contact is read
+    };
+    b.carnet = carnet;
+    QElapsedTimer chrono;
+    chrono.start();
+    b.lancer();
+    QVERIFY(b.fini.wait(5000));
+    // The stop is seen right after the item in hand, and the completion comes
+    // a pause after a stop.
+    QCOMPARE(carnet->visites.load(), 3);
+    QCOMPARE(b.issue().arrete, true);
+    QVERIFY(chrono.elapsed() >= Recherche::PauseApresArret);
+    QVERIFY(!b.r.ArretDemande());
+    QVERIFY(!b.r.EnCours());
+    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 1 + 3 + 3);
+}
+
+void TstRecherche::arretAvantLeWorker()
+{
+    Banc b;
+    QSemaphore feu;
+    b.attendre = &feu;
+    b.carnet = Carnet(5);
+    QVERIFY(!b.r.DemanderArret()); // no run: not a stop gesture
+    b.lancer();
+    QVERIFY(b.r.DemanderArret());
+    QVERIFY(b.r.ArretDemande());
+    QVERIFY(!b.r.DemanderArret()); // already requested
+    feu.release();
+    QVERIFY(b.fini.wait(5000));
+    QCOMPARE(b.issue().arrete, true);
+    QCOMPARE(b.issue().run->resultats.Evenmt, QStringList({"kept"}));
+    QCOMPARE(b.issue().run->resultats.DerEltImp, 0);
+    QVERIFY(!b.r.ArretDemande());
+
+    // The next run has a token of its own.
+    b.attendre = nullptr;
+    b.lancer();
+    QVERIFY(!b.r.ArretDemande());
+    QVERIFY(b.fini.wait(5000));
+    QCOMPARE(b.issue(1).arrete, false);
+}
+
+void TstRecherche::arretSynchroneSauteLesSources()
+{
+    JetonArret arret;
+    arret.Demander();
+    ResultatsRecherche res;
+    res.Evenmt = {"stale"};
+    res.EveDate = {QDateTime()};
+    res.EveIDpers = {"#"};
+    ThreadMDate_Run(Entrees(Carnet(5)), res, arret);
+    QCOMPARE(res.Evenmt, QStringList({"kept"}));
+}
+
+void TstRecherche::dialogueOuvertDiffere()
+{
+    Banc b;
+    std::optional<DialoguesOuverts::Garde> dialogue;
+    dialogue.emplace();
+    b.lancer();
+    QTRY_VERIFY_WITH_TIMEOUT(b.filEntrees.load(), 5000);
+    QVERIFY(!b.fini.wait(450));
+    QVERIFY(b.r.EnCours());
+    // A modal window is no message dialog: it does not hold the completion.
+    DialoguesOuverts::Garde fenetre(DialoguesOuverts::Genre::Fenetre);
+    dialogue.reset(); // told by the dialog layer, not polled
+    QVERIFY(b.fini.wait(2000));
+    QCOMPARE(b.issue().arrete, false);
+}
+
+void TstRecherche::fichierIllisible_data()
+{
+    QTest::addColumn<bool>("abandonner");
+    QTest::newRow("the window: on without the file") << false;
+    QTest::newRow("quorisel-list: the run ends") << true;
+}
+
+void TstRecherche::fichierIllisible()
+{
+    QFETCH(bool, abandonner);
+    QTemporaryDir dossier; // a folder, not a file: it cannot be read
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    Recherche r;
+    QSignalSpy illisible(&r, &Recherche::FichierIllisible);
+    QSignalSpy fini(&r, &Recherche::Fini);
+    ParametresRecherche p = ParametresSansPrefs();
+    p.fichier = dossier.path();
+    r.Lancer(p, QDateTime(QDate(2026, 12, 1), QTime(8, 30)),
+             abandonner ? Recherche::SiFichierIllisible::Abandonner
+                        : Recherche::SiFichierIllisible::SansLeFichier);
+    QVERIFY(fini.wait(5000));
+    QCOMPARE(illisible.size(), 1);
+    QCOMPARE(beeps.beeps, 1);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_ErreurLectFich());
+    const IssueRecherche issue = fini.first().first().value<IssueRecherche>();
+    QCOMPARE(issue.run->echec, abandonner ? EchecEntrees::FichierIllisible : EchecEntrees::Aucun);
+    QCOMPARE(issue.run->entrees.ThDrapDsFichText, false);
+}
+
+void TstRecherche::echecDansLeWorker()
+{
+    TestSupport::AlertRecorder alertes;
+    Banc b;
+    b.carnet = std::make_shared<CarnetEnPanne>();
+    b.lancer();
+    QVERIFY(b.fini.wait(5000));
+    QVERIFY(!b.r.EnCours());
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.first().contains(u"address book refused"));
+    QCOMPARE(b.issue().erreur, QStringLiteral("address book refused"));
+    // What was gathered before the failure is still there.
+    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 4);
+}
+
+void TstRecherche::alertesDeCoherence()
+{
+    TestSupport::AlertRecorder alertes;
+    Banc b;
+    b.lancer();
+    b.lancer(); // a start while a run is in progress: alerted and refused
+    QCOMPARE(alertes.alertes.size(), 1);
+    QVERIFY(alertes.alertes.at(0).contains(u"ThreadMDate, ThDateEnCours should be False."));
+    QVERIFY(b.fini.wait(5000));
+    QCOMPARE(b.issue().arrete, false);
+    QVERIFY(!b.fini.wait(300));
+    QCOMPARE(b.fini.size(), 1);
+}
+
+void TstRecherche::destructionPendantUnRun()
+{
+    auto carnet = Carnet(1);
+    std::optional<JetonArret> jeton;
+    {
+        Banc b;
+        // The worker's token, set before the contacts are read.
+        carnet->avantContact = [&b](int) {
+            for (int i = 0; i < 500 && !b.jeton->Demande(); ++i)
+                QThread::msleep(10);
+        };
+        b.carnet = carnet;
+        b.lancer();
+        QTRY_COMPARE_WITH_TIMEOUT(carnet->visites.load(), 1, 5000);
+        jeton = b.jeton;
+    }
+    QVERIFY(jeton->Demande());
+}
+
+QTEST_GUILESS_MAIN(TstRecherche)
+#include "tst_recherche.moc"

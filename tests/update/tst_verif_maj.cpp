@@ -1,0 +1,269 @@
+// The update check against a real HTTPS server on 127.0.0.1: the answer read
+// in both modes, the certificate checked, the time-out, the wait for an idle
+// program.
+#include "common/dialogues_ouverts.h"
+#include "update/verif_maj.h"
+#include "tests/update/serveur_https.h"
+#include "tests/support/test_support.h"
+
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+// A version file with `version` on its version line and `suite` after it.
+QByteArray Fichier(const QByteArray& version, const QByteArray& suite = "-- un -- deux\n")
+{
+    return "Release Notes Quorisel\r\nhttps://www.sarnik.fr/quorisel.html\r\n" + version + "\r\n" + suite;
+}
+
+const QString NotesUnDeux = QStringLiteral("\u2022 un\n\u2022 deux");
+
+} // namespace
+
+class TstVerifMaJ : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void reponse_data();
+    void reponse();
+    void echec_data();
+    void echec();
+    void attendLaFinDesDialogues();
+    void lancementSelonLeJour_data();
+    void lancementSelonLeJour();
+
+private:
+    std::unique_ptr<VerifMaJ> Verif(bool confiance = true);
+    // Runs one check and waits until its outcome was read.
+    bool Verifier(VerifMaJ& verif);
+
+    std::unique_ptr<ServeurHttps> m_serveur;
+    QList<QUrl> m_ouvertes;
+    QObject m_fenetre; // the window the check belongs to
+};
+
+void TstVerifMaJ::initTestCase()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+    m_serveur = std::make_unique<ServeurHttps>();
+    QVERIFY2(m_serveur->pret(), "openssl could not make the test certificate");
+}
+
+void TstVerifMaJ::init()
+{
+    m_ouvertes.clear();
+    m_serveur->setMuet(false);
+}
+
+std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance)
+{
+    auto verif = std::make_unique<VerifMaJ>([this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre,
+                                            m_serveur->adresse());
+    if (confiance) verif->setCertificatsConfiance({m_serveur->certificat()});
+    return verif;
+}
+
+bool TstVerifMaJ::Verifier(VerifMaJ& verif)
+{
+    QSignalSpy traite(&verif, &VerifMaJ::Traite);
+    verif.Demander();
+    return traite.wait(30000);
+}
+
+void TstVerifMaJ::reponse_data()
+{
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QByteArray>("corps");
+    QTest::addColumn<bool>("aLaDemande");
+    QTest::addColumn<Fncts::ReponseDialogue>("reponseDialogue");
+    QTest::addColumn<QString>("message");     // empty: no dialog
+    QTest::addColumn<QString>("explication");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("ouverte");     // the address opened, if any
+
+    const QString nouv = QStringLiteral("Une nouvelle mise à jour est disponible.");
+    const QString aJour = QStringLiteral("Cette version est à jour.");
+    const QString impo = QStringLiteral("Impossible de vérifier les mises à jour pour le moment, veuillez vérifier "
+                                        "votre connexion internet ou réessayer plus tard.");
+    const QString historique = m_serveur->adresse(QStringLiteral("/Tarn/NtVers/Quorisel_AffV.html")).toString();
+    const QString site = QStringLiteral("https://www.sarnik.fr/quorisel.html");
+
+    QTest::newRow("nouvelle version, à la demande, Site Web")
+        << 200 << Fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
+    QTest::newRow("nouvelle version, discrète: une alerte, Historique")
+        << 200 << Fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
+    QTest::newRow("version plus ancienne: annoncée aussi, Fermer")
+        << 200 << Fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
+    QTest::newRow("même version suivie d'un espace: différente")
+        << 200 << Fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
+    QTest::newRow("même version, à la demande, Ok")
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
+    QTest::newRow("même version, à la demande, Historique")
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour << u"v.1.6.1"_qs << 0 << historique;
+    QTest::newRow("même version, dialogue refermé: rien n'est ouvert")
+        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour << u"v.1.6.1"_qs << 0 << QString();
+    QTest::newRow("même version, discrète: rien")
+        << 200 << Fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
+    QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
+        << 200 << Fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0
+        << QString();
+    QTest::newRow("Older versions: la suite ignorée")
+        << 200 << Fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << Fncts::ReponseDialogue::Annuler << nouv
+        << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
+    QTest::newRow("octet invalide réparé")
+        << 200 << Fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
+        << QString();
+    QTest::newRow("page d'erreur, à la demande")
+        << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1
+        << QString();
+    QTest::newRow("page d'erreur, discrète: rien")
+        << 404 << QByteArray("<html><body>Not found</body></html>") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0
+        << QString();
+    QTest::newRow("version seule, sans adresse: invalide")
+        << 200 << QByteArray("Release Notes\nv.2.0\n") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1 << QString();
+}
+
+void TstVerifMaJ::reponse()
+{
+    QFETCH(int, statut);
+    QFETCH(QByteArray, corps);
+    QFETCH(bool, aLaDemande);
+    QFETCH(Fncts::ReponseDialogue, reponseDialogue);
+    QFETCH(QString, message);
+    QFETCH(QString, explication);
+    QFETCH(int, beeps);
+    QFETCH(QString, ouverte);
+
+    TestSupport::DialogRecorder dialogues(reponseDialogue);
+    TestSupport::BeepRecorder alertes;
+    m_serveur->repondre(statut, corps);
+    auto verif = Verif();
+    verif->SetDiscret(!aLaDemande);
+    QVERIFY(Verifier(*verif));
+
+    QCOMPARE(dialogues.dialogues.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(dialogues.dialogues[0].message, message);
+        QCOMPARE(dialogues.dialogues[0].explication, explication);
+        QCOMPARE(dialogues.dialogues[0].parent, &m_fenetre); // centred on the window
+    }
+    QCOMPARE(alertes.beeps, beeps);
+    QCOMPARE(m_ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(ouverte)});
+    QVERIFY(!verif->discret());
+    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
+    QVERIFY(!verif->enAttente());
+}
+
+void TstVerifMaJ::echec_data()
+{
+    QTest::addColumn<bool>("confiance");
+    QTest::addColumn<bool>("muet");
+    QTest::addColumn<bool>("aLaDemande");
+    QTest::addColumn<int>("erreur");
+
+    const int tls = QNetworkReply::SslHandshakeFailedError;
+    const int delai = QNetworkReply::OperationCanceledError;
+    QTest::newRow("certificat non reconnu, à la demande") << false << false << true << tls;
+    QTest::newRow("certificat non reconnu, discrète") << false << false << false << tls;
+    QTest::newRow("délai dépassé, à la demande") << true << true << true << delai;
+    QTest::newRow("délai dépassé, discrète") << true << true << false << delai;
+}
+
+// A request that gets no page: "Server Error ", the error's number, a space
+// and its message on one line; nothing at all in the quiet check.
+void TstVerifMaJ::echec()
+{
+    QFETCH(bool, confiance);
+    QFETCH(bool, muet);
+    QFETCH(bool, aLaDemande);
+    QFETCH(int, erreur);
+
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder alertes;
+    m_serveur->repondre(200, Fichier("v.9.9"));
+    m_serveur->setMuet(muet);
+    const int requetesAvant = m_serveur->requetes();
+    auto verif = Verif(confiance);
+    verif->SetDiscret(!aLaDemande);
+    verif->setDelaiMs(300);
+    QVERIFY(Verifier(*verif));
+
+    QCOMPARE(m_serveur->requetes(), requetesAvant); // the page was never served
+    QVERIFY(m_ouvertes.isEmpty());
+    QVERIFY(!verif->discret());
+    if (!aLaDemande) {
+        QVERIFY(dialogues.dialogues.isEmpty());
+        QCOMPARE(alertes.beeps, 0);
+        return;
+    }
+    QCOMPARE(alertes.beeps, 1);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    const QString explication = dialogues.dialogues[0].explication;
+    QVERIFY2(QRegularExpression(u"^Server Error %1 \\S.*$"_qs.arg(erreur)).match(explication).hasMatch(),
+             qPrintable(explication));
+    QVERIFY(!explication.contains(u'\n') && !explication.contains(u'\r'));
+    QCOMPARE(dialogues.dialogues[0].icone, int(Fncts::IconeAttention));
+}
+
+// An answer that comes while a dialog of the program is open is shown once
+// the program is idle again.
+void TstVerifMaJ::attendLaFinDesDialogues()
+{
+    TestSupport::DialogRecorder dialogues;
+    m_serveur->repondre(200, Fichier("v.1.7.0"));
+    bool libre = false;
+    auto verif = Verif();
+    verif->SetProgrammeLibre([&libre] { return libre; });
+    QSignalSpy traite(verif.get(), &VerifMaJ::Traite);
+    QSignalSpy repondu(verif.get(), &VerifMaJ::Repondu);
+    verif->Demander();
+    QTRY_VERIFY_WITH_TIMEOUT(verif->enAttente(), 30000);
+    QCOMPARE(repondu.size(), 1);
+    QTest::qWait(1500); // at least one retry while busy
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(traite.size(), 0);
+
+    libre = true;
+    QVERIFY(traite.wait(5000));
+    QCOMPARE(dialogues.dialogues.size(), 1);
+}
+
+void TstVerifMaJ::lancementSelonLeJour_data()
+{
+    QTest::addColumn<bool>("autoCheck");
+    QTest::addColumn<QDateTime>("precedent");
+    QTest::addColumn<bool>("demande");
+
+    const QDateTime aujourdhui(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC);
+    QTest::newRow("veille, activée") << true << aujourdhui.addSecs(-3600) << true;
+    QTest::newRow("même jour, activée") << true << aujourdhui.addSecs(-600) << false;
+    QTest::newRow("veille, désactivée") << false << aujourdhui.addDays(-1) << false;
+}
+
+// The quiet check at launch only once a day; otherwise every later check reports.
+void TstVerifMaJ::lancementSelonLeJour()
+{
+    QFETCH(bool, autoCheck);
+    QFETCH(QDateTime, precedent);
+    QFETCH(bool, demande);
+
+    m_serveur->repondre(200, Fichier("v.1.6.1"));
+    auto verif = Verif();
+    verif->SetDiscret(!demande);
+    verif->DemanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC), precedent);
+    QCOMPARE(verif->enCours(), demande);
+    QCOMPARE(verif->discret(), demande);
+    if (demande) QTRY_VERIFY_WITH_TIMEOUT(!verif->enCours(), 30000);
+}
+
+QTEST_GUILESS_MAIN(TstVerifMaJ)
+#include "tst_verif_maj.moc"

@@ -1,0 +1,95 @@
+#include "update/verif_maj.h"
+
+#include "common/encodings/nettoyage.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QStringDecoder>
+
+namespace
+{
+
+qint64 JoursDepuis1970(const QDateTime& moment)
+{
+    const qint64 secondes = moment.isValid() ? moment.toSecsSinceEpoch() : 0;
+    return secondes >= 0 ? secondes / 86400 : -((-secondes + 86399) / 86400);
+}
+
+QString TexteUtf8(const QByteArray& contenu)
+{
+    QStringDecoder decodeur(QStringDecoder::Utf8);
+    const QString texte = decodeur(contenu);
+    return decodeur.hasError() ? Fncts::NettoiBadEncodTexte(contenu, Fncts::DefAppEncod()) : texte;
+}
+
+} // namespace
+
+VerifMaJ::VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent, const QUrl& adresse)
+    : QObject(parent), m_ouvrir(std::move(ouvrir)), m_adresse(adresse)
+{
+    TimerVerMaJ.setSingleShot(true);
+    TimerVerMaJ.setInterval(1);
+    connect(&TimerVerMaJ, &QTimer::timeout, this, &VerifMaJ::TimerVerMaJ_Action);
+}
+
+void VerifMaJ::Demander()
+{
+    if (enCours()) return; // the connection is busy with the same request
+    QNetworkRequest requete(m_adresse);
+    requete.setTransferTimeout(m_delaiMs);
+    // Certificates are checked as the system does; a failed check fails the request.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(m_confiance);
+    requete.setSslConfiguration(tls);
+    m_reponse = URLCnctVerMaJ.get(requete);
+    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::ReponseRecue);
+}
+
+void VerifMaJ::DemanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
+{
+    m_discret = autoCheckUpdt && JoursDepuis1970(dateDuJour) - JoursDepuis1970(dateDerLaunch) > 0;
+    if (m_discret) Demander();
+}
+
+void VerifMaJ::ReponseRecue()
+{
+    QNetworkReply* reponse = m_reponse;
+    m_reponse.clear();
+    if (!reponse) return;
+    reponse->deleteLater();
+    // A page the server sent, an error page included, is read as the answer;
+    // only a request that got no page is a failure.
+    if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        Fncts::ResultatMaJ page;
+        page.adresse = reponse->request().url();
+        page.corps = TexteUtf8(reponse->readAll());
+        Garder(page);
+        return;
+    }
+    static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));
+    Garder({{}, {}, true, int(reponse->error()), reponse->errorString().remove(finsDeLigne)});
+}
+
+void VerifMaJ::Garder(Fncts::ResultatMaJ resultat)
+{
+    m_attente = std::move(resultat);
+    Q_EMIT Repondu(*m_attente);
+    TimerVerMaJ.start();
+}
+
+void VerifMaJ::TimerVerMaJ_Action()
+{
+    if (!m_attente) return;
+    if (!m_libre()) { // busy: ask again later
+        TimerVerMaJ.setInterval(RelanceMs);
+        TimerVerMaJ.start();
+        return;
+    }
+    TimerVerMaJ.setInterval(1);
+    const Fncts::ResultatMaJ resultat = *std::exchange(m_attente, std::nullopt);
+    const bool discret = std::exchange(m_discret, false);
+    Fncts::VrfVerMaJ(resultat, discret, Fncts::TextesVerMaJLocalises(), m_ouvrir, parent());
+    Q_EMIT Traite();
+}
