@@ -282,10 +282,6 @@ This version was built for ¿% on ¿%.</translation>
         <translation>Cannot find the text file:</translation>
     </message>
     <message>
-        <source>Txt_EstUnDossier</source>
-        <translation>It is a folder.</translation>
-    </message>
-    <message>
         <source>Txt_EvnmtDuAu</source>
         <translation> : Events from ¿% to ¿%.</translation>
     </message>
@@ -300,10 +296,6 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Txt_LoginItemEchec</source>
         <translation>Opening Quorisel at login could not be changed.</translation>
-    </message>
-    <message>
-        <source>Txt_PasUnFichier</source>
-        <translation>It is not a regular file.</translation>
     </message>
     <message>
         <source>Txt_PrefsIllisibles</source>

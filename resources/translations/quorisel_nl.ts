@@ -282,10 +282,6 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
         <translation>Kan het tekstbestand niet vinden:</translation>
     </message>
     <message>
-        <source>Txt_EstUnDossier</source>
-        <translation>Het is een map.</translation>
-    </message>
-    <message>
         <source>Txt_EvnmtDuAu</source>
         <translation> : Gebeurtenissen van ¿% tot ¿%.</translation>
     </message>
@@ -300,10 +296,6 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Txt_LoginItemEchec</source>
         <translation>Het openen van Quorisel bij het aanmelden kon niet worden gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Txt_PasUnFichier</source>
-        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Txt_PrefsIllisibles</source>
