@@ -1,22 +1,94 @@
 #include "cli/options.h"
 
 #include "common/encodings/table_encodages.h"
+#include "common/fncts_text.h"
 #include "common/identite.h"
+#include "l10n/localisation.h"
 
 #include <QCommandLineParser>
 
 namespace
 {
 
+using Fncts::AvecValeurs;
+using TexteLocalise = QString (*)(const QString& langue);
+
+// An option: its names, whether it takes a value, and its help in the user's
+// language: the value's name, a tab, then what it does. The parsing never
+// depends on the language.
+struct Option {
+    QStringList noms;
+    bool valeur;
+    TexteLocalise aide;
+};
+
+const QList<Option>& Options()
+{
+    namespace L = Localisation;
+    static const QList<Option> options = {
+        {{QStringLiteral("h"), QStringLiteral("help")}, false, L::Cli_OptAide},
+        {{QStringLiteral("v"), QStringLiteral("version")}, false, L::Cli_OptVersion},
+        {{QStringLiteral("today")}, true, L::Cli_OptToday},
+        {{QStringLiteral("past")}, true, L::Cli_OptPast},
+        {{QStringLiteral("since")}, true, L::Cli_OptSince},
+        {{QStringLiteral("ahead")}, true, L::Cli_OptAhead},
+        {{QStringLiteral("events")}, true, L::Cli_OptEvents},
+        {{QStringLiteral("encoding")}, true, L::Cli_OptEncoding},
+        {{QStringLiteral("order")}, true, L::Cli_OptOrder},
+        {{QStringLiteral("contacts")}, true, L::Cli_OptContacts},
+        {{QStringLiteral("leap-day")}, true, L::Cli_OptLeapDay},
+        {{QStringLiteral("company")}, false, L::Cli_OptCompany},
+        {{QStringLiteral("no-phone")}, false, L::Cli_OptNoPhone},
+        {{QStringLiteral("no-prefs")}, false, L::Cli_OptNoPrefs},
+        {{QStringLiteral("notify")}, false, L::Cli_OptNotify},
+        {{QStringLiteral("format")}, true, L::Cli_OptFormat},
+    };
+    return options;
+}
+
+const Option* Trouver(QStringView nom)
+{
+    for (const Option& o : Options())
+        if (o.noms.contains(nom)) return &o;
+    return nullptr;
+}
+
+// The option as it is typed: "-h", "--today".
+QString Tiret(const QString& nom)
+{
+    return (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom;
+}
+
 const QStringList Ordres = {QStringLiteral("mdy"), QStringLiteral("dmy"), QStringLiteral("ymd"),
                             QStringLiteral("myd"), QStringLiteral("dym"), QStringLiteral("ydm")};
+
+// The fault in what Qt's parser refused, in the user's language; its own
+// words only for a fault it does not tell apart.
+QString ErreurAnalyse(const QCommandLineParser& p, const QStringList& arguments)
+{
+    if (!p.unknownOptionNames().isEmpty())
+        return AvecValeurs(Localisation::Cli_OptionInconnue(), {Tiret(p.unknownOptionNames().first())});
+    // The arguments before "--", after which none is an option.
+    const qsizetype fin = arguments.indexOf(QStringLiteral("--"));
+    const QStringList options = arguments.mid(1, fin < 0 ? -1 : fin - 1);
+    for (const QString& a : options) {
+        const QString nom = a.mid(2).section(u'=', 0, 0);
+        const Option* o = a.startsWith(u"--") && a.contains(u'=') ? Trouver(nom) : nullptr;
+        if (o && !o->valeur) return AvecValeurs(Localisation::Cli_ValeurEnTrop(), {Tiret(nom)});
+    }
+    // Any other argument would have been taken as the value.
+    const QString derniere = options.value(options.size() - 1);
+    const Option* o = Trouver(derniere.mid(derniere.startsWith(u"--") ? 2 : 1));
+    if (derniere.startsWith(u'-') && o && o->valeur)
+        return AvecValeurs(Localisation::Cli_ValeurManquante(), {derniere});
+    return p.errorText();
+}
 
 bool LireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QString& erreur)
 {
     if (!p.isSet(nom)) return true;
     jour = QDate::fromString(p.value(nom), Qt::ISODate);
-    if (!jour.isValid())
-        erreur = QStringLiteral("--%1: not a date YYYY-MM-DD: %2").arg(nom, p.value(nom));
+    if (!jour.isValid()) erreur = AvecValeurs(Localisation::Cli_PasUneDate(), {Tiret(nom), p.value(nom)});
     return jour.isValid();
 }
 
@@ -27,59 +99,57 @@ bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int ma
     bool ok = false;
     const int v = p.value(nom).toInt(&ok);
     if (!ok || v < min || v > max) {
-        erreur = QStringLiteral("--%1: expected a whole number from %2 to %3: %4")
-                     .arg(nom)
-                     .arg(min)
-                     .arg(max)
-                     .arg(p.value(nom));
+        erreur = AvecValeurs(Localisation::Cli_PasUnEntier(),
+                             {Tiret(nom), QString::number(min), QString::number(max), p.value(nom)});
         return false;
     }
     valeur = v;
     return true;
 }
 
+// The row of `nom`'s value among `valeurs`; -1 with `erreur` set when it is none.
+int LireChoix(const QCommandLineParser& p, const QString& nom, const QStringList& valeurs,
+              QString& erreur)
+{
+    const int i = int(valeurs.indexOf(p.value(nom)));
+    if (i < 0)
+        erreur = AvecValeurs(Localisation::Cli_ValeurHorsListe(),
+                             {Tiret(nom), valeurs.join(QStringLiteral(", ")), p.value(nom)});
+    return i;
+}
+
 bool LireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erreur)
 {
     if (!p.isSet(QStringLiteral("format"))) return true;
-    const QString v = p.value(QStringLiteral("format"));
-    if (v == u"rows")
-        format = FormatSortie::Rows;
-    else if (v == u"tsv")
-        format = FormatSortie::Tsv;
-    else if (v == u"csv")
-        format = FormatSortie::Csv;
-    else if (v == u"table")
-        format = FormatSortie::Table;
-    else if (v == u"ics")
-        format = FormatSortie::Ics;
-    else {
-        erreur = QStringLiteral("--format: expected rows, tsv, csv, table or ics: ") + v;
-        return false;
-    }
-    return true;
+    static const QStringList noms = {QStringLiteral("rows"), QStringLiteral("tsv"), QStringLiteral("csv"),
+                                     QStringLiteral("table"), QStringLiteral("ics")};
+    static constexpr FormatSortie formats[] = {FormatSortie::Rows, FormatSortie::Tsv, FormatSortie::Csv,
+                                               FormatSortie::Table, FormatSortie::Ics};
+    const int i = LireChoix(p, QStringLiteral("format"), noms, erreur);
+    if (i >= 0) format = formats[i];
+    return i >= 0;
+}
+
+bool LireNonVide(const QCommandLineParser& p, const QString& nom, QString& erreur)
+{
+    if (!p.values(nom).contains(QString())) return true;
+    erreur = AvecValeurs(Localisation::Cli_ValeurVide(), {Tiret(nom)});
+    return false;
 }
 
 bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
-    if (p.isSet(QStringLiteral("events"))) {
-        o.fichierEvenements = p.value(QStringLiteral("events"));
-        if (o.fichierEvenements.isEmpty()) {
-            erreur = QStringLiteral("--events: empty file name");
-            return false;
-        }
-    }
+    if (!LireNonVide(p, QStringLiteral("events"), erreur) || !LireNonVide(p, QStringLiteral("contacts"), erreur))
+        return false;
+    o.fichierEvenements = p.value(QStringLiteral("events"));
     if (p.isSet(QStringLiteral("encoding"))) {
         o.encodage = p.value(QStringLiteral("encoding"));
         if (!EstEncodageConnu(o.encodage)) {
-            erreur = QStringLiteral("--encoding: not a name of the encodings menu: ") + o.encodage;
+            erreur = AvecValeurs(Localisation::Cli_EncodageInconnu(), {QStringLiteral("--encoding"), o.encodage});
             return false;
         }
     }
     o.contacts = p.values(QStringLiteral("contacts"));
-    if (o.contacts.contains(QString())) {
-        erreur = QStringLiteral("--contacts: empty path");
-        return false;
-    }
     o.compagnie = p.isSet(QStringLiteral("company"));
     o.sansTelephone = p.isSet(QStringLiteral("no-phone"));
     o.sansPrefs = p.isSet(QStringLiteral("no-prefs"));
@@ -90,86 +160,53 @@ bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 bool LireBissextile(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
     if (!p.isSet(QStringLiteral("leap-day"))) return true;
-    o.bissextile = JourBissextileDeNom(p.value(QStringLiteral("leap-day")));
-    if (!o.bissextile)
-        erreur = QStringLiteral("--leap-day: expected feb28 or mar1: ") + p.value(QStringLiteral("leap-day"));
-    return o.bissextile.has_value();
+    const QStringList noms = {NomJourBissextile(JourBissextile::Fevrier28).toString(),
+                              NomJourBissextile(JourBissextile::Mars1).toString()};
+    const int i = LireChoix(p, QStringLiteral("leap-day"), noms, erreur);
+    if (i >= 0) o.bissextile = JourBissextileDeNom(noms[i]);
+    return i >= 0;
+}
+
+// `texte` in lines of at most `largeur` characters, cut at its spaces; a
+// lone sign (":" after a French space) stays with the word before it.
+QStringList Envelopper(const QString& texte, qsizetype largeur)
+{
+    QStringList mots;
+    for (const QString& mot : texte.split(u' ', Qt::SkipEmptyParts)) {
+        const bool signe = mot.size() == 1 && QStringView(u":;!?»").contains(mot[0]);
+        if (signe && !mots.isEmpty())
+            mots.last() += u' ' + mot;
+        else
+            mots.append(mot);
+    }
+    QStringList lignes;
+    for (const QString& mot : std::as_const(mots)) {
+        if (!lignes.isEmpty() && lignes.last().size() + 1 + mot.size() <= largeur)
+            lignes.last() += u' ' + mot;
+        else
+            lignes.append(mot);
+    }
+    return lignes;
 }
 
 } // namespace
 
 void DeclarerOptions(QCommandLineParser& p)
 {
-    p.setApplicationDescription(QStringLiteral(
-        "Lists the events a Quorisel search would show now, in the list's order (delay\n"
-        "ascending; on ties, kept events, then the event file's, then birthdays and the\n"
-        "contacts' other dates, shown as the settings ask): by default\n"
-        "with your Quorisel settings (window, event file with its encoding and date order,\n"
-        "address book, kept events marked \u2713). The options given replace those settings.\n"
-        "Changes no file. Exit status: 0, or 2 after a bad option or an event file that\n"
-        "cannot be read, 1 when the output cannot be written, 3 when --notify finds no\n"
-        "notification service on the session bus."));
     // Our own help and version options: Qt's would also offer --help-all, whose
     // Qt options this program does not take.
-    p.addOptions({
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print this help and exit.")},
-        {{QStringLiteral("v"), QStringLiteral("version")},
-         QStringLiteral("Print the version and exit.")},
-        {QStringLiteral("today"), QStringLiteral("The day of the search (default: today)."),
-         QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("past"), QStringLiteral("Days back, 0 to 188."), QStringLiteral("N")},
-        {QStringLiteral("since"),
-         QStringLiteral("Start after the last search, made that day at noon (instead of --past)."),
-         QStringLiteral("YYYY-MM-DD")},
-        {QStringLiteral("ahead"), QStringLiteral("Days ahead, 0 to 189 (with --notify: the lead)."),
-         QStringLiteral("N")},
-        {QStringLiteral("events"),
-         QStringLiteral("The event text file (searched even when the "
-                        "settings leave the text file out)."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("encoding"),
-         QStringLiteral("The event file's encoding, as the encoding menu names it: UTF8, "
-                        "MacRoman, ISOLatin1, WindowsLatin1… (letter case ignored)."),
-         QStringLiteral("NAME")},
-        {QStringLiteral("order"),
-         QStringLiteral("Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm."),
-         QStringLiteral("ORDER")},
-        {QStringLiteral("contacts"),
-         QStringLiteral("Birthdays from this vCard file or folder (read with its sub-folders), "
-                        "or from the desktop's address book for \"system\" (a file or folder "
-                        "of that name is ./system); may be repeated. Replaces the address "
-                        "book of the settings."),
-         QStringLiteral("PATH")},
-        {QStringLiteral("leap-day"),
-         QStringLiteral("Where 29 February falls in common years, for birthdays, anniversaries "
-                        "and dated lines alike: feb28 or mar1 (default: the settings', else feb28)."),
-         QStringLiteral("DAY")},
-        {QStringLiteral("company"), QStringLiteral("Show the company in birthday rows.")},
-        {QStringLiteral("no-phone"),
-         QStringLiteral("Leave the telephone number out of birthday rows.")},
-        {QStringLiteral("no-prefs"),
-         QStringLiteral("Ignore your settings: only the sources given by options, 7 days back "
-                        "and ahead, dmy, UTF8, no kept events.")},
-        {QStringLiteral("notify"),
-         QStringLiteral("Print nothing: show one desktop notification of the events due today "
-                        "to the lead (the setting, 1 day by default, or --ahead), none when "
-                        "nothing is due.")},
-        {QStringLiteral("format"),
-         QStringLiteral("rows (the label, then each row's seven cells joined by tabs), tsv or "
-                        "csv (the list export), table (default), or ics (an iCalendar file: "
-                        "one all-day event per row)."),
-         QStringLiteral("FORMAT")},
-    });
+    for (const Option& o : Options())
+        p.addOption(QCommandLineOption(o.noms, QString(), o.valeur ? QStringLiteral("value") : QString()));
 }
 
 bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
     if (!p.positionalArguments().isEmpty()) {
-        erreur = QStringLiteral("unexpected argument: ") + p.positionalArguments().first();
+        erreur = AvecValeurs(Localisation::Cli_ArgumentInattendu(), {p.positionalArguments().first()});
         return false;
     }
     if (p.isSet(QStringLiteral("past")) && p.isSet(QStringLiteral("since"))) {
-        erreur = QStringLiteral("--past and --since cannot be used together");
+        erreur = AvecValeurs(Localisation::Cli_OptionsExclusives(), {QStringLiteral("--past"), QStringLiteral("--since")});
         return false;
     }
     if (!LireJour(p, QStringLiteral("today"), o.aujourdhui, erreur) ||
@@ -180,12 +217,8 @@ bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
         !LireBissextile(p, o, erreur))
         return false;
     if (p.isSet(QStringLiteral("order"))) {
-        o.ordreDates = int(Ordres.indexOf(p.value(QStringLiteral("order"))));
-        if (*o.ordreDates < 0) {
-            erreur = QStringLiteral("--order: expected one of ") + Ordres.join(u", ") +
-                     QStringLiteral(": ") + p.value(QStringLiteral("order"));
-            return false;
-        }
+        o.ordreDates = LireChoix(p, QStringLiteral("order"), Ordres, erreur);
+        if (*o.ordreDates < 0) return false;
     }
     return true;
 }
@@ -197,7 +230,7 @@ AnalyseOptions AnalyserOptions(const QStringList& arguments)
     DeclarerOptions(p);
     if (!p.parse(arguments)) {
         a.issue = AnalyseOptions::Erreur;
-        a.message = p.errorText();
+        a.message = ErreurAnalyse(p, arguments);
         return a;
     }
     if (p.isSet(QStringLiteral("help"))) {
@@ -214,12 +247,33 @@ AnalyseOptions AnalyserOptions(const QStringList& arguments)
 
 QString TexteUsage()
 {
-    QCommandLineParser p;
-    DeclarerOptions(p);
-    QString texte = p.helpText();
-    // The parser names the program by the path it was started with.
-    const qsizetype finLigne = texte.indexOf(u'\n');
-    return QStringLiteral("Usage: quorisel-list [options]") + texte.mid(finLigne);
+    constexpr qsizetype Largeur = 79;
+    QString texte = Localisation::Cli_Usage() + QStringLiteral("\n\n");
+    for (const QString& paragraphe : Localisation::Cli_Description().split(u'\n'))
+        texte += Envelopper(paragraphe, Largeur).join(u'\n') + u'\n';
+    texte += u'\n' + Localisation::Cli_TitreOptions() + u'\n';
+    // The names and value, then what the option does in a column beside them.
+    QList<std::pair<QString, QString>> lignes;
+    qsizetype colonne = 0;
+    for (const Option& o : Options()) {
+        const QString aide = o.aide({});
+        const qsizetype tab = aide.indexOf(u'\t');
+        QStringList noms;
+        for (const QString& nom : o.noms)
+            noms.append(Tiret(nom));
+        QString gauche = QStringLiteral("  ") + noms.join(QStringLiteral(", "));
+        if (o.valeur) gauche += QStringLiteral(" <") + aide.left(std::max<qsizetype>(tab, 0)) + u'>';
+        colonne = std::max(colonne, gauche.size() + 2);
+        lignes.append({gauche, aide.mid(tab + 1)});
+    }
+    for (const auto& [gauche, description] : std::as_const(lignes)) {
+        QString debut = gauche.leftJustified(colonne);
+        for (const QString& ligne : Envelopper(description, Largeur - colonne)) {
+            texte += debut + ligne + u'\n';
+            debut = QString(colonne, u' ');
+        }
+    }
+    return texte;
 }
 
 QString TexteVersion()

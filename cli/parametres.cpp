@@ -3,12 +3,19 @@
 #include "common/files/chemins.h"
 #include "common/encodings/table_encodages.h"
 #include "engine/types/contact.h"
+#include "common/fncts_text.h"
+#include "prefs/settings/raison_echec.h"
 #include "prefs/settings/reglages_utilisateur.h"
+#include "l10n/localisation.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace
 {
+
+using Fncts::AvecValeurs;
 
 // The locations without the system address book's word.
 QStringList EmplacementsVCard(QStringList emplacements)
@@ -69,17 +76,11 @@ ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& averti
 QStringList AvertissementsReglages(const Reglages& r)
 {
     QStringList avertissements;
-    if (const EchecPrefs& e = r.EchecLecture) {
-        const QString raison = e.raison == EchecPrefs::Dossier        ? QStringLiteral("it is a folder")
-                               : e.raison == EchecPrefs::PasUnFichier ? QStringLiteral("not a regular file")
-                                                                      : e.systeme;
+    if (const EchecPrefs& e = r.EchecLecture)
         avertissements.append(
-            QStringLiteral("cannot read the settings \"%1\": %2; the defaults are used").arg(e.chemin, raison));
-    }
+            AvecValeurs(Localisation::Cli_ReglagesIllisibles(), {e.chemin, RaisonEchecPrefs(e)}));
     if (r.EncodageRejete)
-        avertissements.append(
-            QStringLiteral("no encoding \"%1\" in the settings' \"Encodage Source\": UTF8 is used")
-                .arg(*r.EncodageRejete));
+        avertissements.append(AvecValeurs(Localisation::Cli_EncodageRejete(), {*r.EncodageRejete}));
     return avertissements;
 }
 
@@ -89,8 +90,8 @@ QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
     for (const QString& colon : EmplacementsVCard(carnetAdresses)) {
         const QString chemin = Fncts::GetFitemAbsPath(colon, true);
         if (chemin.isEmpty())
-            avertissements.append(
-                QStringLiteral("no contacts from \"%1\": its volume or folder is gone").arg(colon));
+            avertissements.append(AvecValeurs(Localisation::Cli_SansContacts(),
+                                              {colon, Localisation::Txt_RaisonVolumeParti()}));
         else
             avertissements += AvertissementsContacts({chemin});
     }
@@ -102,12 +103,10 @@ QStringList AvertissementsContacts(const QStringList& emplacements)
     QStringList avertissements;
     for (const QString& e : EmplacementsVCard(emplacements)) {
         const QFileInfo info(e);
-        const char* raison = !info.exists()       ? "no such file or folder"
-                             : !info.isReadable() ? "permission denied"
-                                                  : nullptr;
-        if (raison)
-            avertissements.append(
-                QStringLiteral("no contacts from \"%1\": %2").arg(e, QLatin1String(raison)));
+        const int erreur = !info.exists() ? ENOENT : !info.isReadable() ? EACCES : 0;
+        if (erreur)
+            avertissements.append(AvecValeurs(Localisation::Cli_SansContacts(),
+                                              {e, Localisation::RaisonSysteme(erreur)}));
     }
     return avertissements;
 }

@@ -4,21 +4,26 @@
 #include "cli/sortie.h"
 #include "common/alerte.h"
 #include "common/bureau/notifications.h"
+#include "common/fncts_text.h"
 #include "common/horloge.h"
 #include "run/recherche.h"
 #include "common/identite.h"
 #include "engine/outputs/rappel.h"
+#include "l10n/localisation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
 
 bool Ecrire(std::FILE* flux, QByteArrayView octets)
 {
+    errno = 0; // a failure that sets none is told as an input/output error
     const size_t n = size_t(octets.size());
     return std::fwrite(octets.data(), 1, n, flux) == n;
 }
@@ -47,20 +52,18 @@ void InstallerMessagesSurStderr()
 QString RaisonEchec(const QString& chemin)
 {
     const QFileInfo info(chemin);
-    if (!info.exists()) return QStringLiteral("no such file");
-    if (info.isDir()) return QStringLiteral("it is a folder");
-    if (!info.isFile()) return QStringLiteral("not a regular file");
-    if (!info.isReadable()) return QStringLiteral("permission denied");
-    return QStringLiteral("read error");
+    if (!info.exists()) return Localisation::RaisonSysteme(ENOENT);
+    if (info.isDir()) return Localisation::RaisonSysteme(EISDIR);
+    if (!info.isFile()) return Localisation::Txt_RaisonPasUnFichier();
+    if (!info.isReadable()) return Localisation::RaisonSysteme(EACCES);
+    return Localisation::Txt_RaisonErreurLecture();
 }
 
 QString MessageEchec(EchecEntrees echec, const QString& fichier)
 {
-    if (echec == EchecEntrees::FichierPerdu)
-        return QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
-            .arg(fichier);
-    return QStringLiteral("cannot read the event file \"%1\": %2")
-        .arg(fichier, RaisonEchec(fichier));
+    const QString raison = echec == EchecEntrees::FichierPerdu ? Localisation::Txt_RaisonVolumeParti()
+                                                               : RaisonEchec(fichier);
+    return Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
 }
 
 // Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
@@ -96,7 +99,7 @@ int Notifier(const Rappel& rappel)
                                Identite::IdentifiantBureau());
     QString erreur;
     if (client.Envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) return 0;
-    Signaler(QStringLiteral("no notification service on the session bus: ") + erreur);
+    Signaler(Fncts::AvecValeurs(Localisation::Cli_SansNotifications(), {erreur}));
     return StatutSansNotifications;
 }
 
@@ -153,13 +156,17 @@ int MainListe(const QStringList& arguments)
     }
     if (a.options.notifier) return Notifier(RappelDe(run->liste, p.fenetre.tolerSup));
 
-    bool ecrit = true;
+    // A full disk or a closed pipe is not a success: the first failure's reason.
+    std::optional<int> erreur;
+    const auto noter = [&erreur](bool ecrit) {
+        if (!ecrit && !erreur) erreur = errno != 0 ? errno : EIO;
+    };
     Sortie(a.options.format, run->label, run->liste,
-           [&ecrit](QByteArrayView morceau) { ecrit = Ecrire(stdout, morceau) && ecrit; });
-
-    // A full disk or a closed pipe is not a success.
-    if (std::fflush(stdout) != 0 || !ecrit) {
-        Signaler(QStringLiteral("cannot write the output"));
+           [&noter](QByteArrayView morceau) { noter(Ecrire(stdout, morceau)); });
+    noter(std::fflush(stdout) == 0);
+    if (erreur) {
+        Signaler(Fncts::AvecValeurs(Localisation::Cli_SortieImpossible(),
+                                    {Localisation::RaisonSysteme(*erreur)}));
         return 1;
     }
     return 0;

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cerrno>
+
 namespace Localisation
 {
 
@@ -38,6 +40,34 @@ QString Traduire(const char* cle, const QString& francais, const QString& langue
     }
 #include "l10n/localisation_textes.inc"
 #undef LOC
+
+namespace
+{
+
+struct TexteErreur {
+    int numero;
+    QString (*texte)(const QString& langue);
+};
+
+constexpr TexteErreur TextesErreurs[] = {
+    {EPERM, Txt_Errno_EPERM},     {ENOENT, Txt_Errno_ENOENT},   {EIO, Txt_Errno_EIO},
+    {ENXIO, Txt_Errno_ENXIO},     {EACCES, Txt_Errno_EACCES},   {EBUSY, Txt_Errno_EBUSY},
+    {EEXIST, Txt_Errno_EEXIST},   {ENODEV, Txt_Errno_ENODEV},   {ENOTDIR, Txt_Errno_ENOTDIR},
+    {EISDIR, Txt_Errno_EISDIR},   {EINVAL, Txt_Errno_EINVAL},   {EMFILE, Txt_Errno_EMFILE},
+    {ENFILE, Txt_Errno_EMFILE},   {EFBIG, Txt_Errno_EFBIG},     {ENOSPC, Txt_Errno_ENOSPC},
+    {EROFS, Txt_Errno_EROFS},     {EPIPE, Txt_Errno_EPIPE},     {ENAMETOOLONG, Txt_Errno_ENAMETOOLONG},
+    {ELOOP, Txt_Errno_ELOOP},     {EDQUOT, Txt_Errno_EDQUOT},   {ENOMEM, Txt_Errno_ENOMEM},
+    {ESTALE, Txt_Errno_ESTALE},
+};
+
+} // namespace
+
+QString RaisonSysteme(int numero, const QString& langue)
+{
+    for (const TexteErreur& t : TextesErreurs)
+        if (t.numero == numero) return t.texte(langue);
+    return qt_error_string(numero);
+}
 
 const QList<Entree>& Table()
 {

@@ -24,6 +24,10 @@ const QList<Entree>& Table();
 // Looks `cle` up in the translations; `francais` when there is none.
 QString Traduire(const char* cle, const QString& francais, const QString& langue = {});
 
+// Why a system call failed, from its error number (errno): our own words for
+// the common ones, in `langue` as the accessors take it, else the system's.
+QString RaisonSysteme(int numero, const QString& langue = {});
+
 // Where the compiled translations (.qm) are: the resource "translations"
 // (common/ressources.h); "" when there is none.
 QString DossierTraductions();

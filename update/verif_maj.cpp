@@ -65,11 +65,12 @@ void VerifMaJ::ReponseRecue()
         Fncts::ResultatMaJ page;
         page.adresse = reponse->request().url();
         page.corps = TexteUtf8(reponse->readAll());
+        page.statutHttp = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         Garder(page);
         return;
     }
     static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));
-    Garder({{}, {}, true, int(reponse->error()), reponse->errorString().remove(finsDeLigne)});
+    Garder({reponse->request().url(), {}, true, int(reponse->error()), reponse->errorString().remove(finsDeLigne)});
 }
 
 void VerifMaJ::Garder(Fncts::ResultatMaJ resultat)

@@ -1,9 +1,11 @@
 #include "update/vrf_ver_maj.h"
 
 #include "common/alerte.h"
+#include "common/fncts_text.h"
 #include "common/identite.h"
 #include "l10n/localisation.h"
 
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -82,12 +84,13 @@ PageChoisie Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discre
                : PageChoisie::Aucune;
 }
 
-void Interpreter(const QString& adresse, const QString& corps, const TextesVerMaJ& t, bool discret,
+void Interpreter(const ResultatMaJ& r, const QString& corps, const TextesVerMaJ& t, bool discret,
                  const OuvrirPage& ouvrir, QObject* parent)
 {
+    const QString adresse = r.adresse.toString();
     const FichierVersion f = Lire(corps);
     if (!f.valide()) {
-        Impossible(t, {}, discret, parent);
+        Impossible(t, ExplicationEchecMaJ(r), discret, parent);
         return;
     }
     const PageChoisie page = Annoncer(f, t, discret, parent);
@@ -97,7 +100,52 @@ void Interpreter(const QString& adresse, const QString& corps, const TextesVerMa
         ouvrir(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
 }
 
+// Why a request got no page, as the end of a sentence.
+QString RaisonReseau(const ResultatMaJ& r)
+{
+    namespace L = Localisation;
+    switch (r.erreur) {
+    case QNetworkReply::HostNotFoundError:
+        return L::Txt_MaJ_HoteIntrouvable();
+    case QNetworkReply::ConnectionRefusedError:
+        return L::Txt_MaJ_ConnexionRefusee();
+    case QNetworkReply::RemoteHostClosedError:
+        return L::Txt_MaJ_ConnexionFermee();
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // how the request's time-out ends it
+        return L::Txt_MaJ_Delai();
+    case QNetworkReply::SslHandshakeFailedError:
+        return L::Txt_MaJ_Tls();
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+        return L::Txt_MaJ_Reseau();
+    case QNetworkReply::TooManyRedirectsError:
+    case QNetworkReply::InsecureRedirectError:
+        return L::Txt_MaJ_Redirection();
+    default:
+        break;
+    }
+    if (r.erreur >= QNetworkReply::ProxyConnectionRefusedError && r.erreur <= QNetworkReply::UnknownProxyError)
+        return L::Txt_MaJ_Proxy();
+    if (r.erreur >= QNetworkReply::ProtocolUnknownError && r.erreur <= QNetworkReply::ProtocolFailure)
+        return L::Txt_MaJ_ReponseInvalide();
+    // Any other: Qt's words, without a final full stop of their own.
+    QString message = r.message.trimmed();
+    while (message.endsWith(u'.'))
+        message.chop(1);
+    return message.isEmpty() ? QString::number(r.erreur) : message;
+}
+
 } // namespace
+
+QString ExplicationEchecMaJ(const ResultatMaJ& r)
+{
+    const QString site = r.adresse.host();
+    if (r.echec) return AvecValeurs(Localisation::Txt_MaJ_Injoignable(), {site, RaisonReseau(r)});
+    if (r.statutHttp < 400) return {};
+    return AvecValeurs(Localisation::Txt_MaJ_StatutHttp(), {site, QString::number(r.statutHttp)});
+}
 
 TextesVerMaJ TextesVerMaJLocalises()
 {
@@ -111,11 +159,10 @@ void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes, c
 {
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
     if (r.echec)
-        Impossible(textes, QStringLiteral("Server Error ") + QString::number(r.erreur) + u' ' + r.message, discret,
-                   parent);
+        Impossible(textes, ExplicationEchecMaJ(r), discret, parent);
     else
-        Interpreter(r.adresse.toString(), QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")),
-                    textes, discret, ouvrir, parent);
+        Interpreter(r, QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")), textes, discret, ouvrir,
+                    parent);
 }
 
 } // namespace Fncts

@@ -17,9 +17,15 @@ struct ResultatMaJ {
     QUrl adresse;   // the requested address
     QString corps;  // the page, decoded
     bool echec = false;
-    int erreur = 0; // failure: the error's number
+    int erreur = 0; // failure: the error's number (QNetworkReply::NetworkError)
     QString message; // failure: its message, on one line
+    int statutHttp = 0; // the page's HTTP status, 0 for none
 };
+
+// Why the check found no version, in one sentence of the user's language:
+// the site could not be reached and why, or the HTTP error it answered
+// with; "" for a page that merely is not a version file.
+QString ExplicationEchecMaJ(const ResultatMaJ& r);
 
 struct TextesVerMaJ {
     QString version;    // the running version, "1.6.1"

@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     EvenementsImportants g;
     r.PrefsChargerDepuis(chemin, f, g, ContextePrefs());
 
-    Verifier(!r.EchecLecture);
+    // Bytes may be no settings, or too many; the file itself is always read.
+    const EchecPrefs::Raison raison = r.EchecLecture.raison;
+    Verifier(!r.EchecLecture || raison == EchecPrefs::PasDesReglages || raison == EchecPrefs::TropGrand);
     Verifier(f.SliderTolerInf >= ToleranceInfMin && f.SliderTolerInf <= ToleranceInfMax);
     Verifier(f.SliderTolerSup >= ToleranceSupMin && f.SliderTolerSup <= ToleranceSupMax);
     Verifier(f.PopupEncodSrc >= 0 && f.PopupEncodSrc <= Prefs::DerniereLigneEncodages());

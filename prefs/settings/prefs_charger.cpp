@@ -10,48 +10,33 @@
 #include "prefs/settings/reglages_dependances.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Prefs::Cle;
 
 namespace
 {
 
-// The lines of the file, split at LF, CR LF or CR. `complet` false when
-// reading failed part-way: the lines before the failure are still given.
-struct LecturePrefs {
-    QList<QByteArray> lignes;
-    bool complet = true;
-};
-
-LecturePrefs LireLignes(QFile& fichier)
+// The lines of `contenu`, split at LF, CR LF or CR.
+QList<QByteArray> CouperLignes(const QByteArray& contenu)
 {
-    LecturePrefs lecture;
-    QByteArray contenu;
-    for (;;) {
-        const QByteArray morceau = fichier.read(1 << 16);
-        if (morceau.isEmpty()) {
-            lecture.complet = fichier.error() == QFileDevice::NoError;
-            break;
-        }
-        contenu += morceau;
-    }
+    QList<QByteArray> lignes;
     qsizetype debut = 0;
     for (qsizetype i = 0; i < contenu.size(); ++i) {
         if (contenu[i] != '\n' && contenu[i] != '\r') continue;
-        lecture.lignes.append(contenu.mid(debut, i - debut));
+        lignes.append(contenu.mid(debut, i - debut));
         if (contenu[i] == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
         debut = i + 1;
     }
-    if (debut < contenu.size() && lecture.complet) lecture.lignes.append(contenu.mid(debut));
-    return lecture;
+    if (debut < contenu.size()) lignes.append(contenu.mid(debut));
+    return lignes;
 }
 
 QString DecoderLigne(const QByteArray& octets)
@@ -61,42 +46,90 @@ QString DecoderLigne(const QByteArray& octets)
     return decodeur.hasError() ? Prefs::NettoyerLigneUtf8(octets) : texte;
 }
 
-// Why `chemin` cannot be read as a file, from its type: a FIFO would block
-// the opening, a device give endless bytes. Nothing when absent (`absent`) or
-// a regular file.
-EchecPrefs Examiner(const QString& chemin, bool& absent)
+// What a file of this type and size cannot be: a FIFO would block the
+// opening, a device give endless bytes, a huge file cost its size.
+EchecPrefs::Raison RaisonDuType(const struct stat& st)
 {
-    absent = false;
-    struct stat st;
-    if (::stat(QFile::encodeName(chemin).constData(), &st) != 0) {
-        absent = errno == ENOENT;
-        if (absent) return {};
-        return {EchecPrefs::Systeme, chemin, QString::fromLocal8Bit(std::strerror(errno))};
-    }
-    if (S_ISDIR(st.st_mode)) return {EchecPrefs::Dossier, chemin, {}};
-    if (!S_ISREG(st.st_mode)) return {EchecPrefs::PasUnFichier, chemin, {}};
-    return {};
+    if (S_ISDIR(st.st_mode)) return EchecPrefs::Dossier;
+    if (!S_ISREG(st.st_mode)) return EchecPrefs::PasUnFichier;
+    return st.st_size > TailleMaxPrefs ? EchecPrefs::TropGrand : EchecPrefs::Aucune;
 }
 
-// Reads the file; true when there was none or reading failed (`echec` says why).
+// Appends at most TailleMaxPrefs + 1 bytes of `fd` to `contenu`: the size
+// told may be wrong (/proc) or the file may grow. The error number, or 0.
+int LireAuPlus(int fd, QByteArray& contenu)
+{
+    constexpr qsizetype Morceau = 1 << 16;
+    while (contenu.size() <= TailleMaxPrefs) {
+        const qsizetype avant = contenu.size();
+        contenu.resize(avant + Morceau);
+        const ssize_t lus = ::read(fd, contenu.data() + avant, Morceau);
+        const int erreur = errno;
+        contenu.resize(avant + std::max<ssize_t>(lus, 0));
+        if (lus == 0) return 0;
+        if (lus < 0 && erreur != EINTR) return erreur;
+    }
+    return 0;
+}
+
+// The file's bytes, or in `echec` why they cannot be the settings; `absent`
+// when there is no file. The type is checked before the opening, and again
+// on what was opened: opened without waiting, a FIFO put in the file's place
+// meanwhile is refused, never waited for.
+QByteArray LireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat st;
+    if (::stat(nom.constData(), &st) != 0) {
+        const int erreur = errno;
+        absent = erreur == ENOENT;
+        if (!absent) echec = {EchecPrefs::Systeme, chemin, erreur};
+        return {};
+    }
+    if (const EchecPrefs::Raison raison = RaisonDuType(st)) {
+        echec = {raison, chemin, 0};
+        return {};
+    }
+    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        echec = {EchecPrefs::Systeme, chemin, errno};
+        return {};
+    }
+    QByteArray contenu;
+    int erreur = ::fstat(fd, &st) == 0 ? 0 : errno;
+    EchecPrefs::Raison raison = erreur ? EchecPrefs::Systeme : RaisonDuType(st);
+    if (!raison) {
+        erreur = LireAuPlus(fd, contenu);
+        raison = erreur                          ? EchecPrefs::Systeme
+                 : contenu.size() > TailleMaxPrefs ? EchecPrefs::TropGrand
+                                                   : EchecPrefs::Aucune;
+    }
+    ::close(fd);
+    if (raison) {
+        echec = {raison, chemin, erreur};
+        return {};
+    }
+    return contenu;
+}
+
+// Reads the file; true when there was none or reading failed (`echec` says
+// why). A text without one line shaped as a setting is not the settings: it
+// is neither applied nor, at quit, replaced.
 bool LireFichier(const QString& chemin, QStringList& lignes, EchecPrefs& echec)
 {
+    echec = {};
     bool absent = false;
-    echec = chemin.isEmpty() ? EchecPrefs{} : Examiner(chemin, absent);
+    const QByteArray contenu = chemin.isEmpty() ? QByteArray() : LireOctets(chemin, echec, absent);
     if (chemin.isEmpty() || absent || echec) return true;
-    QFile fichier(chemin);
-    LecturePrefs lecture;
-    if (fichier.open(QIODevice::ReadOnly))
-        lecture = LireLignes(fichier);
-    else
-        lecture.complet = false;
-    if (!lecture.complet) {
-        echec = {EchecPrefs::Systeme, chemin, fichier.errorString()};
-        return true;
-    }
-    for (const QByteArray& octets : lecture.lignes)
+    for (const QByteArray& octets : CouperLignes(contenu))
         lignes.append(DecoderLigne(octets));
-    return false;
+    const bool reglages = std::any_of(lignes.cbegin(), lignes.cend(), [](const QString& ligne) {
+        return ligne.contains(Prefs::Separateur);
+    });
+    if (reglages || contenu.trimmed().isEmpty()) return false;
+    echec = {EchecPrefs::PasDesReglages, chemin, 0};
+    lignes.clear();
+    return true;
 }
 
 // What the lines give before it is applied.

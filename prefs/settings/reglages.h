@@ -63,13 +63,19 @@ struct ContextePrefs {
     std::function<void()> sauverCachePolices;
 };
 
+// The largest preferences file read: far more than the program writes for
+// tens of thousands of kept events, and a bound on what a wrong file costs.
+inline constexpr qint64 TailleMaxPrefs = 8 * 1024 * 1024;
+
 // What went wrong while reading the preferences file; the run then uses the
 // defaults and the file is never replaced. Not stored.
 struct EchecPrefs {
-    enum Raison { Aucune, Dossier, PasUnFichier, Systeme };
+    // TropGrand: over TailleMaxPrefs; PasDesReglages: text without a single
+    // line shaped as a setting.
+    enum Raison { Aucune, Dossier, PasUnFichier, Systeme, TropGrand, PasDesReglages };
     Raison raison = Aucune;
-    QString chemin;  // the file
-    QString systeme; // the system's words, for Systeme
+    QString chemin; // the file
+    int erreur = 0; // the system's error number (errno), for Systeme
     explicit operator bool() const { return raison != Aucune; }
 };
 

@@ -282,10 +282,6 @@ This version was built for ¿% on ¿%.</translation>
         <translation>Cannot find the text file:</translation>
     </message>
     <message>
-        <source>Txt_EstUnDossier</source>
-        <translation>It is a folder.</translation>
-    </message>
-    <message>
         <source>Txt_EvnmtDuAu</source>
         <translation> : Events from ¿% to ¿%.</translation>
     </message>
@@ -300,10 +296,6 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Txt_LoginItemEchec</source>
         <translation>Opening Quorisel at login could not be changed.</translation>
-    </message>
-    <message>
-        <source>Txt_PasUnFichier</source>
-        <translation>It is not a regular file.</translation>
     </message>
     <message>
         <source>Txt_PrefsIllisibles</source>
@@ -479,6 +471,296 @@ only notify me</translation>
 ⍠ digits and punctuation the same width
 ⌻ digits the same width
 ⍯ digits of unequal widths: the dates will not line up</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EPERM</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOENT</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EIO</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENXIO</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EACCES</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EBUSY</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EEXIST</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENODEV</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOTDIR</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EISDIR</source>
+        <translation>It is a folder</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EINVAL</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EMFILE</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EFBIG</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOSPC</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EROFS</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EPIPE</source>
+        <translation>Broken pipe: the reader has stopped</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENAMETOOLONG</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ELOOP</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EDQUOT</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOMEM</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ESTALE</source>
+        <translation>Stale file handle</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasUnFichier</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasDesReglages</source>
+        <translation>Not a settings file</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonTropGrand</source>
+        <translation>Over ¿% MB: too large for a settings file</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonVolumeParti</source>
+        <translation>Its volume or folder is gone</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonErreurLecture</source>
+        <translation>Read error</translation>
+    </message>
+    <message>
+        <source>Cli_OptionInconnue</source>
+        <translation>unknown option: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurManquante</source>
+        <translation>missing value after ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurEnTrop</source>
+        <translation>¿% takes no value</translation>
+    </message>
+    <message>
+        <source>Cli_ArgumentInattendu</source>
+        <translation>unexpected argument: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_OptionsExclusives</source>
+        <translation>¿% and ¿% cannot be used together</translation>
+    </message>
+    <message>
+        <source>Cli_PasUneDate</source>
+        <translation>¿%: not a date YYYY-MM-DD: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_PasUnEntier</source>
+        <translation>¿%: expected a whole number from ¿% to ¿%: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurHorsListe</source>
+        <translation>¿%: expected one of ¿%: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_EncodageInconnu</source>
+        <translation>¿%: not a name of the encodings menu: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurVide</source>
+        <translation>¿%: empty value</translation>
+    </message>
+    <message>
+        <source>Cli_ReglagesIllisibles</source>
+        <translation>cannot read the settings "¿%": ¿%; the defaults are used</translation>
+    </message>
+    <message>
+        <source>Cli_EncodageRejete</source>
+        <translation>no encoding "¿%" in the settings' "Encodage Source": UTF8 is used</translation>
+    </message>
+    <message>
+        <source>Cli_SansContacts</source>
+        <translation>no contacts from "¿%": ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_FichierIllisible</source>
+        <translation>cannot read the event file "¿%": ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_SansNotifications</source>
+        <translation>no notification service on the session bus: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_SortieImpossible</source>
+        <translation>cannot write the output: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_Usage</source>
+        <translation>Usage: quorisel-list [options]</translation>
+    </message>
+    <message>
+        <source>Cli_Description</source>
+        <translation>Lists the events a Quorisel search would show now, in the list's order (delay ascending; on ties, kept events, then the event file's, then birthdays and the contacts' other dates, shown as the settings ask), by default with your Quorisel settings (window of days, event file with its encoding and date order, address book, kept events marked ✓).
+The options given replace those settings. Changes no file.
+Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 when the output cannot be written; 3 when --notify finds no notification service on the session bus.</translation>
+    </message>
+    <message>
+        <source>Cli_TitreOptions</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>Cli_OptAide</source>
+        <translation>	Print this help and exit.</translation>
+    </message>
+    <message>
+        <source>Cli_OptVersion</source>
+        <translation>	Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>Cli_OptToday</source>
+        <translation>YYYY-MM-DD	The day of the search (default: today).</translation>
+    </message>
+    <message>
+        <source>Cli_OptPast</source>
+        <translation>N	Days back, 0 to 188.</translation>
+    </message>
+    <message>
+        <source>Cli_OptSince</source>
+        <translation>YYYY-MM-DD	Start after the last search, made that day at noon (instead of --past).</translation>
+    </message>
+    <message>
+        <source>Cli_OptAhead</source>
+        <translation>N	Days ahead, 0 to 189 (with --notify: the lead).</translation>
+    </message>
+    <message>
+        <source>Cli_OptEvents</source>
+        <translation>FILE	The event text file (searched even when the settings leave the text file out).</translation>
+    </message>
+    <message>
+        <source>Cli_OptEncoding</source>
+        <translation>NAME	The event file's encoding, as the encoding menu names it: UTF8, MacRoman, ISOLatin1, WindowsLatin1… (letter case ignored).</translation>
+    </message>
+    <message>
+        <source>Cli_OptOrder</source>
+        <translation>ORDER	Order of the dates' fields: mdy, dmy, ymd, myd, dym or ydm.</translation>
+    </message>
+    <message>
+        <source>Cli_OptContacts</source>
+        <translation>PATH	Birthdays from this vCard file or folder (read with its sub-folders), or from the desktop's address book for "system" (a file or folder of that name is ./system); may be repeated. Replaces the address book of the settings.</translation>
+    </message>
+    <message>
+        <source>Cli_OptLeapDay</source>
+        <translation>DAY	Where 29 February falls in common years, for birthdays, anniversaries and dated lines alike: feb28 or mar1 (default: the settings', else feb28).</translation>
+    </message>
+    <message>
+        <source>Cli_OptCompany</source>
+        <translation>	Show the company in birthday rows.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNoPhone</source>
+        <translation>	Leave the telephone number out of birthday rows.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNoPrefs</source>
+        <translation>	Ignore your settings: only the sources given by options, 7 days back and ahead, dmy, UTF8, no kept events.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNotify</source>
+        <translation>	Print nothing: show one desktop notification of the events due today to the lead (the setting, 1 day by default, or --ahead), none when nothing is due.</translation>
+    </message>
+    <message>
+        <source>Cli_OptFormat</source>
+        <translation>FORMAT	rows (the label, then each row's seven cells joined by tabs), tsv or csv (the list export), table (default), or ics (an iCalendar file: one all-day event per row).</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Injoignable</source>
+        <translation>The site ¿% could not be reached: ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_HoteIntrouvable</source>
+        <translation>its host name was not found</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ConnexionRefusee</source>
+        <translation>the connection was refused</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ConnexionFermee</source>
+        <translation>the server closed the connection</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Delai</source>
+        <translation>the server did not answer in time</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Tls</source>
+        <translation>the secure (TLS) connection failed</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Reseau</source>
+        <translation>the network is unavailable</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Proxy</source>
+        <translation>the proxy server failed</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Redirection</source>
+        <translation>it redirects to an unsafe address or endlessly</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ReponseInvalide</source>
+        <translation>its answer does not follow the protocol</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_StatutHttp</source>
+        <translation>The site ¿% answered with HTTP error ¿%.</translation>
     </message>
 </context>
 </TS>

@@ -282,10 +282,6 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
         <translation>Kan het tekstbestand niet vinden:</translation>
     </message>
     <message>
-        <source>Txt_EstUnDossier</source>
-        <translation>Het is een map.</translation>
-    </message>
-    <message>
         <source>Txt_EvnmtDuAu</source>
         <translation> : Gebeurtenissen van ¿% tot ¿%.</translation>
     </message>
@@ -300,10 +296,6 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Txt_LoginItemEchec</source>
         <translation>Het openen van Quorisel bij het aanmelden kon niet worden gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Txt_PasUnFichier</source>
-        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Txt_PrefsIllisibles</source>
@@ -479,6 +471,296 @@ mij alleen verwittigen</translation>
 ⍠ cijfers en leestekens even breed
 ⌻ cijfers even breed
 ⍯ cijfers ongelijk breed: de datums staan niet recht onder elkaar</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EPERM</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOENT</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EIO</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENXIO</source>
+        <translation>Apparaat of adres bestaat niet</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EACCES</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EBUSY</source>
+        <translation>Apparaat of hulpbron bezet</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EEXIST</source>
+        <translation>Het bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENODEV</source>
+        <translation>Apparaat bestaat niet</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOTDIR</source>
+        <translation>Een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EISDIR</source>
+        <translation>Het is een map</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EINVAL</source>
+        <translation>Ongeldig argument</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EMFILE</source>
+        <translation>Te veel open bestanden</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EFBIG</source>
+        <translation>Bestand te groot</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOSPC</source>
+        <translation>Geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EROFS</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EPIPE</source>
+        <translation>Gebroken pijp: de lezer is gestopt</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENAMETOOLONG</source>
+        <translation>Bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ELOOP</source>
+        <translation>Te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_EDQUOT</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ENOMEM</source>
+        <translation>Onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>Txt_Errno_ESTALE</source>
+        <translation>Verouderde bestandsverwijzing</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasUnFichier</source>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasDesReglages</source>
+        <translation>Geen instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonTropGrand</source>
+        <translation>Meer dan ¿% MB: te groot voor een instellingenbestand</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonVolumeParti</source>
+        <translation>Het volume of de map is verdwenen</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonErreurLecture</source>
+        <translation>Leesfout</translation>
+    </message>
+    <message>
+        <source>Cli_OptionInconnue</source>
+        <translation>onbekende optie: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurManquante</source>
+        <translation>ontbrekende waarde na ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurEnTrop</source>
+        <translation>¿% neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>Cli_ArgumentInattendu</source>
+        <translation>onverwacht argument: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_OptionsExclusives</source>
+        <translation>¿% en ¿% kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Cli_PasUneDate</source>
+        <translation>¿%: geen datum JJJJ-MM-DD: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_PasUnEntier</source>
+        <translation>¿%: een geheel getal van ¿% tot ¿% verwacht: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurHorsListe</source>
+        <translation>¿%: een van ¿% verwacht: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_EncodageInconnu</source>
+        <translation>¿%: geen naam uit het coderingsmenu: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_ValeurVide</source>
+        <translation>¿%: lege waarde</translation>
+    </message>
+    <message>
+        <source>Cli_ReglagesIllisibles</source>
+        <translation>kan de instellingen "¿%" niet lezen: ¿%; de standaardinstellingen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Cli_EncodageRejete</source>
+        <translation>geen codering "¿%" voor "Encodage Source" in de instellingen: UTF8 wordt gebruikt</translation>
+    </message>
+    <message>
+        <source>Cli_SansContacts</source>
+        <translation>geen contacten uit "¿%": ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_FichierIllisible</source>
+        <translation>kan het gebeurtenissenbestand "¿%" niet lezen: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_SansNotifications</source>
+        <translation>geen meldingendienst op de sessiebus: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_SortieImpossible</source>
+        <translation>kan de uitvoer niet schrijven: ¿%</translation>
+    </message>
+    <message>
+        <source>Cli_Usage</source>
+        <translation>Gebruik: quorisel-list [opties]</translation>
+    </message>
+    <message>
+        <source>Cli_Description</source>
+        <translation>Toont de gebeurtenissen die een zoekopdracht van Quorisel nu zou tonen, in de volgorde van de lijst (oplopende termijn; bij gelijke termijn eerst de bewaarde gebeurtenissen, dan die van het gebeurtenissenbestand, dan de verjaardagen en de andere datums van de contacten, getoond zoals de instellingen vragen), standaard met uw Quorisel-instellingen (venster van dagen, gebeurtenissenbestand met zijn codering en datumvolgorde, adresboek, bewaarde gebeurtenissen gemarkeerd met ✓).
+De gegeven opties vervangen die instellingen. Er wordt geen bestand gewijzigd.
+Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 1 als de uitvoer niet kan worden geschreven; 3 als --notify geen meldingendienst vindt op de sessiebus.</translation>
+    </message>
+    <message>
+        <source>Cli_TitreOptions</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Cli_OptAide</source>
+        <translation>	Deze hulp tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Cli_OptVersion</source>
+        <translation>	De versie tonen en stoppen.</translation>
+    </message>
+    <message>
+        <source>Cli_OptToday</source>
+        <translation>JJJJ-MM-DD	De dag van de zoekopdracht (standaard: vandaag).</translation>
+    </message>
+    <message>
+        <source>Cli_OptPast</source>
+        <translation>N	Dagen terug, 0 tot 188.</translation>
+    </message>
+    <message>
+        <source>Cli_OptSince</source>
+        <translation>JJJJ-MM-DD	Beginnen na de laatste zoekopdracht, die dag om 12 uur gedaan (in plaats van --past).</translation>
+    </message>
+    <message>
+        <source>Cli_OptAhead</source>
+        <translation>N	Dagen vooruit, 0 tot 189 (met --notify: hoeveel dagen vooraf).</translation>
+    </message>
+    <message>
+        <source>Cli_OptEvents</source>
+        <translation>BESTAND	Het tekstbestand met gebeurtenissen (ook doorzocht als de instellingen het tekstbestand uitzetten).</translation>
+    </message>
+    <message>
+        <source>Cli_OptEncoding</source>
+        <translation>NAAM	De codering van het gebeurtenissenbestand, zoals het coderingsmenu die noemt: UTF8, MacRoman, ISOLatin1, WindowsLatin1… (hoofdletters of kleine letters).</translation>
+    </message>
+    <message>
+        <source>Cli_OptOrder</source>
+        <translation>VOLGORDE	De volgorde van de velden van de datums: mdy, dmy, ymd, myd, dym of ydm.</translation>
+    </message>
+    <message>
+        <source>Cli_OptContacts</source>
+        <translation>PAD	De verjaardagen uit dit vCard-bestand of deze map (met de submappen), of uit het adresboek van het bureaublad voor "system" (een bestand of map met die naam is ./system); mag herhaald worden. Vervangt het adresboek van de instellingen.</translation>
+    </message>
+    <message>
+        <source>Cli_OptLeapDay</source>
+        <translation>DAG	Waar 29 februari valt in gewone jaren, voor verjaardagen, jubilea en gedateerde regels: feb28 of mar1 (standaard: die van de instellingen, anders feb28).</translation>
+    </message>
+    <message>
+        <source>Cli_OptCompany</source>
+        <translation>	Het bedrijf tonen in de verjaardagsregels.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNoPhone</source>
+        <translation>	Het telefoonnummer weglaten uit de verjaardagsregels.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNoPrefs</source>
+        <translation>	Uw instellingen negeren: alleen de bronnen uit de opties, 7 dagen terug en vooruit, dmy, UTF8, geen bewaarde gebeurtenissen.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNotify</source>
+        <translation>	Niets afdrukken: één bureaubladmelding tonen van de gebeurtenissen van vandaag tot zoveel dagen vooraf (de instelling, standaard 1 dag, of --ahead), geen als er niets is.</translation>
+    </message>
+    <message>
+        <source>Cli_OptFormat</source>
+        <translation>FORMAT	rows (het label, dan de zeven cellen van elke regel gescheiden door tabs), tsv of csv (de export van de lijst), table (standaard), of ics (een iCalendar-bestand: één gebeurtenis van een hele dag per regel).</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Injoignable</source>
+        <translation>De site ¿% kon niet worden bereikt: ¿%.</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_HoteIntrouvable</source>
+        <translation>de hostnaam is niet gevonden</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ConnexionRefusee</source>
+        <translation>de verbinding werd geweigerd</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ConnexionFermee</source>
+        <translation>de server heeft de verbinding verbroken</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Delai</source>
+        <translation>de server antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Tls</source>
+        <translation>de beveiligde (TLS-)verbinding is mislukt</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Reseau</source>
+        <translation>het netwerk is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Proxy</source>
+        <translation>de proxyserver is mislukt</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_Redirection</source>
+        <translation>het verwijst door naar een onveilig adres of eindeloos</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_ReponseInvalide</source>
+        <translation>het antwoord volgt het protocol niet</translation>
+    </message>
+    <message>
+        <source>Txt_MaJ_StatutHttp</source>
+        <translation>De site ¿% antwoordde met HTTP-fout ¿%.</translation>
     </message>
 </context>
 </TS>

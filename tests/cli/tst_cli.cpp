@@ -93,16 +93,18 @@ class TstCli : public QObject
         return chemin;
     }
 
+    // `langue` is LANG, unset when empty; no other locale variable is passed on.
     Issue lancer(const QStringList& arguments, const QString& tz = QStringLiteral("Europe/Paris"),
-                 const QString& langue = QStringLiteral("fr_FR.UTF-8"))
+                 const QString& langue = QStringLiteral("fr_FR.UTF-8"), const QString& sortie = {})
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TZ"), tz);
-        env.insert(QStringLiteral("LANG"), langue);
-        env.remove(QStringLiteral("LC_ALL"));
-        env.remove(QStringLiteral("LANGUAGE"));
+        for (const QString& nom : env.keys())
+            if (nom.startsWith(u"LC_") || nom == u"LANGUAGE" || nom == u"LANG") env.remove(nom);
+        if (!langue.isEmpty()) env.insert(QStringLiteral("LANG"), langue);
         p.setProcessEnvironment(env);
+        if (!sortie.isEmpty()) p.setStandardOutputFile(sortie);
         p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorisel-list"),
                 arguments);
         if (!p.waitForFinished(30000)) qFatal("quorisel-list did not finish");
@@ -191,6 +193,10 @@ private Q_SLOTS:
     void fichierIllisible();
     void mauvaisesOptions_data();
     void mauvaisesOptions();
+    void messagesSelonLaLangue_data();
+    void messagesSelonLaLangue();
+    void sortieImpossible_data();
+    void sortieImpossible();
     void bornesDesOptions();
     void exportsReels_data();
     void exportsReels();
@@ -208,24 +214,46 @@ private Q_SLOTS:
 void TstCli::aide_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    for (const char* option : {"--help", "-h"})
-        QTest::newRow(option) << QStringList{QString::fromLatin1(option)};
+    QTest::addColumn<QString>("langue"); // LANG, unset when empty
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("today"); // the line of --today
+    const QString usage = QStringLiteral("Utilisation : quorisel-list [options]");
+    const QString today =
+        QStringLiteral("  --today <AAAA-MM-JJ>  Le jour de la recherche (par défaut : aujourd’hui).");
+    QTest::newRow("--help") << QStringList{"--help"} << "fr_FR.UTF-8" << usage << today;
+    QTest::newRow("-h, English") << QStringList{"-h"} << "en_US.UTF-8"
+                                 << QStringLiteral("Usage: quorisel-list [options]")
+                                 << QStringLiteral("  --today <YYYY-MM-DD>  The day of the search (default: today).");
     // The help wins over options it would otherwise read.
-    QTest::newRow("with a bad value") << QStringList{QStringLiteral("--past"), QStringLiteral("x"),
-                                                     QStringLiteral("--help")};
+    QTest::newRow("with a bad value, Dutch")
+        << QStringList{"--past", "x", "--help"} << "nl_NL.UTF-8"
+        << QStringLiteral("Gebruik: quorisel-list [opties]")
+        << QStringLiteral("  --today <JJJJ-MM-DD>  De dag van de zoekopdracht (standaard: vandaag).");
+    // No locale: the French of the interface.
+    QTest::newRow("C") << QStringList{"--help"} << "C.UTF-8" << usage << today;
+    QTest::newRow("LANG unset") << QStringList{"--help"} << QString() << usage << today;
 }
 
 void TstCli::aide()
 {
     QFETCH(QStringList, arguments);
-    const Issue r = lancer(arguments);
+    QFETCH(QString, langue);
+    QFETCH(QString, usage);
+    QFETCH(QString, today);
+    const Issue r = lancer(arguments, QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
     QCOMPARE(r.erreurs, QString());
-    QVERIFY(r.sortie.startsWith(u"Usage: quorisel-list [options]"));
+    QVERIFY2(r.sortie.startsWith(usage + QStringLiteral("\n\n")), qPrintable(r.sortie));
+    const QStringList lignes = r.sortie.split(u'\n');
+    QVERIFY2(lignes.contains(today), qPrintable(r.sortie));
     for (const char* option :
-         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
-          "--contacts", "--company", "--no-phone", "--no-prefs", "--format", "--help", "--version"})
-        QVERIFY2(r.sortie.contains(QLatin1String(option)), option);
+         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order", "--contacts",
+          "--leap-day", "--company", "--no-phone", "--no-prefs", "--notify", "--format", "-h, --help",
+          "-v, --version"})
+        QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
+    // A terminal's width: long texts are cut into lines.
+    for (const QString& ligne : lignes)
+        QVERIFY2(ligne.size() <= 79, qPrintable(ligne));
 }
 
 void TstCli::version_data()
@@ -360,31 +388,130 @@ void TstCli::fichierIllisible()
 void TstCli::mauvaisesOptions_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("past too large") << QStringList{"--past", "189"};
-    QTest::newRow("past negative") << QStringList{"--past", "-1"};
-    QTest::newRow("ahead too large") << QStringList{"--ahead", "190"};
-    QTest::newRow("ahead not a number") << QStringList{"--ahead", "7d"};
-    QTest::newRow("today not a date") << QStringList{"--today", "2026-13-01"};
-    QTest::newRow("since not a date") << QStringList{"--since", "yesterday"};
-    QTest::newRow("past and since") << QStringList{"--past", "3", "--since", "2026-01-01"};
-    QTest::newRow("unknown order") << QStringList{"--order", "dd/mm"};
-    QTest::newRow("unknown format") << QStringList{"--format", "json"};
-    QTest::newRow("unknown option") << QStringList{"--bogus"};
-    QTest::newRow("missing value") << QStringList{"--events"};
-    QTest::newRow("stray argument") << QStringList{"file.txt"};
-    QTest::newRow("unknown encoding") << QStringList{"--encoding", "Klingon"};
-    QTest::newRow("charset name, not a menu name") << QStringList{"--encoding", "ISO-8859-1"};
-    QTest::newRow("empty encoding") << QStringList{"--encoding", ""};
-    QTest::newRow("empty contacts path") << QStringList{"--contacts", ""};
+    QTest::addColumn<QString>("message"); // in French, the language of the test's runs
+    const auto entier = [](const char* option, int max, const char* valeur) {
+        return QStringLiteral("%1 : un nombre entier de 0 à %2 est attendu : %3")
+            .arg(QLatin1String(option))
+            .arg(max)
+            .arg(QLatin1String(valeur));
+    };
+    const QString encodage = QStringLiteral("--encoding : pas un nom du menu des encodages : ");
+    QTest::newRow("past too large") << QStringList{"--past", "189"} << entier("--past", 188, "189");
+    QTest::newRow("past negative") << QStringList{"--past", "-1"} << entier("--past", 188, "-1");
+    QTest::newRow("ahead too large") << QStringList{"--ahead", "190"} << entier("--ahead", 189, "190");
+    QTest::newRow("ahead not a number") << QStringList{"--ahead", "7d"} << entier("--ahead", 189, "7d");
+    QTest::newRow("today not a date") << QStringList{"--today", "2026-13-01"}
+                                      << u"--today : pas une date AAAA-MM-JJ : 2026-13-01"_qs;
+    QTest::newRow("since not a date") << QStringList{"--since", "yesterday"}
+                                      << u"--since : pas une date AAAA-MM-JJ : yesterday"_qs;
+    QTest::newRow("past and since") << QStringList{"--past", "3", "--since", "2026-01-01"}
+                                    << u"--past et --since ne peuvent pas être données ensemble"_qs;
+    QTest::newRow("unknown order")
+        << QStringList{"--order", "dd/mm"}
+        << u"--order : une valeur parmi mdy, dmy, ymd, myd, dym, ydm est attendue : dd/mm"_qs;
+    QTest::newRow("unknown format")
+        << QStringList{"--format", "json"}
+        << u"--format : une valeur parmi rows, tsv, csv, table, ics est attendue : json"_qs;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << u"option inconnue : --bogus"_qs;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << u"option inconnue : -x"_qs;
+    QTest::newRow("missing value") << QStringList{"--events"} << u"valeur manquante après --events"_qs;
+    QTest::newRow("missing value, last") << QStringList{"--past", "3", "--ahead"}
+                                         << u"valeur manquante après --ahead"_qs;
+    QTest::newRow("value given to a switch") << QStringList{"--company=yes"}
+                                             << u"--company ne prend pas de valeur"_qs;
+    QTest::newRow("stray argument") << QStringList{"file.txt"} << u"argument inattendu : file.txt"_qs;
+    QTest::newRow("an option after --") << QStringList{"--", "--past"} << u"argument inattendu : --past"_qs;
+    QTest::newRow("unknown encoding") << QStringList{"--encoding", "Klingon"} << encodage + u"Klingon"_qs;
+    QTest::newRow("charset name, not a menu name") << QStringList{"--encoding", "ISO-8859-1"}
+                                                   << encodage + u"ISO-8859-1"_qs;
+    QTest::newRow("empty encoding") << QStringList{"--encoding", ""} << encodage;
+    QTest::newRow("empty event file name") << QStringList{"--events", ""} << u"--events : valeur vide"_qs;
+    QTest::newRow("empty contacts path") << QStringList{"--contacts", ""} << u"--contacts : valeur vide"_qs;
 }
 
 void TstCli::mauvaisesOptions()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
     const Issue r = lancer(arguments);
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY(r.erreurs.contains(u"Usage: quorisel-list"));
+    QCOMPARE(r.erreurs.section(u'\n', 0, 0), u"quorisel-list: "_qs + message);
+    QVERIFY2(r.erreurs.contains(u"\nUtilisation : quorisel-list [options]\n"_qs), qPrintable(r.erreurs));
+}
+
+void TstCli::messagesSelonLaLangue_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // ABSENT stands for a path that is not there
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QString>("message"); // a line on stderr
+    const QStringList inconnue{"--bogus"};
+    QTest::newRow("unknown option, English") << inconnue << "en_US.UTF-8" << 2
+                                             << u"unknown option: --bogus"_qs;
+    QTest::newRow("unknown option, Dutch") << inconnue << "nl_NL.UTF-8" << 2
+                                           << u"onbekende optie: --bogus"_qs;
+    QTest::newRow("unknown option, C") << inconnue << "C.UTF-8" << 2 << u"option inconnue : --bogus"_qs;
+    QTest::newRow("unknown option, LANG unset") << inconnue << QString() << 2
+                                                << u"option inconnue : --bogus"_qs;
+    QTest::newRow("missing value, English") << QStringList{"--events"} << "en_US.UTF-8" << 2
+                                            << u"missing value after --events"_qs;
+    QTest::newRow("number, Dutch") << QStringList{"--ahead", "190"} << "nl_NL.UTF-8" << 2
+                                   << u"--ahead: een geheel getal van 0 tot 189 verwacht: 190"_qs;
+    QTest::newRow("leap day, English") << QStringList{"--leap-day", "mars"} << "en_US.UTF-8" << 2
+                                       << u"--leap-day: expected one of feb28, mar1: mars"_qs;
+    const QStringList evenements{"--no-prefs", "--events", "ABSENT"};
+    QTest::newRow("event file, English")
+        << evenements << "en_US.UTF-8" << 2
+        << u"cannot read the event file \"ABSENT\": No such file or folder"_qs;
+    QTest::newRow("event file, Dutch")
+        << evenements << "nl_NL.UTF-8" << 2
+        << u"kan het gebeurtenissenbestand \"ABSENT\" niet lezen: Bestand of map bestaat niet"_qs;
+    QTest::newRow("event file, French")
+        << evenements << "fr_FR.UTF-8" << 2
+        << u"impossible de lire le fichier des événements “ABSENT” : Aucun fichier ou dossier de ce nom"_qs;
+    const QStringList contacts{"--no-prefs", "--contacts", "ABSENT"};
+    QTest::newRow("contacts, English") << contacts << "en_US.UTF-8" << 0
+                                       << u"no contacts from \"ABSENT\": No such file or folder"_qs;
+    QTest::newRow("contacts, Dutch") << contacts << "nl_NL.UTF-8" << 0
+                                     << u"geen contacten uit \"ABSENT\": Bestand of map bestaat niet"_qs;
+}
+
+// Every message in the user's language, the system's reason included,
+// whatever translations the machine has.
+void TstCli::messagesSelonLaLangue()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, langue);
+    QFETCH(int, statut);
+    QFETCH(QString, message);
+    const QString absent = m_dir.filePath(QStringLiteral("absent"));
+    arguments.replaceInStrings(QStringLiteral("ABSENT"), absent);
+    const Issue r = lancer(arguments, QStringLiteral("Europe/Paris"), langue);
+    QCOMPARE(r.statut, statut);
+    const QString ligne = u"quorisel-list: "_qs + message.replace(QStringLiteral("ABSENT"), absent);
+    QVERIFY2(r.erreurs.split(u'\n').contains(ligne), qPrintable(r.erreurs));
+}
+
+void TstCli::sortieImpossible_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << u"impossible d’écrire la sortie : Plus de place sur le disque"_qs;
+    QTest::newRow("English") << "en_US.UTF-8" << u"cannot write the output: No space left on the disk"_qs;
+}
+
+// A full disk: status 1 and the reason.
+void TstCli::sortieImpossible()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, message);
+    const QString f = fichier("plein.txt", "10/2 one\n");
+    const Issue r = lancer({"--today", "2027-02-10", "--no-prefs", "--events", f},
+                           QStringLiteral("Europe/Paris"), langue, QStringLiteral("/dev/full"));
+    QCOMPARE(r.statut, 1);
+    QCOMPARE(r.erreurs, u"quorisel-list: "_qs + message + u'\n');
 }
 
 void TstCli::encodages_data()
@@ -743,7 +870,7 @@ void TstCli::fichiersSansFin()
     const Issue r = lancer({"--no-prefs", "--events", chemin});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.contains(chemin) && r.erreurs.contains(u"not a regular file"),
+    QVERIFY2(r.erreurs.contains(chemin) && r.erreurs.contains(u"Ce n’est pas un fichier ordinaire"),
              qPrintable(r.erreurs));
 }
 
@@ -755,9 +882,9 @@ void TstCli::carnetDesReglagesIntrouvable()
     const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
     QCOMPARE(r.statut, 0);
     QVERIFY2(r.erreurs.contains(home->home() + QStringLiteral("/Parti")) &&
-                 r.erreurs.contains(u"no such file or folder"),
+                 r.erreurs.contains(u"Aucun fichier ou dossier de ce nom"),
              qPrintable(r.erreurs));
-    QVERIFY2(r.erreurs.contains(u"\"Absent:Cartes:\": its volume or folder is gone"),
+    QVERIFY2(r.erreurs.contains(u"“Absent:Cartes:” : Son volume ou son dossier a disparu"),
              qPrintable(r.erreurs));
     QVERIFY(!r.erreurs.contains(home->home() + QStringLiteral("/Carnet")));
     QVERIFY(Lignes(r).last().contains(u"Anne"));
@@ -769,12 +896,24 @@ void TstCli::carnetDesReglagesIntrouvable()
 void TstCli::fichierDesReglagesIllisible_data()
 {
     QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("raison");
-    // A regular file whose reading fails, for any user.
-    QTest::newRow("read error") << u"mem"_qs << u"Input/output error"_qs;
-    QTest::newRow("folder") << u"folder"_qs << u"it is a folder"_qs;
-    QTest::newRow("FIFO") << u"fifo"_qs << u"not a regular file"_qs;
-    QTest::newRow("link to /dev/zero") << u"zero"_qs << u"not a regular file"_qs;
+    // A regular file whose reading fails, for any user: our words for the
+    // system's reason, in each language, whatever the machine's translations.
+    QTest::newRow("read error") << u"mem"_qs << u"fr_FR.UTF-8"_qs << u"Erreur d’entrée/sortie"_qs;
+    QTest::newRow("read error, English") << u"mem"_qs << u"en_US.UTF-8"_qs << u"Input/output error"_qs;
+    QTest::newRow("read error, Dutch") << u"mem"_qs << u"nl_NL.UTF-8"_qs << u"Invoer-/uitvoerfout"_qs;
+    QTest::newRow("read error, C") << u"mem"_qs << u"C.UTF-8"_qs << u"Erreur d’entrée/sortie"_qs;
+    QTest::newRow("read error, LANG unset") << u"mem"_qs << QString() << u"Erreur d’entrée/sortie"_qs;
+    QTest::newRow("folder") << u"folder"_qs << u"en_US.UTF-8"_qs << u"It is a folder"_qs;
+    QTest::newRow("FIFO") << u"fifo"_qs << u"fr_FR.UTF-8"_qs << u"Ce n’est pas un fichier ordinaire"_qs;
+    QTest::newRow("link to /dev/zero") << u"zero"_qs << u"nl_NL.UTF-8"_qs << u"Geen gewoon bestand"_qs;
+    // Refused before a byte is read, and a file whose size says nothing.
+    QTest::newRow("link to 2 GB") << u"2 GB"_qs << u"en_US.UTF-8"_qs
+                                  << u"Over 8 MB: too large for a settings file"_qs;
+    QTest::newRow("a file without end") << u"pagemap"_qs << u"fr_FR.UTF-8"_qs
+                                        << u"Plus de 8 Mo : trop grand pour un fichier de réglages"_qs;
+    QTest::newRow("zero bytes") << u"zeros"_qs << u"nl_NL.UTF-8"_qs << u"Geen instellingenbestand"_qs;
 }
 
 void TstCli::fichierDesReglagesIllisible()
@@ -782,6 +921,7 @@ void TstCli::fichierDesReglagesIllisible()
     // A preferences file that cannot be read: the file and the reason on
     // stderr, and the run goes on with the defaults.
     QFETCH(QString, genre);
+    QFETCH(QString, langue);
     QFETCH(QString, raison);
     TestSupport::TempHome home;
     const QString prefs = home.dataHome() + u'/' + Fncts::NomDossierPref.toString() + u'/' +
@@ -789,14 +929,25 @@ void TstCli::fichierDesReglagesIllisible()
     QVERIFY(QDir().mkpath(QFileInfo(prefs).absolutePath()));
     if (genre == u"mem") QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), prefs));
     if (genre == u"zero") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), prefs));
+    if (genre == u"pagemap") QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), prefs));
     if (genre == u"folder") QVERIFY(QDir().mkdir(prefs));
     if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(prefs).constData(), 0600), 0);
-    const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
+    if (genre == u"2 GB") {
+        QFile grand(home.home() + u"/grand"_qs); // sparse: it takes no room
+        QVERIFY(grand.open(QIODevice::WriteOnly) && grand.resize(qint64(2) << 30));
+        QVERIFY(QFile::link(grand.fileName(), prefs));
+    }
+    if (genre == u"zeros") home.ecrire(prefs.mid(home.home().size() + 1), QByteArray(1 << 20, '\0'));
+    const QStringList options{"--today", "2027-02-10", "--format", "rows"};
+    const Issue r = lancer(options, QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
-    QCOMPARE(r.erreurs, u"quorisel-list: cannot read the settings \""_qs + prefs + u"\": "_qs + raison +
-                            u"; the defaults are used\n"_qs);
-    QCOMPARE(r.sortie.section(u'\n', 0, 0),
-             QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027."));
+    const QString avertissement =
+        langue.startsWith(u"en") ? u"cannot read the settings \"%1\": %2; the defaults are used"_qs
+        : langue.startsWith(u"nl")
+            ? u"kan de instellingen \"%1\" niet lezen: %2; de standaardinstellingen worden gebruikt"_qs
+            : u"impossible de lire les réglages “%1” : %2 ; ceux par défaut servent"_qs;
+    QCOMPARE(r.erreurs, u"quorisel-list: "_qs + avertissement.arg(prefs, raison) + u'\n');
+    QCOMPARE(r.sortie, lancer(options + QStringList{"--no-prefs"}, QStringLiteral("Europe/Paris"), langue).sortie);
 }
 
 void TstCli::encodageHorsDeLaTable()
@@ -808,7 +959,7 @@ void TstCli::encodageHorsDeLaTable()
     const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
     QCOMPARE(r.statut, 0);
     QVERIFY2(r.erreurs.contains(
-                 u"no encoding \"99999\" in the settings' \"Encodage Source\": UTF8 is used"_qs),
+                 u"aucun encodage “99999” pour “Encodage Source” dans les réglages : UTF8 est utilisé"_qs),
              qPrintable(r.erreurs));
     QVERIFY2(r.sortie.contains(u"2/12 Café"_qs), qPrintable(r.sortie));
 }
@@ -835,7 +986,8 @@ void TstCli::autresDatesEtJourBissextile()
     QVERIFY2(tous.filter(u"💍").size() == 1, qPrintable(tous.join(u'\n')));
     const Issue faux = lancer({"--leap-day", "mars"});
     QCOMPARE(faux.statut, 2);
-    QVERIFY(faux.erreurs.startsWith(u"quorisel-list: --leap-day: expected feb28 or mar1: mars\n"_qs));
+    QVERIFY(faux.erreurs.startsWith(
+        u"quorisel-list: --leap-day : une valeur parmi feb28, mar1 est attendue : mars\n"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

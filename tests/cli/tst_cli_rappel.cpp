@@ -38,6 +38,8 @@ class TstCliRappel : public QObject
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& nom : env.keys())
+            if (nom.startsWith(u"LC_") || nom == u"LANGUAGE") env.remove(nom);
         env.insert(u"LANG"_qs, u"fr_FR.UTF-8"_qs);
         env.insert(u"TZ"_qs, u"Europe/Paris"_qs);
         p.setProcessEnvironment(env);
@@ -156,7 +158,7 @@ void TstCliRappel::sansService()
     const Issue r = lancer(sources());
     QCOMPARE(r.statut, 3);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.startsWith(u"quorisel-list: no notification service on the session bus: "_qs),
+    QVERIFY2(r.erreurs.startsWith(u"quorisel-list: aucun service de notifications sur le bus de session : "_qs),
              qPrintable(r.erreurs));
 }
 

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cerrno>
+
 using namespace Localisation;
 
 class TestLocalisation : public QObject
@@ -27,6 +29,11 @@ private Q_SLOTS:
     void langueExplicite();
     void traductionsDeQt_data();
     void traductionsDeQt();
+    void raisonsSysteme_data();
+    void raisonsSysteme();
+    void raisonSystemeHorsTable();
+    void separateursTraduits_data();
+    void separateursTraduits();
 };
 
 void TestLocalisation::francaisParDefaut_data()
@@ -89,7 +96,7 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 111);
+    QCOMPARE(table.size(), 181);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
@@ -304,6 +311,64 @@ void TestLocalisation::traductionsDeQt()
     }
     // English is Qt's own language: a file for it may or may not be there.
     QVERIFY(installee || langue.startsWith(u"en"));
+}
+
+void TestLocalisation::raisonsSysteme_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("ENOENT") << ENOENT << QString() << u"Aucun fichier ou dossier de ce nom"_qs;
+    QTest::newRow("EIO") << EIO << QString() << u"Erreur d’entrée/sortie"_qs;
+    QTest::newRow("EIO en") << EIO << u"en"_qs << u"Input/output error"_qs;
+    QTest::newRow("EIO nl") << EIO << u"nl"_qs << u"Invoer-/uitvoerfout"_qs;
+    QTest::newRow("EACCES nl") << EACCES << u"nl"_qs << u"Toegang geweigerd"_qs;
+    QTest::newRow("EISDIR en") << EISDIR << u"en"_qs << u"It is a folder"_qs;
+    QTest::newRow("ENOSPC") << ENOSPC << QString() << u"Plus de place sur le disque"_qs;
+    QTest::newRow("ELOOP en") << ELOOP << u"en"_qs << u"Too many levels of symbolic links"_qs;
+    QTest::newRow("ENAMETOOLONG nl") << ENAMETOOLONG << u"nl"_qs << u"Bestandsnaam te lang"_qs;
+    // Two numbers, one text.
+    QTest::newRow("ENFILE") << ENFILE << u"en"_qs << u"Too many open files"_qs;
+    QTest::newRow("EMFILE") << EMFILE << u"en"_qs << u"Too many open files"_qs;
+}
+
+// Our own words for the common reasons: the same on every machine, whatever
+// system translations it has.
+void TestLocalisation::raisonsSysteme()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, langue);
+    QFETCH(QString, attendu);
+    QCOMPARE(RaisonSysteme(numero, langue), attendu);
+}
+
+// Any other reason is the system's own: there is one, whatever its words.
+void TestLocalisation::raisonSystemeHorsTable()
+{
+    const QString raison = RaisonSysteme(EXDEV);
+    QVERIFY(!raison.isEmpty());
+    QCOMPARE(raison, qt_error_string(EXDEV));
+    QVERIFY(raison != RaisonSysteme(EIO));
+}
+
+void TestLocalisation::separateursTraduits_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::newRow("en") << u"en"_qs;
+    QTest::newRow("nl") << u"nl"_qs;
+}
+
+// A translation keeps its source's inserted values and its tabs (the columns
+// of a heading, an option's value name before its help): in the same number.
+void TestLocalisation::separateursTraduits()
+{
+    QFETCH(QString, langue);
+    for (const auto& entree : Table()) {
+        const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
+        for (const QString& separateur : {Fncts::MarqueurValeur.toString(), u"\t"_qs})
+            QVERIFY2(texte.count(separateur) == entree.francais.count(separateur),
+                     qPrintable(entree.cle + u' ' + langue));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLocalisation)

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -958,8 +959,8 @@ void TestWinMain::reglagesIllisibles()
         } else {
             QCOMPARE(d.message, Localisation::Txt_PrefsIllisibles());
             QCOMPARE(d.explication, prefs + u'\n' +
-                                        (genre == u"folder" ? Localisation::Txt_EstUnDossier()
-                                                            : Localisation::Txt_PasUnFichier()));
+                                        (genre == u"folder" ? Localisation::RaisonSysteme(EISDIR)
+                                                            : Localisation::Txt_RaisonPasUnFichier()));
         }
         l.w->close();
         QTRY_VERIFY(l.appels.contains("quitter"));

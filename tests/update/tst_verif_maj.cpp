@@ -4,11 +4,14 @@
 #include "common/dialogues_ouverts.h"
 #include "update/verif_maj.h"
 #include "tests/update/serveur_https.h"
+#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTranslator>
 #include <QTest>
 
 #include <memory>
@@ -37,12 +40,14 @@ private Q_SLOTS:
     void reponse();
     void echec_data();
     void echec();
+    void explication_data();
+    void explication();
     void attendLaFinDesDialogues();
     void lancementSelonLeJour_data();
     void lancementSelonLeJour();
 
 private:
-    std::unique_ptr<VerifMaJ> Verif(bool confiance = true);
+    std::unique_ptr<VerifMaJ> Verif(bool confiance = true, const QUrl& adresse = {});
     // Runs one check and waits until its outcome was read.
     bool Verifier(VerifMaJ& verif);
 
@@ -64,10 +69,10 @@ void TstVerifMaJ::init()
     m_serveur->setMuet(false);
 }
 
-std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance)
+std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance, const QUrl& adresse)
 {
     auto verif = std::make_unique<VerifMaJ>([this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre,
-                                            m_serveur->adresse());
+                                            adresse.isEmpty() ? m_serveur->adresse() : adresse);
     if (confiance) verif->setCertificatsConfiance({m_serveur->certificat()});
     return verif;
 }
@@ -122,9 +127,9 @@ void TstVerifMaJ::reponse_data()
     QTest::newRow("octet invalide réparé")
         << 200 << Fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
         << QString();
-    QTest::newRow("page d'erreur, à la demande")
-        << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1
-        << QString();
+    QTest::newRow("page d'erreur, à la demande: son statut")
+        << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo
+        << u"Le site 127.0.0.1 a répondu par l’erreur HTTP 404."_qs << 1 << QString();
     QTest::newRow("page d'erreur, discrète: rien")
         << 404 << QByteArray("<html><body>Not found</body></html>") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0
         << QString();
@@ -166,37 +171,58 @@ void TstVerifMaJ::reponse()
 void TstVerifMaJ::echec_data()
 {
     QTest::addColumn<bool>("confiance");
-    QTest::addColumn<bool>("muet");
+    QTest::addColumn<QString>("serveur"); // "muet": it never answers; "fermé": no server on the port
     QTest::addColumn<bool>("aLaDemande");
     QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("explication");
 
     const int tls = QNetworkReply::SslHandshakeFailedError;
     const int delai = QNetworkReply::OperationCanceledError;
-    QTest::newRow("certificat non reconnu, à la demande") << false << false << true << tls;
-    QTest::newRow("certificat non reconnu, discrète") << false << false << false << tls;
-    QTest::newRow("délai dépassé, à la demande") << true << true << true << delai;
-    QTest::newRow("délai dépassé, discrète") << true << true << false << delai;
+    const int refus = QNetworkReply::ConnectionRefusedError;
+    const QString site = QStringLiteral("Le site 127.0.0.1 n’a pu être joint : ");
+    QTest::newRow("certificat non reconnu, à la demande")
+        << false << QString() << true << tls << site + u"la connexion sécurisée (TLS) a échoué."_qs;
+    QTest::newRow("certificat non reconnu, discrète") << false << QString() << false << tls << QString();
+    QTest::newRow("délai dépassé, à la demande")
+        << true << u"muet"_qs << true << delai << site + u"le serveur n’a pas répondu à temps."_qs;
+    QTest::newRow("délai dépassé, discrète") << true << u"muet"_qs << false << delai << QString();
+    QTest::newRow("connexion refusée, à la demande")
+        << true << u"fermé"_qs << true << refus << site + u"la connexion a été refusée."_qs;
 }
 
-// A request that gets no page: "Server Error ", the error's number, a space
-// and its message on one line; nothing at all in the quiet check.
+// A request that gets no page: the typed outcome keeps the error's number,
+// and the dialog says in one sentence that the site could not be reached
+// and why; nothing at all in the quiet check.
 void TstVerifMaJ::echec()
 {
     QFETCH(bool, confiance);
-    QFETCH(bool, muet);
+    QFETCH(QString, serveur);
     QFETCH(bool, aLaDemande);
     QFETCH(int, erreur);
+    QFETCH(QString, explication);
 
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder alertes;
     m_serveur->repondre(200, Fichier("v.9.9"));
-    m_serveur->setMuet(muet);
+    m_serveur->setMuet(serveur == u"muet");
+    QUrl adresse;
+    if (serveur == u"fermé") { // a port that was free a moment ago
+        QTcpServer libre;
+        QVERIFY(libre.listen(QHostAddress::LocalHost));
+        adresse = m_serveur->adresse();
+        adresse.setPort(libre.serverPort());
+    }
     const int requetesAvant = m_serveur->requetes();
-    auto verif = Verif(confiance);
+    auto verif = Verif(confiance, adresse);
     verif->SetDiscret(!aLaDemande);
     verif->setDelaiMs(300);
+    QList<Fncts::ResultatMaJ> resultats;
+    connect(verif.get(), &VerifMaJ::Repondu, this, [&resultats](const Fncts::ResultatMaJ& r) { resultats << r; });
     QVERIFY(Verifier(*verif));
 
+    QCOMPARE(resultats.size(), 1);
+    QVERIFY(resultats[0].echec);
+    QCOMPARE(resultats[0].erreur, erreur);
     QCOMPARE(m_serveur->requetes(), requetesAvant); // the page was never served
     QVERIFY(m_ouvertes.isEmpty());
     QVERIFY(!verif->discret());
@@ -207,11 +233,65 @@ void TstVerifMaJ::echec()
     }
     QCOMPARE(alertes.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
-    const QString explication = dialogues.dialogues[0].explication;
-    QVERIFY2(QRegularExpression(u"^Server Error %1 \\S.*$"_qs.arg(erreur)).match(explication).hasMatch(),
-             qPrintable(explication));
-    QVERIFY(!explication.contains(u'\n') && !explication.contains(u'\r'));
+    QCOMPARE(dialogues.dialogues[0].explication, explication);
     QCOMPARE(dialogues.dialogues[0].icone, int(Fncts::IconeAttention));
+}
+
+void TstVerifMaJ::explication_data()
+{
+    QTest::addColumn<int>("erreur"); // 0: a page with the status
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QString>("message"); // Qt's words
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("attendu");
+    const QString fr = QStringLiteral("Le site www.sarnik.fr n’a pu être joint : %1.");
+    const QString en = QStringLiteral("The site www.sarnik.fr could not be reached: %1.");
+    const QString nl = QStringLiteral("De site www.sarnik.fr kon niet worden bereikt: %1.");
+    using E = QNetworkReply;
+    const auto ligne = [](const char* nom, int erreur, const QString& langue, const QString& attendu) {
+        QTest::newRow(nom) << erreur << 0 << u"Host www.sarnik.fr not found"_qs << langue << attendu;
+    };
+    ligne("hôte introuvable", E::HostNotFoundError, {}, fr.arg(u"son nom d’hôte est introuvable"));
+    ligne("hôte introuvable, en", E::HostNotFoundError, u"en"_qs, en.arg(u"its host name was not found"));
+    ligne("hôte introuvable, nl", E::HostNotFoundError, u"nl"_qs, nl.arg(u"de hostnaam is niet gevonden"));
+    ligne("connexion fermée", E::RemoteHostClosedError, {}, fr.arg(u"le serveur a fermé la connexion"));
+    ligne("délai du réseau", E::TimeoutError, u"en"_qs, en.arg(u"the server did not answer in time"));
+    ligne("TLS, nl", E::SslHandshakeFailedError, u"nl"_qs, nl.arg(u"de beveiligde (TLS-)verbinding is mislukt"));
+    ligne("réseau", E::TemporaryNetworkFailureError, {}, fr.arg(u"le réseau est indisponible"));
+    ligne("proxy", E::ProxyNotFoundError, u"en"_qs, en.arg(u"the proxy server failed"));
+    ligne("proxy, dernier", E::UnknownProxyError, {}, fr.arg(u"le serveur mandataire (proxy) a échoué"));
+    ligne("redirections", E::TooManyRedirectsError, {}, fr.arg(u"il renvoie vers une adresse non sûre ou sans fin"));
+    ligne("protocole", E::ProtocolFailure, u"en"_qs, en.arg(u"its answer does not follow the protocol"));
+    // Any other failure: Qt's own words end the sentence.
+    ligne("autre", E::UnknownNetworkError, {}, fr.arg(u"Host www.sarnik.fr not found"));
+    QTest::newRow("page 500") << 0 << 500 << QString() << u"en"_qs
+                              << u"The site www.sarnik.fr answered with HTTP error 500."_qs;
+    QTest::newRow("page 404, nl") << 0 << 404 << QString() << u"nl"_qs
+                                  << u"De site www.sarnik.fr antwoordde met HTTP-fout 404."_qs;
+    // A page that merely is not a version file: no reason to give.
+    QTest::newRow("page 200") << 0 << 200 << QString() << QString() << QString();
+}
+
+void TstVerifMaJ::explication()
+{
+    QFETCH(int, erreur);
+    QFETCH(int, statut);
+    QFETCH(QString, message);
+    QFETCH(QString, langue);
+    QFETCH(QString, attendu);
+    Fncts::ResultatMaJ r;
+    r.adresse = QUrl(QStringLiteral("https://www.sarnik.fr/Tarn/NtVers/Quorisel_V.txt"));
+    r.echec = erreur != 0;
+    r.erreur = erreur;
+    r.message = message;
+    r.statutHttp = statut;
+    if (!langue.isEmpty()) QVERIFY(Localisation::InstallerTraduction(QLocale(langue)));
+    const QString texte = Fncts::ExplicationEchecMaJ(r);
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(texte, attendu);
 }
 
 // An answer that comes while a dialog of the program is open is shown once

@@ -11,6 +11,7 @@
 #include "common/horloge.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/settings/dossier_pref.h"
+#include "prefs/settings/raison_echec.h"
 #include "prefs/window/volume_son.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
@@ -46,12 +47,9 @@ void AvertirReglages(QObject* fenetre, const Reglages& r)
         d.parent = fenetre;
         Fncts::MyDialogBox(d);
     };
-    if (const EchecPrefs& e = r.EchecLecture) {
-        const QString raison = e.raison == EchecPrefs::Dossier        ? Localisation::Txt_EstUnDossier()
-                               : e.raison == EchecPrefs::PasUnFichier ? Localisation::Txt_PasUnFichier()
-                                                                      : e.systeme;
-        avertir(Localisation::Txt_PrefsIllisibles(), QDir::toNativeSeparators(e.chemin) + u'\n' + raison);
-    }
+    if (const EchecPrefs& e = r.EchecLecture)
+        avertir(Localisation::Txt_PrefsIllisibles(),
+                QDir::toNativeSeparators(e.chemin) + u'\n' + RaisonEchecPrefs(e));
     if (r.EncodageRejete)
         avertir(Localisation::Txt_EncodageInconnu(), QStringLiteral("Encodage Source : ") + *r.EncodageRejete);
 }

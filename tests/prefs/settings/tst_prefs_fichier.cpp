@@ -5,6 +5,7 @@
 #include "engine/types/date_texte.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
+#include "prefs/settings/raison_echec.h"
 #include "prefs/settings/reglages.h"
 #include "l10n/localisation.h"
 #include "tests/prefs/settings/prefs_test_support.h"
@@ -13,6 +14,7 @@
 
 #include <QtTest>
 
+#include <cerrno>
 #include <optional>
 
 #include <sys/stat.h>
@@ -105,6 +107,9 @@ private Q_SLOTS:
     void tablesDePolices();
     void lectureImpossible_data();
     void lectureImpossible();
+    void tailleLimite();
+    void raisonSelonLaLangue_data();
+    void raisonSelonLaLangue();
     void ecritureImpossibleGardeLAncien();
     void ecritureInterrompueGardeLAncien();
     void dossierInutilisableNeRienEcrire();
@@ -180,7 +185,8 @@ void TestPrefsFichier::casLimites_data()
     ligne("tolérance inf absente", "Volume Sonore :@: 10\n", "toleranceInf", "-7");
     ligne("tolérance sup fraction", "Tolerance Sup :@: 12.9\n", "toleranceSup", "12");
     ligne("tolérance sup négative", "Tolerance Sup :@: -4\n", "toleranceSup", "0");
-    ligne("sans séparateur", "Volume Sonore 55\nVolume Sonore:@:55\n", "volume", "80");
+    ligne("sans séparateur", "Auto Check Update :@: False\nVolume Sonore 55\nVolume Sonore:@:55\n", "volume",
+          "80");
     ligne("clé inconnue", "Clef Future :@: 55\nVolume Sonore :@: 20\n", "volume", "20");
     ligne("la dernière l'emporte", "Volume Sonore :@: 30\nVolume Sonore :@: 60\n", "volume", "60");
     ligne("case décochée", "Chercher Ds AddressBook :@: False\n", "adrBook", "false");
@@ -465,23 +471,34 @@ void TestPrefsFichier::lectureImpossible_data()
 {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<int>("raison");
-    QTest::newRow("folder") << u"folder"_qs << int(EchecPrefs::Dossier);
-    QTest::newRow("FIFO") << u"fifo"_qs << int(EchecPrefs::PasUnFichier);
+    QTest::addColumn<int>("erreur"); // the system's error number, for EchecPrefs::Systeme
+    QTest::newRow("folder") << u"folder"_qs << int(EchecPrefs::Dossier) << 0;
+    QTest::newRow("FIFO") << u"fifo"_qs << int(EchecPrefs::PasUnFichier) << 0;
     // A link to a FIFO rather than to a device: a fault in the save would
     // replace what the link leads to, and a test run as root must not risk /dev.
-    QTest::newRow("link to a FIFO") << u"link"_qs << int(EchecPrefs::PasUnFichier);
-    QTest::newRow("link loop") << u"loop"_qs << int(EchecPrefs::Systeme);
-    QTest::newRow("mode 000") << u"000"_qs << int(EchecPrefs::Systeme);
-    QTest::newRow("unreadable folder") << u"folder 000"_qs << int(EchecPrefs::Systeme);
+    QTest::newRow("link to a FIFO") << u"link"_qs << int(EchecPrefs::PasUnFichier) << 0;
+    QTest::newRow("link loop") << u"loop"_qs << int(EchecPrefs::Systeme) << ELOOP;
+    QTest::newRow("mode 000") << u"000"_qs << int(EchecPrefs::Systeme) << EACCES;
+    QTest::newRow("unreadable folder") << u"folder 000"_qs << int(EchecPrefs::Systeme) << EACCES;
+    // A regular file that fails to read, for any user.
+    QTest::newRow("read error") << u"mem"_qs << int(EchecPrefs::Systeme) << EIO;
+    // Past the bound, told by its size before a byte is read (a sparse
+    // file), or while reading a file whose size says nothing.
+    QTest::newRow("one byte too large") << u"grand"_qs << int(EchecPrefs::TropGrand) << 0;
+    QTest::newRow("a file without end") << u"pagemap"_qs << int(EchecPrefs::TropGrand) << 0;
+    // Bytes that are no settings: kept for the user, never replaced.
+    QTest::newRow("zero bytes") << u"zeros"_qs << int(EchecPrefs::PasDesReglages) << 0;
+    QTest::newRow("a text of no setting") << u"texte"_qs << int(EchecPrefs::PasDesReglages) << 0;
 }
 
 void TestPrefsFichier::lectureImpossible()
 {
     QFETCH(QString, genre);
     QFETCH(int, raison);
+    QFETCH(int, erreur);
     PrefsHome home;
     const QString fichier = home.fichierPrefs();
-    const QByteArray ancien = "Volume Sonore :@: 12\n";
+    QByteArray ancien; // what the file holds, kept whole
     std::optional<PermissionsTemporaires> fermeture;
     if (genre == u"folder") QVERIFY(QDir().mkdir(fichier));
     if (genre == u"fifo") QCOMPARE(::mkfifo(QFile::encodeName(fichier).constData(), 0600), 0);
@@ -491,8 +508,19 @@ void TestPrefsFichier::lectureImpossible()
         QVERIFY(QFile::link(fifo, fichier));
     }
     if (genre == u"loop") QVERIFY(QFile::link(fichier, fichier));
-    if (genre.endsWith(u"000")) {
+    if (genre == u"mem") QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), fichier));
+    if (genre == u"pagemap") QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), fichier));
+    if (genre == u"grand") {
+        ancien = "Volume Sonore :@: 12\n";
         home.ecrirePrefs(ancien);
+        QVERIFY(QFile(fichier).resize(TailleMaxPrefs + 1));
+        ancien.resize(TailleMaxPrefs + 1, '\0');
+    }
+    if (genre == u"zeros") ancien = QByteArray(1 << 20, '\0');
+    if (genre == u"texte") ancien = "Bonjour,\nceci n'est pas un réglage.\n";
+    if (genre.endsWith(u"000")) ancien = "Volume Sonore :@: 12\n";
+    if (!ancien.isEmpty() && genre != u"grand") home.ecrirePrefs(ancien);
+    if (genre.endsWith(u"000")) {
         fermeture.emplace(genre == u"000" ? fichier : home.dossier(), QFileDevice::Permissions());
         if (QFile(fichier).open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced for this user");
     }
@@ -505,7 +533,7 @@ void TestPrefsFichier::lectureImpossible()
     QCOMPARE(alertes.alertes, QStringList());
     QCOMPARE(int(c.r.EchecLecture.raison), raison);
     QCOMPARE(c.r.EchecLecture.chemin, fichier);
-    QCOMPARE(c.r.EchecLecture.systeme.isEmpty(), raison != EchecPrefs::Systeme);
+    QCOMPARE(c.r.EchecLecture.erreur, erreur);
     QCOMPARE(c.f.Volume, 80);
     QVERIFY(c.r.PrefsSauver(c.f, c.g, home.contexte()));
     QCOMPARE(alertes.alertes, QStringList());
@@ -513,10 +541,65 @@ void TestPrefsFichier::lectureImpossible()
     const QFileInfo apres(fichier);
     QCOMPARE(apres.isDir(), avant.isDir());
     QCOMPARE(apres.isSymLink(), avant.isSymLink());
-    if (genre.endsWith(u"000")) QCOMPARE(home.lirePrefs(), ancien);
+    if (!ancien.isEmpty()) QVERIFY(home.lirePrefs() == ancien);
     if (genre == u"fifo") QVERIFY(!apres.isFile());
     // quorisel-list finds the same file and reads it the same way.
     QCOMPARE(Fncts::CheminFichierPrefsLectureSeule(), fichier);
+}
+
+void TestPrefsFichier::tailleLimite()
+{
+    // A file of exactly the bound is read: settings, then bytes to fill it.
+    PrefsHome home;
+    home.ecrirePrefs("Volume Sonore :@: 12\n");
+    QVERIFY(QFile(home.fichierPrefs()).resize(TailleMaxPrefs));
+    const Charge c = Charger(AujourdHui, home.contexte());
+    QVERIFY(!c.resultat);
+    QVERIFY(!c.r.EchecLecture);
+    QCOMPARE(c.f.Volume, 12);
+    // Empty and blank files are no fault: the defaults, quietly.
+    for (const QByteArray& vide : {QByteArray(), QByteArray(" \n\r\n\t\n")}) {
+        home.ecrirePrefs(vide);
+        const Charge d = Charger(AujourdHui, home.contexte());
+        QVERIFY(!d.r.EchecLecture);
+        QCOMPARE(d.f.Volume, 80);
+    }
+}
+
+void TestPrefsFichier::raisonSelonLaLangue_data()
+{
+    QTest::addColumn<int>("raison");
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("folder") << int(EchecPrefs::Dossier) << 0 << u"fr"_qs << u"C’est un dossier"_qs;
+    QTest::newRow("not a regular file, English")
+        << int(EchecPrefs::PasUnFichier) << 0 << u"en"_qs << u"Not a regular file"_qs;
+    QTest::newRow("too large") << int(EchecPrefs::TropGrand) << 0 << u"fr"_qs
+                               << u"Plus de 8 Mo : trop grand pour un fichier de réglages"_qs;
+    QTest::newRow("too large, Dutch") << int(EchecPrefs::TropGrand) << 0 << u"nl"_qs
+                                      << u"Meer dan 8 MB: te groot voor een instellingenbestand"_qs;
+    QTest::newRow("not settings, English")
+        << int(EchecPrefs::PasDesReglages) << 0 << u"en"_qs << u"Not a settings file"_qs;
+    QTest::newRow("system, Dutch") << int(EchecPrefs::Systeme) << EIO << u"nl"_qs << u"Invoer-/uitvoerfout"_qs;
+    QTest::newRow("system, English") << int(EchecPrefs::Systeme) << ELOOP << u"en"_qs
+                                     << u"Too many levels of symbolic links"_qs;
+}
+
+// The reason the window and quorisel-list give, in the user's language.
+void TestPrefsFichier::raisonSelonLaLangue()
+{
+    QFETCH(int, raison);
+    QFETCH(int, erreur);
+    QFETCH(QString, langue);
+    QFETCH(QString, attendu);
+    if (langue != u"fr") QVERIFY(Localisation::InstallerTraduction(QLocale(langue)));
+    const QString texte = RaisonEchecPrefs({EchecPrefs::Raison(raison), QStringLiteral("/x"), erreur});
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QCOMPARE(texte, attendu);
 }
 
 void TestPrefsFichier::ecritureImpossibleGardeLAncien()
