@@ -3,40 +3,81 @@
 #include "engine/search/texte_evenement.h"
 #include "resources/localisation.h"
 
-#include <QStringList>
+#include <algorithm>
 
 namespace
 {
 
-// Where a contact row's name ends: at its address, telephone or age.
-bool FinDuNom(QStringView champ)
+// The first of the items, in order, at or after item `i`.
+template <typename Iterateur> Iterateur Place(Iterateur debut, Iterateur fin, qsizetype i)
 {
-    return champ.isEmpty() || champ.front() == u'<' || champ.front() == u'+' ||
-           champ.front() == u'(' || champ.front().isDigit() || champ == SuffixeAnniversaire ||
-           champ == SuffixeMariage || champ == SuffixeDateLibellee || champ == SuffixeDeces;
+    return std::lower_bound(debut, fin, i, [](const auto& a, qsizetype b) { return a.item < b; });
 }
 
-bool EstAdresse(QStringView champ)
+// A display name as RFC 5322 wants it before "<address>": quoted, with its
+// quotes and backslashes escaped, when it holds a character that would
+// otherwise end it or make it a comment ("Dupont, Anne" would be two
+// recipients, "(masher777)" a comment).
+QString NomAffiche(const QString& nom)
 {
-    return champ.size() > 2 && champ.front() == u'<' && champ.back() == u'>';
+    constexpr QStringView Speciaux = u"()<>[]:;@\\,.\"";
+    if (std::none_of(nom.cbegin(), nom.cend(), [&](QChar c) { return Speciaux.contains(c); }))
+        return nom;
+    QString cite = QStringLiteral("\"");
+    for (const QChar c : nom) {
+        if (c == u'"' || c == u'\\') cite.append(u'\\');
+        cite.append(c);
+    }
+    return cite.append(u'"');
 }
 
 } // namespace
 
-ChampsContact LireChampsContact(QStringView texte)
+QString PremiereValeur(const QStringList& valeurs)
 {
-    const QList<QStringView> champs = texte.split(EspaceInsec);
-    ChampsContact c;
-    qsizetype i = 1;
-    QStringList nom;
-    for (; i < champs.size() && !FinDuNom(champs[i]); ++i)
-        nom.append(champs[i].toString());
-    c.nom = nom.join(u' ');
-    if (i < champs.size() && EstAdresse(champs[i])) c.adresse = champs[i++].sliced(1).chopped(1).toString();
-    if (i < champs.size() && !champs[i].isEmpty() &&
-        (champs[i].front() == u'+' || champs[i].front() == u'(' || champs[i].front().isDigit()))
-        c.telephone = champs[i].toString();
-    return c;
+    for (const QString& v : valeurs)
+        if (!v.isEmpty()) return v;
+    return {};
+}
+
+ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+                       qsizetype finContact, const ReglagesContact& r)
+{
+    ChampsContact champs;
+    champs.genre = genre;
+    // The names as the row joins them, with a plain space.
+    champs.nom = PurgeEvenement(c.prenom.isEmpty() || c.nom.isEmpty() ? c.prenom + c.nom
+                                                                      : c.prenom + u' ' + c.nom);
+    if (r.AffCompagny) champs.societe = PurgeEvenement(c.societe);
+    champs.adresse = PurgeEvenement(PremiereValeur(c.emails));
+    if (r.AffTelPhone) champs.telephone = PurgeEvenement(PremiereValeur(c.telephones));
+    champs.libelle = libelle;
+    champs.finContact = finContact;
+    return champs;
+}
+
+void ChampsItems::noter(qsizetype item, ChampsContact champs)
+{
+    // Items come in order, but for the kept events, which learn their fields
+    // once their contact is read.
+    const auto place = Place(m_items.begin(), m_items.end(), item);
+    if (place != m_items.end() && place->item == item)
+        place->champs = std::move(champs);
+    else
+        m_items.insert(place, Item{item, std::move(champs)});
+}
+
+const ChampsContact* ChampsItems::champs(qsizetype item) const
+{
+    if (m_items.isEmpty()) return nullptr; // no contact: every row of a large file
+    const auto place = Place(m_items.cbegin(), m_items.cend(), item);
+    return place == m_items.cend() || place->item != item ? nullptr : &place->champs;
+}
+
+void ChampsItems::ajouter(const ChampsItems& autres, qsizetype decalage)
+{
+    for (const Item& it : autres.m_items)
+        m_items.append({it.item + decalage, it.champs});
 }
 
 QStringView SansDateEnTete(QStringView texte, bool contact)
@@ -55,11 +96,11 @@ QStringView SansDateEnTete(QStringView texte, bool contact)
     return i > finDate ? texte.sliced(i) : texte;
 }
 
-QUrl AdresseVoeux(const QString& texte)
+QUrl AdresseVoeux(const ChampsContact& c)
 {
-    const ChampsContact c = LireChampsContact(texte);
-    if (c.nom.isEmpty() || c.adresse.size() < 5) return {};
-    const QString destinataire = c.nom + QStringLiteral(" <") + c.adresse + u'>';
+    if (c.adresse.size() < 5) return {};
+    const QString destinataire =
+        c.nom.isEmpty() ? c.adresse : NomAffiche(c.nom) + QStringLiteral(" <") + c.adresse + u'>';
     return QUrl(QStringLiteral("mailto:") +
                     QString::fromLatin1(QUrl::toPercentEncoding(destinataire)) +
                     QStringLiteral("?Subject=") +

@@ -1,18 +1,62 @@
 #pragma once
-// What a row's text says of its contact: the name, the e-mail address and the
-// telephone, read back from the parts TexteContact joined by no-break spaces
-// (the date, the names, the company when shown, "<address>", the telephone,
-// then the age suffix).
+// What a contact row says of its contact, carried with the row from the card
+// it was made from (the list's roles): the calendar, the notification and the
+// e-mail command take the name, the address and the telephone from here,
+// never from the row's text, whose parts a name like "(masher777) Марічка"
+// or "2Pac" makes ambiguous.
+#include "engine/types/contact.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QUrl>
 
+struct ReglagesContact;
+
+// The kind of date a contact row stands for.
+enum class GenreDate : quint8 { Anniversaire, Mariage, Libelle, Deces };
+
 struct ChampsContact {
-    QString nom;       // the names, and the company when shown
-    QString adresse;   // the e-mail address without its brackets, or ""
-    QString telephone; // or ""
+    GenreDate genre = GenreDate::Anniversaire;
+    QString nom;       // the first and last names, as the row shows them
+    QString societe;   // the company when the row shows it, else ""
+    QString adresse;   // the first e-mail address, or ""
+    QString telephone; // the first telephone when the row shows it, else ""
+    QString libelle;   // a labelled date's label, as the card gives it
+    // The length of the row's text before what follows the contact: the
+    // symbol, the label and the age.
+    qsizetype finContact = 0;
 };
-ChampsContact LireChampsContact(QStringView texte);
+
+// The fields of contact `c`'s row for a date of `genre`; `finContact` as above.
+ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+                       qsizetype finContact, const ReglagesContact& r);
+
+// The first value that is not empty: exports often carry an empty EMAIL or
+// TEL before the real one.
+QString PremiereValeur(const QStringList& valeurs);
+
+// The fields of the contact rows among a run's items, by item number. The
+// lines of the event file have none, nor a kept event for which its contact
+// gave no event of the same text in the run.
+class ChampsItems
+{
+public:
+    void noter(qsizetype item, ChampsContact champs);
+    // Those of item `item`, null when it has none. Valid until a change.
+    const ChampsContact* champs(qsizetype item) const;
+    // Appends those of other results placed `decalage` items further.
+    void ajouter(const ChampsItems& autres, qsizetype decalage);
+    void vider() { m_items.clear(); }
+
+private:
+    struct Item {
+        qsizetype item;
+        ChampsContact champs;
+    };
+    QList<Item> m_items; // by item
+};
 
 // The text without the date it starts with, for a calendar that shows the
 // date itself: a contact row's date is its first part, in the locale's
@@ -20,6 +64,6 @@ ChampsContact LireChampsContact(QStringView texte);
 // text itself when it starts otherwise).
 QStringView SansDateEnTete(QStringView texte, bool contact);
 
-// The "mailto:" of an e-mail of wishes to the person of a contact row, or an
-// empty URL when the row shows no name before an address.
-QUrl AdresseVoeux(const QString& texte);
+// The "mailto:" of an e-mail of wishes to a contact, or an empty URL when it
+// has no usable address.
+QUrl AdresseVoeux(const ChampsContact& c);

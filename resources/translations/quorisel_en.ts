@@ -480,5 +480,25 @@ only notify me</translation>
 ⌻ digits the same width
 ⍯ digits of unequal widths: the dates will not line up</translation>
     </message>
+    <message>
+        <source>Txt_FiltreTxt</source>
+        <translation>Text, tab-separated (*.txt)</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreCsv</source>
+        <translation>CSV spreadsheet, semicolon-separated (*.csv)</translation>
+    </message>
+    <message>
+        <source>Txt_RemplacerFichier</source>
+        <translation>“¿%” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Btn_Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Txt_EtNAutres</source>
+        <translation>… and ¿% more</translation>
+    </message>
 </context>
 </TS>

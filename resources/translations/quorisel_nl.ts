@@ -480,5 +480,25 @@ mij alleen verwittigen</translation>
 ⌻ cijfers even breed
 ⍯ cijfers ongelijk breed: de datums staan niet recht onder elkaar</translation>
     </message>
+    <message>
+        <source>Txt_FiltreTxt</source>
+        <translation>Tekst, gescheiden door tabs (*.txt)</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreCsv</source>
+        <translation>CSV-spreadsheet, gescheiden door puntkomma's (*.csv)</translation>
+    </message>
+    <message>
+        <source>Txt_RemplacerFichier</source>
+        <translation>‘¿%’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Btn_Remplacer</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Txt_EtNAutres</source>
+        <translation>… en nog ¿%</translation>
+    </message>
 </context>
 </TS>
