@@ -2,6 +2,7 @@
 // chosen in it comes back with the path, so that the caller can let the
 // type decide the format.
 #include "common/gui/dialogues_fichiers.h"
+#include "tests/support/boite_ouverte.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,28 +10,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 namespace
 {
-
-// Once the file dialog is open, `agir` runs on it from the event loop that shows it.
-void QuandDialogueOuvert(std::function<void(QFileDialog*)> agir)
-{
-    auto* attente = new QTimer(qApp);
-    attente->setInterval(10);
-    QObject::connect(attente, &QTimer::timeout, attente, [attente, agir = std::move(agir)] {
-        auto* dialogue = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialogue || !dialogue->isVisible()) return;
-        attente->stop();
-        attente->deleteLater();
-        agir(dialogue);
-    });
-    attente->start();
-}
 
 const QStringList Types{QStringLiteral("Texte (*.txt)"), QStringLiteral("CSV (*.csv)"),
                         QStringLiteral("Calendrier (*.ics)")};
@@ -70,7 +53,7 @@ void TestDialoguesFichiers::typeChoisi()
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     bool vu = false;
-    QuandDialogueOuvert([&](QFileDialog* d) {
+    TestSupport::QuandModaleOuverte<QFileDialog>([&](QFileDialog* d) {
         vu = true;
         auto* champ = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* menu = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
