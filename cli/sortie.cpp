@@ -92,13 +92,12 @@ void Sortie(FormatSortie format, const QString& label, const ListeEvenements& li
     case FormatSortie::Rows:
         return SortieLignes(label, liste, puits);
     case FormatSortie::Tsv:
-    case FormatSortie::Csv:
+    case FormatSortie::Csv: {
         // The export's text, encoded block by block like the other formats.
-        puits((label + u'\n').toUtf8());
-        return EcrireEnUtf8(
-            liste,
-            EcrireLigneExport(format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt, u"\n"),
-            puits);
+        const QChar separateur = format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt;
+        puits(EnteteExport(label, separateur, u"\n").toUtf8());
+        return EcrireEnUtf8(liste, EcrireLigneExport(separateur, u"\n"), puits);
+    }
     case FormatSortie::Ics:
         return EcrireCalendrier(liste, Fncts::Maintenant(), puits);
     case FormatSortie::Table:

@@ -12,12 +12,21 @@ namespace Fncts
 namespace
 {
 
-QString MontrerQFileDialog(const DemandeFichier& d)
+ReponseFichier MontrerQFileDialog(const DemandeFichier& d)
 {
-    QStringList motifs, types;
-    for (const QString& e : d.extensions)
-        (e.startsWith(u'.') ? motifs : types) << (e.startsWith(u'.') ? u'*' + e : e);
-    if (!motifs.isEmpty()) types.prepend(motifs.join(u' '));
+    QStringList motifs, types, entrees;
+    for (const QString& e : d.extensions) {
+        if (e.startsWith(u'.')) {
+            motifs << u'*' + e;
+        } else {
+            types << e;
+            entrees << e;
+        }
+    }
+    if (!motifs.isEmpty()) {
+        types.prepend(motifs.join(u' '));
+        entrees.prepend(QString()); // the extensions together: no one type
+    }
     QFileDialog dialogue(d.parent, QString(), d.dossier);
     dialogue.setNameFilters(types);
     // A name typed without extension takes the chosen type's.
@@ -33,7 +42,8 @@ QString MontrerQFileDialog(const DemandeFichier& d)
     if (d.enregistrer) dialogue.selectFile(d.nomPropose);
     dialogue.setWindowModality(d.parent ? Qt::WindowModal : Qt::ApplicationModal);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) return {};
-    return QFileInfo(dialogue.selectedFiles().constFirst()).absoluteFilePath();
+    return {QFileInfo(dialogue.selectedFiles().constFirst()).absoluteFilePath(),
+            entrees.value(types.indexOf(dialogue.selectedNameFilter()))};
 }
 
 FichierHandler& Handler()
@@ -42,7 +52,7 @@ FichierHandler& Handler()
     return h;
 }
 
-QString Montrer(DemandeFichier d, const QString& depart)
+ReponseFichier Montrer(DemandeFichier d, const QString& depart)
 {
     const QFileInfo info(depart);
     if (depart.isEmpty()) {
@@ -58,7 +68,7 @@ QString Montrer(DemandeFichier d, const QString& depart)
         }
     }
     const DialoguesOuverts::Garde garde;
-    return Handler() ? Handler()(d) : QString();
+    return Handler() ? Handler()(d) : ReponseFichier();
 }
 
 } // namespace
@@ -72,11 +82,11 @@ FichierHandler SetFichierHandler(FichierHandler handler)
 
 QString MyDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions, QWidget* parent)
 {
-    return Montrer({false, {}, invite, extensions, {}, parent}, depart);
+    return Montrer({false, {}, invite, extensions, {}, parent}, depart).chemin;
 }
 
-QString MyDialogSave(const QString& depart, const QString& invite, const QStringList& extensions,
-                     const QString& nom, QWidget* parent)
+ReponseFichier MyDialogSave(const QString& depart, const QString& invite,
+                            const QStringList& extensions, const QString& nom, QWidget* parent)
 {
     return Montrer({true, {}, invite, extensions, nom, parent}, depart);
 }

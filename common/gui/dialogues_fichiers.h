@@ -23,8 +23,18 @@ struct DemandeFichier {
     QWidget* parent = nullptr;
 };
 
-// The chosen file's absolute path, "" when cancelled.
-using FichierHandler = std::function<QString(const DemandeFichier&)>;
+// A dialog's answer: the chosen file's absolute path, "" when cancelled, and
+// the entry of the request's extensions the user chose, "" when the dialog
+// does not say (a handler that answers with a path only).
+struct ReponseFichier {
+    ReponseFichier(QString chemin = {}, QString type = {})
+        : chemin(std::move(chemin)), type(std::move(type))
+    {
+    }
+    QString chemin;
+    QString type;
+};
+using FichierHandler = std::function<ReponseFichier(const DemandeFichier&)>;
 FichierHandler SetFichierHandler(FichierHandler handler);
 
 // `depart`: a folder to start in, or a file whose folder to start in; none:
@@ -32,7 +42,8 @@ FichierHandler SetFichierHandler(FichierHandler handler);
 // file's own name less its extension.
 QString MyDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions,
                      QWidget* parent = nullptr);
-QString MyDialogSave(const QString& depart, const QString& invite, const QStringList& extensions,
-                     const QString& nom, QWidget* parent = nullptr);
+ReponseFichier MyDialogSave(const QString& depart, const QString& invite,
+                            const QStringList& extensions, const QString& nom,
+                            QWidget* parent = nullptr);
 
 } // namespace Fncts

@@ -210,9 +210,11 @@ std::size_t IndexTextes::chercher(QStringView texte, std::uint64_t h) const
     }
 }
 
-bool IndexTextes::contient(const QString& texte) const
+qsizetype IndexTextes::position(const QString& texte) const
 {
-    return !m_cases.empty() && m_cases[chercher(texte, Hache(texte))] != Vide;
+    if (m_cases.empty()) return -1;
+    const std::uint64_t c = m_cases[chercher(texte, Hache(texte))];
+    return c == Vide ? -1 : Position(c);
 }
 
 void IndexTextes::redimensionner(std::size_t cases)

@@ -31,7 +31,9 @@ public:
     explicit IndexTextes(const QStringList& textes) : m_textes(textes) {}
 
     // True when an entry equal to `texte` (case ignored) is indexed.
-    bool contient(const QString& texte) const;
+    bool contient(const QString& texte) const { return position(texte) >= 0; }
+    // The position of the entry equal to `texte`, -1 when none is indexed.
+    qsizetype position(const QString& texte) const;
     // Indexes entry `position` of the list.
     void ajouter(qsizetype position);
     // Indexes `texte` as the coming entry `position` unless an equal text is

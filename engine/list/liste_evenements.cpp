@@ -41,6 +41,20 @@ private:
     QDate m_jour;
 };
 
+QVariant champ(const ChampsContact* c, int role)
+{
+    switch (role) {
+    case ListeEvenements::RoleNom:
+        return c ? c->nom : QString();
+    case ListeEvenements::RoleAdresse:
+        return c ? c->adresse : QString();
+    case ListeEvenements::RoleTelephone:
+        return c ? c->telephone : QString();
+    default:
+        return c ? int(c->genre) : -1;
+    }
+}
+
 } // namespace
 
 ListeEvenements::ListeEvenements(QObject* parent) : QAbstractTableModel(parent) {}
@@ -96,6 +110,11 @@ QVariant ListeEvenements::data(const QModelIndex& index, int role) const
         return idPers(ligne(index.row()));
     case RoleNumero:
         return qint64(ligne(index.row()).numero);
+    case RoleNom:
+    case RoleAdresse:
+    case RoleTelephone:
+    case RoleGenre:
+        return champ(champs(ligne(index.row())), role);
     default:
         return {};
     }

@@ -29,6 +29,13 @@ public:
         RoleDate = Qt::UserRole + 1, // QDateTime: the occurrence
         RoleIdPers,                  // QString: the contact's identifier, or "#"
         RoleNumero,                  // qint64: insertion number since the last reset
+        // A contact row's fields, from its card (none for a line of the
+        // event file, nor for a kept event whose contact gave no event of
+        // the same text in the run): QString, "" when it has none.
+        RoleNom,       // the first and last names
+        RoleAdresse,   // the first e-mail address
+        RoleTelephone, // the first telephone, when the row shows it
+        RoleGenre,     // int: the GenreDate of the row, -1 when not known
     };
     static constexpr QStringView Marque = u"✓";
 
@@ -63,9 +70,15 @@ public:
         qint64 delai = 0;
         qint64 numero = 0;
         bool garde = false;
+        const ChampsContact* champs = nullptr; // a contact row's fields, when known
     };
     // `row` must be a row of the list.
     ValeursLigne valeurs(int row) const;
+    // The fields of a contact row, null when it has none (see RoleNom).
+    const ChampsContact* champsContact(int row) const
+    {
+        return row < 0 || row >= rowCount() ? nullptr : champs(ligne(row));
+    }
     // Starts loading what valeurs() will read for rows [debut, fin): rows
     // sorted by delay read their events in scattered order. Call it a few
     // hundred rows ahead; rows out of range are ignored.
@@ -115,6 +128,7 @@ private:
     const QString& texte(const Ligne& l) const { return m_sources.Evenmt.at(l.numero); }
     const QString& idPers(const Ligne& l) const { return m_sources.EveIDpers.at(l.numero); }
     const QDateTime& date(const Ligne& l) const { return m_sources.EveDate.at(l.numero); }
+    const ChampsContact* champs(const Ligne& l) const { return m_sources.champs.champs(l.numero); }
     QString texteCellule(const Ligne& l, int column) const;
     int comparer(const Ligne& a, const Ligne& b, int column) const;
     void trier(int column, Qt::SortOrder order);

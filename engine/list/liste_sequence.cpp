@@ -6,7 +6,7 @@
 ListeEvenements::ValeursLigne ListeEvenements::valeurs(int row) const
 {
     const Ligne l = ligne(row);
-    return {texte(l), idPers(l), date(l), l.delai, l.numero, l.garde};
+    return {texte(l), idPers(l), date(l), l.delai, l.numero, l.garde, champs(l)};
 }
 
 void ListeEvenements::prevoir(int debut, int fin) const

@@ -19,6 +19,7 @@ void ResultatsRecherche::vider()
     EveDate.clear();
     EveIDpers.clear();
     fichiers.vider();
+    champs.vider();
     DerEltImp = -1;
 }
 
@@ -84,6 +85,18 @@ bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, cons
     if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
     m_r.ajouter(std::move(texte), date, id);
     return true;
+}
+
+void AjoutResultats::noterChamps(const QString& texte, const QString& id, ChampsContact champs,
+                                 bool nouveau)
+{
+    if (nouveau) {
+        m_r.champs.noter(m_r.size() - 1, std::move(champs));
+        return;
+    }
+    const qsizetype i = m_index.position(texte);
+    if (i >= 0 && i <= m_r.DerEltImp && m_r.EveIDpers.at(i) == id && !m_r.champs.champs(i))
+        m_r.champs.noter(i, std::move(champs));
 }
 
 QDateTime MidisDuRun::midi(QDate jour)

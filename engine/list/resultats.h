@@ -2,6 +2,7 @@
 // The three parallel result lists a worker builds, and the per-run helpers
 // that keep each item's cost flat: the index of listed texts and the noon
 // date-times of the window's days.
+#include "engine/list/champs_ligne.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/index_textes.h"
 
@@ -42,6 +43,7 @@ struct ResultatsRecherche {
     QList<QDateTime> EveDate; // occurrence dates, 12:00 local
     QStringList EveIDpers;    // contact identifier, or "#"
     FichiersCartes fichiers;  // the vCard file of each item read from one
+    ChampsItems champs;       // the contact's fields of each contact's item
     qsizetype DerEltImp = -1; // last index of the kept events copied first
 
     qsizetype size() const { return Evenmt.size(); }
@@ -56,6 +58,7 @@ struct ResultatsRecherche {
     void ajouter(const ResultatsRecherche& autres)
     {
         fichiers.ajouter(autres.fichiers, size());
+        champs.ajouter(autres.champs, size());
         Evenmt.append(autres.Evenmt);
         EveDate.append(autres.EveDate);
         EveIDpers.append(autres.EveIDpers);
@@ -81,6 +84,9 @@ public:
                           const QString& id);
     // The last item appended was read from the vCard file `fichier`.
     void noterFichier(const QString& fichier) { m_r.fichiers.noter(m_r.size() - 1, fichier); }
+    // The contact's fields of the item of `texte`: the last one appended
+    // when `nouveau`, else a kept event of the same text and person.
+    void noterChamps(const QString& texte, const QString& id, ChampsContact champs, bool nouveau);
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
     // Room in the index for `nombre` texts in all.
     void reserver(qsizetype nombre) { m_index.reserver(nombre); }

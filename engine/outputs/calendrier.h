@@ -1,7 +1,8 @@
 #pragma once
 // The list as an iCalendar file (RFC 5545), in UTF-8: one all-day event per
-// row on its day, with a UID that stays the same from one run to the next so
-// that a calendar importing the file again updates its events.
+// row on its day. A UID says what the event is, never how the row shows it:
+// a calendar importing the file again, after a new run or with other display
+// settings, updates its events instead of doubling them.
 #include "engine/list/liste_evenements.h"
 
 #include <QByteArray>
@@ -13,7 +14,10 @@
 // Receives the file in pieces, in order.
 using PuitsIcs = std::function<void(QByteArrayView morceau)>;
 
-// `horodatage`: the DTSTAMP of every event, the time the file is made.
+// `horodatage`: the DTSTAMP of every event, the time the file is made. Rows
+// the calendar cannot hold are left out: an event line whose date could not
+// be read (the list shows it on the day of the run), a day beyond the years
+// 1 to 9999.
 void EcrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
                       const PuitsIcs& puits);
 QByteArray TexteCalendrier(const ListeEvenements& liste, const QDateTime& horodatage);
@@ -21,7 +25,9 @@ QByteArray TexteCalendrier(const ListeEvenements& liste, const QDateTime& horoda
 // Content lines (each ending in CRLF) folded at 75 octets, never inside a
 // UTF-8 sequence: a continuation starts with a space.
 QByteArray PlierLignes(QByteArrayView lignes);
-// A TEXT value with its backslashes, semicolons, commas and line ends escaped.
+// A TEXT value: without control characters, its no-break spaces plain (a
+// search for a name must find it), its backslashes, semicolons, commas and
+// line ends escaped.
 QString EchapperTexte(QStringView texte);
 
 inline bool EstNomCalendrier(const QString& nomFichier)

@@ -1,7 +1,7 @@
 #include "engine/outputs/rappel.h"
 
 #include "common/fncts_text.h"
-#include "engine/outputs/champs_ligne.h"
+#include "engine/outputs/champs_sortie.h"
 #include "l10n/localisation.h"
 
 #include <QStringList>
@@ -18,6 +18,15 @@ QString Ligne(qint64 delai, const QString& texte)
     return AvecValeurs(Localisation::Txt_DansNJours(), {QString::number(delai), texte});
 }
 
+// A row to wish: a birthday or a wedding anniversary with an address.
+QUrl Voeux(const ListeEvenements::ValeursLigne& v)
+{
+    if (!v.champs) return {};
+    if (v.champs->genre != GenreDate::Anniversaire && v.champs->genre != GenreDate::Mariage)
+        return {};
+    return AdresseVoeux(*v.champs);
+}
+
 } // namespace
 
 Rappel RappelDe(const ListeEvenements& liste, int avance)
@@ -29,21 +38,28 @@ Rappel RappelDe(const ListeEvenements& liste, int avance)
     for (int i = 0; i < liste.rowCount(); ++i) {
         const ListeEvenements::ValeursLigne v = liste.valeurs(i);
         if (v.delai < 0 || v.delai > avance) continue;
-        const QString texte = v.texte.toString().replace(QChar(0x00A0), u' ');
-        if (premier.isEmpty()) premier = texte;
-        lignes.append(Ligne(v.delai, texte));
-        if (v.idPers == u"#") continue;
-        if (const QUrl url = AdresseVoeux(v.texte.toString()); !url.isEmpty()) {
+        ++r.nombre;
+        if (lignes.size() < LignesRappel) {
+            const QString texte = v.texte.toString().replace(QChar(0x00A0), u' ');
+            if (premier.isEmpty()) premier = texte;
+            lignes.append(Ligne(v.delai, texte));
+        }
+        if (const QUrl url = Voeux(v); !url.isEmpty()) {
             r.voeux = url;
             ++voeux;
         }
     }
-    r.nombre = int(lignes.size());
     if (r.nombre == 0) return r;
     if (voeux != 1) r.voeux.clear();
     r.resume = r.nombre == 1 ? AvecValeurs(Localisation::Txt_RappelUn(), {premier})
                              : AvecValeurs(Localisation::Txt_RappelN(),
                                            {QString::number(r.nombre), premier});
+    // "et 1 autre" would take the room of the row it stands for.
+    if (r.nombre > LignesRappel) {
+        lignes.removeLast();
+        lignes.append(AvecValeurs(Localisation::Txt_EtNAutres(),
+                                  {QString::number(r.nombre - lignes.size())}));
+    }
     r.corps = lignes.join(u'\n');
     return r;
 }

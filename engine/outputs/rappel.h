@@ -9,10 +9,17 @@
 struct Rappel {
     int nombre = 0; // rows due; none: nothing to show
     QString resume; // the count and the first event
-    QString corps;  // one line per row: "Aujourd'hui", "Demain" or "Dans N jours", then its text
-    // The e-mail of wishes when exactly one birthday with an address is due.
+    // One line per row, "Aujourd'hui", "Demain" or "Dans N jours", then its
+    // text, for the first LignesRappel rows at most; then "et N autres".
+    QString corps;
+    // The e-mail of wishes when exactly one birthday or wedding anniversary
+    // with an address is due.
     QUrl voeux;
 };
+
+// The body's row lines at most: a notification shows a few lines, and
+// thousands of rows due must not make a body of megabytes.
+inline constexpr int LignesRappel = 12;
 
 // `avance`: the lead in days (1: today and tomorrow). In the list's order.
 Rappel RappelDe(const ListeEvenements& liste, int avance);

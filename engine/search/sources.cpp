@@ -304,7 +304,9 @@ std::optional<EvenementContact> PlacerDate(const Contact& c, const DateNaissance
     age = annee ? d.year() - annee : 0;
     // Without a year the card has no age; 2000 lets it be 29 February.
     const QDate date = JourCoupe(annee ? annee : 2000, n.mois, n.jour);
-    return EvenementContact{true, TexteContact(c, date, annee != 0, ctx.reglages, ctx.locale), d};
+    QString texte = TexteContact(c, date, annee != 0, ctx.reglages, ctx.locale);
+    const qsizetype finContact = texte.size();
+    return EvenementContact{true, std::move(texte), d, finContact};
 }
 
 QStringView Marque(AutreDate::Genre genre)
@@ -318,6 +320,19 @@ QStringView Marque(AutreDate::Genre genre)
         break;
     }
     return SuffixeDeces;
+}
+
+GenreDate GenreDe(AutreDate::Genre genre)
+{
+    switch (genre) {
+    case AutreDate::Mariage:
+        return GenreDate::Mariage;
+    case AutreDate::Libelle:
+        return GenreDate::Libelle;
+    case AutreDate::Deces:
+        break;
+    }
+    return GenreDate::Deces;
 }
 
 } // namespace
@@ -342,12 +357,15 @@ EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const Co
 
 void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
 {
-    const auto lister = [&](const EvenementContact& ev) {
-        if (ev.dansFenetre && ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid))
-            ajout.noterFichier(c.fichier);
+    const auto lister = [&](const EvenementContact& ev, GenreDate genre, const QString& libelle) {
+        if (!ev.dansFenetre) return;
+        const bool nouveau = ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
+        if (nouveau) ajout.noterFichier(c.fichier);
+        ajout.noterChamps(ev.texte, c.uid, ChampsDe(c, genre, libelle, ev.finContact, ctx.reglages),
+                          nouveau);
     };
-    lister(EvaluerContact(c, ctx));
+    lister(EvaluerContact(c, ctx), GenreDate::Anniversaire, {});
     if (!ctx.reglages.AffAutresDates) return;
     for (const AutreDate& a : c.autresDates)
-        lister(EvaluerAutreDate(c, a, ctx));
+        lister(EvaluerAutreDate(c, a, ctx), GenreDe(a.genre), a.libelle);
 }

@@ -43,11 +43,12 @@ struct EvenementContact {
     bool dansFenetre = false;
     QString texte;
     QDate jour;
+    qsizetype finContact = 0; // the text's length before its symbol and age
 };
 EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx);
 // The event one of its other dates gives: the row of its birthday with, in
 // place of the cake, 💍, 📅 and the label, or 🕯, then the years reached.
 EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx);
 // The contact's events: its birthday, then its other dates when the settings
-// show them, each with the contact's file.
+// show them, each with the contact's file and fields.
 void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);

@@ -1,5 +1,6 @@
 #include "engine/search/texte_evenement.h"
 
+#include "engine/list/champs_ligne.h"
 #include "engine/dates/fenetre.h"
 #include "engine/search/redaction.h"
 #include "engine/types/entiers_texte.h"
@@ -174,14 +175,23 @@ QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const Re
     if (!c.prenom.isEmpty()) ajouter(c.prenom);
     if (!c.nom.isEmpty()) ajouter(c.nom);
     if (r.AffCompagny && !c.societe.isEmpty()) ajouter(c.societe);
-    // Exports often carry an empty EMAIL or TEL before the real one: the
-    // first value that is not empty is the contact's.
-    auto premier = [](const QStringList& valeurs) {
-        for (const QString& v : valeurs)
-            if (!v.isEmpty()) return v;
-        return QString();
-    };
-    if (const QString email = premier(c.emails); !email.isEmpty()) ajouter(u'<' + email + u'>');
-    if (const QString tel = premier(c.telephones); r.AffTelPhone && !tel.isEmpty()) ajouter(tel);
+    if (const QString email = PremiereValeur(c.emails); !email.isEmpty()) ajouter(u'<' + email + u'>');
+    if (const QString tel = PremiereValeur(c.telephones); r.AffTelPhone && !tel.isEmpty()) ajouter(tel);
     return PurgeEvenement(texte);
+}
+
+ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+                       qsizetype finContact, const ReglagesContact& r)
+{
+    ChampsContact champs;
+    champs.genre = genre;
+    // The names as the row joins them, with a plain space.
+    champs.nom = PurgeEvenement(c.prenom.isEmpty() || c.nom.isEmpty() ? c.prenom + c.nom
+                                                                      : c.prenom + u' ' + c.nom);
+    if (r.AffCompagny) champs.societe = PurgeEvenement(c.societe);
+    champs.adresse = PurgeEvenement(PremiereValeur(c.emails));
+    if (r.AffTelPhone) champs.telephone = PurgeEvenement(PremiereValeur(c.telephones));
+    champs.libelle = libelle;
+    champs.finContact = finContact;
+    return champs;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The text of an event: cleaning, the age suffix, and the text of a contact.
+#include "engine/list/champs_ligne.h"
 #include "engine/types/contact.h"
 
 #include <QLocale>
@@ -50,6 +51,10 @@ struct ReglagesContact {
     QString txtAn;  // Txt_an, for an age of 1, without its leading space
     bool AffAutresDates = true; // wedding anniversaries and the other dates
 };
+
+// The fields of contact `c`'s row for a date of `genre`; `finContact` as above.
+ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+                       qsizetype finContact, const ReglagesContact& r);
 
 // The cleaned text of a contact without its age suffix: `naissance` in the
 // locale's short form (without year unless `avecAnnee`), names, company,

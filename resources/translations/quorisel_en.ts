@@ -761,6 +761,24 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_MaJ_StatutHttp</source>
         <translation>The site ¿% answered with HTTP error ¿%.</translation>
+        <source>Txt_FiltreTxt</source>
+        <translation>Text, tab-separated (*.txt)</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreCsv</source>
+        <translation>CSV spreadsheet, semicolon-separated (*.csv)</translation>
+    </message>
+    <message>
+        <source>Txt_RemplacerFichier</source>
+        <translation>“¿%” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Btn_Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Txt_EtNAutres</source>
+        <translation>… and ¿% more</translation>
     </message>
 </context>
 </TS>

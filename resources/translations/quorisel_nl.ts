@@ -761,6 +761,24 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_MaJ_StatutHttp</source>
         <translation>De site ¿% antwoordde met HTTP-fout ¿%.</translation>
+        <source>Txt_FiltreTxt</source>
+        <translation>Tekst, gescheiden door tabs (*.txt)</translation>
+    </message>
+    <message>
+        <source>Txt_FiltreCsv</source>
+        <translation>CSV-spreadsheet, gescheiden door puntkomma's (*.csv)</translation>
+    </message>
+    <message>
+        <source>Txt_RemplacerFichier</source>
+        <translation>‘¿%’ bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Btn_Remplacer</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Txt_EtNAutres</source>
+        <translation>… en nog ¿%</translation>
     </message>
 </context>
 </TS>

@@ -12,18 +12,24 @@
 namespace TestSupport
 {
 
-inline void QuandBoiteOuverte(std::function<void(QMessageBox*)> agir)
+// The same for any modal window of type `Fenetre` (a file dialog).
+template <typename Fenetre> void QuandModaleOuverte(std::function<void(Fenetre*)> agir)
 {
     auto* attente = new QTimer(qApp);
     attente->setInterval(10);
     QObject::connect(attente, &QTimer::timeout, attente, [attente, agir = std::move(agir)] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite || !boite->isVisible()) return;
+        auto* fenetre = qobject_cast<Fenetre*>(QApplication::activeModalWidget());
+        if (!fenetre || !fenetre->isVisible()) return;
         attente->deleteLater();
         attente->stop();
-        agir(boite);
+        agir(fenetre);
     });
     attente->start();
+}
+
+inline void QuandBoiteOuverte(std::function<void(QMessageBox*)> agir)
+{
+    QuandModaleOuverte<QMessageBox>(std::move(agir));
 }
 
 // The button of `boite` that shows `texte`, or none.

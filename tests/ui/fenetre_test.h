@@ -52,19 +52,22 @@ inline QByteArray Prefs(const QByteArray& dateLaunch, const QByteArray& enPlus =
 }
 inline const QByteArray Hier = "2027-02-09 08:00:00";
 
-// Answers the open and save dialogs with `reponse` and records what they were asked.
+// Answers the open and save dialogs with `reponse` (and the type `type`
+// chosen, when not empty) and records what they were asked.
 class FichiersRecorder
 {
 public:
-    explicit FichiersRecorder(QString reponse) : reponse(std::move(reponse))
+    explicit FichiersRecorder(QString reponse, QString type = {})
+        : reponse(std::move(reponse)), type(std::move(type))
     {
         m_ancien = Fncts::SetFichierHandler([this](const Fncts::DemandeFichier& d) {
             demandes << d;
-            return this->reponse;
+            return Fncts::ReponseFichier(this->reponse, this->type);
         });
     }
     ~FichiersRecorder() { Fncts::SetFichierHandler(m_ancien); }
     QString reponse;
+    QString type;
     QList<Fncts::DemandeFichier> demandes;
 
 private:

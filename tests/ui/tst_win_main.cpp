@@ -50,6 +50,10 @@ private Q_SLOTS:
     void exportToutesEncodages();
     void exportPropositions_data();
     void exportPropositions();
+    void exportTypeChoisi_data();
+    void exportTypeChoisi();
+    void exportRemplacementDemande_data();
+    void exportRemplacementDemande();
     void exportRemplacementImpossible();
     void exportCalendrier();
     void exportEcritureEchouee();
@@ -415,26 +419,41 @@ void TestWinMain::exportPropositions_data()
 {
     QTest::addColumn<QByteArray>("stocke"); // the settings' last export
     QTest::addColumn<QString>("fichier");   // made in the home, or none
+    QTest::addColumn<bool>("maj");          // Shift held
     QTest::addColumn<QString>("dossier");   // relative to the home; "*": Documents
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("type");
-    QTest::newRow("premier export") << QByteArray() << QString() << "Documents" << "Export_Quorisel.txt" << ".txt";
-    QTest::newRow("dernier en csv") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << "Exports"
-                                    << "Liste.csv" << ".csv";
-    QTest::newRow("extension tapée .doc") << QByteArray(":Exports:Liste.doc") << "Exports/Liste.doc"
-                                          << "Exports" << "Liste.txt" << ".txt";
-    QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << "Exports"
-                                << "Liste.csv" << ".csv";
-    QTest::newRow("dernier en calendrier") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << "Exports"
-                                           << "Liste.ics" << ".ics";
+    QTest::addColumn<QString>("type");      // the type offered first
+    QTest::newRow("premier export") << QByteArray() << QString() << false << "Documents" << "Export_Quorisel.txt" << "txt";
+    QTest::newRow("premier export, Maj") << QByteArray() << QString() << true << "Documents" << "Export_Quorisel.csv" << "csv";
+    QTest::newRow("dernier en csv") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << false << "Exports"
+                                    << "Liste.csv" << "csv";
+    QTest::newRow("dernier en csv, Maj") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << true
+                                         << "Exports" << "Liste.txt" << "txt";
+    QTest::newRow("extension tapée .doc") << QByteArray(":Exports:Liste.doc") << "Exports/Liste.doc" << false
+                                          << "Exports" << "Liste.txt" << "txt";
+    QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << false << "Exports"
+                                << "Liste.csv" << "csv";
+    QTest::newRow("dernier en calendrier") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << false
+                                           << "Exports" << "Liste.ics" << "ics";
+    QTest::newRow("dernier en calendrier, Maj") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << true
+                                                << "Exports" << "Liste.ics" << "ics";
     QTest::newRow("nom décomposé") << QByteArray(":Exports:E\xcc\x81te\xcc\x81.txt") << "Exports/E\u0301te\u0301.txt"
-                                   << "Exports" << "\u00c9t\u00e9.txt" << ".txt";
+                                   << false << "Exports" << "\u00c9t\u00e9.txt" << "txt";
+}
+
+// The save dialog's type of each extension.
+static QString Filtre(const QString& ext)
+{
+    if (ext == u"csv") return Localisation::Txt_FiltreCsv();
+    if (ext == u"ics") return Localisation::Txt_FiltreIcs();
+    return ext.isEmpty() ? QString() : Localisation::Txt_FiltreTxt();
 }
 
 void TestWinMain::exportPropositions()
 {
     QFETCH(QByteArray, stocke);
     QFETCH(QString, fichier);
+    QFETCH(bool, maj);
     QFETCH(QString, dossier);
     QFETCH(QString, nom);
     QFETCH(QString, type);
@@ -445,18 +464,99 @@ void TestWinMain::exportPropositions()
     Lancement l;
     LancerEtAttendre(l);
     FichiersRecorder dialogue({}); // cancelled
+    if (maj) QTest::keyPress(l.w.get(), Qt::Key_Shift, Qt::ShiftModifier);
     l.c<QPushButton>("PushButtExpList")->click();
+    Relacher(l.w.get());
     QCOMPARE(dialogue.demandes.size(), 1);
     const Fncts::DemandeFichier& d = dialogue.demandes.constFirst();
     QVERIFY(d.enregistrer);
     QCOMPARE(QDir(d.dossier).canonicalPath(), QDir(maison.home() + "/" + dossier).canonicalPath());
     QCOMPARE(d.nomPropose, nom);
-    // The calendar is offered beside the text types, first after a calendar.
-    const QStringList types = type == u".ics" ? QStringList{Localisation::Txt_FiltreIcs(), ".txt"}
-                                              : QStringList{type, Localisation::Txt_FiltreIcs()};
-    QCOMPARE(d.extensions, types);
+    // The three types, that of the name proposed first (the dialog's choice).
+    QCOMPARE(d.extensions.size(), 3);
+    QCOMPARE(d.extensions.value(0), Filtre(type));
+    for (const char* e : {"txt", "csv", "ics"})
+        QVERIFY(d.extensions.contains(Filtre(QLatin1String(e))));
     QCOMPARE(d.invite, Localisation::Txt_SelectDossSauv());
     if (!fichier.isEmpty()) QCOMPARE(Lire(maison.home() + "/" + fichier), QByteArray("ancien"));
+}
+
+void TestWinMain::exportTypeChoisi_data()
+{
+    QTest::addColumn<QString>("type");    // the type chosen in the dialog; "": the dialog does not say
+    QTest::addColumn<QString>("nom");     // the name the dialog gives
+    QTest::addColumn<QString>("ecrit");   // the file written
+    QTest::addColumn<QString>("attendu"); // its fixture; "ics": a calendar
+    QTest::newRow("CSV choisi, nom en .txt") << "csv" << "liste.txt" << "liste.csv" << "export_utf8.csv";
+    QTest::newRow("texte choisi, nom en .csv") << "txt" << "liste.csv" << "liste.txt" << "export_utf8.txt";
+    QTest::newRow("calendrier choisi, nom en .csv") << "ics" << "liste.csv" << "liste.ics" << "ics";
+    QTest::newRow("CSV choisi, sans extension") << "csv" << "liste" << "liste.csv" << "export_utf8.csv";
+    QTest::newRow("CSV choisi, autre extension") << "csv" << "liste.2026" << "liste.2026.csv" << "export_utf8.csv";
+    QTest::newRow("CSV choisi, en majuscules") << "csv" << "Liste.CSV" << "Liste.CSV" << "export_utf8.csv";
+    QTest::newRow("type inconnu, nom en .csv") << "" << "liste.csv" << "liste.csv" << "export_utf8.csv";
+    QTest::newRow("type inconnu, nom en .ICS") << "" << "agenda.ICS" << "agenda.ICS" << "ics";
+    QTest::newRow("type inconnu, autre nom") << "" << "liste.doc" << "liste.doc.txt" << "export_utf8.txt";
+}
+
+void TestWinMain::exportTypeChoisi()
+{
+    // The type chosen in the save dialog decides the format and the
+    // extension; a dialog that does not say leaves it to the name.
+    QFETCH(QString, type);
+    QFETCH(QString, nom);
+    QFETCH(QString, ecrit);
+    QFETCH(QString, attendu);
+    Maison maison(Prefs(Hier));
+    TestSupport::BeepRecorder beeps;
+    TestSupport::DialogRecorder dialogues;
+    Lancement l;
+    LancerEtAttendre(l);
+    auto* menu = l.c<QComboBox>("PopupEncodSrc");
+    menu->setCurrentIndex(menu->findText("UTF8"));
+    FichiersRecorder dialogue(maison.home() + "/" + nom, Filtre(type));
+    l.c<QPushButton>("PushButtExpList")->click();
+    const QByteArray contenu = Lire(maison.home() + "/" + ecrit);
+    if (attendu == u"ics") {
+        QVERIFY(contenu.startsWith("BEGIN:VCALENDAR\r\n"));
+        QCOMPARE(contenu.count("BEGIN:VEVENT"), l.w->liste().rowCount());
+    } else {
+        QCOMPARE(contenu, Lire(QStringLiteral(QUORISEL_FIXTURES "/") + attendu));
+    }
+    if (ecrit != nom) QVERIFY(!QFileInfo::exists(maison.home() + "/" + nom));
+    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(maison.home() + "/" + ecrit, true));
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
+}
+
+void TestWinMain::exportRemplacementDemande_data()
+{
+    QTest::addColumn<int>("reponse"); // to the question
+    QTest::addColumn<bool>("remplace");
+    QTest::newRow("remplacer") << int(Fncts::ReponseDialogue::Action) << true;
+    QTest::newRow("annuler") << int(Fncts::ReponseDialogue::Annuler) << false;
+    QTest::newRow("fermé") << int(Fncts::ReponseDialogue::Aucune) << false;
+}
+
+void TestWinMain::exportRemplacementDemande()
+{
+    // The dialog asked about replacing the name it gave; the type chosen
+    // makes it another file, which exists: it is replaced only if the user says so.
+    QFETCH(int, reponse);
+    QFETCH(bool, remplace);
+    Maison maison(Prefs(Hier));
+    maison.ecrire("liste.csv", "ancien");
+    TestSupport::DialogRecorder dialogues{Fncts::ReponseDialogue(reponse)};
+    Lancement l;
+    LancerEtAttendre(l);
+    FichiersRecorder dialogue(maison.home() + "/liste.txt", Localisation::Txt_FiltreCsv());
+    l.c<QPushButton>("PushButtExpList")->click();
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QVERIFY(dialogues.dialogues.constFirst().message.contains(u"liste.csv"_qs));
+    QCOMPARE(dialogues.dialogues.constFirst().action, Localisation::Btn_Remplacer());
+    QCOMPARE(dialogues.dialogues.constFirst().annuler, Localisation::Btn_Annuler());
+    QCOMPARE(Lire(maison.home() + "/liste.csv") != "ancien", remplace);
+    QVERIFY(!QFileInfo::exists(maison.home() + "/liste.txt"));
+    QCOMPARE(l.w->reglages().FichExpPath.isEmpty(), !remplace);
 }
 
 void TestWinMain::exportCalendrier()
@@ -572,31 +672,29 @@ void TestWinMain::gesteEmail()
 void TestWinMain::argumentsRevelation_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("nom");     // of the row's fields
+    QTest::addColumn<QString>("adresse"); // "-": the row has no fields
     QTest::addColumn<QStringList>("arguments"); // the contacts application's
-    const QString nbsp(QChar(0x00A0));
     const QString eds = QStringLiteral("eds:livre/1");
-    const QString anne = "14/02/1990" + nbsp + "Anne" + nbsp + "Dupont" + nbsp + "<anne@x.fr>";
-    QTest::newRow("fiche vCard") << "uid-a" << anne << QStringList{};
-    QTest::newRow("adresse") << eds
-                             << anne + nbsp + "+33 6 12" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
-                             << QStringList{"-e", "anne@x.fr"};
-    QTest::newRow("téléphone sans adresse")
-        << eds << "11/02" + nbsp + "Luc" + nbsp + "06 12 34" << QStringList{"-s", "Luc"};
-    QTest::newRow("âge sans adresse")
-        << eds << "11/02/1990" + nbsp + "Luc Roux" + nbsp + "🎂" + nbsp + "37" + nbsp + "ans"
-        << QStringList{"-s", "Luc Roux"};
-    QTest::newRow("adresse sans nom")
-        << eds << "1/1" + nbsp + "<l@x.fr>" << QStringList{"-e", "l@x.fr"};
-    QTest::newRow("ni nom ni adresse") << eds << "1/1" << QStringList{};
+    QTest::newRow("fiche vCard") << "uid-a" << "Anne Dupont" << "anne@x.fr" << QStringList{};
+    QTest::newRow("adresse") << eds << "Anne Dupont" << "anne@x.fr" << QStringList{"-e", "anne@x.fr"};
+    QTest::newRow("nom sans adresse") << eds << "Luc Roux" << "" << QStringList{"-s", "Luc Roux"};
+    QTest::newRow("nom qui commence par un chiffre") << eds << "2Pac" << "" << QStringList{"-s", "2Pac"};
+    QTest::newRow("adresse sans nom") << eds << "" << "l@x.fr" << QStringList{"-e", "l@x.fr"};
+    QTest::newRow("ni nom ni adresse") << eds << "" << "" << QStringList{};
+    QTest::newRow("sans champs") << eds << "Luc" << "-" << QStringList{};
 }
 
 void TestWinMain::argumentsRevelation()
 {
     QFETCH(QString, id);
-    QFETCH(QString, texte);
+    QFETCH(QString, nom);
+    QFETCH(QString, adresse);
     QFETCH(QStringList, arguments);
-    QCOMPARE(WinMain::ArgumentsRevelation(id, texte), arguments);
+    ChampsContact c;
+    c.nom = nom;
+    c.adresse = adresse;
+    QCOMPARE(WinMain::ArgumentsRevelation(id, adresse == u"-" ? nullptr : &c), arguments);
 }
 
 void TestWinMain::revelation_data()

@@ -90,9 +90,10 @@ public:
     Fncts::Sons& sons() { return m_sons; } // the Preferences set their volume
 
     // The contacts application's arguments that show the person `id` of a
-    // row's text: for a contact of the desktop's address book, its address,
-    // else its name; none for a card of a file.
-    static QStringList ArgumentsRevelation(const QString& id, const QString& texteLigne);
+    // row with the fields `champs`: for a contact of the desktop's address
+    // book, its address, else its name; none for a card of a file, nor for a
+    // row without fields.
+    static QStringList ArgumentsRevelation(const QString& id, const ChampsContact* champs);
     // The saved bounds `voulu` fitted into the screen's free area `dispo` (a
     // smaller screen, a larger scale), never below `minimum`.
     static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum);
@@ -169,7 +170,8 @@ private:
     void GroupBoxFichier_DropObject(const QMimeData* donnees);
     void AffCanvDrag(const QRect& zone);
     void CanvDrag_Paint();
-    void EcrireExport(const QString& chemin);
+    // `ext`: the type, ".txt", ".csv" or ".ics".
+    void EcrireExport(const QString& chemin, const QString& ext);
 
     // Menus.
     void creerMenus();

@@ -1,5 +1,6 @@
 // The "@" gestures on the selected row: an e-mail of wishes to the person
-// whose address the row shows, or the reveal of the person: the card's file
+// of the row (the address of its card, carried with the row), or the reveal
+// of the person: the card's file
 // opened by the desktop, or a contact of the desktop's address book shown by
 // its contacts application.
 #include "common/alerte.h"
@@ -7,18 +8,17 @@
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "engine/addressbook/carnet_systeme.h"
-#include "engine/outputs/champs_ligne.h"
+#include "engine/outputs/champs_sortie.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/win_main.h"
 
 #include <QStringList>
 #include <QUrl>
 
-QStringList WinMain::ArgumentsRevelation(const QString& id, const QString& texteLigne)
+QStringList WinMain::ArgumentsRevelation(const QString& id, const ChampsContact* champs)
 {
-    if (!CarnetSysteme::EstIdentifiant(id)) return {};
-    const ChampsContact c = LireChampsContact(texteLigne);
-    return Bureau::ArgumentsContacts(c.adresse, c.nom);
+    if (!CarnetSysteme::EstIdentifiant(id) || !champs) return {};
+    return Bureau::ArgumentsContacts(champs->adresse, champs->nom);
 }
 
 void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
@@ -31,7 +31,8 @@ void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
         RevelerPersonne(ligne);
         return;
     }
-    const QUrl adresse = AdresseVoeux(m_liste.cellule(ligne, ListeEvenements::ColTexte));
+    const ChampsContact* champs = m_liste.champsContact(ligne);
+    const QUrl adresse = champs ? AdresseVoeux(*champs) : QUrl();
     if (!adresse.isEmpty()) {
         Ouvrir(adresse);
         return;
@@ -58,8 +59,7 @@ void WinMain::RevelerPersonne(int ligne)
 bool WinMain::Reveler(int ligne, const QString& id)
 {
     if (CarnetSysteme::EstIdentifiant(id))
-        return Bureau::LancerContacts(
-            ArgumentsRevelation(id, m_liste.cellule(ligne, ListeEvenements::ColTexte)));
+        return Bureau::LancerContacts(ArgumentsRevelation(id, m_liste.champsContact(ligne)));
     const QString fichier = m_liste.fichierCarte(ligne);
     if (fichier.isEmpty()) return false;
     Ouvrir(QUrl::fromLocalFile(fichier)); // tells itself when nothing opens it

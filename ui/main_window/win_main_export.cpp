@@ -1,10 +1,12 @@
-// The list export: the text the command-line tool writes for the same list,
-// in the encoding of the menu, or a calendar (.ics), to the file the save dialog gives, with the
-// proposal of the last export's folder, name and type.
+// The list export: the text the command-line tool writes for the same list
+// (tab-separated, or CSV), in the encoding of the menu, or a calendar (.ics),
+// as the type chosen in the save dialog says, with the proposal of the last
+// export's folder, name and type.
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/ecriture_sure.h"
 #include "common/files/element.h"
+#include "common/fncts_text.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
@@ -26,10 +28,31 @@ const QString ExtTxt = QStringLiteral(".txt");
 const QString ExtCsv = QStringLiteral(".csv");
 const QString ExtIcs = QStringLiteral(".ics");
 
+// The export's types: an extension and its name in the save dialog.
+struct TypeExport {
+    QString ext;
+    QString filtre;
+};
+
+QList<TypeExport> TypesExport()
+{
+    return {{ExtTxt, Localisation::Txt_FiltreTxt()},
+            {ExtCsv, Localisation::Txt_FiltreCsv()},
+            {ExtIcs, Localisation::Txt_FiltreIcs()}};
+}
+
+// The export's extension that `nom` ends with (any letter case), or "".
+QString ExtensionExport(const QString& nom)
+{
+    for (const TypeExport& t : TypesExport())
+        if (nom.endsWith(t.ext, Qt::CaseInsensitive)) return t.ext;
+    return {};
+}
+
 struct Proposition {
     QString depart; // the last export, or "" for the dialog's default folder
     QString nom;
-    QString extType; // the type given to the dialog, never swapped
+    QString ext; // the type proposed, that of the name
 };
 
 Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool permuter)
@@ -43,16 +66,40 @@ Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool 
         base = nom.left(nom.size() - Fncts::Extension_f(derniere).size()).normalized(QString::NormalizationForm_C);
         p.depart = QFileInfo(derniere).absolutePath();
     }
-    if (ext.compare(ExtIcs, Qt::CaseInsensitive) == 0) {
-        // A calendar has no separator to swap.
-        p.extType = ExtIcs;
-        p.nom = base + ExtIcs;
-        return p;
-    }
-    ext = ext.compare(ExtCsv, Qt::CaseInsensitive) == 0 ? ExtCsv : ExtTxt;
-    p.extType = ext;
-    p.nom = base + (permuter ? (ext == ExtCsv ? ExtTxt : ExtCsv) : ext);
+    p.ext = ExtensionExport(ext);
+    if (p.ext.isEmpty()) p.ext = ExtTxt;
+    // Shift swaps the two text types; a calendar has no separator to swap.
+    if (permuter && p.ext != ExtIcs) p.ext = p.ext == ExtCsv ? ExtTxt : ExtCsv;
+    p.nom = base + p.ext;
     return p;
+}
+
+// The dialog's types, the proposed one first (the dialog's choice at first).
+QStringList Filtres(const QString& proposee)
+{
+    QStringList filtres;
+    for (const TypeExport& t : TypesExport())
+        filtres.insert(t.ext == proposee ? 0 : filtres.size(), t.filtre);
+    return filtres;
+}
+
+// The extension of the type chosen in the dialog; when the dialog does not
+// say, that of the name it gives, else the proposed one.
+QString ExtChoisie(const Fncts::ReponseFichier& r, const QString& proposee)
+{
+    for (const TypeExport& t : TypesExport())
+        if (t.filtre == r.type) return t.ext;
+    const QString ext = ExtensionExport(r.chemin);
+    return ext.isEmpty() ? proposee : ext;
+}
+
+// `chemin` with the extension `ext`: in place of another type's, else added
+// ("Liste.2026" becomes "Liste.2026.txt").
+QString AvecExtension(const QString& chemin, const QString& ext)
+{
+    const QString autre = ExtensionExport(chemin);
+    if (autre == ext) return chemin; // in the letter case typed
+    return (autre.isEmpty() ? chemin : chemin.chopped(autre.size())) + ext;
 }
 
 } // namespace
@@ -72,23 +119,31 @@ void WinMain::ActExpList()
     }
     const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
                                    m.testFlag(Qt::ShiftModifier));
-    const QStringList types = p.extType == ExtIcs
-                                  ? QStringList{Localisation::Txt_FiltreIcs(), ExtTxt}
-                                  : QStringList{p.extType, Localisation::Txt_FiltreIcs()};
-    const QString choisi =
-        Fncts::MyDialogSave(p.depart, Localisation::Txt_SelectDossSauv(), types, p.nom, this);
-    if (choisi.isEmpty()) return;
-    EcrireExport(choisi);
+    const Fncts::ReponseFichier r = Fncts::MyDialogSave(p.depart, Localisation::Txt_SelectDossSauv(),
+                                                        Filtres(p.ext), p.nom, this);
+    if (r.chemin.isEmpty()) return;
+    // The type chosen decides the format and the extension.
+    const QString ext = ExtChoisie(r, p.ext);
+    const QString chemin = AvecExtension(r.chemin, ext);
+    // The dialog asked about replacing the file it named, not this one.
+    if (chemin != r.chemin && QFileInfo::exists(chemin) &&
+        Dialogue(this, Fncts::IconeAttention,
+                 Localisation::Txt_RemplacerFichier().replace(Fncts::MarqueurValeur.toString(),
+                                                              QFileInfo(chemin).fileName()),
+                 Localisation::Btn_Remplacer(), Localisation::Btn_Annuler()) != Fncts::ReponseDialogue::Action)
+        return;
+    EcrireExport(chemin, ext);
 }
 
-void WinMain::EcrireExport(const QString& chemin)
+void WinMain::EcrireExport(const QString& chemin, const QString& ext)
 {
     // A calendar is UTF-8 whatever the menu says, as its format wants.
     const QByteArray octets =
-        EstNomCalendrier(chemin)
+        ext == ExtIcs
             ? TexteCalendrier(m_liste, Fncts::Maintenant())
             : m_encodFich.at(GroupBoxFichier->encodage())
-                  .encoder(TexteExport(StaticTextEvDuAu->text(), m_liste, SeparateurExport(chemin), u"\n"));
+                  .encoder(TexteExport(StaticTextEvDuAu->text(), m_liste,
+                                       ext == ExtCsv ? SeparateurCsv : SeparateurTxt, u"\n"));
     // A temporary file renamed over the old one: a failed write leaves the
     // old file whole.
     switch (Fncts::EcrireFichierSur(chemin, octets)) {

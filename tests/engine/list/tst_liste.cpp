@@ -43,6 +43,38 @@ QStringList Colonne(const ListeEvenements& l, int c)
     return s;
 }
 
+// The records of a CSV text with ";" as RFC 4180 reads them: a quoted field
+// may hold separators, quotes (doubled) and line ends.
+QList<QStringList> LireCsv(QStringView csv)
+{
+    QList<QStringList> lignes;
+    QStringList champs;
+    QString champ;
+    bool cite = false;
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const QChar c = csv[i];
+        if (cite) {
+            if (c != u'"')
+                champ.append(c);
+            else if (i + 1 < csv.size() && csv[i + 1] == u'"')
+                champ.append(csv[++i]);
+            else
+                cite = false;
+        } else if (c == u'"') {
+            cite = true;
+        } else if (c == u';') {
+            champs.append(std::exchange(champ, {}));
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < csv.size() && csv[i + 1] == u'\n') ++i;
+            champs.append(std::exchange(champ, {}));
+            lignes.append(std::exchange(champs, {}));
+        } else {
+            champ.append(c);
+        }
+    }
+    return lignes;
+}
+
 QVariant Role(const ListeEvenements& l, int row, ListeEvenements::Role role)
 {
     return l.index(row, ListeEvenements::ColTexte).data(role);
@@ -69,7 +101,8 @@ private Q_SLOTS:
     void dateTexte_data();
     void dateTexte();
     void exportTexte();
-    void separateurExport();
+    void exportCsv_data();
+    void exportCsv();
     void triLineaireEtTriParComparaison();
     void triTexteLongueListe_data();
     void triTexteLongueListe();
@@ -79,6 +112,7 @@ private Q_SLOTS:
     void valeurs_data();
     void valeurs();
     void fichiersDesLignes();
+    void champsDesLignes();
 };
 
 void TstListe::remplir()
@@ -270,7 +304,7 @@ void TstListe::exportTexte()
     r.DerEltImp = 0;
     l.Remplir(r, m_ref);
     QCOMPARE(TexteExport("Header", l, SeparateurCsv),
-             QStringLiteral("Header\n0;a;b;2026-03-28 12:00:00;#;1;\n"
+             QStringLiteral("Header\n0;\"a;b\";2026-03-28 12:00:00;#;1;\n"
                             "1;T1;T2;2026-03-29 12:00:00;P;0;\n"));
     QCOMPARE(TexteExport("H", l, SeparateurTxt).section(u'\n', 2, 2),
              QStringLiteral("1\tT1\tT2\t2026-03-29 12:00:00\tP\t0\t"));
@@ -278,11 +312,54 @@ void TstListe::exportTexte()
     QCOMPARE(TexteExport("Only", vide, SeparateurTxt), QStringLiteral("Only\n"));
 }
 
-void TstListe::separateurExport()
+void TstListe::exportCsv_data()
 {
-    QCOMPARE(SeparateurExport("a/Export.CSV"), u';');
-    QCOMPARE(SeparateurExport("a/Export.txt"), u'\t');
-    QCOMPARE(SeparateurExport("a/csv"), u'\t');
+    QTest::addColumn<QString>("texte");      // a row's text, parts joined by no-break spaces
+    QTest::addColumn<QStringList>("champs"); // the fields a CSV reader finds for it
+    QTest::addColumn<QString>("ecrit");      // how the text's fields are written
+    const QString nb(EspaceInsec);
+    QTest::newRow("simple") << u"14/12 Repas"_qs << QStringList{u"14/12 Repas"_qs} << u"14/12 Repas"_qs;
+    QTest::newRow("point-virgule et guillemets")
+        << u"14/12 Repas; apéro \"chez Zoé\", 20h"_qs
+        << QStringList{u"14/12 Repas; apéro \"chez Zoé\", 20h"_qs}
+        << u"\"14/12 Repas; apéro \"\"chez Zoé\"\", 20h\""_qs;
+    QTest::newRow("guillemet seul") << u"1/1 12\" pizza"_qs << QStringList{u"1/1 12\" pizza"_qs}
+                                    << u"\"1/1 12\"\" pizza\""_qs;
+    QTest::newRow("espace en tête") << u" 1/1 x"_qs << QStringList{u" 1/1 x"_qs} << u"\" 1/1 x\""_qs;
+    QTest::newRow("espace en fin") << u"1/1 x "_qs << QStringList{u"1/1 x "_qs} << u"\"1/1 x \""_qs;
+    QTest::newRow("fin de ligne") << u"1/1 a\nb"_qs << QStringList{u"1/1 a\nb"_qs} << u"\"1/1 a\nb\""_qs;
+    QTest::newRow("retour chariot") << u"1/1 a\rb"_qs << QStringList{u"1/1 a\rb"_qs} << u"\"1/1 a\rb\""_qs;
+    QTest::newRow("parties, une seule citée")
+        << u"1/1"_qs + nb + u"Anne"_qs + nb + u"Roux; fille"_qs + nb + u"<a@x.fr>"_qs
+        << QStringList{u"1/1"_qs, u"Anne"_qs, u"Roux; fille"_qs, u"<a@x.fr>"_qs}
+        << u"1/1;Anne;\"Roux; fille\";<a@x.fr>"_qs;
+    QTest::newRow("partie vide") << u"1/1"_qs + nb + nb + u"x"_qs
+                                 << QStringList{u"1/1"_qs, QString(), u"x"_qs} << u"1/1;;x"_qs;
+    QTest::newRow("virgule seule") << u"1/1 a, b"_qs << QStringList{u"1/1 a, b"_qs} << u"1/1 a, b"_qs;
+}
+
+void TstListe::exportCsv()
+{
+    // Fields as RFC 4180 writes them with ";": a spreadsheet finds each
+    // row's cells, and each part of its text, whole.
+    QFETCH(QString, texte);
+    QFETCH(QStringList, champs);
+    QFETCH(QString, ecrit);
+    ResultatsRecherche r = Resultats({texte}, {0}, m_ref);
+    r.EveIDpers = {u"id; \"x\""_qs};
+    ListeEvenements l;
+    l.Remplir(r, m_ref);
+    const QString csv = TexteExport(u"Du 1; au \"2\""_qs, l, SeparateurCsv, u"\r\n");
+    const QList<QStringList> lu = LireCsv(csv);
+    QCOMPARE(lu.size(), 2);
+    QCOMPARE(lu[0], QStringList{u"Du 1; au \"2\""_qs});
+    const QStringList attendus = QStringList{u"0"_qs} + champs +
+                                 QStringList{u"2026-03-28 12:00:00"_qs, u"id; \"x\""_qs, u"0"_qs, QString()};
+    QCOMPARE(lu[1], attendus);
+    QVERIFY2(csv.contains(u";"_qs + ecrit + u";2026-03-28"_qs), qPrintable(csv));
+    // Tab-separated, nothing is quoted.
+    const QString tsv = TexteExport(u"H"_qs, l, SeparateurTxt);
+    QCOMPARE(tsv.section(u'\t', 1, champs.size()), champs.join(u'\t'));
 }
 
 void TstListe::triLineaireEtTriParComparaison()
@@ -499,6 +576,51 @@ void TstListe::fichiersDesLignes()
     l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
     std::sort(attendus.begin(), attendus.end(), std::greater<>());
     QCOMPARE(fichiers(), attendus);
+}
+
+// A contact row's fields follow the row, as its roles, through the sorts and
+// through a second fill that appends to the list; a line has none.
+void TstListe::champsDesLignes()
+{
+    const auto champs = [](const QString& nom, GenreDate genre) {
+        ChampsContact c;
+        c.nom = nom;
+        c.adresse = nom.toLower() + u"@x.fr"_qs;
+        c.telephone = u"06 "_qs + nom;
+        c.genre = genre;
+        return c;
+    };
+    ResultatsRecherche r = Resultats({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
+    r.champs.noter(2, champs(u"C"_qs, GenreDate::Deces));
+    r.champs.noter(0, champs(u"K"_qs, GenreDate::Anniversaire));
+    ResultatsRecherche suite = Resultats({"a", "d"}, {1, -1}, m_ref);
+    suite.champs.noter(1, champs(u"D"_qs, GenreDate::Libelle));
+    ListeEvenements l;
+    l.Remplir(r, m_ref);
+    l.Remplir(suite, m_ref);
+    // Each row's text and roles; its fields as valeurs() gives them are the same.
+    const auto lignes = [&l] {
+        QStringList f;
+        for (int row = 0; row < l.rowCount(); ++row) {
+            QStringList roles{l.cellule(row, ListeEvenements::ColTexte)};
+            for (const auto role : {ListeEvenements::RoleNom, ListeEvenements::RoleAdresse,
+                                    ListeEvenements::RoleTelephone, ListeEvenements::RoleGenre})
+                roles.append(Role(l, row, role).toString());
+            const ChampsContact* c = l.champsContact(row);
+            if (c != l.valeurs(row).champs || (c ? c->nom : QString()) != roles.at(1))
+                roles.append(u"(valeurs différentes)"_qs);
+            f.append(roles.join(u' '));
+        }
+        return f;
+    };
+    QStringList attendus{"kept K k@x.fr 06 K 0", "d D d@x.fr 06 D 2", "c C c@x.fr 06 C 3",
+                         "a    -1", "b    -1"};
+    QCOMPARE(lignes(), attendus);
+    l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
+    std::sort(attendus.begin(), attendus.end(), std::greater<>());
+    QCOMPARE(lignes(), attendus);
+    QCOMPARE(l.champsContact(-1), nullptr);
+    QCOMPARE(l.champsContact(l.rowCount()), nullptr);
 }
 
 QTEST_GUILESS_MAIN(TstListe)

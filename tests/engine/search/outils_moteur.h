@@ -54,10 +54,12 @@ inline Contact Personne(const QString& uid, const QString& prenom, const QString
     return c;
 }
 
-// A synchronous run over `lignes` (day/month/year) and `contacts`.
+// A synchronous run over `lignes` (day/month/year) and `contacts`; `regler`
+// changes the other inputs (the display settings).
 inline ResultatsRecherche Executer(const FenetreRecherche& f, const QStringList& lignes,
                                    const QList<Contact>& contacts = {},
-                                   const EvenementsImportants& gardes = {})
+                                   const EvenementsImportants& gardes = {},
+                                   const std::function<void(EntreesRecherche&)>& regler = {})
 {
     EntreesRecherche e = EntreesParDefaut(f);
     e.TabFich = lignes;
@@ -67,6 +69,7 @@ inline ResultatsRecherche Executer(const FenetreRecherche& f, const QStringList&
     e.carnet = carnet;
     e.ThDrapDsAdrBook = true;
     e.importants = gardes;
+    if (regler) regler(e);
     ResultatsRecherche r;
     ThreadMDate_Run(e, r);
     return r;
