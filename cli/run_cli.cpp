@@ -3,11 +3,13 @@
 #include "cli/parametres.h"
 #include "cli/sortie.h"
 #include "common/alerte.h"
+#include "common/fncts_text.h"
 #include "common/bureau/notifications.h"
 #include "common/horloge.h"
 #include "application/recherche.h"
 #include "common/identite.h"
 #include "engine/search/rappel.h"
+#include "resources/localisation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,8 +61,18 @@ QString MessageEchec(EchecEntrees echec, const QString& fichier)
     if (echec == EchecEntrees::FichierPerdu)
         return QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
             .arg(fichier);
+    if (echec == EchecEntrees::FichierBinaire)
+        return QStringLiteral("cannot read the event file \"%1\": not text in its encoding")
+            .arg(fichier);
     return QStringLiteral("cannot read the event file \"%1\": %2")
         .arg(fichier, RaisonEchec(fichier));
+}
+
+// The event file held lines that were not UTF-8, in the user's language.
+QString MessageNonUtf8(const QString& fichier)
+{
+    return Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
+           Localisation::Txt_EncodageParOption();
 }
 
 // Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
@@ -121,6 +133,7 @@ void ChercherRappel(Recherche& recherche, const std::function<void(const QString
     Lancer(recherche, p,
            [signaler, rendre = std::move(rendre), fichier = p.fichier,
             avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
+               if (!run->fichierNonUtf8.isEmpty()) signaler(MessageNonUtf8(run->fichierNonUtf8));
                if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
                signaler(MessageEchec(run->echec, fichier));
                rendre({});
@@ -151,6 +164,7 @@ int MainListe(const QStringList& arguments)
         Signaler(MessageEchec(run->echec, p.fichier));
         return 2;
     }
+    if (!run->fichierNonUtf8.isEmpty()) Signaler(MessageNonUtf8(run->fichierNonUtf8));
     if (a.options.notifier) return Notifier(RappelDe(run->liste, p.fenetre.tolerSup));
 
     bool ecrit = true;

@@ -20,6 +20,18 @@ QString FracTexte(const QString& texte, int partie)
     return fin < 0 ? texte.mid(debut) : texte.mid(debut, fin - debut);
 }
 
+QString AvecValeurs(QString texte, const QStringList& valeurs)
+{
+    qsizetype depuis = 0; // never a marker inside a value put in
+    for (const QString& v : valeurs) {
+        const qsizetype i = texte.indexOf(MarqueurValeur, depuis);
+        if (i < 0) break;
+        texte.replace(i, MarqueurValeur.size(), v);
+        depuis = i + v.size();
+    }
+    return texte;
+}
+
 QString MenuLabEt(const QString& texte, bool escape, int typeObjet)
 {
     if (typeObjet < TypeMenu || typeObjet > TypeStaticText) {

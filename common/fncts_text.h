@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers used to put localised texts on screen.
 #include <QString>
+#include <QStringList>
 
 namespace Fncts
 {
@@ -11,6 +12,10 @@ inline constexpr QStringView MarqueurValeur = u"¿%";
 // Fragment `partie` (from 1) of `texte` cut at each value marker.
 // A part number out of range is a programming error: alert, then "".
 QString FracTexte(const QString& texte, int partie);
+
+// `texte` with each value marker replaced by the next value; a marker inside
+// a value put in stays as it is.
+QString AvecValeurs(QString texte, const QStringList& valeurs);
 
 // Object types of MenuLabEt; the program's callers pass StaticText.
 enum TypeObjet { TypeMenu = 0, TypeBouton = 1, TypeFenetre = 2, TypeStaticText = 3 };

@@ -9,18 +9,7 @@
 namespace
 {
 
-// `texte` with each value marker replaced by the next value.
-QString AvecValeurs(QString texte, const QStringList& valeurs)
-{
-    qsizetype depuis = 0; // never a marker inside a value put in
-    for (const QString& v : valeurs) {
-        const qsizetype i = texte.indexOf(Fncts::MarqueurValeur, depuis);
-        if (i < 0) break;
-        texte.replace(i, Fncts::MarqueurValeur.size(), v);
-        depuis = i + v.size();
-    }
-    return texte;
-}
+using Fncts::AvecValeurs;
 
 QString Ligne(qint64 delai, const QString& texte)
 {

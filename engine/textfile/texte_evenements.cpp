@@ -59,17 +59,46 @@ QStringDecoder Decodeur(const Encodage& encodage)
                               QStringConverter::Flag::ConvertInitialBom);
 }
 
+// A line of UTF-8 bytes; one that is not UTF-8 is most likely Latin-1 or
+// Windows-1252, whose letters must not vanish: read as Windows-1252, and
+// told through `nonUtf8`. A byte-order mark at its start is kept as a
+// character (fromUtf8 would drop it).
+QString DecoderUtf8(QByteArrayView octets, qsizetype& nonUtf8)
+{
+    const bool marque = DebutMarque(octets);
+    const QByteArrayView reste = marque ? octets.sliced(3) : octets;
+    // An invalid sequence shows as U+FFFD, which a valid line rarely holds.
+    QString ligne = QString::fromUtf8(reste);
+    if (ligne.contains(QChar::ReplacementCharacter) && !reste.isValidUtf8()) {
+        ++nonUtf8;
+        ligne = Fncts::DepuisWindows1252(reste);
+    }
+    return marque ? QChar(0xFEFF) + ligne : ligne;
+}
+
+// The number of units of `texte` that are not controls, a tab counting.
+qsizetype Visibles(QStringView texte)
+{
+    qsizetype n = 0;
+    for (const QChar c : texte)
+        n += c.unicode() >= 0x20 || c == u'\t';
+    return n;
+}
+
+// `octets` cut at `n` bytes at most, before a UTF-8 sequence the cut would split.
+QByteArrayView CoupeUtf8(QByteArrayView octets, qsizetype n)
+{
+    qsizetype fin = std::min(n, octets.size());
+    for (int recul = 0; recul < 3 && fin > 0 && fin < octets.size() &&
+                        (quint8(octets[fin]) & 0xC0) == 0x80;
+         ++recul)
+        --fin;
+    return octets.first(fin);
+}
+
 // A line that is not valid in the encoding keeps its valid bytes only.
 QString DecoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDecoder& decodeur)
 {
-    // UTF-8 has a faster road (fromUtf8 would drop a leading mark): an
-    // invalid sequence shows as U+FFFD, which a valid line rarely holds.
-    if (encodage.famille() == Encodage::Famille::Utf8 && !DebutMarque(octets)) {
-        QString ligne = QString::fromUtf8(octets);
-        if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
-        // Invalid: the converter would only find the same fault again.
-        return Fncts::NettoiBadEncodTexte(octets, encodage);
-    }
     // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
     if (octets.size() % encodage.largeurUnite() == 0) {
         decodeur.resetState();
@@ -190,7 +219,26 @@ TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
 QString TexteEvenements::Lecteur::ligne(qsizetype i)
 {
     if (!brut()) return texte(i).toString();
-    return DecoderLigne(octets(i), m_d->encodage, m_decodeur);
+    return DecoderUtf8(octets(i), m_nonUtf8);
+}
+
+QString TexteEvenements::Lecteur::debutLigne(qsizetype i, qsizetype n)
+{
+    const QByteArrayView o = octets(i);
+    // Decoded whole below a few thousand bytes: the lines of every real file.
+    constexpr qsizetype Entiere = 4096;
+    if (!brut() || o.size() <= std::max(Entiere, 4 * n)) return ligne(i);
+    // Beginnings of growing size, till one has enough units kept: a line of
+    // controls is read to its end, but never held whole as text.
+    for (qsizetype taille = std::max(Entiere, 4 * n);; taille *= 2) {
+        if (taille >= o.size()) return ligne(i);
+        qsizetype nonUtf8 = 0;
+        QString debut = DecoderUtf8(CoupeUtf8(o, taille), nonUtf8);
+        if (Visibles(debut) > n) {
+            m_nonUtf8 += nonUtf8;
+            return debut;
+        }
+    }
 }
 
 char16_t* TexteEvenements::Lecteur::decoderTelle(qsizetype i, char16_t* p)

@@ -86,8 +86,16 @@ public:
         return QStringView(m_part->decode).sliced(v.debut, v.taille);
     }
     // Line `i` as text; a line with bytes that are invalid in the encoding
-    // keeps its other bytes.
+    // keeps its other bytes, but a line of bytes that are not UTF-8 is read
+    // as Windows-1252 (and counted in lignesNonUtf8).
     QString ligne(qsizetype i);
+    // The same, or only its beginning when that holds more than `n` units
+    // that are not controls (a tab counts): all a line's event needs, and a
+    // line of gigabytes is not decoded whole. A long line is then read as
+    // Windows-1252 when that beginning is not UTF-8.
+    QString debutLigne(qsizetype i, qsizetype n);
+    // How many lines ligne() and debutLigne() read as Windows-1252 so far.
+    qsizetype lignesNonUtf8() const { return m_nonUtf8; }
     // Line `i` of bytes (brut()) decoded at `p`, which has room for one unit
     // more than the line has bytes, when it decodes as it stands: valid and
     // not begun by a byte-order mark, so that it is ligne(i) exactly. The end
@@ -100,4 +108,5 @@ private:
     std::vector<Vue> m_vuesOctets;  // the part's lines, cut here, for bytes
     const std::vector<Vue>* m_vues; // the one or the other's
     QStringDecoder m_decodeur;
+    qsizetype m_nonUtf8 = 0;
 };
