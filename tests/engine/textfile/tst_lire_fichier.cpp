@@ -1,5 +1,7 @@
 #include "engine/textfile/lire_fichier.h"
 #include "common/fncts_text.h"
+#include "common/encodings/nettoyage.h"
+#include "engine/textfile/lignes_fichier.h"
 #include "common/encodings/table_encodages.h"
 #include "resources/localisation.h"
 #include "tests/support/test_support.h"
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void decodageDirect_data();
     void decodageDirect();
     void lignesNonUtf8();
+    void encodagesDUnOctet();
     void debutDeLongueLigne_data();
     void debutDeLongueLigne();
 
@@ -405,6 +408,40 @@ void TestLireFichier::lignesNonUtf8()
     QCOMPARE(lecteur.lignesNonUtf8(), 2);
     QCOMPARE(lecteur.debutLigne(2, 200), QStringLiteral("3/1 fête"));
     QCOMPARE(lecteur.lignesNonUtf8(), 3);
+}
+
+void TestLireFichier::encodagesDUnOctet()
+{
+    // The encodings of one character a byte that keep ASCII stay bytes,
+    // decoded through a table: every line of every byte reads as the
+    // converter reads it, an undefined byte left out. The others, multi-byte
+    // or with shift states, are decoded by the converter as before.
+    QByteArray contenu;
+    for (int o = 0; o < 256; ++o)
+        contenu += "14/2 " + QByteArray(1, char(o)) + QByteArray(o % 7 == 0 ? 1 : 0, char(255 - o)) + '\n';
+    contenu += "\x81\x82\x8D\x90\n\xA5\xA1\xFF\xFE\n";
+    QStringList enOctets;
+    const TableEncodages& table = TableEncodagesProgramme();
+    for (int ligne = 0; ligne < table.count(); ++ligne) {
+        const Encodage e = table.at(ligne);
+        if (e.largeurUnite() != 1 || e.famille() == Encodage::Famille::Utf8) continue;
+        const TexteEvenements texte = TexteEvenements::DuFichier(contenu, e);
+        QStringList attendu;
+        QStringDecoder decodeur(e.nomCharset().constData(),
+                                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        for (const QByteArrayView octets : TexteEnLignes(contenu, e).lignes()) {
+            decodeur.resetState();
+            QString l = decodeur.decode(octets);
+            if (decodeur.hasError()) l = Fncts::NettoiBadEncodTexte(octets, e);
+            if (EstLigneUtilisable(l)) attendu << l;
+        }
+        QVERIFY2(texte.lignes() == attendu, qPrintable(e.nomAffiche()));
+        if (TexteEvenements::Lecteur(texte, 0).brut()) enOctets << e.nomAffiche();
+    }
+    for (const char* nom : {"ISOLatin1", "ISOLatin9", "WindowsLatin1", "MacRoman", "KOI8_R"})
+        QVERIFY2(enOctets.contains(QLatin1String(nom)), nom);
+    for (const char* nom : {"ASCII", "MacJapanese", "MacChineseTrad", "ISO_2022_JP", "EBCDIC_CP037"})
+        QVERIFY2(!enOctets.contains(QLatin1String(nom)), nom);
 }
 
 void TestLireFichier::debutDeLongueLigne_data()
