@@ -3,8 +3,8 @@
 #include "cli/parametres.h"
 #include "cli/sortie.h"
 #include "common/alerte.h"
-#include "common/bureau/notifications.h"
 #include "common/fncts_text.h"
+#include "common/bureau/notifications.h"
 #include "common/horloge.h"
 #include "run/recherche.h"
 #include "common/identite.h"
@@ -62,8 +62,16 @@ QString RaisonEchec(const QString& chemin)
 QString MessageEchec(EchecEntrees echec, const QString& fichier)
 {
     const QString raison = echec == EchecEntrees::FichierPerdu ? Localisation::Txt_RaisonVolumeParti()
-                                                               : RaisonEchec(fichier);
+                           : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
+                                                                 : RaisonEchec(fichier);
     return Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
+}
+
+// The event file held lines that were not UTF-8, in the user's language.
+QString MessageNonUtf8(const QString& fichier)
+{
+    return Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
+           Localisation::Txt_EncodageParOption();
 }
 
 // Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
@@ -124,6 +132,7 @@ void ChercherRappel(Recherche& recherche, const std::function<void(const QString
     Lancer(recherche, p,
            [signaler, rendre = std::move(rendre), fichier = p.fichier,
             avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
+               if (!run->fichierNonUtf8.isEmpty()) signaler(MessageNonUtf8(run->fichierNonUtf8));
                if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
                signaler(MessageEchec(run->echec, fichier));
                rendre({});
@@ -154,6 +163,7 @@ int MainListe(const QStringList& arguments)
         Signaler(MessageEchec(run->echec, p.fichier));
         return 2;
     }
+    if (!run->fichierNonUtf8.isEmpty()) Signaler(MessageNonUtf8(run->fichierNonUtf8));
     if (a.options.notifier) return Notifier(RappelDe(run->liste, p.fenetre.tolerSup));
 
     // A full disk or a closed pipe is not a success: the first failure's reason.

@@ -31,6 +31,7 @@ EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime&
     if (p.fichierPerdu) return EchecEntrees::FichierPerdu;
     if (!p.fichier.isEmpty()) {
         LectureFichier lecture = LireLignesFichier(p.fichier, p.encodage);
+        if (lecture.statut == StatutLecture::Binaire) return EchecEntrees::FichierBinaire;
         if (lecture.statut != StatutLecture::Lu) return EchecEntrees::FichierIllisible;
         e.TabFich = std::move(lecture.texte);
         e.ThDrapDsFichText = true;

@@ -14,9 +14,17 @@
 // Why the inputs could not be made: the run does not take place.
 enum class EchecEntrees {
     Aucun,
-    FichierPerdu,    // the event file's volume or folder is gone
-    FichierIllisible // the event file could not be read
+    FichierPerdu,     // the event file's volume or folder is gone
+    FichierIllisible, // the event file could not be read
+    FichierBinaire    // the event file is not text in its encoding: unread, as an unreadable one
 };
+
+// The event file was not read (unreadable or not text): the user is told, and
+// the run goes on without it or ends, as its owner chose.
+inline bool FichierNonLu(EchecEntrees echec)
+{
+    return echec == EchecEntrees::FichierIllisible || echec == EchecEntrees::FichierBinaire;
+}
 
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
 // file's lines read and decoded, the address book at its locations, the row
@@ -32,6 +40,9 @@ struct RunRecherche {
     ListeEvenements liste;
     QString label; // the window label
     EchecEntrees echec = EchecEntrees::Aucun;
+    // The event file when lines of it were not UTF-8 (read as Windows-1252):
+    // the owner tells the user once, naming it. "" otherwise.
+    QString fichierNonUtf8;
     // Set by the worker when it is done with the run: whoever reads it true
     // sees all it wrote (the queued call hands it over too, where the thread
     // sanitizer cannot see).

@@ -52,9 +52,12 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
     // Whatever happens here, the completion must come.
     try {
         run->echec = fabrique(p, maintenant, run->entrees, arret);
-        if (run->echec == EchecEntrees::FichierIllisible) {
-            QMetaObject::invokeMethod(this, [this] {
-                SignalerEchecLecture();
+        if (FichierNonLu(run->echec)) {
+            const StatutLecture statut = run->echec == EchecEntrees::FichierBinaire
+                                             ? StatutLecture::Binaire
+                                             : StatutLecture::Echec;
+            QMetaObject::invokeMethod(this, [this, chemin = p.fichier, statut, encodage = p.encodage] {
+                SignalerEchecLecture(chemin, statut, encodage);
                 Q_EMIT FichierIllisible();
             }, Qt::QueuedConnection);
             if (siIllisible == SiFichierIllisible::SansLeFichier) {
@@ -64,6 +67,7 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
         }
         if (run->echec == EchecEntrees::Aucun) {
             ThreadMDate_Run(run->entrees, run->resultats, arret);
+            if (run->resultats.lignesNonUtf8 > 0) run->fichierNonUtf8 = p.fichier;
             // The list in its display order too: the owner's thread only takes it.
             if (!arret()) RemplirListe(*run);
         }

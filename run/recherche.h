@@ -21,7 +21,9 @@ class QThread;
 struct IssueRecherche {
     // Its inputs and results, with the list in display order and the label
     // when it ran to its end (RemplirListe). `echec`: the inputs that ended the run before the
-    // engine (never FichierIllisible with SansLeFichier: the run went on).
+    // engine (never FichierIllisible or FichierBinaire with SansLeFichier: the
+    // run went on). `fichierNonUtf8`: the event file held lines that were not
+    // UTF-8, for the owner to say.
     std::shared_ptr<RunRecherche> run;
     bool arrete = false; // stopped: the results are partial
     QString erreur;      // a failure inside the worker, "" if none (already alerted)
@@ -60,8 +62,9 @@ public:
     void SetFabriqueEntrees(FabriqueEntrees fabrique) { m_fabrique = std::move(fabrique); }
 
 Q_SIGNALS:
-    // The event file could not be read; the user has just been told (a beep
-    // and the caution dialog). On the owner's thread, while the run goes on.
+    // The event file could not be read, or is not text; the user has just
+    // been told (a beep and the caution dialog naming it). On the owner's
+    // thread, while the run goes on.
     void FichierIllisible();
     // The run has ended and no message or file dialog is up: the completion
     // waits for the last one to close (told by the dialog layer).

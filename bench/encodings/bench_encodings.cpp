@@ -1,5 +1,6 @@
 // Repairing and reading binary garbage: NettoiBadEncod on 10 MB of random
-// bytes, LireFichier on a 10 MB binary file, in a few encodings.
+// bytes, LireFichier on a 10 MB binary file (refused from a few slices where
+// it is mostly controls in the encoding), in a few encodings.
 #include "engine/textfile/lire_fichier.h"
 #include "common/encodings/nettoyage.h"
 #include "common/encodings/table_encodages.h"
@@ -117,15 +118,22 @@ int main()
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(aleatoire) != aleatoire.size())
         return 1;
     fichier.close();
-    // Read, cut and decoded to the last line (UTF-8 lines are decoded only
-    // when read, here all of them).
-    std::printf("LireFichier, 10 MB binary file, every line decoded (best of 3)\n");
+    // Refused from its slices where it is mostly controls; else read, cut
+    // and decoded to the last line (UTF-8 lines are decoded only when read,
+    // here all of them).
+    std::printf("LireFichier, 10 MB binary file: refused, or every line decoded (best of 3)\n");
     for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype lignes = 0;
-        const Mesure m =
-            mesurer([&] { return LireFichier(chemin, e).texte.lignes().size(); }, lignes);
-        afficher("binary file", nom, m, lignes, "lines");
+        bool refuse = false;
+        const Mesure m = mesurer(
+            [&] {
+                const LectureFichier lecture = LireLignesFichier(chemin, e);
+                refuse = lecture.statut == StatutLecture::Binaire;
+                return lecture.texte.lignes().size();
+            },
+            lignes);
+        afficher(refuse ? "binary file, refused" : "binary file", nom, m, lignes, "lines");
     }
     return 0;
 }

@@ -38,6 +38,21 @@ QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage)
     return ParcourirFenetres(texte, encodage).texte();
 }
 
+QString DepuisWindows1252(QByteArrayView octets)
+{
+    static constexpr char16_t Haut[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QString texte(octets.size(), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(texte.data());
+    for (const char c : octets) {
+        const quint8 o = quint8(c);
+        *p++ = (o >= 0x80 && o < 0xA0) ? Haut[o - 0x80] : char16_t(o);
+    }
+    return texte;
+}
+
 QString NrmStgEnc(const QString& texte, quint32 forme)
 {
     if (forme == FormeParDefaut) forme = 2;

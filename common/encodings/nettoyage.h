@@ -23,6 +23,11 @@ QByteArray NettoiBadEncod(QByteArrayView texte, const Encodage& encodage);
 // states (ISO-2022, HZ), where it keeps every valid run instead of giving up.
 QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage);
 
+// `octets` read as Windows-1252, the usual encoding of a text that is not
+// UTF-8: Latin-1 with the printable characters of 0x80-0x9F (€, ’, “…);
+// the five bytes it leaves out stay the control characters of their value.
+QString DepuisWindows1252(QByteArrayView octets);
+
 // Normalisation forms: 0 NFD, 1 NFKD, 2 NFC, 3 NFKC; FormeParDefaut means NFC.
 inline constexpr quint32 FormeParDefaut = 0xFFFFFF80u; // -128 as a 32-bit number
 // `texte` in Unicode normalisation form `forme`; unchanged for an unknown form.

@@ -90,8 +90,14 @@ private:
     bool m_nLu = false, m_fnLu = false, m_orgLu = false, m_uidLu = false;
     bool m_version21 = false;
     Empreinte m_empreinte;
-    // Apple's dates and labels, paired by their group ("item1").
-    QList<std::pair<QByteArray, DateNaissance>> m_datesApple;
+    // Apple's dates and labels, paired by their group ("item1"); a date's
+    // TYPE names it when no label does.
+    struct DateApple {
+        QByteArray groupe;
+        DateNaissance date;
+        QByteArray type;
+    };
+    QList<DateApple> m_datesApple;
     QHash<QByteArray, QString> m_libellesApple;
 };
 
@@ -149,7 +155,7 @@ void Carte::AjouterDate(const Propriete& p, const Parametres& params)
     const DateNaissance date = DateDeCarte(p, params);
     if (!date.valide()) return;
     if (EgalSansCasse(p.nom, "X-ABDATE"))
-        m_datesApple.append({p.groupe.toByteArray().toUpper(), date});
+        m_datesApple.append({p.groupe.toByteArray().toUpper(), date, params.type.toByteArray()});
     else
         m_contact.autresDates.append(
             {EgalSansCasse(p.nom, "DEATHDATE") ? AutreDate::Deces : AutreDate::Mariage, date, {}});
@@ -163,18 +169,44 @@ void Carte::AjouterDateApple(const Propriete& p, const Parametres& params, Decod
                            Desechapper(decodeurs.Texte(octets, params.charset)).simplified());
 }
 
-// Apple's own labels are written "_$!<Anniversary>!$_": the wedding
-// anniversary, or the word inside; any other label as written.
+// The standard labels the user's language names, by their English word.
+struct Standard {
+    QStringView mot;
+    LibelleStandard libelle;
+};
+constexpr Standard Standards[] = {{u"Other", LibelleStandard::Autre},
+                                  {u"Home", LibelleStandard::Domicile},
+                                  {u"Work", LibelleStandard::Travail},
+                                  {u"School", LibelleStandard::Ecole}};
+
+// A date with its label. The address books' own labels are written
+// "_$!<Anniversary>!$_", and a TYPE value is one of theirs too: the wedding
+// anniversary, a standard label, or the word inside; any other label as
+// written.
+AutreDate DateLibellee(const DateNaissance& date, QString libelle, bool type)
+{
+    const bool enveloppe =
+        libelle.size() >= 8 && libelle.startsWith(u"_$!<") && libelle.endsWith(u">!$_");
+    if (enveloppe) libelle = libelle.sliced(4).chopped(4);
+    if (libelle.compare(u"Anniversary", Qt::CaseInsensitive) == 0)
+        return {AutreDate::Mariage, date, {}};
+    if (enveloppe || type) {
+        for (const Standard& s : Standards)
+            if (libelle.compare(s.mot, Qt::CaseInsensitive) == 0)
+                return {AutreDate::Libelle, date, s.mot.toString(), s.libelle};
+    }
+    return {AutreDate::Libelle, date, libelle};
+}
+
 void Carte::TerminerDatesApple()
 {
-    for (const auto& [groupe, date] : std::as_const(m_datesApple)) {
-        QString libelle = m_libellesApple.value(groupe);
-        if (libelle.startsWith(u"_$!<") && libelle.endsWith(u">!$_"))
-            libelle = libelle.sliced(4).chopped(4);
-        if (libelle.compare(u"Anniversary", Qt::CaseInsensitive) == 0)
-            m_contact.autresDates.append({AutreDate::Mariage, date, {}});
+    for (const DateApple& d : std::as_const(m_datesApple)) {
+        const auto libelle = d.groupe.isEmpty() ? m_libellesApple.cend()
+                                                : m_libellesApple.constFind(d.groupe);
+        if (libelle != m_libellesApple.cend())
+            m_contact.autresDates.append(DateLibellee(d.date, *libelle, false));
         else
-            m_contact.autresDates.append({AutreDate::Libelle, date, libelle});
+            m_contact.autresDates.append(DateLibellee(d.date, QString::fromUtf8(d.type), true));
     }
 }
 

@@ -1,6 +1,10 @@
 #include "engine/addressbook/valeurs_vcard.h"
 
+#include "common/encodings/nettoyage.h"
+
 #include <QDate>
+
+#include <algorithm>
 
 namespace VCard
 {
@@ -41,6 +45,18 @@ qsizetype HorsGuillemets(QByteArrayView v, char cible, qsizetype debut)
     return -1;
 }
 
+// Keeps the first of the comma-separated TYPE values that is not "pref".
+void AjouterTypes(QByteArrayView valeurs, Parametres& p)
+{
+    while (p.type.isEmpty() && !valeurs.isEmpty()) {
+        qsizetype virgule = valeurs.indexOf(',');
+        if (virgule < 0) virgule = valeurs.size();
+        const QByteArrayView valeur = SansEspaces(valeurs.first(virgule));
+        if (!EgalSansCasse(valeur, "PREF")) p.type = valeur;
+        valeurs = valeurs.sliced(std::min(virgule + 1, valeurs.size()));
+    }
+}
+
 void AppliquerParametre(QByteArrayView segment, Parametres& p)
 {
     segment = SansEspaces(segment);
@@ -50,6 +66,8 @@ void AppliquerParametre(QByteArrayView segment, Parametres& p)
             p.quotedPrintable = true;
         else if (EgalSansCasse(segment, "BASE64"))
             p.base64 = true;
+        else if (!EgalSansCasse(segment, "8BIT") && !EgalSansCasse(segment, "7BIT"))
+            AjouterTypes(segment, p);
         return;
     }
     const QByteArrayView cle = SansEspaces(segment.first(egal));
@@ -61,6 +79,8 @@ void AppliquerParametre(QByteArrayView segment, Parametres& p)
         p.charset = valeur;
     } else if (EgalSansCasse(cle, "VALUE")) {
         p.valeurTexte = EgalSansCasse(valeur, "text");
+    } else if (EgalSansCasse(cle, "TYPE")) {
+        AjouterTypes(valeur, p);
     } else if (EgalSansCasse(cle, "X-APPLE-OMIT-YEAR")) {
         p.omettreAnnee = true;
         p.anneeOmise = valeur;
@@ -190,7 +210,7 @@ QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
             return texte;
         }
     }
-    return octets.isValidUtf8() ? QString::fromUtf8(octets) : QString::fromLatin1(octets);
+    return octets.isValidUtf8() ? QString::fromUtf8(octets) : Fncts::DepuisWindows1252(octets);
 }
 
 QList<QStringView> Separer(QStringView valeur, QChar separateur)

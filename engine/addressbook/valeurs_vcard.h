@@ -34,9 +34,11 @@ struct Parametres {
     bool omettreAnnee = false; // X-APPLE-OMIT-YEAR is present
     QByteArrayView anneeOmise; // its value: the placeholder year
     QByteArrayView charset;
+    QByteArrayView type; // the first TYPE value but "pref" ("" for none)
 };
 
-// Reads the parameters in both forms: "TYPE=x" and the bare 2.1 "QUOTED-PRINTABLE".
+// Reads the parameters in both forms: "TYPE=x" and the bare 2.1
+// "QUOTED-PRINTABLE" (another bare word is a TYPE value, as 2.1 writes them).
 Parametres LireParametres(QByteArrayView parametres);
 
 // ASCII, case-insensitive.
@@ -50,7 +52,7 @@ QByteArray DecoderQuotedPrintable(QByteArrayView valeur);
 class Decodeurs
 {
 public:
-    // Without a usable charset: UTF-8 when the bytes are valid UTF-8, Latin-1 otherwise.
+    // Without a usable charset: UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise.
     QString Texte(QByteArrayView octets, QByteArrayView charset);
 
 private:

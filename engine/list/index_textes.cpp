@@ -258,13 +258,13 @@ bool IndexTextes::ajouterSiAbsent(const QString& texte, qsizetype position)
     return ajouterSiAbsent(texte, Hache(texte), position);
 }
 
-bool IndexTextes::ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position)
+qsizetype IndexTextes::ajouterOuTrouver(const QString& texte, std::uint64_t h, qsizetype position)
 {
     grandirPourUnDePlus();
     const std::size_t i = chercher(texte, h);
-    if (m_cases[i] != Vide) return false;
+    if (m_cases[i] != Vide) return Position(m_cases[i]);
     // The look-up ended on the free slot where the text goes.
     m_cases[i] = Contenu(h, position);
     ++m_nombre;
-    return true;
+    return -1;
 }

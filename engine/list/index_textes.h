@@ -40,7 +40,13 @@ public:
     // indexed; the caller appends it to the list when this returns true.
     bool ajouterSiAbsent(const QString& texte, qsizetype position);
     // The same with the text's hash already computed.
-    bool ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position);
+    bool ajouterSiAbsent(const QString& texte, std::uint64_t h, qsizetype position)
+    {
+        return ajouterOuTrouver(texte, h, position) < 0;
+    }
+    // The same, giving the position of the equal text indexed, or -1 when
+    // `texte` was indexed.
+    qsizetype ajouterOuTrouver(const QString& texte, std::uint64_t h, qsizetype position);
     // Starts loading the slot of a hash that a coming look-up will read: with
     // many texts the index outgrows the caches, and batches of look-ups then
     // wait for memory together instead of one after the other.

@@ -21,6 +21,7 @@ void ResultatsRecherche::vider()
     fichiers.vider();
     champs.vider();
     DerEltImp = -1;
+    lignesNonUtf8 = 0;
 }
 
 void FichiersCartes::noter(qsizetype i, const QString& fichier)
@@ -74,7 +75,8 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& dat
 bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
                                       const QDateTime& date, const QString& id)
 {
-    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
+    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.Evenmt.size());
+    if (egal >= 0) return refuser(egal, date);
     m_r.ajouter(texte, date, id);
     return true;
 }
@@ -82,7 +84,8 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
 bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
                                       const QString& id)
 {
-    if (!m_index.ajouterSiAbsent(texte, hache, m_r.Evenmt.size())) return false;
+    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.Evenmt.size());
+    if (egal >= 0) return refuser(egal, date);
     m_r.ajouter(std::move(texte), date, id);
     return true;
 }
@@ -97,6 +100,22 @@ void AjoutResultats::noterChamps(const QString& texte, const QString& id, Champs
     const qsizetype i = m_index.position(texte);
     if (i >= 0 && i <= m_r.DerEltImp && m_r.EveIDpers.at(i) == id && !m_r.champs.champs(i))
         m_r.champs.noter(i, std::move(champs));
+}
+
+bool AjoutResultats::refuser(qsizetype egal, const QDateTime& date)
+{
+    if (egal > m_r.DerEltImp) return false;
+    m_gardesDates.resize(std::size_t(m_r.DerEltImp + 1));
+    if (m_gardesDates[std::size_t(egal)]) return false; // with its equals
+    // Two kept items may hold the same text: each stands for the event.
+    const QString texte = m_r.Evenmt.at(egal);
+    for (qsizetype i = 0; i <= m_r.DerEltImp; ++i) {
+        if (m_gardesDates[std::size_t(i)] || ComparerSansCasse(m_r.Evenmt.at(i), texte) != 0)
+            continue;
+        m_r.EveDate[i] = date;
+        m_gardesDates[std::size_t(i)] = true;
+    }
+    return false;
 }
 
 QDateTime MidisDuRun::midi(QDate jour)

@@ -45,6 +45,9 @@ struct ResultatsRecherche {
     FichiersCartes fichiers;  // the vCard file of each item read from one
     ChampsItems champs;       // the contact's fields of each contact's item
     qsizetype DerEltImp = -1; // last index of the kept events copied first
+    // Lines of the event file read as Windows-1252, their bytes not being
+    // UTF-8 (the user is told which file).
+    qsizetype lignesNonUtf8 = 0;
 
     qsizetype size() const { return Evenmt.size(); }
     // Appends one item to the three lists, which stay of equal length.
@@ -59,6 +62,7 @@ struct ResultatsRecherche {
     {
         fichiers.ajouter(autres.fichiers, size());
         champs.ajouter(autres.champs, size());
+        lignesNonUtf8 += autres.lignesNonUtf8;
         Evenmt.append(autres.Evenmt);
         EveDate.append(autres.EveDate);
         EveIDpers.append(autres.EveIDpers);
@@ -67,14 +71,17 @@ struct ResultatsRecherche {
 };
 
 // Appends to the result lists, refusing a text already listed (letter case
-// ignored) with one hash look-up instead of a scan of the list.
+// ignored) with one hash look-up instead of a scan of the list. A kept event
+// stands for the source event of the same text: the first such event in the
+// window gives it its occurrence, so that it is listed once, with the
+// event's date and delay, not the one it had when it was kept.
 class AjoutResultats
 {
 public:
     explicit AjoutResultats(ResultatsRecherche& r) : m_r(r), m_index(r.Evenmt) {}
     // Appends without the duplicate test (kept events), but indexes the text.
     void ajouterToujours(const QString& texte, const QDateTime& date, const QString& id);
-    // False when an equal text is already listed.
+    // False when an equal text is already listed (a kept one then takes `date`).
     bool ajouterSiNouveau(const QString& texte, const QDateTime& date, const QString& id);
     // The same with the text's hash (IndexTextes::Hache) already computed.
     bool ajouterSiNouveau(const QString& texte, std::uint64_t hache, const QDateTime& date,
@@ -88,12 +95,18 @@ public:
     // when `nouveau`, else a kept event of the same text and person.
     void noterChamps(const QString& texte, const QString& id, ChampsContact champs, bool nouveau);
     void prevoir(std::uint64_t hache) const { m_index.prevoir(hache); }
+    void noterLignesNonUtf8(qsizetype n) { m_r.lignesNonUtf8 += n; }
     // Room in the index for `nombre` texts in all.
     void reserver(qsizetype nombre) { m_index.reserver(nombre); }
 
 private:
+    // Refuses the event equal to item `egal`: a kept item, with the kept ones
+    // of the same text, takes its date unless an event gave it one already.
+    bool refuser(qsizetype egal, const QDateTime& date);
+
     ResultatsRecherche& m_r;
     IndexTextes m_index;
+    std::vector<bool> m_gardesDates; // by kept item: it took an event's date
 };
 
 // Noon on a day as a local date-time, built once per day of a run: building

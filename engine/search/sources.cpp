@@ -69,18 +69,19 @@ QString TexteLigne(QString propre, const DateEvenement& de, const ReglagesContac
 // before the cut, whatever the cut.
 constexpr qsizetype MaxPartie = LongueurEvenement - 2;
 
-// The date part of a line as its cleaned text begins (the controls dropped),
-// copied to `partie`, when the line's first units settle it: it ends within
-// MaxPartie kept characters and, for bytes, holds only ASCII, which UTF-8
-// decodes as it is, even next to invalid bytes. False otherwise.
+// The date part of a line as its cleaned text begins (the controls dropped,
+// a tab become a space), copied to `partie`, when the line's first units
+// settle it: it ends within MaxPartie kept characters and, for bytes, holds
+// only ASCII, which UTF-8 decodes as it is, even next to invalid bytes. False
+// otherwise.
 template <typename Unite>
 bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& taille)
 {
     taille = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = unites[i];
+        if (c == u' ' || c == u':' || c == u'\t') return true;
         if (c < 0x20) continue;
-        if (c == u' ' || c == u':') return true;
         if ((sizeof(Unite) == 1 && c >= 0x80) || taille == MaxPartie) return false;
         partie[taille++] = c;
     }
@@ -202,15 +203,16 @@ EvenementLigne EvaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
 {
     const bool brut = lecteur.brut();
     const std::optional<DateEvenement> de = DaterLigneBrute(lecteur, i, ctx, dates);
+    // The cleaning keeps LongueurEvenement units and looks at the next one.
     if (!de) {
-        const QString ligne = lecteur.ligne(i);
+        const QString ligne = lecteur.debutLigne(i, LongueurEvenement);
         if (brut && !EstLigneUtilisable(ligne)) return {};
         return EvaluerLigne(ligne, ctx);
     }
     if (!ctx.fenetre.contient(de->jour)) return {};
     if (std::optional<QString> texte = TexteLigneDirect(lecteur, i, *de, ctx.reglages))
         return {true, std::move(*texte), de->jour};
-    const QString ligne = lecteur.ligne(i);
+    const QString ligne = lecteur.debutLigne(i, LongueurEvenement);
     // Bytes that decode to nothing usable were left in with the lines.
     if (brut && !EstLigneUtilisable(ligne)) return {};
     return {true, TexteLigne(PurgeEvenement(ligne), *de, ctx.reglages), de->jour};
@@ -238,10 +240,11 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
         std::uint64_t hache;
         qsizetype ligne;
     };
-    // A part's events, and how many lines it has.
+    // A part's events, how many lines it has and how many were not UTF-8.
     struct Evalues {
         std::vector<Candidat> candidats;
         qsizetype lignes = 0;
+        qsizetype nonUtf8 = 0;
     };
     const ContexteRun& lecture = ctx; // the evaluation only reads the context
     bool arrete = false;
@@ -255,9 +258,11 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
             const std::uint64_t h = IndexTextes::Hache(ev.texte);
             evalues.candidats.push_back({std::move(ev.texte), ev.jour, h, i});
         }
+        evalues.nonUtf8 = lecteur.lignesNonUtf8();
         return evalues;
     };
     const auto lister = [&](qsizetype, Evalues& evalues) {
+        ajout.noterLignesNonUtf8(evalues.nonUtf8);
         std::vector<Candidat>& candidats = evalues.candidats;
         // The index outgrows the caches: its slots are fetched some events ahead
         // (with the rows' prefetch: about 12% less CPU on the million-line run).
@@ -309,6 +314,27 @@ std::optional<EvenementContact> PlacerDate(const Contact& c, const DateNaissance
     return EvenementContact{true, std::move(texte), d, finContact};
 }
 
+// Whether an age is counted on `jour`: not past the person's death, and not
+// at all when the death's year is unknown.
+bool AgeCompte(const Contact& c, QDate jour)
+{
+    for (const AutreDate& a : c.autresDates) {
+        if (a.genre != AutreDate::Deces) continue;
+        if (!a.date.anneeConnue() || jour > JourCoupe(a.date.annee, a.date.mois, a.date.jour))
+            return false;
+    }
+    return true;
+}
+
+// A label in the user's language when it is a standard one.
+QStringView Libelle(const AutreDate& a, const ReglagesContact& r)
+{
+    const qsizetype i = qsizetype(a.standard) - 1;
+    if (i >= 0 && i < r.libellesStandard.size() && !r.libellesStandard.at(i).isEmpty())
+        return r.libellesStandard.at(i);
+    return a.libelle;
+}
+
 QStringView Marque(AutreDate::Genre genre)
 {
     switch (genre) {
@@ -342,7 +368,8 @@ EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
     int age = 0;
     std::optional<EvenementContact> ev = PlacerDate(c, c.naissance, ctx, age);
     if (!ev) return {};
-    if (age > 0) AjouterSuffixeAge(ev->texte, SuffixeAnniversaire, age, UniteAge(age, ctx.reglages));
+    if (!AgeCompte(c, ev->jour)) age = 0;
+    AjouterSuffixeDate(ev->texte, SuffixeAnniversaire, {}, age, UniteAge(age, ctx.reglages));
     return *ev;
 }
 
@@ -351,7 +378,9 @@ EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const Co
     int age = 0;
     std::optional<EvenementContact> ev = PlacerDate(c, a.date, ctx, age);
     if (!ev) return {};
-    AjouterSuffixeDate(ev->texte, Marque(a.genre), a.libelle, age, UniteAge(age, ctx.reglages));
+    if (a.genre != AutreDate::Deces && !AgeCompte(c, ev->jour)) age = 0;
+    AjouterSuffixeDate(ev->texte, Marque(a.genre), Libelle(a, ctx.reglages), age,
+                       UniteAge(age, ctx.reglages));
     return *ev;
 }
 

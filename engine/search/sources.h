@@ -34,11 +34,13 @@ EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
 // Appends each line's event, in order, unless it is outside or already listed, calling `arret`
 // after each and stopping after the line at which it returns true. Returns whether it did.
 // A line is decoded only when its event is in the window (or its date cannot be read
-// from its first bytes alone).
+// from its first bytes alone); the lines decoded as Windows-1252 are counted.
 bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret);
 
-// The event a contact's birthday gives, if any (" 🎂 n ans" when n > 0).
+// The event a contact's birthday gives, if any: " 🎂 n ans", or " 🎂" alone
+// when no age is known (no year, a placeholder one) or counted (n = 0, or a
+// day past the person's death).
 struct EvenementContact {
     bool dansFenetre = false;
     QString texte;
@@ -47,7 +49,9 @@ struct EvenementContact {
 };
 EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx);
 // The event one of its other dates gives: the row of its birthday with, in
-// place of the cake, 💍, 📅 and the label, or 🕯, then the years reached.
+// place of the cake, 💍, 📅 and the label (a standard one in the user's
+// language), or 🕯, then the years reached (none past the death but the
+// death's own).
 EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx);
 // The contact's events: its birthday, then its other dates when the settings
 // show them, each with the contact's file and fields.

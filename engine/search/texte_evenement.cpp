@@ -115,12 +115,16 @@ QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, 
 
 QString PurgeEvenement(const QString& texte)
 {
-    // Tabs, line ends and the other controls: every character below U+0020.
+    // Line ends and the other controls go: every character below U+0020 but
+    // the tab, which separates words as a space does and shows as one.
     constexpr qsizetype Maximum = LongueurEvenement;
     if (!ContientControle(texte))
         return texte.size() > Maximum ? texte.first(LongueurCoupee(texte, Maximum)) : texte;
-    static const Suppression tabsEtFinsDeLigne(u"\t", true);
-    return Purger(texte, tabsEtFinsDeLigne, Maximum, {}, false);
+    static const Suppression finsDeLigne({}, true);
+    if (!texte.contains(u'\t')) return Purger(texte, finsDeLigne, Maximum, {}, false);
+    QString espaces = texte;
+    espaces.replace(u'\t', u' ');
+    return Purger(espaces, finsDeLigne, Maximum, {}, false);
 }
 
 QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)

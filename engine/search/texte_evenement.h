@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The parts of an event text are joined by no-break spaces; the export and
 // the e-mail command split on them.
@@ -25,7 +26,7 @@ inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
                    QStringView squeeze = {}, bool trim = false, bool dropLineEnds = false);
 // The worker's cleaning of every event text: LongueurEvenement characters at
-// most, no tab, no line end.
+// most, no control character, no line end; a tab becomes a space.
 inline constexpr qsizetype LongueurEvenement = 200;
 QString PurgeEvenement(const QString& texte);
 
@@ -50,6 +51,10 @@ struct ReglagesContact {
     QString txtAns; // Txt_ans, read once on the owning thread
     QString txtAn;  // Txt_an, for an age of 1, without its leading space
     bool AffAutresDates = true; // wedding anniversaries and the other dates
+    // The standard labels of other dates (LibelleStandard's Autre, Domicile,
+    // Travail, Ecole, in that order), read once on the owning thread; an
+    // absent one shows its English word.
+    QStringList libellesStandard{};
 };
 
 // The fields of contact `c`'s row for a date of `genre`; `finContact` as above.

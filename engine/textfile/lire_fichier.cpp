@@ -2,6 +2,7 @@
 
 #include "common/alerte.h"
 #include "common/blocs_paralleles.h"
+#include "common/fncts_text.h"
 #include "common/encodings/table_encodages.h"
 #include "l10n/localisation.h"
 
@@ -83,17 +84,54 @@ std::optional<QByteArray> LireContenu(QFile& fichier)
     return contenu;
 }
 
-// The file's lines, or nothing when it cannot be read or held.
-std::optional<TexteEvenements> LireTexte(QFile& fichier, const Encodage& encodage)
+// Whether a control character other than the tab, the line ends and the
+// page breaks, which text files hold, is one of binary data.
+bool EstControleBinaire(QChar c)
+{
+    return c.unicode() < 0x20 && (c.unicode() < u'\t' || c.unicode() > u'\r');
+}
+
+// Up to four slices of the file spread over it, read before the file itself.
+// Decoded in `encodage`, text holds next to no controls, and binary data
+// (zeros, pictures, programs, text in a wider encoding) many: above one
+// character in 32, the file is not text in that encoding. A slice may cut a
+// character at its ends: a few units, not enough to matter.
+bool EstBinaire(int fd, qint64 taille, const Encodage& encodage)
+{
+    constexpr qint64 Tranche = qint64(64) << 10;
+    constexpr int Tranches = 4;
+    qsizetype controles = 0;
+    qsizetype unites = 0;
+    QByteArray octets;
+    const int nombre = taille <= Tranches * Tranche ? 1 : Tranches;
+    for (int k = 0; k < nombre; ++k) {
+        // On a multiple of four: the start of a code unit in every encoding.
+        const qint64 debut = nombre == 1 ? 0 : (taille - Tranche) * k / (Tranches - 1) / 4 * 4;
+        octets.resize(qsizetype(std::min(taille, nombre == 1 ? taille : Tranche)));
+        const qint64 lu = LireMorceau(fd, octets.data() - debut, debut, debut + octets.size());
+        if (lu < debut) return false; // the reading proper says what went wrong
+        const QString texte = encodage.decoder(QByteArrayView(octets).first(lu - debut));
+        unites += texte.size();
+        controles += std::count_if(texte.cbegin(), texte.cend(), EstControleBinaire);
+    }
+    return controles * 32 > unites;
+}
+
+enum class Contenu { Texte, Binaire, Illisible };
+
+// The file's lines, or why there are none: not text, or it cannot be read or held.
+Contenu LireTexte(QFile& fichier, const Encodage& encodage, TexteEvenements& texte)
 {
     try {
+        if (EstBinaire(fichier.handle(), fichier.size(), encodage)) return Contenu::Binaire;
         std::optional<QByteArray> lu = LireContenu(fichier);
         fichier.close();
-        if (!lu) return std::nullopt;
-        return TexteEvenements::DuFichier(std::move(*lu), encodage);
+        if (!lu) return Contenu::Illisible;
+        texte = TexteEvenements::DuFichier(std::move(*lu), encodage);
+        return Contenu::Texte;
     } catch (const std::bad_alloc&) {
         // Every buffer of the reading is gone by now: the caller's dialog has room.
-        return std::nullopt;
+        return Contenu::Illisible;
     }
 }
 
@@ -110,16 +148,35 @@ LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage
     if (!encodage.estSupporte() || !QFileInfo(chemin).isFile() ||
         !fichier.open(QIODevice::ReadOnly))
         return {StatutLecture::Echec, {}};
-    std::optional<TexteEvenements> texte = LireTexte(fichier, encodage);
-    if (!texte) return {StatutLecture::Echec, {}};
-    return {StatutLecture::Lu, std::move(*texte)};
+    LectureFichier lecture;
+    switch (LireTexte(fichier, encodage, lecture.texte)) {
+    case Contenu::Texte:
+        lecture.statut = StatutLecture::Lu;
+        break;
+    case Contenu::Binaire:
+        lecture.statut = StatutLecture::Binaire;
+        break;
+    case Contenu::Illisible:
+        break;
+    }
+    return lecture;
 }
 
-void SignalerEchecLecture(QObject* parent)
+QString MessageEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage)
+{
+    if (statut == StatutLecture::Binaire)
+        return Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage.nomAffiche()});
+    return Localisation::Txt_ErreurLectFich();
+}
+
+void SignalerEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage,
+                          QObject* parent)
 {
     Fncts::BeepNbT(1);
     Fncts::DemandeDialogue demande;
-    demande.message = Localisation::Txt_ErreurLectFich();
+    demande.message = MessageEchecLecture(chemin, statut, encodage);
+    // The read error's message does not name the file: its explanation does.
+    if (statut != StatutLecture::Binaire) demande.explication = chemin;
     demande.action = Localisation::Btn_Ok();
     demande.icone = Fncts::IconeAttention;
     demande.parent = parent;
@@ -129,7 +186,8 @@ void SignalerEchecLecture(QObject* parent)
 LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
 {
     LectureFichier lecture = LireLignesFichier(chemin, encodage);
-    if (lecture.statut != StatutLecture::Lu) SignalerEchecLecture(parent);
+    if (lecture.statut != StatutLecture::Lu)
+        SignalerEchecLecture(chemin, lecture.statut, encodage, parent);
     return lecture;
 }
 

@@ -59,17 +59,96 @@ QStringDecoder Decodeur(const Encodage& encodage)
                               QStringConverter::Flag::ConvertInitialBom);
 }
 
+// A line of UTF-8 bytes; one that is not UTF-8 is most likely Latin-1 or
+// Windows-1252, whose letters must not vanish: read as Windows-1252, and
+// told through `nonUtf8`. A byte-order mark at its start is kept as a
+// character (fromUtf8 would drop it).
+QString DecoderUtf8(QByteArrayView octets, qsizetype& nonUtf8)
+{
+    const bool marque = DebutMarque(octets);
+    const QByteArrayView reste = marque ? octets.sliced(3) : octets;
+    // An invalid sequence shows as U+FFFD, which a valid line rarely holds.
+    QString ligne = QString::fromUtf8(reste);
+    if (ligne.contains(QChar::ReplacementCharacter) && !reste.isValidUtf8()) {
+        ++nonUtf8;
+        ligne = Fncts::DepuisWindows1252(reste);
+    }
+    return marque ? QChar(0xFEFF) + ligne : ligne;
+}
+
+// The number of units of `texte` that are not controls, a tab counting.
+qsizetype Visibles(QStringView texte)
+{
+    qsizetype n = 0;
+    for (const QChar c : texte)
+        n += c.unicode() >= 0x20 || c == u'\t';
+    return n;
+}
+
+// `octets` cut at `n` bytes at most, before a UTF-8 sequence the cut would split.
+QByteArrayView CoupeUtf8(QByteArrayView octets, qsizetype n)
+{
+    qsizetype fin = std::min(n, octets.size());
+    for (int recul = 0; recul < 3 && fin > 0 && fin < octets.size() &&
+                        (quint8(octets[fin]) & 0xC0) == 0x80;
+         ++recul)
+        --fin;
+    return octets.first(fin);
+}
+
+using TableOctets = TexteEvenements::TableOctets;
+constexpr char16_t PasDeCaractere = TexteEvenements::PasDeCaractere;
+
+// The table of an encoding of one character a byte that keeps ASCII: each byte
+// alone decodes to one character (or is undefined), ASCII to itself, and the
+// 256 bytes together as each alone, so that no byte changes another (no shift
+// state, no sequence of bytes). Most of the bytes above 0x7F must be
+// characters: the multi-byte sets leave their lead bytes undefined alone.
+// Nothing for another encoding.
+std::optional<TableOctets> TableDe(const Encodage& encodage)
+{
+    if (encodage.largeurUnite() != 1 || encodage.famille() == Encodage::Famille::Utf8)
+        return std::nullopt;
+    QStringDecoder decodeur(encodage.nomCharset().constData(), QStringConverter::Flag::Stateless);
+    if (!decodeur.isValid()) return std::nullopt;
+    TableOctets table;
+    QString unParUn;
+    QByteArray tous(256, Qt::Uninitialized);
+    int hauts = 0;
+    for (int o = 0; o < 256; ++o) {
+        tous[o] = char(o);
+        decodeur.resetState();
+        const QString c = decodeur.decode(QByteArrayView(tous).sliced(o, 1));
+        const bool defini = !decodeur.hasError() && c.size() == 1 && !c.at(0).isSurrogate() &&
+                            c.at(0).unicode() != PasDeCaractere;
+        if (o < 0x80 && (!defini || c.at(0).unicode() != o)) return std::nullopt;
+        hauts += o >= 0x80 && defini;
+        table[std::size_t(o)] = defini ? c.at(0).unicode() : PasDeCaractere;
+        unParUn += c;
+    }
+    decodeur.resetState();
+    if (hauts < 96 || decodeur.decode(tous) != unParUn) return std::nullopt;
+    return table;
+}
+
+// Bytes through the table, an undefined one left out, as the converter
+// leaves it out of the line (NettoiBadEncodTexte).
+QString DecoderTable(QByteArrayView octets, const TableOctets& table)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    char16_t* const debut = reinterpret_cast<char16_t*>(texte.data());
+    char16_t* p = debut;
+    for (const char o : octets) {
+        const char16_t c = table[quint8(o)];
+        if (c != PasDeCaractere) *p++ = c;
+    }
+    texte.truncate(p - debut);
+    return texte;
+}
+
 // A line that is not valid in the encoding keeps its valid bytes only.
 QString DecoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDecoder& decodeur)
 {
-    // UTF-8 has a faster road (fromUtf8 would drop a leading mark): an
-    // invalid sequence shows as U+FFFD, which a valid line rarely holds.
-    if (encodage.famille() == Encodage::Famille::Utf8 && !DebutMarque(octets)) {
-        QString ligne = QString::fromUtf8(octets);
-        if (!ligne.contains(QChar::ReplacementCharacter) || octets.isValidUtf8()) return ligne;
-        // Invalid: the converter would only find the same fault again.
-        return Fncts::NettoiBadEncodTexte(octets, encodage);
-    }
     // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
     if (octets.size() % encodage.largeurUnite() == 0) {
         decodeur.resetState();
@@ -108,7 +187,8 @@ TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& e
     d->octets = std::move(contenu);
     const TexteEnLignes texte(d->octets, encodage);
     d->encodage = texte.encodage();
-    d->brut = d->encodage.famille() == Encodage::Famille::Utf8;
+    d->table = TableDe(d->encodage);
+    d->brut = d->encodage.famille() == Encodage::Famille::Utf8 || d->table;
     if (d->brut) {
         d->prevues = SautsDeLigne(d->octets);
         d->decoupe.emplace(texte);
@@ -187,22 +267,51 @@ TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
     });
 }
 
+QString TexteEvenements::Lecteur::decoder(QByteArrayView octets, qsizetype& nonUtf8) const
+{
+    return m_d->table ? DecoderTable(octets, *m_d->table) : DecoderUtf8(octets, nonUtf8);
+}
+
 QString TexteEvenements::Lecteur::ligne(qsizetype i)
 {
     if (!brut()) return texte(i).toString();
-    return DecoderLigne(octets(i), m_d->encodage, m_decodeur);
+    return decoder(octets(i), m_nonUtf8);
+}
+
+QString TexteEvenements::Lecteur::debutLigne(qsizetype i, qsizetype n)
+{
+    const QByteArrayView o = octets(i);
+    // Decoded whole below a few thousand bytes: the lines of every real file.
+    constexpr qsizetype Entiere = 4096;
+    if (!brut() || o.size() <= std::max(Entiere, 4 * n)) return ligne(i);
+    // Beginnings of growing size, till one has enough units kept: a line of
+    // controls is read to its end, but never held whole as text.
+    for (qsizetype taille = std::max(Entiere, 4 * n);; taille *= 2) {
+        if (taille >= o.size()) return ligne(i);
+        qsizetype nonUtf8 = 0;
+        QString debut = decoder(m_d->table ? o.first(taille) : CoupeUtf8(o, taille), nonUtf8);
+        if (Visibles(debut) > n) {
+            m_nonUtf8 += nonUtf8;
+            return debut;
+        }
+    }
 }
 
 char16_t* TexteEvenements::Lecteur::decoderTelle(qsizetype i, char16_t* p)
 {
     const QByteArrayView o = octets(i);
-    if (!brut() || DebutMarque(o)) return nullptr;
+    if (!brut() || (!m_d->table && DebutMarque(o))) return nullptr;
     // Most lines are ASCII, widened here: the converter, which keeps a state
     // between calls, takes bytes one at a time (the listed lines decoded in
     // 0.70 of the instructions; 200,000 lines, -30/+60, callgrind).
     if (EstAscii(o)) {
         const auto* const u = reinterpret_cast<const uchar*>(o.data());
         return std::copy(u, u + o.size(), p);
+    }
+    if (m_d->table) {
+        for (const char octet : o)
+            if ((*p++ = (*m_d->table)[quint8(octet)]) == PasDeCaractere) return nullptr;
+        return p;
     }
     m_decodeur.resetState();
     QChar* const fin = m_decodeur.appendToBuffer(reinterpret_cast<QChar*>(p), o);

@@ -15,6 +15,10 @@ struct DateNaissance {
     bool anneeConnue() const { return annee != 0; }
 };
 
+// The labels that address books write in a form of their own
+// ("_$!<Other>!$_", TYPE=OTHER), for the user's language to name.
+enum class LibelleStandard { Aucun, Autre, Domicile, Travail, Ecole };
+
 // A contact's date other than its birthday: a wedding anniversary, a date
 // with a label of its own, or the date of death.
 struct AutreDate {
@@ -22,6 +26,8 @@ struct AutreDate {
     Genre genre = Mariage;
     DateNaissance date;
     QString libelle; // for Libelle: the label as the card gives it
+    // A standard label: `libelle` then holds its English word ("Other").
+    LibelleStandard standard = LibelleStandard::Aucun;
 };
 
 struct Contact {

@@ -779,6 +779,40 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_EtNAutres</source>
         <translation>… and ¿% more</translation>
+        <source>Txt_LibelleAutre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleDomicile</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleTravail</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleEcole</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Txt_FichierNonUtf8</source>
+        <translation>The file “¿%” holds bytes that are not UTF-8: its lines that have some are read as Windows-1252 (Latin-1).</translation>
+    </message>
+    <message>
+        <source>Txt_EncodageParMenu</source>
+        <translation>If this file is in another encoding, choose it in the encodings menu of the “File” box.</translation>
+    </message>
+    <message>
+        <source>Txt_EncodageParOption</source>
+        <translation>If this file is in another encoding, give it with the --encoding option.</translation>
+    </message>
+    <message>
+        <source>Txt_FichierBinaire</source>
+        <translation>The file “¿%” is not a text file in the encoding ¿%: it is made mostly of control characters, like a binary file. It is not read.</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasDuTexte</source>
+        <translation>Not text in its encoding</translation>
     </message>
 </context>
 </TS>

@@ -779,6 +779,40 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_EtNAutres</source>
         <translation>… en nog ¿%</translation>
+        <source>Txt_LibelleAutre</source>
+        <translation>Overig</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleDomicile</source>
+        <translation>Thuis</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleTravail</source>
+        <translation>Werk</translation>
+    </message>
+    <message>
+        <source>Txt_LibelleEcole</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>Txt_FichierNonUtf8</source>
+        <translation>Het bestand “¿%” bevat bytes die geen UTF-8 zijn: de regels waarin ze staan worden gelezen als Windows-1252 (Latin-1).</translation>
+    </message>
+    <message>
+        <source>Txt_EncodageParMenu</source>
+        <translation>Als dit bestand een andere codering heeft, kies die dan in het coderingsmenu van het vak “Bestand”.</translation>
+    </message>
+    <message>
+        <source>Txt_EncodageParOption</source>
+        <translation>Als dit bestand een andere codering heeft, geef die dan op met de optie --encoding.</translation>
+    </message>
+    <message>
+        <source>Txt_FichierBinaire</source>
+        <translation>Het bestand “¿%” is geen tekstbestand in de codering ¿%: het bestaat vooral uit stuurtekens, zoals een binair bestand. Het wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasDuTexte</source>
+        <translation>Geen tekst in zijn codering</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // quorisel-list as a user runs it: the built program, its output and status.
 #include "common/encodings/table_encodages.h"
+#include "common/fncts_text.h"
 #include "common/identite.h"
 #include "prefs/settings/dossier_pref.h"
+#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -209,6 +211,10 @@ private Q_SLOTS:
     void fichierDesReglagesIllisible();
     void encodageHorsDeLaTable();
     void autresDatesEtJourBissextile();
+    void gardeAvecSonOccurrence();
+    void fichierNonUtf8_data();
+    void fichierNonUtf8();
+    void fichierBinaire();
 };
 
 void TstCli::aide_data()
@@ -519,26 +525,27 @@ void TstCli::encodages_data()
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<bool>("nonUtf8"); // said on stderr
     QTest::newRow("MacRoman") << QByteArray("10/2 Caf\x8e cr\x8fme\n")
                               << QStringList{"--encoding", "MacRoman"}
-                              << QStringList{"10/2 Café crème"};
+                              << QStringList{"10/2 Café crème"} << false;
     QTest::newRow("name in any case")
         << QByteArray("10/2 Caf\x8e\n") << QStringList{"--encoding", "macroman"}
-        << QStringList{"10/2 Café"};
+        << QStringList{"10/2 Café"} << false;
     QTest::newRow("ISOLatin1") << QByteArray("10/2 Caf\xe9\n")
                                << QStringList{"--encoding", "ISOLatin1"}
-                               << QStringList{"10/2 Café"};
-    QTest::newRow("UTF8 by default, bad bytes dropped")
+                               << QStringList{"10/2 Café"} << false;
+    QTest::newRow("UTF8 by default, a line that is not read as Windows-1252")
         << QByteArray("10/2 Caf\xe9 ok\n10/2 Th\xC3\xA9\n") << QStringList{}
-        << QStringList{"10/2 Caf ok", "10/2 Thé"};
+        << QStringList{"10/2 Café ok", "10/2 Thé"} << true;
     QTest::newRow("UTF16 with its byte-order mark")
         << QByteArray("\xFF\xFE"
                       "1\0000\000/\0002\000 \000\xE9\000\r\000\n\000"
                       "1\0000\000/\0002\000 \000b\000",
                       30)
-        << QStringList{"--encoding", "UTF16"} << QStringList{"10/2 é", "10/2 b"};
+        << QStringList{"--encoding", "UTF16"} << QStringList{"10/2 é", "10/2 b"} << false;
     QTest::newRow("CR line ends") << QByteArray("10/2 one\r10/2 two\r\r##########\r")
-                                  << QStringList{} << QStringList{"10/2 one", "10/2 two"};
+                                  << QStringList{} << QStringList{"10/2 one", "10/2 two"} << false;
 }
 
 void TstCli::encodages()
@@ -546,10 +553,12 @@ void TstCli::encodages()
     QFETCH(QByteArray, contenu);
     QFETCH(QStringList, options);
     QFETCH(QStringList, textes);
+    QFETCH(bool, nonUtf8);
     const QString f = fichier("encodage.txt", contenu);
     const Issue r =
         lancer(QStringList{"--today", "2027-02-10", "--events", f, "--format", "rows"} + options);
-    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.erreurs.isEmpty(), !nonUtf8);
+    QCOMPARE(r.erreurs.contains(f), nonUtf8);
     QCOMPARE(r.statut, 0);
     QCOMPARE(Textes(r), textes);
 }
@@ -557,25 +566,25 @@ void TstCli::encodages()
 void TstCli::carnetDeContacts_data()
 {
     const QString anne = QStringLiteral("14/02/1990");
-    const QString paul = QStringLiteral("12/02"); // the card gives no year: no age
+    const QString paul = QStringLiteral("12/02"); // the card gives no year: the cake, no age
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QStringList>("textes");
     QTest::newRow("phone, no company")
         << QStringList{}
-        << QStringList{Nb({paul, "Paul", "Martin", "06 11"}),
+        << QStringList{Nb({paul, "Paul", "Martin", "06 11", "🎂"}),
                        Nb({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) + Age(u"🎂", 37)};
     QTest::newRow("company") << QStringList{"--company"}
                              << QStringList{
-                                    Nb({paul, "Paul", "Martin", "06 11"}),
+                                    Nb({paul, "Paul", "Martin", "06 11", "🎂"}),
                                     Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>", "+33 1 23"}) +
                                         Age(u"🎂", 37)};
     QTest::newRow("no phone") << QStringList{"--no-phone"}
-                              << QStringList{Nb({paul, "Paul", "Martin"}),
+                              << QStringList{Nb({paul, "Paul", "Martin", "🎂"}),
                                              Nb({anne, "Anne", "Dupont", "<a@x.fr>"}) +
                                                  Age(u"🎂", 37)};
     QTest::newRow("company, no phone")
         << QStringList{"--company", "--no-phone"}
-        << QStringList{Nb({paul, "Paul", "Martin"}),
+        << QStringList{Nb({paul, "Paul", "Martin", "🎂"}),
                        Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) + Age(u"🎂", 37)};
 }
 
@@ -678,7 +687,7 @@ void TstCli::reglagesUtilisateur_data()
     QTest::newRow("--contacts replaces the locations")
         << QStringList{"--contacts", "HOME/Autre"}
         << QByteArray("Chercher Ds AddressBook :@: False\n") << depuis
-        << QStringList{kept, the, cafe, QStringLiteral("|2|") + Nb({"12/02", "Paul", "Martin"})};
+        << QStringList{kept, the, cafe, QStringLiteral("|2|") + Nb({"12/02", "Paul", "Martin", "🎂"})};
     QTest::newRow("phone and window by option")
         << QStringList{"--past", "1", "--ahead", "4", "--no-phone"}
         << QByteArray("Afficher Telephone :@: True\nAfficher Compagnie :@: False\n")
@@ -829,7 +838,7 @@ void TstCli::nouvelAn()
     const Issue r = lancer({"--today", "2027-01-02", "--past", "7", "--ahead", "0", "--events", f,
                             "--contacts", c, "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Lignes(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + Nb({"30/12", "Rose", "Noël"}),
+    QCOMPARE(Lignes(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + Nb({"30/12", "Rose", "Noël", "🎂"}),
                                      "|-2|31/12/1999 An 2000" + Age(u"🎉", 27)}));
 }
 
@@ -984,10 +993,79 @@ void TstCli::autresDatesEtJourBissextile()
     const QStringList tous = Lignes(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
                                             "--format", "rows"}));
     QVERIFY2(tous.filter(u"💍").size() == 1, qPrintable(tous.join(u'\n')));
+    // The same window without the other dates: the anniversary goes, the
+    // birthday of that day stays.
+    home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
+                 "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n"
+                 "Afficher Autres Dates :@: False\n");
+    const QStringList sans = Lignes(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
+                                            "--format", "rows"}));
+    QVERIFY2(sans.filter(u"💍").isEmpty() && sans.filter(u"Anne").size() == 1,
+             qPrintable(sans.join(u'\n')));
     const Issue faux = lancer({"--leap-day", "mars"});
     QCOMPARE(faux.statut, 2);
     QVERIFY(faux.erreurs.startsWith(
         u"quorisel-list: --leap-day : une valeur parmi feb28, mar1 est attendue : mars\n"_qs));
+}
+
+void TstCli::gardeAvecSonOccurrence()
+{
+    // A row kept a year ago stands for the line of the same text: listed
+    // once, kept, with the line's coming occurrence, as in the window.
+    TestSupport::TempHome home;
+    home.ecrire("Documents/ct.txt", "20/11 Contr\xC3\xB4le technique\n25/11 Autre\n");
+    home.ecrire(QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                "Fichier Texte :@: :Documents:ct.txt\n"
+                "Chercher Ds FichierTexte :@: True\n"
+                "Chercher Ds AddressBook :@: False\n"
+                "Tolerance Inf :@: -30\n"
+                "Tolerance Sup :@: 60\n"
+                "Evenements Importants :@: 20/11 Contr\xC3\xB4le technique\n"
+                "Dates Evenmts Importants :@: 2025-11-20 12:00:00\n"
+                "IDpers Evenmts Importants :@: #\n");
+    const Issue r = lancer({"--today", "2026-11-13", "--format", "rows"});
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Lignes(r), QStringList({u"✓|7|20/11 Contrôle technique"_qs, u"|12|25/11 Autre"_qs}));
+}
+
+void TstCli::fichierNonUtf8_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("code"); // of the translation read
+    QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << QString(u"fr"_qs);
+    QTest::newRow("English") << QStringLiteral("en_GB.UTF-8") << QString(u"en"_qs);
+    QTest::newRow("Dutch") << QStringLiteral("nl_NL.UTF-8") << QString(u"nl"_qs);
+}
+
+void TstCli::fichierNonUtf8()
+{
+    // Latin-1 read as UTF-8: the letters stay, and stderr says once, in the
+    // user's language, which file holds them and how to give its encoding.
+    QFETCH(QString, langue);
+    QFETCH(QString, code);
+    const QString f = fichier("latin1.txt", "10/2 R\xE9union chez Fran\xE7ois\n11/2 Caf\xE9\n");
+    const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"},
+                           QStringLiteral("Europe/Paris"), langue);
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(Textes(r), QStringList({u"10/2 Réunion chez François"_qs, u"11/2 Café"_qs}));
+    const QString message = Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(code), {f}) +
+                            u' ' + Localisation::Txt_EncodageParOption(code);
+    QCOMPARE(r.erreurs, u"quorisel-list: "_qs + message + u'\n');
+    if (code != u"fr") QVERIFY(message != Localisation::Txt_FichierNonUtf8(u"fr"_qs));
+    const Issue utf8 = lancer({"--no-prefs", "--today", "2027-02-10", "--events",
+                               fichier("utf8.txt", "10/2 R\xC3\xA9union\n"), "--format", "rows"});
+    QCOMPARE(utf8.erreurs, QString());
+}
+
+void TstCli::fichierBinaire()
+{
+    // A file of zeros: refused at once as an unreadable one, naming it.
+    const QString f = fichier("zeros.txt", QByteArray(1 << 20, '\0'));
+    const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"});
+    QCOMPARE(r.statut, 2);
+    QCOMPARE(r.sortie, QString());
+    QVERIFY2(r.erreurs.contains(Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
+             qPrintable(r.erreurs));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -1,5 +1,6 @@
 // From the settings to a run: the window's controls and record, and the
 // settings as quorisel-list loads them, give the same inputs and rows.
+#include "common/encodings/table_encodages.h"
 #include "common/files/chemins.h"
 #include "run/recherche.h"
 #include "common/horloge.h"
@@ -45,7 +46,12 @@ private Q_SLOTS:
     void carnet_data();
     void carnet();
     void memesLignesQueLesPrefsLues();
+    void autresDatesDesReglages_data();
+    void autresDatesDesReglages();
     void fichierIllisibleSansRun();
+    void fichierNonUtf8_data();
+    void fichierNonUtf8();
+    void fichierBinaire();
 };
 
 void TstParametresRecherche::sources_data()
@@ -189,6 +195,106 @@ void TstParametresRecherche::fichierIllisibleSansRun()
     QCOMPARE(run->echec, EchecEntrees::FichierIllisible);
     QCOMPARE(run->liste.rowCount(), 0);
     QCOMPARE(dialogues.dialogues.size(), 1); // the reader's own message, once
+}
+
+void TstParametresRecherche::autresDatesDesReglages_data()
+{
+    QTest::addColumn<bool>("autres");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// The setting that shows a contact's other dates reaches the run, from the
+// window's record and from the preferences file: the window holds the
+// person's wedding anniversary and birthday.
+void TstParametresRecherche::autresDatesDesReglages()
+{
+    QFETCH(bool, autres);
+    TestPrefs::PrefsHome home;
+    TestSupport::FixedClock horloge(Maintenant);
+    home.ecrire(QStringLiteral("carnet/lea.vcf"),
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Martin;Léa\r\nUID:lea\r\n"
+                "BDAY:1990-02-20\r\nANNIVERSARY:2015-02-16\r\nEND:VCARD\r\n");
+    EtatFenetre etat;
+    etat.CheckBoxDsFichText = false;
+    etat.CheckBoxDsAdrBook = true;
+    etat.SliderTolerInf = -10;
+    etat.SliderTolerSup = 20;
+    Reglages r;
+    r.DateDuJour = r.DerniereDate = Maintenant;
+    r.CarnetAdresses = {Fncts::AbsPath_f(home.home() + QStringLiteral("/carnet"), false)};
+    r.AffAutresDates = autres;
+    QVERIFY(r.PrefsSauver(etat, {}, home.contexte()));
+
+    for (const ParametresRecherche& p :
+         {ParametresDesReglages(etat, r, {}), ParametresDesReglages(ChargerReglagesUtilisateur({}))}) {
+        const auto run = Executer(p);
+        QCOMPARE(run->echec, EchecEntrees::Aucun);
+        const QStringList lignes = Lignes(run->liste);
+        QVERIFY2(lignes.filter(u"🎂").size() == 1, qPrintable(lignes.join(u'\n')));
+        QCOMPARE(lignes.filter(u"💍").size(), autres ? 1 : 0);
+        QCOMPARE(lignes.size(), autres ? 2 : 1);
+    }
+}
+
+void TstParametresRecherche::fichierNonUtf8_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("encodage");
+    QTest::addColumn<QString>("texte"); // of the row
+    QTest::addColumn<bool>("nonUtf8");
+    QTest::newRow("Latin-1 read as UTF-8")
+        << QByteArray("16/2 R\xE9union chez Fran\xE7ois\n") << "UTF8"
+        << "16/2 Réunion chez François" << true;
+    QTest::newRow("UTF-8") << QByteArray("16/2 R\xC3\xA9union\n") << "UTF8" << "16/2 Réunion"
+                           << false;
+    // A line outside the window is not read: nothing to tell.
+    QTest::newRow("Latin-1 outside the window")
+        << QByteArray("16/2 R\xC3\xA9union\n16/8 Fran\xE7ois\n") << "UTF8" << "16/2 Réunion"
+        << false;
+    QTest::newRow("Latin-1 read as such")
+        << QByteArray("16/2 R\xE9union\n") << "ISOLatin1" << "16/2 Réunion" << false;
+}
+
+// A line that is not UTF-8 keeps its letters (read as Windows-1252), and the
+// run's outcome names the file for its owner to say so; the run itself says
+// nothing.
+void TstParametresRecherche::fichierNonUtf8()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, encodage);
+    QFETCH(QString, texte);
+    QFETCH(bool, nonUtf8);
+    TestSupport::TempHome home;
+    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::DialogRecorder dialogues;
+    ParametresRecherche p = ParametresSansPrefs();
+    p.fichier = home.ecrire(QStringLiteral("evenements.txt"), octets);
+    const TableEncodages& table = TableEncodagesProgramme();
+    p.encodage = table.at(table.IndexDuNom(encodage));
+    const auto run = Executer(p);
+    QCOMPARE(run->echec, EchecEntrees::Aucun);
+    QCOMPARE(run->liste.rowCount(), 1);
+    QCOMPARE(run->liste.cellule(0, ListeEvenements::ColDelai), QStringLiteral("2"));
+    QCOMPARE(run->liste.cellule(0, ListeEvenements::ColTexte), texte);
+    QCOMPARE(run->fichierNonUtf8, nonUtf8 ? p.fichier : QString());
+    QVERIFY(dialogues.dialogues.isEmpty());
+}
+
+// A file of zeros is not text: refused before it is read, told as an
+// unreadable one, naming it.
+void TstParametresRecherche::fichierBinaire()
+{
+    TestSupport::TempHome home;
+    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::DialogRecorder dialogues;
+    ParametresRecherche p = ParametresSansPrefs();
+    p.fichier = home.ecrire(QStringLiteral("zeros.txt"), QByteArray(1 << 20, '\0'));
+    const auto run = Executer(p);
+    QCOMPARE(run->echec, EchecEntrees::FichierBinaire);
+    QCOMPARE(run->liste.rowCount(), 0);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    QVERIFY(dialogues.dialogues.first().message.contains(p.fichier));
 }
 
 QTEST_GUILESS_MAIN(TstParametresRecherche)

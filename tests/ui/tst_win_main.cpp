@@ -5,6 +5,7 @@
 #include "common/gui/dialogues_fichiers.h"
 #include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
+#include "common/fncts_text.h"
 #include "tests/ui/fenetre_test.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -70,7 +71,9 @@ private Q_SLOTS:
     void dossierDesPreferences();
     void fermetureRefuseePendantRecherche();
     void fermetureSousUnDialogue();
+    void fichierIllisible_data();
     void fichierIllisible();
+    void fichierNonUtf8();
     void reglagesIllisibles_data();
     void reglagesIllisibles();
     void gestesDeLaListe();
@@ -993,11 +996,27 @@ void TestWinMain::fermetureSousUnDialogue()
     QVERIFY(maison.lirePrefs().contains("Date Launch :@: 2027-02-10 09:00:00"));
 }
 
+void TestWinMain::fichierIllisible_data()
+{
+    QTest::addColumn<QString>("genre");
+    // A folder where the event file was: it is there, but cannot be read.
+    QTest::newRow("folder") << "dossier";
+    // Zeros are no text: refused at once, as an unreadable file.
+    QTest::newRow("zeros") << "zeros";
+}
+
 void TestWinMain::fichierIllisible()
 {
-    // A folder where the event file was: it is there, but cannot be read.
-    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:dossier"));
-    QDir(maison.home()).mkpath("Documents/dossier");
+    QFETCH(QString, genre);
+    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:" + genre.toUtf8()));
+    const QString chemin = maison.home() + "/Documents/" + genre;
+    if (genre == u"dossier")
+        QDir(maison.home()).mkpath("Documents/dossier");
+    else
+        maison.ecrire("Documents/zeros", QByteArray(1 << 20, '\0'));
+    const QString message = genre == u"dossier"
+                                ? Localisation::Txt_ErreurLectFich()
+                                : Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
     TestSupport::BeepRecorder beeps;
     QStringList messages;
     bool surLeFilPrincipal = true;
@@ -1011,10 +1030,36 @@ void TestWinMain::fichierIllisible()
     QVERIFY(l.attendreFin());
     Fncts::SetDialogueHandler(ancien);
     // Told once, on the window's thread; the run goes on with the birthdays.
-    QCOMPARE(messages, QStringList{Localisation::Txt_ErreurLectFich()});
+    QCOMPARE(messages, QStringList{message});
     QVERIFY(surLeFilPrincipal);
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(l.w->liste().rowCount(), 2);
+}
+
+void TestWinMain::fichierNonUtf8()
+{
+    // An event file in Latin-1 read as UTF-8: its letters stay, and one
+    // message names the file and the menu that gives its encoding; a refresh
+    // does not say it again.
+    Maison maison(Prefs(Hier));
+    const QString chemin = maison.ecrire("Documents/dates.txt", "12/02 R\xE9union chez Fran\xE7ois\n");
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.attendreFin());
+    QVERIFY(l.ligneDe("12/02 Réunion chez François") >= 0);
+    QCOMPARE(dialogues.dialogues.size(), 1);
+    const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+    QCOMPARE(d.message, Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {chemin}));
+    QVERIFY(d.message.contains(chemin));
+    QCOMPARE(d.explication, Localisation::Txt_EncodageParMenu());
+    QCOMPARE(d.icone, int(Fncts::IconeAttention));
+    QCOMPARE(beeps.beeps, 1);
+    QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
+    QVERIFY(l.attendreFin());
+    QVERIFY(l.ligneDe("12/02 Réunion chez François") >= 0);
+    QCOMPARE(dialogues.dialogues.size(), 1);
 }
 
 void TestWinMain::reglagesIllisibles_data()

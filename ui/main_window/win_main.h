@@ -154,6 +154,9 @@ private:
     void TimerFinMDate_Action(const IssueRecherche& issue);
     // Says which saved address books could not be read, once for the same ones.
     void SignalerCarnetsAbsents();
+    // Says that the event file holds lines that are not UTF-8 ("" when it
+    // does not), once for the same file.
+    void SignalerFichierNonUtf8(const QString& fichier);
     bool ArretDemande();
 
     // List gestures and keys.
@@ -221,6 +224,7 @@ private:
     VerifMaJ* m_verifMaj = nullptr; // made on the first request
     bool m_quitEnCours = false;
     QStringList m_carnetsSignales; // the unreadable address books last told
+    QString m_nonUtf8Signale;      // the event file last told not to be UTF-8
 
     VueEvenements* ListBoxEvenmt = nullptr;
     QLabel* StaticTextEvDuAu = nullptr;

@@ -4,6 +4,7 @@
 #include "common/alerte.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
+#include "common/fncts_text.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
 #include "run/execution_recherche.h"
@@ -87,7 +88,19 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
     }
     ListBoxEvenmt->setFocus();
     DefinirRepos(true);
-    if (!issue.arrete) SignalerCarnetsAbsents(); // over the idle window, its list filled
+    if (issue.arrete) return;
+    // Over the idle window, its list filled.
+    SignalerCarnetsAbsents();
+    SignalerFichierNonUtf8(issue.run->fichierNonUtf8);
+}
+
+void WinMain::SignalerFichierNonUtf8(const QString& fichier)
+{
+    if (std::exchange(m_nonUtf8Signale, fichier) == fichier || fichier.isEmpty()) return;
+    Fncts::BeepNbT(1);
+    Dialogue(this, Fncts::IconeAttention,
+             Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}),
+             Localisation::Btn_Ok(), {}, Localisation::Txt_EncodageParMenu());
 }
 
 void WinMain::SignalerCarnetsAbsents()

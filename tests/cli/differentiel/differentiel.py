@@ -94,7 +94,9 @@ def main():
         resultats = []
         for nom, arguments in cas(source, dossier):
             fini = subprocess.run([programme] + arguments, capture_output=True, env=env)
-            empreinte = hashlib.sha256(fini.stdout + b"\0" + fini.stderr).hexdigest()
+            # A message naming an input names it in this run's own folder.
+            erreurs = fini.stderr.replace(dossier.encode(), b"DOSSIER")
+            empreinte = hashlib.sha256(fini.stdout + b"\0" + erreurs).hexdigest()
             lignes = fini.stdout.count(b"\n")
             resultats.append(f"{nom} {fini.returncode} {lignes} {empreinte}")
     if "--ecrire" in sys.argv:

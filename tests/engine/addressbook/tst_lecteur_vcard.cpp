@@ -288,7 +288,8 @@ void TstLecteurVCard::dates()
 void TstLecteurVCard::autresDates_data()
 {
     QTest::addColumn<QByteArray>("lignes");
-    QTest::addColumn<QStringList>("dates"); // "kind d/m/y label" per date, in order
+    // "kind d/m/y label" per date, in order, and "(autre)"… for a standard label
+    QTest::addColumn<QStringList>("dates");
     QTest::newRow("vCard 4 ANNIVERSARY") << QByteArray("ANNIVERSARY:19940618\r\n")
                                          << QStringList{"M 18/6/1994 "};
     QTest::newRow("the address books' names")
@@ -307,7 +308,28 @@ void TstLecteurVCard::autresDates_data()
                       "item2.X-ABLabel:Rencontre\r\nITEM2.X-ABDATE;type=pref:2012-01-02\r\n"
                       "item3.X-ABDATE:--1224\r\nitem3.X-ABLabel:_$!<Other>!$_\r\n"
                       "item4.X-ABDATE:2001-01-01\r\n")
-        << QStringList{"M 4/5/2010 ", "L 2/1/2012 Rencontre", "L 24/12/0 Other", "L 1/1/2001 "};
+        << QStringList{"M 4/5/2010 ", "L 2/1/2012 Rencontre", "L 24/12/0 Other (autre)", "L 1/1/2001 "};
+    // The standard labels are named in the user's language; the same word
+    // written freely, or an unknown word in the standard form, stays as it is.
+    QTest::newRow("standard labels")
+        << QByteArray("item1.X-ABDATE:2010-05-04\r\nitem1.X-ABLabel:_$!<Home>!$_\r\n"
+                      "item2.X-ABDATE:2010-05-05\r\nitem2.X-ABLabel:_$!<work>!$_\r\n"
+                      "item3.X-ABDATE:2010-05-06\r\nitem3.X-ABLabel:_$!<School>!$_\r\n"
+                      "item4.X-ABDATE:2010-05-07\r\nitem4.X-ABLabel:Other\r\n"
+                      "item5.X-ABDATE:2010-05-08\r\nitem5.X-ABLabel:_$!<Pony>!$_\r\n")
+        << QStringList{"L 4/5/2010 Home (domicile)", "L 5/5/2010 Work (travail)",
+                       "L 6/5/2010 School (école)", "L 7/5/2010 Other", "L 8/5/2010 Pony"};
+    // Without a label, the date's TYPE names it: a wedding anniversary, a
+    // standard label, or a label of its own.
+    QTest::newRow("TYPE without a label")
+        << QByteArray("X-ABDATE;TYPE=ANNIVERSARY:2005-06-07\r\n"
+                      "X-ABDATE;TYPE=Wedding:2004-06-07\r\n"
+                      "X-ABDATE;TYPE=pref,OTHER:2003-06-07\r\n"
+                      "X-ABDATE;type=pref;TYPE=\"work\":2002-06-07\r\n"
+                      "X-ABDATE;ANNIVERSARY:2001-06-07\r\n"
+                      "item1.X-ABDATE;TYPE=ANNIVERSARY:2000-06-07\r\nitem1.X-ABLabel:Rencontre\r\n")
+        << QStringList{"M 7/6/2005 ", "L 7/6/2004 Wedding", "L 7/6/2003 Other (autre)",
+                       "L 7/6/2002 Work (travail)", "M 7/6/2001 ", "L 7/6/2000 Rencontre"};
     QTest::newRow("a label with escapes, QP and line breaks")
         << QByteArray("item1.X-ABDATE:2010-05-04\r\n"
                       "item1.X-ABLabel;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:F=C3=AAte\\n du\r\n  chat\r\n")
@@ -321,14 +343,16 @@ void TstLecteurVCard::autresDates()
     const QList<Contact> contacts =
         Lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
     QCOMPARE(contacts.size(), 1);
+    const QStringList standards{"", " (autre)", " (domicile)", " (travail)", " (école)"};
     QStringList lues;
     for (const AutreDate& a : contacts[0].autresDates)
         lues << QStringLiteral("%1 %2/%3/%4 %5")
-                    .arg(QStringView(a.genre == AutreDate::Mariage ? u"M" : a.genre == AutreDate::Deces ? u"D" : u"L"))
-                    .arg(a.date.jour)
-                    .arg(a.date.mois)
-                    .arg(a.date.annee)
-                    .arg(a.libelle);
+                        .arg(QStringView(a.genre == AutreDate::Mariage ? u"M" : a.genre == AutreDate::Deces ? u"D" : u"L"))
+                        .arg(a.date.jour)
+                        .arg(a.date.mois)
+                        .arg(a.date.annee)
+                        .arg(a.libelle) +
+                    standards.at(int(a.standard));
     QCOMPARE(lues, dates);
     QCOMPARE(contacts[0].naissance.annee, 1970);
 }
@@ -424,6 +448,10 @@ void TstLecteurVCard::structure_data()
         << QByteArray("BEGIN:VCARD\nN;CHARSET=X-NONE:\xE9;\xE8\nEND:VCARD\n") << QStringList{"è|é"};
     QTest::newRow("no charset, Latin-1 bytes")
         << QByteArray("BEGIN:VCARD\nN:\xE9;\xE8\nEND:VCARD\n") << QStringList{"è|é"};
+    // Not UTF-8: Windows-1252, whose printable characters fill 0x80-0x9F.
+    QTest::newRow("no charset, Windows-1252 bytes")
+        << QByteArray("BEGIN:VCARD\nN:\x8Cuvre;\x93Jo\x94 \x80\nEND:VCARD\n")
+        << QStringList{"“Jo” €|Œuvre"};
 }
 
 void TstLecteurVCard::structure()

@@ -1,5 +1,6 @@
 // Cleaning of event texts and the birthday events of the address book.
 #include "engine/list/index_textes.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/search/sources.h"
 #include "engine/search/texte_evenement.h"
 #include "outils_moteur.h"
@@ -27,6 +28,12 @@ private Q_SLOTS:
     void anniversaires();
     void autresDates_data();
     void autresDates();
+    void pasDAgeApresLeDeces_data();
+    void pasDAgeApresLeDeces();
+    void gardesPrennentLOccurrence_data();
+    void gardesPrennentLOccurrence();
+    void tabulationDansUneLigne_data();
+    void tabulationDansUneLigne();
     void jourBissextile_data();
     void jourBissextile();
     void doublonsEtOrdre();
@@ -98,8 +105,9 @@ void TstTextes::purgeTexte()
 }
 
 // The event cleaning takes a faster road for clean texts; it must end where
-// the general cleaning does, wherever a control character sits among the
-// characters it tests four at a time, and next to units near its thresholds.
+// the general cleaning does (with a tab become a space), wherever a control
+// character sits among the characters it tests four at a time, and next to
+// units near its thresholds.
 void TstTextes::purgeEvenement()
 {
     const QList<char16_t> voisins = {0x00, 0x09, 0x0A,   0x0D,   0x1F,   0x20,  0x21,
@@ -110,7 +118,8 @@ void TstTextes::purgeEvenement()
                 QString texte(longueur, u'a');
                 texte[place] = QChar(voisin);
                 texte[longueur - 1 - place / 2] = QChar(voisin);
-                const QString attendu = PurgeTexte(texte, 200, u"\t", {}, false, true);
+                const QString attendu =
+                    PurgeTexte(QString(texte).replace(u'\t', u' '), 200, {}, {}, false, true);
                 QCOMPARE(PurgeEvenement(texte), attendu);
             }
         }
@@ -147,9 +156,9 @@ void TstTextes::texteContact_data()
         << "10/12/1990" + nb + "F" + nb + "<a@x>" + nb + "01";
     QTest::newRow("only empty ones: no address, no telephone")
         << Personne("u1", "F", "", n, {"", ""}, {""}) << false << true << "10/12/1990" + nb + "F";
-    QTest::newRow("tab and line break joined up")
+    QTest::newRow("tab as a space, line break joined up")
         << Personne("u1", "Jean\tPaul", "Du\nPont", n) << false << false
-        << "10/12/1990" + nb + "JeanPaul" + nb + "DuPont";
+        << "10/12/1990" + nb + "Jean Paul" + nb + "DuPont";
     QTest::newRow("no year: day and month only")
         << Personne("u1", "F", "", DateNaissance{29, 2, 0}) << false << false << "29/02" + nb + "F";
 }
@@ -165,9 +174,10 @@ void TstTextes::texteContact()
                     {}};
     const EvenementContact ev = EvaluerContact(contact, ctx);
     QVERIFY(ev.dansFenetre);
+    // Without a year, the cake alone.
     const QString age = contact.naissance.anneeConnue()
                             ? SuffixeAge(SuffixeAnniversaire, 36, QStringLiteral("ans"))
-                            : QString();
+                            : QString(Nb) + SuffixeAnniversaire.toString();
     QCOMPARE(ev.texte, attendu + age);
 }
 
@@ -183,14 +193,16 @@ void TstTextes::anniversaires_data()
     auto age = [&](int n) {
         return nb + QStringLiteral("🎂") + nb + QString::number(n) + nb + "ans";
     };
+    // Without an age, the cake still says it is a birthday.
+    const QString gateau = nb + QStringLiteral("🎂");
     QTest::newRow("listed in December")
         << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 1990} << QDate(2026, 12, 10)
         << age(36);
     QTest::newRow("next January") << QDate(2026, 12, 20) << -10 << 30 << DateNaissance{3, 1, 1980}
                                   << QDate(2027, 1, 3) << age(47);
-    QTest::newRow("born this year: no suffix")
+    QTest::newRow("born this year: the cake alone")
         << QDate(2026, 12, 1) << -30 << 30 << DateNaissance{5, 11, 2026} << QDate(2026, 11, 5)
-        << "";
+        << gateau;
     QTest::newRow("29 February, common year")
         << QDate(2027, 2, 20) << 0 << 30 << DateNaissance{29, 2, 1980} << QDate(2027, 2, 28)
         << age(47);
@@ -205,30 +217,30 @@ void TstTextes::anniversaires_data()
     // Without a year the first occurrence is looked for from the window's
     // first year, which may be last year.
     QTest::newRow("no year, late December seen in January")
-        << QDate(2027, 1, 2) << -7 << 7 << DateNaissance{30, 12, 0} << QDate(2026, 12, 30) << "";
+        << QDate(2027, 1, 2) << -7 << 7 << DateNaissance{30, 12, 0} << QDate(2026, 12, 30) << gateau;
     QTest::newRow("no year, 29 February in a leap year")
-        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 0} << QDate(2024, 2, 29) << "";
+        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 0} << QDate(2024, 2, 29) << gateau;
     QTest::newRow("no year: reference year, no age")
-        << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10) << "";
+        << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10) << gateau;
     QTest::newRow("no year, next January")
-        << QDate(2026, 12, 20) << -10 << 30 << DateNaissance{3, 1, 0} << QDate(2027, 1, 3) << "";
+        << QDate(2026, 12, 20) << -10 << 30 << DateNaissance{3, 1, 0} << QDate(2027, 1, 3) << gateau;
     // A window of more than a year: the occurrence nearest today, with its age.
     QTest::newRow("378 days: the coming birthday, not last year's")
         << QDate(2026, 12, 12) << -188 << 189 << DateNaissance{10, 6, 1990} << QDate(2027, 6, 10)
         << age(37);
     // An age above 150 is a placeholder year: a year-less birthday, no age.
     QTest::newRow("year 0001: no age")
-        << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << "";
+        << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << gateau;
     QTest::newRow("age 150 is shown")
         << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1876} << QDate(2026, 12, 20)
         << age(150);
     QTest::newRow("age 151: no age")
         << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1875} << QDate(2026, 12, 20)
-        << "";
+        << gateau;
     // The age is the occurrence's: next March, 1876 gives 151.
     QTest::newRow("age 151 at next year's occurrence: no age")
         << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{1, 3, 1876} << QDate(2027, 3, 1)
-        << "";
+        << gateau;
     QTest::newRow("outside") << QDate(2026, 12, 1) << 0 << 5 << DateNaissance{10, 12, 1990}
                              << QDate() << "";
     QTest::newRow("no birthday") << QDate(2026, 12, 1) << -188 << 189 << DateNaissance{} << QDate()
@@ -260,8 +272,9 @@ void TstTextes::anniversaires()
     const QString date = QLocale().toString(QDate(naissance.annee ? naissance.annee : 2000,
                                                   naissance.mois, naissance.jour),
                                             QLocale::ShortFormat);
+    const bool sansAge = suffixe == QString(Nb) + QStringLiteral("🎂");
     QCOMPARE(r.Evenmt.first().first(r.Evenmt.first().indexOf(Nb)),
-             suffixe.isEmpty() && naissance.annee != 2026 ? date.first(5) : date);
+             sansAge && naissance.annee != 2026 ? date.first(5) : date);
 }
 
 void TstTextes::autresDates_data()
@@ -281,6 +294,16 @@ void TstTextes::autresDates_data()
     QTest::newRow("death") << AutreDate{AutreDate::Deces, {20, 12, 2016}, {}} << nb + "🕯" + ans(10);
     QTest::newRow("placeholder year: no years")
         << AutreDate{AutreDate::Mariage, {20, 12, 1}, {}} << nb + "💍";
+    // The address books' own labels in the user's language; a free one as written.
+    QTest::newRow("standard label")
+        << AutreDate{AutreDate::Libelle, {20, 12, 2021}, "Other", LibelleStandard::Autre}
+        << nb + "📅" + nb + "Autre" + ans(5);
+    QTest::newRow("standard label, no year")
+        << AutreDate{AutreDate::Libelle, {20, 12, 0}, "Work", LibelleStandard::Travail}
+        << nb + "📅" + nb + "Travail";
+    QTest::newRow("free label of the same word")
+        << AutreDate{AutreDate::Libelle, {20, 12, 2021}, "Other", LibelleStandard::Aucun}
+        << nb + "📅" + nb + "Other" + ans(5);
     QTest::newRow("outside the window") << AutreDate{AutreDate::Deces, {20, 1, 2016}, {}} << "";
 }
 
@@ -293,7 +316,9 @@ void TstTextes::autresDates()
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 30);
     Contact c = Personne("id-1", "Ann", "Lee", DateNaissance{5, 3, 1970}, {"a@x"}, {"01"});
     c.autresDates = {date};
-    ContexteRun ctx{f, {}, {false, true, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(), {}};
+    ReglagesContact reglages{false, true, QStringLiteral("ans"), QStringLiteral("an")};
+    reglages.libellesStandard = {"Autre", "Domicile", "Travail", "École"};
+    ContexteRun ctx{f, {}, reglages, QLocale(), {}};
     const EvenementContact ev = EvaluerAutreDate(c, date, ctx);
     QCOMPARE(ev.dansFenetre, !suffixe.isEmpty());
     const ResultatsRecherche r = Executer(f, {}, {c});
@@ -317,6 +342,136 @@ void TstTextes::autresDates()
     ResultatsRecherche sans;
     ThreadMDate_Run(e, sans);
     QCOMPARE(sans.size(), 0);
+}
+
+void TstTextes::pasDAgeApresLeDeces_data()
+{
+    QTest::addColumn<QList<AutreDate>>("autres");
+    QTest::addColumn<QStringList>("suffixes"); // of the rows, birthday first
+    const QString nb(Nb);
+    const auto ans = [&](int n) { return nb + QString::number(n) + nb + "ans"; };
+    const AutreDate mariage{AutreDate::Mariage, {21, 12, 1960}, {}};
+    QTest::newRow("alive: the age")
+        << QList<AutreDate>{mariage} << QStringList{nb + "🎂" + ans(87), nb + "💍" + ans(66)};
+    // The death row keeps its years; the other rows count none past it.
+    QTest::newRow("died before")
+        << QList<AutreDate>{mariage, {AutreDate::Deces, {22, 12, 2020}, {}}}
+        << QStringList{nb + "🎂", nb + "💍", nb + "🕯" + ans(6)};
+    QTest::newRow("died, no year known")
+        << QList<AutreDate>{{AutreDate::Deces, {22, 12, 0}, {}}} << QStringList{nb + "🎂", nb + "🕯"};
+    QTest::newRow("died on that birthday: it was reached")
+        << QList<AutreDate>{{AutreDate::Deces, {20, 12, 2026}, {}}}
+        << QStringList{nb + "🎂" + ans(87), nb + "🕯"};
+    QTest::newRow("died this year, before both days")
+        << QList<AutreDate>{mariage, {AutreDate::Deces, {1, 12, 2026}, {}}}
+        << QStringList{nb + "🎂", nb + "💍"};
+    QTest::newRow("labelled date past the death")
+        << QList<AutreDate>{{AutreDate::Libelle, {23, 12, 2000}, "Baptême"},
+                            {AutreDate::Deces, {22, 12, 2020}, {}}}
+        << QStringList{nb + "🎂", nb + "📅" + nb + "Baptême", nb + "🕯" + ans(6)};
+}
+
+void TstTextes::pasDAgeApresLeDeces()
+{
+    // No age is counted past a person's death, nor at all when its year is
+    // unknown: the birthday keeps its cake, the death its candle and years.
+    QFETCH(QList<AutreDate>, autres);
+    QFETCH(QStringList, suffixes);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 30);
+    Contact c = Personne("id-1", "Ann", "Lee", DateNaissance{20, 12, 1939});
+    c.autresDates = autres;
+    const ResultatsRecherche r = Executer(f, {}, {c});
+    QStringList lus;
+    for (const QString& texte : r.Evenmt)
+        lus << texte.sliced(texte.indexOf(QString(Nb) + "Lee") + 4);
+    QCOMPARE(lus, suffixes);
+}
+
+void TstTextes::gardesPrennentLOccurrence_data()
+{
+    QTest::addColumn<QStringList>("gardes"); // kept on 20 November 2025
+    QTest::addColumn<QStringList>("lignes");
+    QTest::addColumn<QList<Contact>>("contacts");
+    QTest::addColumn<int>("rangs");
+    QTest::addColumn<QDate>("jour"); // of every kept row
+    const QString gateau = QString(Nb) + "🎂";
+    const QDate ancien(2025, 11, 20);
+    const QDate occurrence(2026, 11, 20);
+    const QStringList controle{"20/11 Contrôle technique"};
+    QTest::newRow("a year later: the line's coming occurrence")
+        << controle << controle << QList<Contact>{} << 1 << occurrence;
+    QTest::newRow("letter case ignored")
+        << QStringList{"20/11 CONTRÔLE technique"} << controle << QList<Contact>{} << 1 << occurrence;
+    QTest::newRow("kept twice: both stand for it")
+        << controle + controle << controle << QList<Contact>{} << 2 << occurrence;
+    QTest::newRow("birthday without a year")
+        << QStringList{"20/11" + QString(Nb) + "Ann" + gateau} << QStringList{}
+        << QList<Contact>{Personne("id-1", "Ann", "", DateNaissance{20, 11, 0})} << 1 << occurrence;
+    // The occurrence nearest today is outside the window: the kept date stays.
+    QTest::newRow("no occurrence in the window")
+        << QStringList{"20/03 Vaccin"} << QStringList{"20/03 Vaccin"} << QList<Contact>{} << 1
+        << QDate(2025, 11, 20);
+    // The age changed the text: another event, listed beside the kept one.
+    QTest::newRow("another text")
+        << QStringList{"20/11/2000 Mariage"} << QStringList{"20/11/2000 Mariage"}
+        << QList<Contact>{} << 2 << ancien;
+}
+
+void TstTextes::gardesPrennentLOccurrence()
+{
+    // A kept row stands for the source event of the same text: it takes that
+    // event's occurrence, so that it is listed once, kept, with its delay.
+    QFETCH(QStringList, gardes);
+    QFETCH(QStringList, lignes);
+    QFETCH(QList<Contact>, contacts);
+    QFETCH(int, rangs);
+    QFETCH(QDate, jour);
+    const FenetreRecherche f = Fenetre(QDate(2026, 11, 13), -30, 60);
+    EvenementsImportants importants;
+    for (const QString& texte : gardes)
+        importants.ajouter(texte, QDateTime(QDate(2025, 11, 20), QTime(12, 0)),
+                           contacts.isEmpty() ? QStringLiteral("#") : contacts.first().uid);
+    const ResultatsRecherche r = Executer(f, lignes, contacts, importants);
+    QVERIFY2(r.size() == rangs, qPrintable(r.Evenmt.join(u'|')));
+    QCOMPARE(r.DerEltImp, gardes.size() - 1);
+    for (qsizetype i = 0; i < gardes.size(); ++i) {
+        QCOMPARE(r.Evenmt.at(i), gardes.at(i));
+        QCOMPARE(r.EveDate.at(i), QDateTime(jour, QTime(12, 0)));
+    }
+    // The list shows it kept, with the occurrence's delay.
+    ListeEvenements liste;
+    liste.Remplir(r, f.LaDateThr);
+    QCOMPARE(liste.cellule(0, ListeEvenements::ColMarque), ListeEvenements::Marque.toString());
+    QCOMPARE(liste.cellule(0, ListeEvenements::ColDelai),
+             QString::number(f.aujourdhui().daysTo(jour)));
+}
+
+void TstTextes::tabulationDansUneLigne_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QString>("encodage");
+    QTest::newRow("UTF-8") << QByteArray("14/12\tTab\there\n") << "UTF-8";
+    QTest::newRow("UTF-8, a tab in a long line")
+        << QByteArray("14/12\tTab\there " + QByteArray(300, 'x') + '\n') << "UTF-8";
+    QTest::newRow("Latin-1") << QByteArray("14/12\tTab\there\n") << "ISO-8859-1";
+    QTest::newRow("UTF-16LE") << QByteArray("1\0004\000/\0001\0002\000\t\000T\000a\000b\000\t\000h\000e\000r\000e\000", 28)
+                              << "UTF-16LE";
+}
+
+void TstTextes::tabulationDansUneLigne()
+{
+    // A tab shows as a space, and ends the date as a space does.
+    QFETCH(QByteArray, octets);
+    QFETCH(QString, encodage);
+    const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
+    EntreesRecherche e = EntreesParDefaut(f);
+    e.TabFich = TexteEvenements::DuFichier(octets, Encodage::DuCharset(encodage.toLatin1()));
+    e.ThDrapDsFichText = true;
+    ResultatsRecherche r;
+    ThreadMDate_Run(e, r);
+    QCOMPARE(r.size(), 1);
+    QVERIFY2(r.Evenmt.first().startsWith(u"14/12 Tab here"), qPrintable(r.Evenmt.first()));
+    QCOMPARE(r.EveDate.first(), QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
 }
 
 void TstTextes::jourBissextile_data()

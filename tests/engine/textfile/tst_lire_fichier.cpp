@@ -1,4 +1,7 @@
 #include "engine/textfile/lire_fichier.h"
+#include "common/fncts_text.h"
+#include "common/encodings/nettoyage.h"
+#include "engine/textfile/lignes_fichier.h"
 #include "common/encodings/table_encodages.h"
 #include "l10n/localisation.h"
 #include "tests/support/test_support.h"
@@ -19,6 +22,22 @@ Encodage encodageNomme(const char* nomAffiche)
 {
     const TableEncodages& table = TableEncodagesProgramme();
     return table.at(table.IndexDuNom(QLatin1String(nomAffiche)));
+}
+
+// A sparse file of `taille` bytes with text where the reader samples it (at
+// the start, the end and the thirds): not binary, yet beyond any memory.
+bool TexteClairseme(const QString& chemin, qint64 taille)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(taille)) return false;
+    const QByteArray ligne = "14/02 Saint-Valentin\n";
+    QByteArray texte;
+    while (texte.size() < (qsizetype(64) << 10))
+        texte += ligne;
+    for (int k = 0; k < 4; ++k)
+        if (!f.seek((taille - texte.size()) * k / 3 / 4 * 4) || f.write(texte) != texte.size())
+            return false;
+    return true;
 }
 
 QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
@@ -46,6 +65,10 @@ private Q_SLOTS:
     void grandFichierEnParallele();
     void decodageDirect_data();
     void decodageDirect();
+    void lignesNonUtf8();
+    void encodagesDUnOctet();
+    void debutDeLongueLigne_data();
+    void debutDeLongueLigne();
 
 private:
     TestSupport::TempHome m_home;
@@ -98,11 +121,19 @@ void TestLireFichier::lignes_data()
         << QByteArray("\0\0\xFE\xFF\0\0\0a\0\0\0\n\0\0\0b", 16) << "UTF32" << ab;
     QTest::newRow("EBCDIC: LF est 0x25")
         << QByteArray("\x81\x25\x82\x0D\x25", 5) << "EBCDIC_CP037" << ab;
+    // A line that is not UTF-8 is read as Windows-1252: its letters stay.
     QTest::newRow("Latin-1 lu en UTF-8")
         << QByteArray("25/12 No\xEBl\n01/01 Jour de l'an\n") << "UTF8"
-        << QStringList{QStringLiteral("25/12 Nol"), QStringLiteral("01/01 Jour de l'an")};
-    QTest::newRow("ligne réduite à rien")
-        << QByteArray("\xFF\xFE\na") << "UTF8" << QStringList{QStringLiteral("a")};
+        << QStringList{QStringLiteral("25/12 Noël"), QStringLiteral("01/01 Jour de l'an")};
+    QTest::newRow("Windows-1252 lu en UTF-8")
+        << QByteArray("1/5 \x93" "F\xEAte\x94 \x80 \x9C" "uf\n") << "UTF8"
+        << QStringList{QStringLiteral("1/5 “Fête” € œuf")};
+    QTest::newRow("octets invalides seuls")
+        << QByteArray("\xFF\xFE\na") << "UTF8" << QStringList{QStringLiteral("ÿþ"), QStringLiteral("a")};
+    QTest::newRow("BOM UTF-8 en début d'une ligne en Latin-1")
+        << QByteArray("a\n\xEF\xBB\xBF"
+                      "b\xE9")
+        << "UTF8" << QStringList{QStringLiteral("a"), QString(QChar(0xFEFF)) + u"bé"_qs};
     QTest::newRow("UTF-8 lu en MacRoman")
         << QByteArray("No\xC3\xABl") << "MacRoman" << QStringList{QStringLiteral("No√´l")};
 }
@@ -187,7 +218,7 @@ void TestLireFichier::echecLecture()
     else if (cas == QLatin1String("dossier"))
         chemin = m_home.home();
     else if (cas == QLatin1String("trop grand"))
-        QVERIFY(QFile::resize(chemin, qint64(4) << 40));
+        QVERIFY(TexteClairseme(chemin, qint64(4) << 40));
     else if (cas == QLatin1String("fifo"))
         chemin = fifo;
     else if (cas.startsWith(u"lien"))
@@ -205,7 +236,7 @@ void TestLireFichier::echecLecture()
     QCOMPARE(dialogues.dialogues.size(), 1);
     const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
     QCOMPARE(d.message, Localisation::Txt_ErreurLectFich());
-    QVERIFY(d.explication.isEmpty());
+    QCOMPARE(d.explication, chemin); // the file it could not read
     QCOMPARE(d.action, Localisation::Btn_Ok());
     QVERIFY(d.annuler.isEmpty() && d.alternatif.isEmpty());
     QCOMPARE(d.icone, int(Fncts::IconeAttention));
@@ -222,43 +253,77 @@ void TestLireFichier::nomInconnu()
     QCOMPARE(alertes.alertes.size(), 1);
 }
 
-// A picture or random bytes picked as the event file: read, line by line,
-// without a message; every line kept is text without line ends. A megabyte
-// of random bytes already gives thousands of lines of every kind; the time a
-// larger file takes is the benchmark's business.
+// A picture, a program, zeros or random bytes picked as the event file: not
+// text in its encoding, refused before it is read, with the message that
+// names it; text with a few stray controls, or a wider encoding's text read
+// in that encoding, is read. The time a larger file takes is the
+// benchmark's business.
 void TestLireFichier::fichierBinaire_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("encodage");
-    QTest::newRow("PNG en UTF8") << "png"
-                                 << "UTF8";
-    QTest::newRow("PNG en UTF16") << "png"
-                                  << "UTF16";
-    QTest::newRow("PNG en MacJapanese") << "png"
-                                        << "MacJapanese";
-    QTest::newRow("1 Mo aléatoires en UTF8") << "aleatoire"
-                                             << "UTF8";
-    QTest::newRow("1 Mo aléatoires en MacJapanese") << "aleatoire"
-                                                    << "MacJapanese";
-    QTest::newRow("1 Mo aléatoires en ISO_2022_JP") << "aleatoire"
-                                                    << "ISO_2022_JP";
+    QTest::addColumn<bool>("binaire");
+    QTest::newRow("PNG en UTF8") << "png" << "UTF8" << true;
+    QTest::newRow("PNG en MacJapanese") << "png" << "MacJapanese" << true;
+    // Random pairs of bytes are characters, rarely controls: read as before.
+    QTest::newRow("PNG en UTF16") << "png" << "UTF16" << false;
+    QTest::newRow("1 Mo aléatoires en UTF8") << "aleatoire" << "UTF8" << true;
+    QTest::newRow("1 Mo aléatoires en MacJapanese") << "aleatoire" << "MacJapanese" << true;
+    QTest::newRow("1 Mo aléatoires en ISO_2022_JP") << "aleatoire" << "ISO_2022_JP" << true;
+    QTest::newRow("3 Mo de zéros en UTF8") << "zeros" << "UTF8" << true;
+    QTest::newRow("3 Mo de zéros en UTF16") << "zeros" << "UTF16" << true;
+    QTest::newRow("3 Mo de zéros en EBCDIC") << "zeros" << "EBCDIC_CP037" << true;
+    QTest::newRow("texte, puis 3 Mo de zéros") << "texte zeros" << "UTF8" << true;
+    QTest::newRow("texte en UTF-16LE lu en UTF8") << "utf16" << "UTF8" << true;
+    QTest::newRow("texte en UTF-16LE lu en UTF16") << "utf16" << "UTF16" << false;
+    QTest::newRow("texte avec des contrôles égarés") << "controles" << "UTF8" << false;
+    QTest::newRow("un seul octet nul") << "nul" << "UTF8" << true;
 }
 
 void TestLireFichier::fichierBinaire()
 {
     QFETCH(QString, source);
     QFETCH(QString, encodage);
+    QFETCH(bool, binaire);
     QByteArray octets;
+    QByteArray texte;
+    for (int i = 0; i < 20000; ++i)
+        texte += QByteArray::number(i % 28 + 1) + "/5 Fête " + QByteArray::number(i) + "\r\n";
     if (source == QLatin1String("png")) {
         QFile png(donnee("image.png"));
         QVERIFY(png.open(QIODevice::ReadOnly));
         octets = png.readAll();
-    } else {
+    } else if (source == QLatin1String("aleatoire")) {
         octets = octetsAleatoires(1024 * 1024, 2024);
+    } else if (source.endsWith(u"zeros")) {
+        octets = (source.startsWith(u"texte") ? texte : QByteArray()) + QByteArray(3 << 20, '\0');
+    } else if (source == QLatin1String("utf16")) {
+        const QString t = QString::fromUtf8(texte);
+        octets = QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+    } else if (source == QLatin1String("controles")) {
+        // Hostile lines: a NUL, a 0x01 or a DEL in one line of five.
+        for (int i = 0; i < 2000; ++i)
+            octets += QByteArray::number(i % 28 + 1) + (i % 5 ? "" : QByteArray(1, char(i % 3))) +
+                      "/5 x\x7F" + QByteArray::number(i) + '\n';
+    } else {
+        octets = QByteArray(1, '\0');
     }
     const QString chemin = m_home.ecrire(QStringLiteral("image.txt"), octets);
     TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
     const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
+    if (binaire) {
+        QCOMPARE(lecture.statut, StatutLecture::Binaire);
+        QVERIFY(lecture.texte.lignes().isEmpty());
+        QCOMPARE(beeps.beeps, 1);
+        QCOMPARE(dialogues.dialogues.size(), 1);
+        const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
+        QCOMPARE(d.message, Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(),
+                                                {chemin, encodage}));
+        QVERIFY(d.message.contains(chemin));
+        QCOMPARE(d.icone, int(Fncts::IconeAttention));
+        return;
+    }
     QCOMPARE(lecture.statut, StatutLecture::Lu);
     QVERIFY(!lecture.texte.lignes().isEmpty());
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -281,7 +346,7 @@ void TestLireFichier::grandFichierEnParallele()
             octets += "##########\n\n";
         } else if (i % 997 == 3) {
             octets += "bad \xC3 byte " + QByteArray::number(i) + "\r\n";
-            attendu.append(QStringLiteral("bad  byte %1").arg(i));
+            attendu.append(QStringLiteral("bad Ã byte %1").arg(i));
         } else {
             octets += QByteArray::number(i % 28 + 1) + "/5 f\xC3\xAAte " + QByteArray::number(i) +
                       ' ' + remplissage + (i % 2 ? "\n" : "\r");
@@ -325,6 +390,99 @@ void TestLireFichier::decodageDirect()
     const char16_t* fin = lecteur.decoderTelle(1, tampon.data());
     QCOMPARE(fin != nullptr, direct);
     if (fin) QCOMPARE(QStringView(tampon.data(), fin), lecteur.ligne(1));
+}
+
+void TestLireFichier::lignesNonUtf8()
+{
+    // Each line read as Windows-1252 is counted, once per reading; valid
+    // lines, ASCII or not, are not.
+    const TexteEvenements texte = TexteEvenements::DuFichier(
+        "1/1 ok\n2/1 f\xC3\xAAte\n3/1 f\xEAte\n\xEF\xBB\xBF" "4/1 \xE9t\xE9\n",
+        Encodage::DuCharset("UTF-8"));
+    TexteEvenements::Lecteur lecteur(texte, 0);
+    QCOMPARE(lecteur.size(), 4);
+    QStringList lignes;
+    for (qsizetype i = 0; i < lecteur.size(); ++i)
+        lignes << lecteur.ligne(i);
+    QCOMPARE(lignes, QStringList({"1/1 ok", "2/1 fête", "3/1 fête", QChar(0xFEFF) + u"4/1 été"_qs}));
+    QCOMPARE(lecteur.lignesNonUtf8(), 2);
+    QCOMPARE(lecteur.debutLigne(2, 200), QStringLiteral("3/1 fête"));
+    QCOMPARE(lecteur.lignesNonUtf8(), 3);
+}
+
+void TestLireFichier::encodagesDUnOctet()
+{
+    // The encodings of one character a byte that keep ASCII stay bytes,
+    // decoded through a table: every line of every byte reads as the
+    // converter reads it, an undefined byte left out. The others, multi-byte
+    // or with shift states, are decoded by the converter as before.
+    QByteArray contenu;
+    for (int o = 0; o < 256; ++o)
+        contenu += "14/2 " + QByteArray(1, char(o)) + QByteArray(o % 7 == 0 ? 1 : 0, char(255 - o)) + '\n';
+    contenu += "\x81\x82\x8D\x90\n\xA5\xA1\xFF\xFE\n";
+    QStringList enOctets;
+    const TableEncodages& table = TableEncodagesProgramme();
+    for (int ligne = 0; ligne < table.count(); ++ligne) {
+        const Encodage e = table.at(ligne);
+        if (e.largeurUnite() != 1 || e.famille() == Encodage::Famille::Utf8) continue;
+        const TexteEvenements texte = TexteEvenements::DuFichier(contenu, e);
+        QStringList attendu;
+        QStringDecoder decodeur(e.nomCharset().constData(),
+                                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        for (const QByteArrayView octets : TexteEnLignes(contenu, e).lignes()) {
+            decodeur.resetState();
+            QString l = decodeur.decode(octets);
+            if (decodeur.hasError()) l = Fncts::NettoiBadEncodTexte(octets, e);
+            if (EstLigneUtilisable(l)) attendu << l;
+        }
+        QVERIFY2(texte.lignes() == attendu, qPrintable(e.nomAffiche()));
+        if (TexteEvenements::Lecteur(texte, 0).brut()) enOctets << e.nomAffiche();
+    }
+    for (const char* nom : {"ISOLatin1", "ISOLatin9", "WindowsLatin1", "MacRoman", "KOI8_R"})
+        QVERIFY2(enOctets.contains(QLatin1String(nom)), nom);
+    for (const char* nom : {"ASCII", "MacJapanese", "MacChineseTrad", "ISO_2022_JP", "EBCDIC_CP037"})
+        QVERIFY2(!enOctets.contains(QLatin1String(nom)), nom);
+}
+
+void TestLireFichier::debutDeLongueLigne_data()
+{
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<int>("nonUtf8");
+    QTest::addColumn<bool>("entiere"); // the whole line, not its beginning
+    const QByteArray long_(1 << 20, 'x');
+    QTest::newRow("short: whole") << QByteArray("14/2 f\xC3\xAAte") << 0 << true;
+    QTest::newRow("long ASCII") << "14/2 " + long_ << 0 << false;
+    QTest::newRow("long, a character across the first cut")
+        << "14/2 " + QByteArray(4089, 'x') + "\xF0\x9F\x8E\x82" + long_ << 0 << false;
+    // Its beginning is all the text it gives: read as Windows-1252 when that
+    // beginning is not UTF-8, whatever the rest.
+    QTest::newRow("long, Latin-1 at its start") << "14/2 f\xEAte " + long_ << 1 << false;
+    QTest::newRow("long, Latin-1 far from its start") << "14/2 " + long_ + "\xEA" << 0 << false;
+    // Controls are not kept: the beginning grows till it holds enough text.
+    QTest::newRow("long, controls first")
+        << QByteArray(300000, '\x01') + "14/2 " + long_ << 0 << false;
+    QTest::newRow("only controls") << QByteArray(300000, '\x02') << 0 << true;
+}
+
+void TestLireFichier::debutDeLongueLigne()
+{
+    // A line's event needs its first units that the cleaning keeps: a long
+    // line gives only its beginning, never with fewer of them than asked.
+    QFETCH(QByteArray, ligne);
+    QFETCH(int, nonUtf8);
+    QFETCH(bool, entiere);
+    const TexteEvenements texte =
+        TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+    TexteEvenements::Lecteur lecteur(texte, 0);
+    QCOMPARE(lecteur.size(), 2);
+    const QString debut = lecteur.debutLigne(1, 200);
+    QCOMPARE(lecteur.lignesNonUtf8(), nonUtf8);
+    const QString tout = nonUtf8 ? QString::fromLatin1(ligne) : lecteur.ligne(1);
+    QVERIFY(tout.startsWith(debut));
+    QCOMPARE(debut == tout, entiere);
+    const auto visibles = std::count_if(debut.begin(), debut.end(),
+                                        [](QChar c) { return c.unicode() >= 0x20; });
+    QVERIFY(visibles > 200 || entiere);
 }
 
 QTEST_GUILESS_MAIN(TestLireFichier)
