@@ -480,5 +480,29 @@ only notify me</translation>
 ⌻ digits the same width
 ⍯ digits of unequal widths: the dates will not line up</translation>
     </message>
+    <message>
+        <source>Txt_UsageQuorisel</source>
+        <translation>Usage: quorisel [--notify]
+
+Without an option, opens the window of the birthdays and dated events of the coming days; when Quorisel already runs, its window comes forward.
+
+Options:
+  --notify       no window: one notification of the events due today and within the days chosen in the Preferences, then the end. Clicking the notification opens the window, which also opens when no service can show the notification.
+  -h, --help     prints this help and exits.
+  -v, --version  prints the version and exits.
+</translation>
+    </message>
+    <message>
+        <source>Txt_OptionInconnue</source>
+        <translation>unknown option “¿%”: “quorisel --help” describes the options.</translation>
+    </message>
+    <message>
+        <source>Txt_SansServiceNotif</source>
+        <translation>no notification service showed the reminder (¿%): the window opens instead.</translation>
+    </message>
+    <message>
+        <source>Txt_CopieMuette</source>
+        <translation>another Quorisel runs but does not answer (¿%).</translation>
+    </message>
 </context>
 </TS>
