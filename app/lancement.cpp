@@ -3,8 +3,10 @@
 #include "run/recherche.h"
 #include "common/bureau/ouvreur.h"
 #include "cli/run_cli.h"
+#include "common/fncts_text.h"
 #include "common/gui/blocage_ui.h"
 #include "l10n/localisation.h"
+#include "common/identite.h"
 #include "ui/main_window/win_main.h"
 
 #include <QCoreApplication>
@@ -12,30 +14,75 @@
 
 #include <cstdio>
 
+namespace
+{
+
+const QStringList OptionsAide{QStringLiteral("-h"), QStringLiteral("--help")};
+const QStringList OptionsVersion{QStringLiteral("-v"), QStringLiteral("--version")};
+
+void Journal(const QString& ligne)
+{
+    std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(ligne));
+}
+
+// A localised text with its one value put in.
+QString Avec(const QString& modele, const QString& valeur)
+{
+    return Fncts::FracTexte(modele, 1) + valeur + Fncts::FracTexte(modele, 2);
+}
+
+bool Contient(const QStringList& arguments, const QStringList& options)
+{
+    return std::any_of(options.begin(), options.end(), [&](const QString& o) { return arguments.contains(o); });
+}
+
+} // namespace
+
 Lancement::Services Lancement::ServicesDuProgramme()
 {
     Services s;
-    s.fenetre = []() -> std::unique_ptr<QWidget> {
+    s.fenetre = [](bool pourRappel) -> std::unique_ptr<QWidget> {
         auto fenetre = std::make_unique<WinMain>(WinMain::ServicesDuProgramme());
-        fenetre->Event_Opening();
+        fenetre->Event_Opening(pourRappel);
         return fenetre;
     };
-    s.ouvrirUrl = [](const QUrl& url) { Bureau::Ouvreur::DuBureau().Ouvrir(url); };
+    s.ouvrirUrl = [](const QUrl& url, std::function<void()> fini) {
+        Bureau::Ouvreur::DuBureau().Ouvrir(url, nullptr, std::move(fini));
+    };
     // Also before the event loop runs: it ends it as soon as it starts.
     s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     s.chercher = [](std::function<void(const Rappel&)> rendre) {
         // The run quorisel-list --notify makes, on a run component of its own,
         // freed once it has answered.
         auto* recherche = new Recherche(qApp);
-        const auto signaler = [](const QString& m) {
-            std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(m));
-        };
-        ChercherRappel(*recherche, signaler, [recherche, rendre = std::move(rendre)](const Rappel& r) {
+        ChercherRappel(*recherche, Journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
             recherche->deleteLater();
             rendre(r);
         });
     };
+    s.journal = Journal;
     return s;
+}
+
+bool Lancement::DemandeReponse(const QStringList& arguments)
+{
+    return Contient(arguments, OptionsAide) || Contient(arguments, OptionsVersion);
+}
+
+std::optional<Lancement::Reponse> Lancement::ReponseDirecte(const QStringList& arguments)
+{
+    if (Contient(arguments, OptionsAide)) return Reponse{Localisation::Txt_UsageQuorisel()};
+    if (Contient(arguments, OptionsVersion))
+        return Reponse{QStringLiteral("quorisel ") + Identite::VersionCourte() + u'\n'};
+    for (const QString& a : arguments)
+        if (a != OptionNotifier)
+            return Reponse{QStringLiteral("quorisel: ") + Avec(Localisation::Txt_OptionInconnue(), a) + u'\n', true};
+    return std::nullopt;
+}
+
+QString Lancement::TexteCopieMuette(const QString& socket)
+{
+    return Avec(Localisation::Txt_CopieMuette(), socket);
 }
 
 Lancement::Lancement(ClientNotifications& notifications, Services services, QObject* parent)
@@ -53,21 +100,22 @@ void Lancement::Traiter(const QStringList& arguments)
     if (arguments.contains(OptionNotifier))
         Notifier();
     else
-        OuvrirFenetre();
+        OuvrirFenetre(false);
 }
 
-void Lancement::OuvrirFenetre()
+void Lancement::OuvrirFenetre(bool pourRappel)
 {
     if (m_fenetre) {
         Fncts::AppliAuPplan(m_fenetre.get());
         return;
     }
-    m_fenetre = m_services.fenetre();
+    m_fenetre = m_services.fenetre(pourRappel);
 }
 
 void Lancement::Notifier()
 {
-    if (m_recherche) return; // a later launch's request: the search running answers it
+    // A later launch's request: the search or the sending under way answers it.
+    if (m_recherche || m_envoi) return;
     m_recherche = true;
     m_services.chercher([moi = QPointer<Lancement>(this)](const Rappel& rappel) {
         if (moi) moi->Montrer(rappel);
@@ -81,23 +129,36 @@ void Lancement::Montrer(const Rappel& rappel)
     Notification n{rappel.resume, rappel.corps, {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}}, -1};
     if (!rappel.voeux.isEmpty())
         n.actions.append({QStringLiteral("souhaiter"), Localisation::Btn_Souhaiter()});
-    QString erreur;
-    m_notification = m_notifications.Envoyer(n, erreur);
     m_voeux = rappel.voeux;
-    if (m_notification == 0) {
-        std::fprintf(stderr, "quorisel: no notification service on the session bus: %s\n",
-                     qUtf8Printable(erreur));
-        FinirSansFenetre();
-    }
+    m_envoi = true;
+    // Not waited for: the event loop goes on serving later launches meanwhile.
+    m_notifications.EnvoyerPuis(n, [moi = QPointer<Lancement>(this)](uint id, const QString& erreur) {
+        if (moi) moi->SurEnvoi(id, erreur);
+    });
+}
+
+void Lancement::SurEnvoi(uint id, const QString& erreur)
+{
+    m_envoi = false;
+    m_notification = id;
+    if (id != 0) return;
+    // What the notification would have listed: the window shows it instead.
+    m_services.journal(Avec(Localisation::Txt_SansServiceNotif(), erreur));
+    OuvrirFenetre(true);
 }
 
 void Lancement::SurAction(uint id, const QString& cle)
 {
     if (id != m_notification || m_notification == 0) return;
     if (cle == u"default") {
-        OuvrirFenetre();
+        OuvrirFenetre(true);
     } else if (cle == u"souhaiter" && !m_voeux.isEmpty()) {
-        m_services.ouvrirUrl(m_voeux);
+        ++m_ouvertures;
+        m_services.ouvrirUrl(m_voeux, [moi = QPointer<Lancement>(this)] {
+            if (!moi) return;
+            --moi->m_ouvertures;
+            moi->FinirSansFenetre();
+        });
     }
     // Some servers do not close a notification whose action was taken.
     SurFermeture(id);
@@ -112,5 +173,6 @@ void Lancement::SurFermeture(uint id)
 
 void Lancement::FinirSansFenetre()
 {
-    if (!m_fenetre && m_notification == 0) m_services.quitter();
+    if (!m_fenetre && m_notification == 0 && !m_recherche && !m_envoi && m_ouvertures == 0)
+        m_services.quitter();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What a launch of quorisel does: the window, or with --notify the login
-// mode (a notification of what is due, the window only if asked); and the
-// requests of later launches, which the running copy takes over.
+// mode (a notification of what is due, the window only if asked, or when no
+// service can show the notification); and the requests of later launches,
+// which the running copy takes over.
 #include "common/bureau/notifications.h"
 #include "engine/outputs/rappel.h"
 
@@ -11,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -21,18 +23,39 @@ public:
     inline static const QString OptionNotifier = QStringLiteral("--notify");
 
     // What the launch needs from outside, for the tests: the window's
-    // making, the URL opener, the quit and the search.
+    // making, the URL opener, the quit, the search and the log.
     struct Services {
-        std::function<std::unique_ptr<QWidget>()> fenetre; // made and opened
-        std::function<void(const QUrl&)> ouvrirUrl;
+        // The window, made and opened; `pourRappel`: in answer to the
+        // notification or in its place, so the list is searched whatever
+        // the day.
+        std::function<std::unique_ptr<QWidget>(bool pourRappel)> fenetre;
+        // Opens the address; `fini` once the opener needs the program no
+        // more (the address taken, or its failure told).
+        std::function<void(const QUrl&, std::function<void()> fini)> ouvrirUrl;
         std::function<void()> quitter;
         // The search of what is due, with the user's settings: it returns at
         // once, and `rendre` gets the reminder from the event loop.
         std::function<void(std::function<void(const Rappel&)> rendre)> chercher;
+        // A line for the user's log (standard error).
+        std::function<void(const QString&)> journal;
     };
     // The running program's: the main window with its services, the desktop's
-    // URL opener, the application's quit, the search quorisel-list makes.
+    // URL opener, the application's quit, the search quorisel-list makes,
+    // standard error.
     static Services ServicesDuProgramme();
+
+    // What the arguments ask before any window or running copy: the usage
+    // (-h, --help), the version (-v, --version), or an error for an argument
+    // that is not an option of quorisel; none for a launch. The texts are in
+    // the user's language: the translation must be installed.
+    struct Reponse {
+        QString texte;
+        bool erreur = false; // to standard error, with status 2
+    };
+    static bool DemandeReponse(const QStringList& arguments);
+    static std::optional<Reponse> ReponseDirecte(const QStringList& arguments);
+    // Why a launch ends when the running copy, at `socket`, does not answer.
+    static QString TexteCopieMuette(const QString& socket);
 
     Lancement(ClientNotifications& notifications, Services services, QObject* parent = nullptr);
     ~Lancement() override;
@@ -43,12 +66,13 @@ public:
     QWidget* fenetre() const { return m_fenetre.get(); }
 
 private:
-    void OuvrirFenetre();
+    void OuvrirFenetre(bool pourRappel);
     void Notifier();
     void Montrer(const Rappel& rappel);
+    void SurEnvoi(uint id, const QString& erreur);
     void SurAction(uint id, const QString& cle);
     void SurFermeture(uint id);
-    // Without a window, nothing more to wait for.
+    // Without a window, once nothing more is awaited: the program ends.
     void FinirSansFenetre();
 
     ClientNotifications& m_notifications;
@@ -56,5 +80,7 @@ private:
     std::unique_ptr<QWidget> m_fenetre;
     uint m_notification = 0; // the one shown with actions, 0: none
     bool m_recherche = false; // the search of what is due runs
+    bool m_envoi = false;     // the notification is on its way to the service
+    int m_ouvertures = 0;     // addresses the opener has not finished with
     QUrl m_voeux;
 };

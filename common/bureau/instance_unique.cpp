@@ -2,9 +2,17 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace
 {
@@ -34,16 +42,40 @@ QStringList Decoder(QByteArray ligne)
     return demande;
 }
 
+// Whether a local socket can be bound at `chemin`: its path, and the one Qt
+// binds first beside it (a folder of 6 characters holding "s"), fit in the
+// address with two bytes to spare (Qt takes 106 bytes at most).
+bool TientDansLAdresse(const QString& chemin)
+{
+    const QByteArray octets = QFile::encodeName(chemin);
+    const qsizetype dossier = octets.lastIndexOf('/');
+    const qsizetype longueur = std::max(octets.size(), dossier + qsizetype(sizeof "/XXXXXX/s") - 1);
+    return longueur + 2 <= qsizetype(sizeof(sockaddr_un::sun_path));
+}
+
+int Ouvrir(const QByteArray& chemin, int mode)
+{
+    return ::open(chemin.constData(), mode | O_CLOEXEC, 0600);
+}
+
 } // namespace
 
 InstanceUnique::InstanceUnique(const QString& dossier, const QString& nom, QObject* parent)
-    : QObject(parent), m_chemin(QDir(dossier).filePath(nom)), m_verrou(m_chemin + QStringLiteral(".lock"))
+    : QObject(parent), m_nom(nom), m_chemin(QDir(dossier).filePath(nom))
 {
-    // Only a dead holder's lock is stale: a running copy may be idle for days.
-    m_verrou.setStaleLockTime(0);
+    if (!TientDansLAdresse(cheminSocket()))
+        m_dossier = ::open(QFile::encodeName(dossier).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     // Also what replaces a socket left by a crashed copy (see Demarrer).
     m_serveur.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::Accueillir);
+}
+
+InstanceUnique::~InstanceUnique()
+{
+    // The socket is removed through the folder's handle, if any: before it closes.
+    m_serveur.close();
+    if (m_dossier >= 0) ::close(m_dossier);
+    if (m_verrou >= 0) ::close(m_verrou);
 }
 
 QString InstanceUnique::DossierExecution()
@@ -51,15 +83,45 @@ QString InstanceUnique::DossierExecution()
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
+QString InstanceUnique::AdresseSocket() const
+{
+    if (m_dossier < 0) return cheminSocket();
+    return QStringLiteral("/proc/self/fd/%1/%2.socket").arg(m_dossier).arg(m_nom);
+}
+
+bool InstanceUnique::Verrouiller()
+{
+    const QByteArray chemin = QFile::encodeName(m_chemin + QStringLiteral(".lock"));
+    int fd = Ouvrir(chemin, O_RDWR | O_CREAT);
+    // An unwritable file can be locked all the same; one that cannot even be
+    // read can be locked by no copy of ours: it is replaced.
+    if (fd < 0 && errno == EACCES) fd = Ouvrir(chemin, O_RDONLY);
+    if (fd < 0 && errno == EACCES && ::unlink(chemin.constData()) == 0)
+        fd = Ouvrir(chemin, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0) return false;
+    // The kernel lets the lock go with its holder, whatever the file says.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_verrou = fd;
+    // The holder's process for people who look; a read-only file stays as it is.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t ecrit = ::write(fd, pid.constData(), size_t(pid.size()));
+    }
+    return true;
+}
+
 InstanceUnique::Role InstanceUnique::Demarrer(const QStringList& demande, int attenteMs)
 {
     const QDeadlineTimer limite(attenteMs);
     while (true) {
-        if (m_verrou.tryLock()) {
+        if (Verrouiller()) {
             // The lock makes this the only listener. With an access option
             // Qt binds beside the path and renames over it, so a socket
             // left by a crashed copy is replaced.
-            return m_serveur.listen(cheminSocket()) ? Role::Premiere : Role::Echec;
+            return m_serveur.listen(AdresseSocket()) ? Role::Premiere : Role::Echec;
         }
         // The holder may be between taking the lock and listening.
         if (Transmettre(demande, int(limite.remainingTime()))) return Role::Transmise;
@@ -71,7 +133,7 @@ InstanceUnique::Role InstanceUnique::Demarrer(const QStringList& demande, int at
 bool InstanceUnique::Transmettre(const QStringList& demande, int attenteMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(cheminSocket());
+    socket.connectToServer(AdresseSocket());
     if (!socket.waitForConnected(std::max(attenteMs, 1))) return false;
     socket.write(Coder(demande));
     if (!socket.waitForBytesWritten(std::max(attenteMs, 1))) return false;
@@ -84,9 +146,17 @@ bool InstanceUnique::Transmettre(const QStringList& demande, int attenteMs)
 void InstanceUnique::Accueillir()
 {
     while (QLocalSocket* socket = m_serveur.nextPendingConnection()) {
+        // Past the limit, Qt stops reading: the buffer never grows further.
+        socket->setReadBufferSize(TailleMaxDemande);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) return;
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() >= TailleMaxDemande) {
+                    socket->abort();
+                    socket->deleteLater();
+                }
+                return;
+            }
             const QStringList demande = Decoder(socket->readLine());
             socket->write(Accuse.data(), Accuse.size());
             socket->disconnectFromServer();

@@ -3,7 +3,6 @@
 // socket in the user's runtime folder; a later launch hands its request (its
 // arguments) to that one and ends, so two copies never save over each other.
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,11 +11,16 @@ class InstanceUnique : public QObject
 {
     Q_OBJECT
 public:
+    // The longest request taken: a peer that sends more without a line end
+    // is dropped.
+    static constexpr qint64 TailleMaxDemande = 64 * 1024;
+
     // `dossier`: where the lock and the socket are, the runtime folder by
     // default; `nom`: their base name.
     explicit InstanceUnique(const QString& dossier = DossierExecution(),
                             const QString& nom = QStringLiteral("fr.sarnik.Quorisel"),
                             QObject* parent = nullptr);
+    ~InstanceUnique() override;
 
     enum class Role {
         Premiere,  // this one runs: requests arrive through demandeRecue()
@@ -29,6 +33,7 @@ public:
 
     // $XDG_RUNTIME_DIR, or Qt's private fallback when it is not set.
     static QString DossierExecution();
+    // The socket in the folder, as messages name it.
     QString cheminSocket() const { return m_chemin + QStringLiteral(".socket"); }
 
 Q_SIGNALS:
@@ -36,10 +41,18 @@ Q_SIGNALS:
     void demandeRecue(const QStringList& demande);
 
 private:
+    // Takes the lock whatever the file holds: only a live holder keeps it.
+    bool Verrouiller();
+    // Where the socket is bound and reached: its path, or, when that is too
+    // long for a local socket, the same file through this process's own
+    // handle on the folder (/proc/self/fd/N/…).
+    QString AdresseSocket() const;
     bool Transmettre(const QStringList& demande, int attenteMs);
     void Accueillir();
 
-    QString m_chemin; // the lock and socket's path without extension
-    QLockFile m_verrou;
+    QString m_nom;
+    QString m_chemin;     // the lock and socket's path without extension
+    int m_verrou = -1;    // the lock file, locked while open
+    int m_dossier = -1;   // the folder, for a socket path too long
     QLocalServer m_serveur;
 };

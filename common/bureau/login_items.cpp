@@ -1,5 +1,6 @@
 #include "common/bureau/login_items.h"
 
+#include "common/bureau/chemin_programme.h"
 #include "common/files/ecriture_sure.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ QString Ecrire(const QString& programme, QStringView arguments)
 {
     if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
         return QStringLiteral("not an absolute path");
-    if (programme.contains(u'\n')) return QStringLiteral("a line break in the path");
+    if (Bureau::CaractereDeControle(programme)) return QStringLiteral("a line break, a tab or another control character in the path");
     const QString entree = CheminEntree();
     const QString dossier = QFileInfo(entree).path();
     // The file would be moved into a folder, or through a link to one, and

@@ -25,8 +25,9 @@ QString CheminEntree();
 // `action` for the program at `programme`:
 //   Interroger  "-1" when the entry is absent (or hidden), "1" otherwise;
 //   Creer       writes the entry, which starts `programme` (an absolute path
-//               without a line break; the path is only ever data, quoted for
-//               the Exec key as the desktop entry format asks);
+//               without a control character such as a line break or a tab;
+//               the path is only ever data, quoted for the Exec key as the
+//               desktop entry format asks);
 //   CreerRappel the same with --notify: a notification, no window;
 //   Effacer     removes the entry.
 // "Ok" after a change, else the reason it failed.

@@ -1,5 +1,7 @@
 #include "common/bureau/minuteur_quotidien.h"
 
+#include "common/bureau/chemin_programme.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,8 +50,15 @@ QString MotCommande(QString chemin)
     return u'"' + chemin.replace(u'%', QStringLiteral("%%")) + u'"';
 }
 
+// A line end would start a line of the unit's own (another ExecStart=);
+// systemd refuses a tab, a quote or a backslash there.
 bool CheminAccepte(const QString& programme, QString& erreur)
 {
+    if (Bureau::CaractereDeControle(programme)) {
+        erreur = programme + QStringLiteral(": a line break, a tab or another control character in the "
+                                            "path: systemd could not run it");
+        return false;
+    }
     if (!programme.contains(u'"') && !programme.contains(u'\'') && !programme.contains(u'\\'))
         return true;
     erreur = programme + QStringLiteral(": systemd does not run a program whose path holds a "
@@ -77,6 +86,19 @@ bool AppelReussi(const QStringList& arguments, QString& erreur)
     if (statut == 0) return true;
     erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') +
              (sortie.isEmpty() ? QString() : QStringLiteral(": ") + sortie);
+    return false;
+}
+
+// Whether systemd read the service without error: a unit it refuses would
+// show the reminder as set while nothing runs.
+bool ServiceCharge(QString& erreur)
+{
+    const QStringList arguments{QStringLiteral("show"), QStringLiteral("--property=LoadState"),
+                                QStringLiteral("--value"), NomService.toString()};
+    QString etat;
+    if (Appeler(arguments, etat) == 0 && etat == u"loaded") return true;
+    erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') + QStringLiteral(": ") +
+             (etat.isEmpty() ? QStringLiteral("no answer") : etat);
     return false;
 }
 
@@ -139,7 +161,7 @@ bool Activer(QTime heure, const QString& programme, QString& erreur, const QStri
     }
     if (EcrireFichier(Chemin(dossier, NomService), TexteService(programme), erreur) &&
         EcrireFichier(Chemin(dossier, NomMinuteur), TexteMinuteur(heure), erreur) &&
-        AppelReussi({QStringLiteral("daemon-reload")}, erreur) &&
+        AppelReussi({QStringLiteral("daemon-reload")}, erreur) && ServiceCharge(erreur) &&
         // restart: a changed time takes effect at once.
         AppelReussi({QStringLiteral("enable"), NomMinuteur.toString()}, erreur) &&
         AppelReussi({QStringLiteral("restart"), NomMinuteur.toString()}, erreur))

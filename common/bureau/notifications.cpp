@@ -1,7 +1,10 @@
 #include "common/bureau/notifications.h"
 
 #include <QDBusMessage>
-#include <QDBusReply>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QVariantMap>
 
 namespace
@@ -16,6 +19,30 @@ QDBusMessage Appel(const QString& methode)
     return QDBusMessage::createMethodCall(Service, Chemin, Interface, methode);
 }
 
+QDBusMessage AppelCapacites()
+{
+    return Appel(QStringLiteral("GetCapabilities"));
+}
+
+// A server that reads markup would take "<address>" for a tag and hide it.
+bool LitBalises(const QDBusPendingCall& capacites)
+{
+    const QDBusPendingReply<QStringList> r = capacites;
+    return r.isValid() && r.value().contains(QStringLiteral("body-markup"));
+}
+
+// The id the Notify call answered, or 0 with the reason.
+uint Identifiant(const QDBusPendingCall& envoi, QString& erreur)
+{
+    const QDBusPendingReply<uint> r = envoi;
+    if (r.isError()) {
+        erreur = r.error().message().isEmpty() ? r.error().name() : r.error().message();
+        return 0;
+    }
+    if (r.value() == 0) erreur = QStringLiteral("the notification service gave no identifier");
+    return r.value();
+}
+
 } // namespace
 
 ClientNotifications::ClientNotifications(const QDBusConnection& bus, const QString& application,
@@ -28,34 +55,63 @@ ClientNotifications::ClientNotifications(const QDBusConnection& bus, const QStri
                   SLOT(SurFermeture(uint, uint)));
 }
 
-// A server that reads markup would take "<address>" for a tag and hide it.
-bool ClientNotifications::LitBalises()
+bool ClientNotifications::Connecte(QString& erreur) const
 {
-    const QDBusReply<QStringList> r = m_bus.call(Appel(QStringLiteral("GetCapabilities")));
-    return r.isValid() && r.value().contains(QStringLiteral("body-markup"));
+    if (m_bus.isConnected()) return true;
+    erreur = m_bus.lastError().message();
+    if (erreur.isEmpty()) erreur = QStringLiteral("no session bus");
+    return false;
 }
 
-uint ClientNotifications::Envoyer(const Notification& n, QString& erreur)
+QDBusPendingCall ClientNotifications::Appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const
 {
-    if (!m_bus.isConnected()) {
-        erreur = m_bus.lastError().message();
-        if (erreur.isEmpty()) erreur = QStringLiteral("no session bus");
-        return 0;
-    }
-    const bool balises = LitBalises();
+    // Past the limit, a call of 1 ms fails at once with the bus's own reason.
+    return m_bus.asyncCall(appel, int(std::max<qint64>(limite.remainingTime(), 1)));
+}
+
+QDBusMessage ClientNotifications::MessageNotify(const Notification& n, const QDBusPendingCall& capacites) const
+{
     QStringList actions;
     for (const auto& [cle, libelle] : n.actions)
         actions << cle << libelle;
     QDBusMessage appel = Appel(QStringLiteral("Notify"));
     appel << m_application << uint(0) << m_entree << n.resume
-          << (balises ? n.corps.toHtmlEscaped() : n.corps) << actions
+          << (LitBalises(capacites) ? n.corps.toHtmlEscaped() : n.corps) << actions
           << QVariantMap{{QStringLiteral("desktop-entry"), m_entree}} << n.expirationMs;
-    const QDBusReply<uint> r = m_bus.call(appel);
-    if (!r.isValid()) {
-        erreur = r.error().message();
-        return 0;
+    return appel;
+}
+
+uint ClientNotifications::Envoyer(const Notification& n, QString& erreur)
+{
+    if (!Connecte(erreur)) return 0;
+    const QDeadlineTimer limite(m_delaiMs);
+    QDBusPendingCall capacites = Appeler(AppelCapacites(), limite);
+    capacites.waitForFinished();
+    QDBusPendingCall envoi = Appeler(MessageNotify(n, capacites), limite);
+    envoi.waitForFinished();
+    return Identifiant(envoi, erreur);
+}
+
+void ClientNotifications::EnvoyerPuis(const Notification& n, Reponse rendre)
+{
+    QString erreur;
+    if (!Connecte(erreur)) {
+        QTimer::singleShot(0, this, [rendre = std::move(rendre), erreur] { rendre(0, erreur); });
+        return;
     }
-    return r.value();
+    const QDeadlineTimer limite(m_delaiMs);
+    auto* capacites = new QDBusPendingCallWatcher(Appeler(AppelCapacites(), limite), this);
+    connect(capacites, &QDBusPendingCallWatcher::finished, this,
+            [this, n, limite, rendre = std::move(rendre)](QDBusPendingCallWatcher* reponse) {
+                reponse->deleteLater();
+                auto* envoi = new QDBusPendingCallWatcher(Appeler(MessageNotify(n, *reponse), limite), this);
+                connect(envoi, &QDBusPendingCallWatcher::finished, this, [rendre](QDBusPendingCallWatcher* fin) {
+                    fin->deleteLater();
+                    QString raison;
+                    const uint id = Identifiant(*fin, raison);
+                    rendre(id, raison);
+                });
+            });
 }
 
 void ClientNotifications::SurAction(uint id, const QString& cle)

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 namespace Bureau
 {
@@ -30,45 +31,79 @@ void Signaler(const QUrl& adresse, QObject* parent)
     Fncts::MyDialogBox(d);
 }
 
-// Qt's own opener answers true as soon as xdg-open starts, even when xdg-open
-// then finds no program: its exit status is what tells.
-void XdgOpen(const QUrl& adresse, const std::function<void()>& echec)
+// One run of xdg-open. Qt's own opener answers true as soon as xdg-open
+// starts, even when xdg-open then finds no program: its exit status is what
+// tells, once it ends or the delay has passed.
+class XdgOpen : public QObject
 {
-    auto* p = new QProcess(qApp);
-    p->setProgram(QStringLiteral("xdg-open"));
-    p->setArguments({adresse.isLocalFile() ? adresse.toLocalFile() : adresse.toString(QUrl::FullyEncoded)});
-    p->setStandardInputFile(QProcess::nullDevice());
-    p->setStandardOutputFile(QProcess::nullDevice());
-    p->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(p, &QProcess::finished, p, [p, echec](int code, QProcess::ExitStatus etat) {
-        if (etat != QProcess::NormalExit || code != 0) echec();
-        p->deleteLater();
-    });
-    QObject::connect(p, &QProcess::errorOccurred, p, [p, adresse, echec](QProcess::ProcessError erreur) {
-        if (erreur != QProcess::FailedToStart) return;
-        if (!QDesktopServices::openUrl(adresse)) echec(); // no xdg-open: Qt's own ways
-        p->deleteLater();
-    });
-    p->start();
-}
+public:
+    XdgOpen(const QUrl& adresse, std::function<void(bool)> issue, std::chrono::milliseconds delai)
+        : QObject(qApp), m_issue(std::move(issue))
+    {
+        m_process.setProgram(QStringLiteral("xdg-open"));
+        m_process.setArguments(
+            {adresse.isLocalFile() ? adresse.toLocalFile() : adresse.toString(QUrl::FullyEncoded)});
+        m_process.setStandardInputFile(QProcess::nullDevice());
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus etat) {
+            Rendre(etat == QProcess::NormalExit && code == 0);
+            deleteLater();
+        });
+        connect(&m_process, &QProcess::errorOccurred, this, [this, adresse](QProcess::ProcessError erreur) {
+            if (erreur != QProcess::FailedToStart) return;
+            Rendre(QDesktopServices::openUrl(adresse)); // no xdg-open: Qt's own ways
+            deleteLater();
+        });
+        m_delai.setSingleShot(true);
+        connect(&m_delai, &QTimer::timeout, this, [this] { Rendre(true); });
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &XdgOpen::Abandonner);
+        m_delai.start(delai);
+        m_process.start();
+    }
+    ~XdgOpen() override { Abandonner(); }
+
+private:
+    void Rendre(bool ouvert)
+    {
+        m_delai.stop();
+        if (auto issue = std::exchange(m_issue, {})) issue(ouvert);
+    }
+    // The program xdg-open started is a child of its own and stays.
+    void Abandonner()
+    {
+        m_issue = {};
+        m_process.disconnect(this);
+        if (m_process.state() == QProcess::NotRunning) return;
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+
+    QProcess m_process;
+    QTimer m_delai;
+    std::function<void(bool)> m_issue;
+};
 
 } // namespace
 
-Ouvreur Ouvreur::DuBureau()
+Ouvreur Ouvreur::DuBureau(std::chrono::milliseconds delai)
 {
-    return Ouvreur(XdgOpen);
+    return Ouvreur([delai](const QUrl& adresse, const std::function<void(bool)>& issue) {
+        new XdgOpen(adresse, issue, delai);
+    });
 }
 
-void Ouvreur::Ouvrir(const QUrl& adresse, QObject* parent) const
+void Ouvreur::Ouvrir(const QUrl& adresse, QObject* parent, std::function<void()> fini) const
 {
     const QPointer<QObject> fenetre = parent;
-    const auto echec = [adresse, fenetre, avecParent = parent != nullptr] {
-        if (!avecParent || fenetre) Signaler(adresse, fenetre);
+    const auto issue = [adresse, fenetre, avecParent = parent != nullptr, fini = std::move(fini)](bool ouvert) {
+        if (!ouvert && (!avecParent || fenetre)) Signaler(adresse, fenetre);
+        if (fini) fini();
     };
     if (m_systeme)
-        m_systeme(adresse, echec);
+        m_systeme(adresse, issue);
     else
-        echec();
+        issue(false);
 }
 
 QString Ouvreur::Designation(const QUrl& adresse)

@@ -4,6 +4,7 @@
 // is told what could not be opened: the desktop itself says nothing.
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <utility>
 
@@ -15,21 +16,28 @@ namespace Bureau
 class Ouvreur
 {
 public:
-    // How the desktop opens an address: `echec` is called, at once or later,
-    // when no program took it.
-    using Systeme = std::function<void(const QUrl& adresse, const std::function<void()>& echec)>;
+    // How the desktop opens an address: `issue` is called once, at once or
+    // later: true when a program took it, false when none did.
+    using Systeme = std::function<void(const QUrl& adresse, const std::function<void(bool ouvert)>& issue)>;
+
+    // How long xdg-open may take to say that no program takes an address.
+    // Still running then, it has started one and waits for it to end (as it
+    // does outside a desktop environment): the address is taken.
+    static constexpr std::chrono::milliseconds DelaiRemise{10000};
 
     // None: every address is reported as not opened.
     Ouvreur() = default;
     // Another opener: tests answer with it.
     explicit Ouvreur(Systeme systeme) : m_systeme(std::move(systeme)) {}
     // The desktop's own opener: xdg-open, whose failure is known from its
-    // exit status once it ends (it may run as long as the program it starts).
-    static Ouvreur DuBureau();
+    // exit status once it ends, within `delai`. An xdg-open still running
+    // when the application quits is ended without a word.
+    static Ouvreur DuBureau(std::chrono::milliseconds delai = DelaiRemise);
 
     // Opens `adresse`; when it cannot, one beep and a message over `parent`
-    // naming it.
-    void Ouvrir(const QUrl& adresse, QObject* parent = nullptr) const;
+    // naming it. `fini`, when given, is called once the opener needs this
+    // program no more: the address taken, or the message answered.
+    void Ouvrir(const QUrl& adresse, QObject* parent = nullptr, std::function<void()> fini = {}) const;
 
     // What the message names: a file's path, an e-mail's address, a page's URL.
     static QString Designation(const QUrl& adresse);

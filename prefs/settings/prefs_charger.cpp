@@ -289,7 +289,7 @@ void PoserDefauts(Reglages& r, EtatFenetre& f)
     r.DateDerLaunch = r.DateDuJour;
     r.AutoCheckUpdt = false;
     r.DejaDonne = false;
-    r.PasRechMemeJ = true;
+    r.PasRechMemeJ = false;
     r.AffCompagny = false;
     r.AffTelPhone = true;
     r.AffAutresDates = true;

@@ -89,7 +89,7 @@ struct Reglages {
     QDateTime DerniereDate;  // reference date of the last completed search
     bool AutoCheckUpdt = false;
     bool DejaDonne = false;
-    bool PasRechMemeJ = true;
+    bool PasRechMemeJ = false; // no search at a later launch of the same day
     bool AffCompagny = false;
     bool AffTelPhone = true;
     bool AffAutresDates = true; // a contact's anniversaries and other dates

@@ -813,6 +813,28 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_RaisonPasDuTexte</source>
         <translation>Not text in its encoding</translation>
+        <source>Txt_UsageQuorisel</source>
+        <translation>Usage: quorisel [--notify]
+
+Without an option, opens the window of the birthdays and dated events of the coming days; when Quorisel already runs, its window comes forward.
+
+Options:
+  --notify       no window: one notification of the events due today and within the days chosen in the Preferences, then the end. Clicking the notification opens the window, which also opens when no service can show the notification.
+  -h, --help     prints this help and exits.
+  -v, --version  prints the version and exits.
+</translation>
+    </message>
+    <message>
+        <source>Txt_OptionInconnue</source>
+        <translation>unknown option “¿%”: “quorisel --help” describes the options.</translation>
+    </message>
+    <message>
+        <source>Txt_SansServiceNotif</source>
+        <translation>no notification service showed the reminder (¿%): the window opens instead.</translation>
+    </message>
+    <message>
+        <source>Txt_CopieMuette</source>
+        <translation>another Quorisel runs but does not answer (¿%).</translation>
     </message>
 </context>
 </TS>

@@ -813,6 +813,28 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_RaisonPasDuTexte</source>
         <translation>Geen tekst in zijn codering</translation>
+        <source>Txt_UsageQuorisel</source>
+        <translation>Gebruik: quorisel [--notify]
+
+Zonder optie opent het venster met de verjaardagen en gedateerde gebeurtenissen van de komende dagen; draait Quorisel al, dan komt het venster naar voren.
+
+Opties:
+  --notify       geen venster: één melding van de gebeurtenissen van vandaag en van de in de Voorkeuren gekozen dagen, daarna stopt het programma. Klikken op de melding opent het venster, dat ook opent als geen dienst de melding kan tonen.
+  -h, --help     toont deze hulp en stopt.
+  -v, --version  toont de versie en stopt.
+</translation>
+    </message>
+    <message>
+        <source>Txt_OptionInconnue</source>
+        <translation>onbekende optie ‘¿%’: ‘quorisel --help’ beschrijft de opties.</translation>
+    </message>
+    <message>
+        <source>Txt_SansServiceNotif</source>
+        <translation>geen meldingsdienst heeft de herinnering getoond (¿%): in plaats daarvan opent het venster.</translation>
+    </message>
+    <message>
+        <source>Txt_CopieMuette</source>
+        <translation>er draait al een andere Quorisel, maar die antwoordt niet (¿%).</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,24 @@
 // The launch: the login mode's notification and its actions, and the
 // requests of later launches, against a stand-in notification service.
 #include "app/lancement.h"
+#include "common/bureau/instance_unique.h"
+#include "common/fncts_text.h"
 #include "common/identite.h"
 #include "prefs/settings/dossier_pref.h"
+#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 #include "tests/support/notifications/serveur_notifications.h"
+#include "ui/main_window/win_main.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
+#include <atomic>
 #include <optional>
 
 namespace
@@ -28,21 +36,30 @@ Rappel RappelDeux(bool voeux)
 
 // A launch with its outside recorded.
 struct Banc {
-    explicit Banc(Rappel rappel = {})
+    // `ouvreurDuBureau`: the program's own opener, xdg-open; else the test's.
+    explicit Banc(Rappel rappel = {}, bool ouvreurDuBureau = false, int delaiMs = ClientNotifications::DelaiParDefautMs)
         : client(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_qs),
                  Identite::NomApplication(), Identite::IdentifiantBureau()),
-          lancement(client, services(std::move(rappel)))
+          lancement(client, services(std::move(rappel), ouvreurDuBureau))
     {
+        client.SetDelai(delaiMs);
     }
-    Lancement::Services services(Rappel rappel)
+    Lancement::Services services(Rappel rappel, bool ouvreurDuBureau)
     {
         Lancement::Services s;
-        s.fenetre = [this] {
+        s.fenetre = [this](bool pourRappel) {
             ++fenetres;
+            pourRappels.append(pourRappel);
             return std::make_unique<QWidget>();
         };
-        s.ouvrirUrl = [this](const QUrl& u) { urls.append(u); };
+        // The opener keeps the address until the test says it is done.
+        s.ouvrirUrl = [this](const QUrl& u, std::function<void()> fini) {
+            urls.append(u);
+            finis.append(std::move(fini));
+        };
+        if (ouvreurDuBureau) s.ouvrirUrl = Lancement::ServicesDuProgramme().ouvrirUrl;
         s.quitter = [this] { ++quittes; };
+        s.journal = [this](const QString& ligne) { journal.append(ligne); };
         s.chercher = [this, rappel](std::function<void(const Rappel&)> rendre) {
             ++recherches;
             if (differee)
@@ -56,14 +73,23 @@ struct Banc {
     bool differee = false;       // the search answers when the test calls `reponse`
     std::function<void()> reponse;
     int fenetres = 0;
+    QList<bool> pourRappels; // each window's argument
     int quittes = 0;
     int recherches = 0;
     QList<QUrl> urls;
+    QList<std::function<void()>> finis;
+    QStringList journal;
     ClientNotifications client;
     Lancement lancement;
 };
 
 const QStringList Notifier{Lancement::OptionNotifier};
+
+// Where the notification's window comes from when no service shows it.
+QString RaisonSansService()
+{
+    return Fncts::FracTexte(Localisation::Txt_SansServiceNotif(), 1);
+}
 
 } // namespace
 
@@ -81,11 +107,21 @@ private Q_SLOTS:
     void souhaiter_data();
     void souhaiter();
     void fermetureTermine();
+    void souhaiterAvecLOuvreurDuBureau_data();
+    void souhaiterAvecLOuvreurDuBureau();
     void sansService();
+    void serviceQuiNeRepondPas();
     void demandeDeLaCopieEnCours();
+    void lancementPendantLEnvoi();
     void rechercheEnCours();
     void rechercheDuProgramme_data();
     void rechercheDuProgramme();
+    void fenetreDuProgramme_data();
+    void fenetreDuProgramme();
+    void reponsesDirectes_data();
+    void reponsesDirectes();
+    void programmeSansFenetre_data();
+    void programmeSansFenetre();
 };
 
 void TstLancement::init()
@@ -105,6 +141,7 @@ void TstLancement::fenetreSansOption()
     Banc b(RappelDeux(true));
     b.lancement.Traiter({});
     QCOMPARE(b.fenetres, 1);
+    QCOMPARE(b.pourRappels, QList<bool>{false});
     QCOMPARE(b.recherches, 0);
     QVERIFY(m_serveur->appels().isEmpty());
     QCOMPARE(b.quittes, 0);
@@ -125,7 +162,7 @@ void TstLancement::notificationPuisFenetre()
 {
     Banc b(RappelDeux(false));
     b.lancement.Traiter(Notifier);
-    QCOMPARE(m_serveur->appels().size(), 1);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
     QCOMPARE(a.resume, RappelDeux(false).resume);
     QCOMPARE(a.corps, RappelDeux(false).corps);
@@ -138,6 +175,7 @@ void TstLancement::notificationPuisFenetre()
     QCOMPARE(b.fenetres, 0);
     m_serveur->Agir(a.id, u"default"_qs);
     QTRY_COMPARE(b.fenetres, 1);
+    QCOMPARE(b.pourRappels, QList<bool>{true}); // the list, whatever the day
     m_serveur->Fermer(a.id);
     QTest::qWait(50);
     QCOMPARE(b.quittes, 0); // the window is open: it quits when closed
@@ -156,7 +194,7 @@ void TstLancement::souhaiter()
     Banc b(RappelDeux(true));
     if (fenetre) b.lancement.Traiter({});
     b.lancement.Traiter(Notifier);
-    QCOMPARE(m_serveur->appels().size(), 1);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
     QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs,
                                      u"Souhaiter"_qs}));
@@ -164,28 +202,91 @@ void TstLancement::souhaiter()
     QTRY_COMPARE(b.urls.size(), 1);
     QCOMPARE(b.urls.first(), RappelDeux(true).voeux);
     QCOMPARE(b.fenetres, fenetre ? 1 : 0);
+    // The opener still works on it (it may show a message): the program stays.
+    QTest::qWait(50);
+    QCOMPARE(b.quittes, 0);
+    b.finis.first()();
     QCOMPARE(b.quittes, fenetre ? 0 : 1);
+}
+
+// The login mode's action with the desktop's own opener, xdg-open standing
+// in for it: the address is handed over, or the missing mail program is
+// told, and the program ends only then.
+void TstLancement::souhaiterAvecLOuvreurDuBureau_data()
+{
+    QTest::addColumn<int>("sortie"); // xdg-open's exit status
+    QTest::newRow("courriel écrit") << 0;
+    QTest::newRow("aucun programme de courriel") << 3;
+}
+
+void TstLancement::souhaiterAvecLOuvreurDuBureau()
+{
+    QFETCH(int, sortie);
+    TestSupport::FauxProgrammes faux;
+    faux.ecrire(u"xdg-open"_qs, QByteArray(TestSupport::FauxProgrammes::EnregistrerArgv) + "sleep 0.5\nexit " +
+                                    QByteArray::number(sortie) + '\n');
+    TestSupport::BeepRecorder beeps;
+    QTest::failOnWarning(QRegularExpression(u"QProcess|QWidget"_qs));
+    Banc b(RappelDeux(true), true);
+    QStringList messages; // each with whether the program was ending then
+    const auto ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+        messages << d.message.section(u'\n', 1) + (b.quittes ? u" (après la fin)"_qs : QString());
+        return Fncts::ReponseDialogue::Action;
+    });
+    b.lancement.Traiter(Notifier);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
+    m_serveur->Agir(m_serveur->appels().first().id, u"souhaiter"_qs);
+    QTRY_VERIFY(faux.argv(u"xdg-open"_qs));
+    QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{RappelDeux(true).voeux.toString(QUrl::FullyEncoded)});
+    QCOMPARE(b.quittes, 0); // xdg-open has not said yet
+    QTRY_COMPARE(b.quittes, 1);
+    Fncts::SetDialogueHandler(ancien);
+    QCOMPARE(messages, sortie == 0 ? QStringList() : QStringList{u"Anne Dupont <a@x.fr>"_qs});
+    QCOMPARE(beeps.beeps, int(messages.size()));
+    QCOMPARE(b.fenetres, 0);
 }
 
 void TstLancement::fermetureTermine()
 {
     Banc b(RappelDeux(true));
     b.lancement.Traiter(Notifier);
-    QCOMPARE(m_serveur->appels().size(), 1);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
     m_serveur->Fermer(m_serveur->appels().first().id, 1); // expired
     QTRY_COMPARE(b.quittes, 1);
     QCOMPARE(b.fenetres, 0);
     QVERIFY(b.urls.isEmpty());
 }
 
+// Nothing can show the notification: the window shows what it would have
+// listed, and the log says why, in the user's language.
 void TstLancement::sansService()
 {
     delete m_serveur;
     m_serveur = nullptr;
     Banc b(RappelDeux(true));
     b.lancement.Traiter(Notifier);
-    QCOMPARE(b.quittes, 1);
-    QCOMPARE(b.fenetres, 0);
+    QTRY_COMPARE(b.fenetres, 1);
+    QCOMPARE(b.pourRappels, QList<bool>{true});
+    QCOMPARE(b.quittes, 0);
+    QCOMPARE(b.journal.size(), 1);
+    QVERIFY2(b.journal.first().startsWith(RaisonSansService()) &&
+                 b.journal.first().size() > Localisation::Txt_SansServiceNotif().size(),
+             qPrintable(b.journal.first()));
+}
+
+// A service that answers after 3 s, with the client bound to 300 ms: given
+// up, the window instead.
+void TstLancement::serviceQuiNeRepondPas()
+{
+    delete m_serveur;
+    m_serveur = new ServeurEnFond(false, 3000);
+    QVERIFY(m_serveur->enregistre());
+    Banc b(RappelDeux(false), false, 300);
+    b.lancement.Traiter(Notifier);
+    QTRY_COMPARE_WITH_TIMEOUT(b.fenetres, 1, 2500);
+    QCOMPARE(b.pourRappels, QList<bool>{true});
+    QCOMPARE(b.journal.size(), 1);
+    QVERIFY(b.journal.first().startsWith(RaisonSansService()));
 }
 
 // A later launch, handed over: the window once, brought forward after.
@@ -197,10 +298,40 @@ void TstLancement::demandeDeLaCopieEnCours()
     QCOMPARE(b.fenetres, 1);
     QVERIFY(b.lancement.fenetre());
     b.lancement.Traiter(Notifier);
-    QCOMPARE(m_serveur->appels().size(), 1);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
     m_serveur->Agir(m_serveur->appels().first().id, u"default"_qs);
     QTest::qWait(50);
     QCOMPARE(b.fenetres, 1);
+    QCOMPARE(b.quittes, 0);
+}
+
+// While the notification waits for a service slow to answer, the event loop
+// turns: a window launch handed over meanwhile is answered, and opens it.
+void TstLancement::lancementPendantLEnvoi()
+{
+    delete m_serveur;
+    m_serveur = new ServeurEnFond(false, 3000);
+    QVERIFY(m_serveur->enregistre());
+    QTemporaryDir execution;
+    InstanceUnique premiere(execution.path());
+    QCOMPARE(premiere.Demarrer({}), InstanceUnique::Role::Premiere);
+    Banc b(RappelDeux(false), false, 2000);
+    connect(&premiere, &InstanceUnique::demandeRecue, &b.lancement, &Lancement::Traiter);
+    b.differee = true;
+    b.lancement.Traiter(Notifier);
+
+    std::atomic<int> role{-1};
+    std::unique_ptr<QThread> seconde(QThread::create([&role, dossier = execution.path()] {
+        InstanceUnique instance(dossier);
+        role = int(instance.Demarrer({}, 1000));
+    }));
+    seconde->start();
+    b.reponse(); // the notification leaves for the slow service
+    QTRY_VERIFY_WITH_TIMEOUT(role != -1, 10000);
+    seconde->wait();
+    QCOMPARE(role, int(InstanceUnique::Role::Transmise));
+    QTRY_COMPARE(b.fenetres, 1);
+    QCOMPARE(b.pourRappels, QList<bool>{false});
     QCOMPARE(b.quittes, 0);
 }
 
@@ -221,7 +352,7 @@ void TstLancement::rechercheEnCours()
     b.lancement.Traiter({});
     QCOMPARE(b.fenetres, 1);
     b.reponse();
-    QCOMPARE(m_serveur->appels().size(), 1);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
     QCOMPARE(m_serveur->appels().first().resume, RappelDeux(false).resume);
     m_serveur->Fermer(m_serveur->appels().first().id);
     QTest::qWait(50);
@@ -260,6 +391,129 @@ void TstLancement::rechercheDuProgramme()
     QCOMPARE(rappel->nombre, nombre);
     // An unreadable file is told as the window tells it, and nothing is due.
     QCOMPARE(dialogues.dialogues.size(), evenements.isEmpty() ? 1 : 0);
+}
+
+// The program's window: opened for the notification, it lists what is due
+// even when the user wants no search at a later launch of the same day.
+void TstLancement::fenetreDuProgramme_data()
+{
+    QTest::addColumn<bool>("pourRappel");
+    QTest::newRow("depuis la notification") << true;
+    QTest::newRow("lancement du même jour") << false;
+}
+
+void TstLancement::fenetreDuProgramme()
+{
+    QFETCH(bool, pourRappel);
+    TestSupport::TempHome maison;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
+    TestSupport::DialogRecorder dialogues;
+    maison.ecrire(u".local/share/%1/%2"_qs.arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                  "Date Launch :@: 2027-02-10 08:00:00\nDeja Envoye Don 03 :@: True\n"
+                  "Pas Rechercher si meme jour :@: True\nFichier Texte :@: :dates.txt\n"
+                  "Chercher Ds FichierTexte :@: True\nChercher Ds AddressBook :@: False\n"
+                  "Format Date :@: 1\n");
+    maison.ecrire(u"dates.txt"_qs, "10/02 Galette\n12/02 Cidre\n");
+    const std::unique_ptr<QWidget> fenetre = Lancement::ServicesDuProgramme().fenetre(pourRappel);
+    auto* w = qobject_cast<WinMain*>(fenetre.get());
+    QVERIFY(w && w->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->ThDateEnCours(), 20000);
+    QCOMPARE(w->liste().rowCount(), pourRappel ? 2 : 0);
+    QVERIFY(dialogues.dialogues.isEmpty());
+}
+
+// What quorisel answers before any window: the usage, the version, or an
+// argument it does not know.
+void TstLancement::reponsesDirectes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("texte"); // "" : a launch
+    QTest::addColumn<bool>("erreur");
+    const QString usage = Localisation::Txt_UsageQuorisel();
+    const QString version = u"quorisel "_qs + Identite::VersionCourte() + u'\n';
+    const auto inconnue = [](const QString& a) {
+        const QString m = Localisation::Txt_OptionInconnue();
+        return u"quorisel: "_qs + Fncts::FracTexte(m, 1) + a + Fncts::FracTexte(m, 2) + u'\n';
+    };
+    QTest::newRow("fenêtre") << QStringList{} << QString() << false;
+    QTest::newRow("--notify") << QStringList{u"--notify"_qs} << QString() << false;
+    QTest::newRow("--help") << QStringList{u"--help"_qs} << usage << false;
+    QTest::newRow("-h") << QStringList{u"-h"_qs} << usage << false;
+    QTest::newRow("--notify --help") << QStringList{u"--notify"_qs, u"--help"_qs} << usage << false;
+    QTest::newRow("--help --inconnue") << QStringList{u"--help"_qs, u"--inconnue"_qs} << usage << false;
+    QTest::newRow("--version") << QStringList{u"--version"_qs} << version << false;
+    QTest::newRow("-v") << QStringList{u"-v"_qs} << version << false;
+    QTest::newRow("--inconnue") << QStringList{u"--inconnue"_qs} << inconnue(u"--inconnue"_qs) << true;
+    QTest::newRow("un fichier") << QStringList{u"--notify"_qs, u"dates.txt"_qs} << inconnue(u"dates.txt"_qs)
+                                << true;
+}
+
+void TstLancement::reponsesDirectes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, texte);
+    QFETCH(bool, erreur);
+    const auto reponse = Lancement::ReponseDirecte(arguments);
+    QCOMPARE(reponse.has_value(), !texte.isEmpty());
+    if (reponse) {
+        QCOMPARE(reponse->texte, texte);
+        QCOMPARE(reponse->erreur, erreur);
+    }
+    // Asked before the display is opened: the usage and the version only.
+    QCOMPARE(Lancement::DemandeReponse(arguments), !texte.isEmpty() && !erreur);
+}
+
+// The program itself: it answers and ends without a window, in the
+// language of the environment it is given, whatever the machine's.
+void TstLancement::programmeSansFenetre_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("locale"); // LC_ALL
+    QTest::addColumn<QString>("sortie");
+    QTest::addColumn<QString>("erreurs");
+    QTest::addColumn<int>("statut");
+    for (const auto& [locale, langue] : {std::pair<QByteArray, QString>{"C.UTF-8", u"fr"_qs},
+                                         {"fr_FR.UTF-8", u"fr"_qs},
+                                         {"en_GB.UTF-8", u"en"_qs},
+                                         {"nl_NL.UTF-8", u"nl"_qs}}) {
+        QTest::addRow("--help, %s", locale.constData())
+            << QStringList{u"--help"_qs} << locale << Localisation::Txt_UsageQuorisel(langue) << QString() << 0;
+        const QString m = Localisation::Txt_OptionInconnue(langue);
+        QTest::addRow("--inconnue, %s", locale.constData())
+            << QStringList{u"--inconnue"_qs} << locale << QString()
+            << u"quorisel: "_qs + Fncts::FracTexte(m, 1) + u"--inconnue"_qs + Fncts::FracTexte(m, 2) + u'\n'
+            << 2;
+    }
+    QTest::newRow("--version") << QStringList{u"--version"_qs} << QByteArray("C.UTF-8")
+                               << u"quorisel "_qs + Identite::VersionCourte() + u'\n' << QString() << 0;
+    QTest::newRow("-h, une option de Qt avant")
+        << QStringList{u"-style"_qs, u"Fusion"_qs, u"-h"_qs} << QByteArray("C.UTF-8")
+        << Localisation::Txt_UsageQuorisel(u"fr"_qs) << QString() << 0;
+}
+
+void TstLancement::programmeSansFenetre()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, sortie);
+    QFETCH(QString, erreurs);
+    QFETCH(int, statut);
+    QTemporaryDir execution; // no running copy of the developer's is asked
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "LANG", "LANGUAGE", "LC_MESSAGES"})
+        env.remove(QLatin1String(nom));
+    env.insert(u"LC_ALL"_qs, QString::fromLatin1(locale));
+    env.insert(u"XDG_RUNTIME_DIR"_qs, execution.path());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + u"/quorisel"_qs, arguments);
+    const bool fini = p.waitForFinished(15000);
+    if (!fini) p.kill(), p.waitForFinished();
+    QVERIFY2(fini, "a window opened");
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), sortie);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), erreurs);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), statut);
 }
 
 QTEST_MAIN(TstLancement)

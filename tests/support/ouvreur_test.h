@@ -16,9 +16,9 @@ public:
     bool programmeInstalle = true;
     Bureau::Ouvreur ouvreur()
     {
-        return Bureau::Ouvreur([this](const QUrl& u, const std::function<void()>& echec) {
+        return Bureau::Ouvreur([this](const QUrl& u, const std::function<void(bool)>& issue) {
             urls << u;
-            if (!programmeInstalle) echec();
+            issue(programmeInstalle);
         });
     }
 };

@@ -115,7 +115,10 @@ public:
     Lancement()
     {
         WinMain::Services s;
-        s.aPropos = [this](WinMain&, bool don) { appels << (don ? "don" : "apropos"); };
+        s.aPropos = [this](WinMain& f, bool don) {
+            appels << (don ? "don" : "apropos");
+            if (f.recherche().EnCours()) appels << "recherche avant la fermeture"; // it is modal
+        };
         s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
         s.aide = [this](WinMain&) { appels << "aide"; };
         s.don = [this](WinMain&) { appels << "don demandé"; };

@@ -91,6 +91,7 @@ void TestWinMain::fenetreEtControles()
     Lancement l;
     QVERIFY(l.w->Event_Opening());
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
+    QVERIFY(l.attendreFin()); // the opening's run
     QCOMPARE(l.w->windowTitle(), QStringLiteral("Quorisel"));
     QCOMPARE(l.w->minimumSize(), QSize(600, 400));
     QCOMPARE(l.w->geometry().size(), QSize(640, 420));
@@ -122,40 +123,56 @@ void TestWinMain::fenetreEtControles()
 void TestWinMain::lancement_data()
 {
     QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<bool>("rappel"); // opened for the login notification
     QTest::addColumn<QStringList>("appels");
     QTest::addColumn<bool>("recherche");
-    QTest::newRow("premier lancement") << QByteArray() << QStringList{"apropos"} << false;
-    QTest::newRow("même jour") << Prefs("2027-02-10 01:00:00") << QStringList{} << false;
+    const QByteArray memeJour = "2027-02-10 01:00:00";
+    const QByteArray sansRecherche = "Pas Rechercher si meme jour :@: True\n";
+    // The list at a first launch, once About is closed.
+    QTest::newRow("premier lancement") << QByteArray() << false << QStringList{"apropos"} << true;
+    QTest::newRow("même jour") << Prefs(memeJour) << false << QStringList{} << true;
     QTest::newRow("même jour, don non déclaré")
-        << Prefs("2027-02-10 01:00:00").replace("Don 03 :@: True", "Don 03 :@: False")
-        << QStringList{"don"} << false;
-    QTest::newRow("horloge reculée") << Prefs("2027-02-12 08:00:00") << QStringList{} << false;
-    QTest::newRow("jour précédent") << Prefs(Hier) << QStringList{} << true;
+        << Prefs(memeJour).replace("Don 03 :@: True", "Don 03 :@: False") << false << QStringList{"don"}
+        << true;
+    QTest::newRow("horloge reculée") << Prefs("2027-02-12 08:00:00") << false << QStringList{} << true;
+    QTest::newRow("jour précédent") << Prefs(Hier) << false << QStringList{} << true;
     QTest::newRow("jour précédent, mises à jour")
-        << Prefs(Hier, "Auto Check Update :@: True\n") << QStringList{"maj"} << true;
+        << Prefs(Hier, "Auto Check Update :@: True\n") << false << QStringList{"maj"} << true;
     QTest::newRow("même jour, mises à jour")
-        << Prefs("2027-02-10 01:00:00", "Auto Check Update :@: True\n") << QStringList{} << false;
+        << Prefs(memeJour, "Auto Check Update :@: True\n") << false << QStringList{} << true;
     QTest::newRow("même jour, recherche voulue")
-        << Prefs("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: False\n")
-        << QStringList{} << true;
+        << Prefs(memeJour, "Pas Rechercher si meme jour :@: False\n") << false << QStringList{} << true;
+    // Who really wants no search at a later launch of the same day.
+    QTest::newRow("même jour, pas de recherche voulue")
+        << Prefs(memeJour, sansRecherche) << false << QStringList{} << false;
+    QTest::newRow("horloge reculée, pas de recherche voulue")
+        << Prefs("2027-02-12 08:00:00", sansRecherche) << false << QStringList{} << false;
+    QTest::newRow("jour précédent, pas de recherche voulue")
+        << Prefs(Hier, sansRecherche) << false << QStringList{} << true;
+    // The notification lists what is due: its window lists it too.
+    QTest::newRow("depuis la notification, pas de recherche voulue")
+        << Prefs(memeJour, sansRecherche) << true << QStringList{} << true;
 }
 
 void TestWinMain::lancement()
 {
     QFETCH(QByteArray, prefs);
+    QFETCH(bool, rappel);
     QFETCH(QStringList, appels);
     QFETCH(bool, recherche);
     Maison maison(prefs);
     TestSupport::DialogRecorder dialogues;
     Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->Event_Opening(rappel));
     QVERIFY(l.w->isVisible());
     QCOMPARE(l.appels, appels);
     QCOMPARE(l.w->ThDateEnCours(), recherche);
     if (recherche) {
         QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Arreter());
         QVERIFY(l.attendreFin());
-        QVERIFY(l.w->liste().rowCount() > 0);
+        // The two birthdays of the address book, whatever the settings.
+        QVERIFY2(l.lignes().join(u'\n').contains(u"Anne"_qs) && l.lignes().join(u'\n').contains(u"Paul"_qs),
+                 qPrintable(l.lignes().join(u'\n')));
     } else {
         QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), Invite());
         QCOMPARE(l.w->liste().rowCount(), 0);

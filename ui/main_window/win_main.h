@@ -75,8 +75,9 @@ public:
 
     // The opening sequence: checks, settings, the window shown, then a run or
     // the refresh prompt. False when it ended on the fatal path (nothing
-    // shown, nothing saved, the quit under way).
-    bool Event_Opening();
+    // shown, nothing saved, the quit under way). `listeVoulue`: the window
+    // opens for the login notification, which always shows the list.
+    bool Event_Opening(bool listeVoulue = false);
 
     // The window's commands are on: idle (no run, the opening done), no
     // dialog or modal window up, not quitting.
@@ -147,7 +148,9 @@ private:
     // A stored event file that cannot be found now.
     bool FichierAbsent() const { return m_reglages.FichText.isEmpty() && !m_reglages.FichTxtPath.isEmpty(); }
     void OuvrirAPropos(bool prefsAbsentes);
-    void DecisionRecherche(qint64 jours);
+    // Runs, unless the user wants no search at a launch of the same day and
+    // the list is not asked for (the first launch, the notification).
+    void DecisionRecherche(qint64 jours, bool listeVoulue);
 
     // Runs.
     ParametresRecherche ParametresDuRun() const;

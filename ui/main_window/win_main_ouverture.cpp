@@ -1,6 +1,7 @@
 // The main window's opening: the checks that can end the program before the
-// window appears, the settings, the About window, then a run or the prompt
-// to refresh.
+// window appears, the settings, the About window, then a run or, for those
+// who want no search at a later launch of the same day, the prompt to
+// refresh.
 #include "about/a_propos.h"
 #include "common/alerte.h"
 #include "common/files/chemins.h"
@@ -56,7 +57,7 @@ void AvertirReglages(QObject* fenetre, const Reglages& r)
 
 } // namespace
 
-bool WinMain::Event_Opening()
+bool WinMain::Event_Opening(bool listeVoulue)
 {
     Fncts::LabBlockUI_Opening(this);
     m_reglages.DrapOkQuit = false;
@@ -76,6 +77,7 @@ bool WinMain::Event_Opening()
     const bool manquant = EtatFichierTexte();
     show();
     AvertirReglages(this, m_reglages);
+    // Modal: the run starts once it is closed.
     OuvrirAPropos(prefsAbsentes);
     if (manquant) {
         Fncts::BeepNbT(1);
@@ -86,7 +88,7 @@ bool WinMain::Event_Opening()
     m_ouverture = false;
     m_ouvertureFaite = true;
     const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
-    DecisionRecherche(jours);
+    DecisionRecherche(jours, listeVoulue || prefsAbsentes);
     // The quiet check of the day; its mode belongs to the update check.
     if (m_reglages.AutoCheckUpdt && jours > 0 && m_services.verifMaj) m_services.verifMaj(*this, true);
     return true;
@@ -146,9 +148,9 @@ void WinMain::OuvrirAPropos(bool prefsAbsentes)
     if (mode && m_services.aPropos) m_services.aPropos(*this, *mode == APropos::ModeInfos::DemandeDon);
 }
 
-void WinMain::DecisionRecherche(qint64 jours)
+void WinMain::DecisionRecherche(qint64 jours, bool listeVoulue)
 {
-    if (m_reglages.PasRechMemeJ && jours <= 0) {
+    if (m_reglages.PasRechMemeJ && jours <= 0 && !listeVoulue) {
         m_liste.ResetListe();
         const QString invite = Localisation::Txt_CliquerBtnRafraich();
         StaticTextEvDuAu->setText(Fncts::FracTexte(invite, 1) + Localisation::Btn_Refaire() +

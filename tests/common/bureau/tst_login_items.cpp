@@ -150,12 +150,16 @@ void TstLoginItems::entreeQuiNEstPasUnFichier()
              QStringList());
 }
 
-// No entry for a path that is not absolute or holds a line break.
+// No entry for a path that is not absolute or holds a control character (a
+// line break would start a line of the entry's own, a tab is no character
+// of a desktop entry's value).
 void TstLoginItems::cheminRelatifRefuse()
 {
     TestSupport::TempHome home;
-    for (const QString& programme : {u"quorisel"_qs, QString(), u"/usr/bin/quo\nrisel"_qs}) {
-        Lancer(programme, LoginItems::Creer);
+    for (const QString& programme : {u"quorisel"_qs, QString(), u"/usr/bin/quo\nrisel"_qs,
+                                     u"/tmp/x\nExec=touch PWNED\n/quorisel"_qs, u"/opt/a\tb/quorisel"_qs,
+                                     u"/opt/a\rb/quorisel"_qs}) {
+        QVERIFY(Lancer(programme, LoginItems::Creer) != u"Ok");
         QCOMPARE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
     }
 }

@@ -21,13 +21,14 @@ struct FauxSystemctl {
     {
         M::SetSystemctl([this](const QStringList& a, QString& sortie) {
             appels.append(a.join(u' '));
-            sortie = reponse;
+            sortie = a.value(0) == u"show" ? etatService : reponse;
             return a.value(0) == echoue ? 1 : statut;
         });
     }
     ~FauxSystemctl() { M::SetSystemctl({}); }
     QStringList appels;
     QString reponse;
+    QString etatService = u"loaded"_qs; // how systemd read the service
     int statut = 0;
     QString echoue; // the command that fails
 };
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void unitesLuesParSystemd();
     void activerPuisRetirer();
     void echecDeSystemctl();
+    void cheminAvecCaractereDeControle_data();
+    void cheminAvecCaractereDeControle();
+    void serviceRefuseParSystemd();
     void gestionnaire_data();
     void gestionnaire();
 };
@@ -105,6 +109,7 @@ void TstMinuteurQuotidien::activerPuisRetirer()
              u"[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
              "[Service]\nType=exec\nExecStart=\"/usr/bin/quorisel\" --notify\n"_qs);
     QCOMPARE(systemctl.appels, (QStringList{u"daemon-reload"_qs,
+                                            u"show --property=LoadState --value fr.sarnik.Quorisel-notify.service"_qs,
                                             u"enable fr.sarnik.Quorisel-notify.timer"_qs,
                                             u"restart fr.sarnik.Quorisel-notify.timer"_qs}));
     systemctl.appels.clear();
@@ -143,6 +148,47 @@ void TstMinuteurQuotidien::echecDeSystemctl()
     erreur.clear();
     QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
     QVERIFY2(erreur.startsWith(bouchon.fileName()), qPrintable(erreur));
+}
+
+// A line end in the program's folder would write a line of its own into the
+// unit (another ExecStart=); systemd refuses a tab there. Said before
+// anything is written or asked of systemd.
+void TstMinuteurQuotidien::cheminAvecCaractereDeControle_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::newRow("fin de ligne") << u"/tmp/x\nExecStart=touch PWNED\n/quorisel"_qs;
+    QTest::newRow("tabulation") << u"/opt/mes\tprogrammes/quorisel"_qs;
+    QTest::newRow("retour chariot") << u"/opt/a\rb/quorisel"_qs;
+    QTest::newRow("échappement") << u"/opt/a\x1b[0m/quorisel"_qs;
+    QTest::newRow("DEL") << u"/opt/a\x7f/quorisel"_qs;
+}
+
+void TstMinuteurQuotidien::cheminAvecCaractereDeControle()
+{
+    QFETCH(QString, programme);
+    QTemporaryDir dossier;
+    FauxSystemctl systemctl;
+    QString erreur;
+    QVERIFY(!M::Activer(QTime(7, 45), programme, erreur, dossier.path()));
+    QVERIFY2(erreur.contains(u"control character"_qs), qPrintable(erreur));
+    QCOMPARE(systemctl.appels, QStringList());
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!M::Heure(dossier.path()));
+}
+
+// A service systemd could not read: a failure, and no unit left that would
+// show the reminder as set.
+void TstMinuteurQuotidien::serviceRefuseParSystemd()
+{
+    QTemporaryDir dossier;
+    FauxSystemctl systemctl;
+    systemctl.etatService = u"bad-setting"_qs;
+    QString erreur;
+    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QVERIFY2(erreur.endsWith(u"fr.sarnik.Quorisel-notify.service: bad-setting"_qs), qPrintable(erreur));
+    QVERIFY(!systemctl.appels.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!M::Heure(dossier.path()));
 }
 
 void TstMinuteurQuotidien::gestionnaire_data()

@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace
 {
 
@@ -23,6 +25,26 @@ Notification Exemple()
     return n;
 }
 
+// Sends `n` the way asked: waited for, or not (the answer then comes from
+// the event loop, never at once).
+uint Envoyer(ClientNotifications& client, bool attendu, QString& erreur)
+{
+    if (attendu) return client.Envoyer(Exemple(), erreur);
+    std::optional<std::pair<uint, QString>> reponse;
+    client.EnvoyerPuis(Exemple(), [&reponse](uint id, const QString& e) { reponse.emplace(id, e); });
+    if (reponse) return uint(-1);
+    if (!QTest::qWaitFor([&] { return reponse.has_value(); }, 10000)) return uint(-2);
+    erreur = reponse->second;
+    return reponse->first;
+}
+
+void AjouterModes()
+{
+    QTest::addColumn<bool>("attendu");
+    QTest::newRow("attendu") << true;
+    QTest::newRow("sans attendre") << false;
+}
+
 } // namespace
 
 class TstNotifications : public QObject
@@ -32,7 +54,11 @@ private Q_SLOTS:
     void envoi_data();
     void envoi();
     void reponsesDuServeur();
+    void sansService_data();
     void sansService();
+    void envoiSansAttendre();
+    void serveurMuet_data();
+    void serveurMuet();
 };
 
 void TstNotifications::envoi_data()
@@ -83,16 +109,55 @@ void TstNotifications::reponsesDuServeur()
     QCOMPARE(fermetures.first(), (QVariantList{id, 1u}));
 }
 
+void TstNotifications::sansService_data()
+{
+    AjouterModes();
+}
+
 void TstNotifications::sansService()
 {
+    QFETCH(bool, attendu);
     ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
     QString erreur;
-    QCOMPARE(client.Envoyer(Exemple(), erreur), 0u);
+    QCOMPARE(Envoyer(client, attendu, erreur), 0u);
     QVERIFY(!erreur.isEmpty());
 
     ClientNotifications sansBus(QDBusConnection(u"aucun"_qs), u"Quorisel"_qs, u"x"_qs);
     erreur.clear();
-    QCOMPARE(sansBus.Envoyer(Exemple(), erreur), 0u);
+    QCOMPARE(Envoyer(sansBus, attendu, erreur), 0u);
+    QVERIFY(!erreur.isEmpty());
+}
+
+// Not waited for: the same call, the id from the event loop.
+void TstNotifications::envoiSansAttendre()
+{
+    ServeurEnFond serveur(true);
+    QVERIFY(serveur.enregistre());
+    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    QString erreur;
+    QCOMPARE(Envoyer(client, false, erreur), 1u);
+    QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
+    QCOMPARE(serveur.appels().size(), 1);
+    QCOMPARE(serveur.appels().first().corps, u"Aujourd'hui\u00A0: Marie &lt;marie@exemple.fr&gt; &amp; co"_qs);
+    QCOMPARE(serveur.appels().first().actions.size(), 4);
+}
+
+// A server that answers each call only after 2 s: a client bound to 300 ms
+// for both calls gives up and says why, instead of waiting for it.
+void TstNotifications::serveurMuet_data()
+{
+    AjouterModes();
+}
+
+void TstNotifications::serveurMuet()
+{
+    QFETCH(bool, attendu);
+    ServeurEnFond serveur(false, 2000);
+    QVERIFY(serveur.enregistre());
+    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    client.SetDelai(300);
+    QString erreur;
+    QCOMPARE(Envoyer(client, attendu, erreur), 0u);
     QVERIFY(!erreur.isEmpty());
 }
 

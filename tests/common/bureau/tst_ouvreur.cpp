@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QtTest>
 
+#include <csignal>
+
+using namespace std::chrono_literals;
+
 class TstOuvreur : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,10 @@ private Q_SLOTS:
     void sansProgramme();
     void xdgOpen_data();
     void xdgOpen();
+    void finiApresLeMessage_data();
+    void finiApresLeMessage();
+    // Last: it runs and quits the application's event loop.
+    void xdgOpenQuiDure();
 };
 
 void TstOuvreur::echec_data()
@@ -107,7 +115,8 @@ void TstOuvreur::xdgOpen()
                                     QByteArray::number(sortie) + '\n');
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Bureau::Ouvreur::DuBureau().Ouvrir(adresse);
+    int finis = 0;
+    Bureau::Ouvreur::DuBureau().Ouvrir(adresse, nullptr, [&finis] { ++finis; });
     QTRY_VERIFY(faux.argv(u"xdg-open"_qs));
     QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{argument});
     if (sortie == 0) {
@@ -118,6 +127,64 @@ void TstOuvreur::xdgOpen()
         QVERIFY(dialogues.dialogues.constFirst().message.endsWith(Bureau::Ouvreur::Designation(adresse)));
     }
     QCOMPARE(beeps.beeps, int(dialogues.dialogues.size()));
+    QTRY_COMPARE(finis, 1);
+}
+
+// The caller learns when the opener is done: the address taken, or the
+// message answered, never before.
+void TstOuvreur::finiApresLeMessage_data()
+{
+    QTest::addColumn<bool>("programme");
+    QTest::newRow("ouverte") << true;
+    QTest::newRow("aucun programme") << false;
+}
+
+void TstOuvreur::finiApresLeMessage()
+{
+    QFETCH(bool, programme);
+    TestSupport::OuvreurTest desktop;
+    desktop.programmeInstalle = programme;
+    QStringList evenements;
+    const auto ancien = Fncts::SetDialogueHandler([&evenements](const Fncts::DemandeDialogue&) {
+        evenements << u"message"_qs;
+        return Fncts::ReponseDialogue::Action;
+    });
+    TestSupport::BeepRecorder beeps;
+    desktop.ouvreur().Ouvrir(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&evenements] { evenements << u"fini"_qs; });
+    Fncts::SetDialogueHandler(ancien);
+    QCOMPARE(evenements, programme ? QStringList{u"fini"_qs} : (QStringList{u"message"_qs, u"fini"_qs}));
+}
+
+// Outside a desktop environment xdg-open runs the program it starts and
+// waits for it: still running past the delay, the address counts as taken,
+// and its exit status later says nothing. When the application quits, it is
+// ended without a word (Qt would warn and report a crash).
+void TstOuvreur::xdgOpenQuiDure()
+{
+    TestSupport::FauxProgrammes faux;
+    faux.ecrire(u"xdg-open"_qs, TestSupport::FauxProgrammes::EnregistrerArgv +
+                                    QByteArray("echo $$ >\"$0.pid.part\" && mv -f \"$0.pid.part\" \"$0.pid\"\n"
+                                               "exec sleep 60\n"));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    QTest::failOnWarning(QRegularExpression(u"QProcess"_qs));
+    int finis = 0;
+    Bureau::Ouvreur::DuBureau(300ms).Ouvrir(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&finis] { ++finis; });
+    QTRY_COMPARE(finis, 1);
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QFile fichierPid(faux.dossier() + u"/xdg-open.pid"_qs);
+    QTRY_VERIFY(fichierPid.exists());
+    QVERIFY(fichierPid.open(QIODevice::ReadOnly));
+    const pid_t pid = pid_t(fichierPid.readAll().trimmed().toLongLong());
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid, 0), 0); // still running
+
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCOMPARE(::kill(pid, 0), -1); // ended and reaped
+    QCOMPARE(finis, 1);
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
 }
 
 QTEST_MAIN(TstOuvreur)

@@ -226,7 +226,7 @@ void TestPrefsFichier::premierLancement()
     QCOMPARE(c.r.DerniereDate, AujourdHui.addYears(-1));
     QCOMPARE(c.r.AutoCheckUpdt, false);
     QCOMPARE(c.r.DejaDonne, false);
-    QCOMPARE(c.r.PasRechMemeJ, true);
+    QCOMPARE(c.r.PasRechMemeJ, false); // a later launch of the same day searches
     QCOMPARE(c.r.AffCompagny, false);
     QCOMPARE(c.r.AffTelPhone, true);
     QVERIFY(c.r.FichTxtPath.isEmpty() && c.r.FichExpPath.isEmpty());
@@ -277,8 +277,8 @@ void TestPrefsFichier::allerRetour()
     const QString evenements = home.ecrire(QStringLiteral("Documents/Événements 🎂.txt"), "x");
     Reglages r;
     r.DateDuJour = AujourdHui;
-    r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = true;
-    r.PasRechMemeJ = r.AffTelPhone = r.AffAutresDates = false;
+    r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = r.PasRechMemeJ = true;
+    r.AffTelPhone = r.AffAutresDates = false;
     r.Bissextile = JourBissextile::Mars1;
     r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
     r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
@@ -341,7 +341,7 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(c.r.AutoCheckUpdt, true);
     QCOMPARE(c.r.DejaDonne, true);
     QCOMPARE(c.r.AffCompagny, true);
-    QCOMPARE(c.r.PasRechMemeJ, false);
+    QCOMPARE(c.r.PasRechMemeJ, true);
     QCOMPARE(c.r.AffTelPhone, false);
     QCOMPARE(c.r.AffAutresDates, false);
     QCOMPARE(c.r.Bissextile, JourBissextile::Mars1);

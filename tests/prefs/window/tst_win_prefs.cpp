@@ -122,7 +122,8 @@ void TstWinPrefs::init()
     m_etatGestionnaire = u"running"_qs;
     MinuteurQuotidien::SetSystemctl([this](const QStringList& a, QString& sortie) {
         m_systemctl.append(a.join(u' '));
-        sortie = m_etatGestionnaire;
+        // The service's load state, else the user manager's.
+        sortie = a.value(0) == u"show" ? u"loaded"_qs : m_etatGestionnaire;
         return 0;
     });
 }

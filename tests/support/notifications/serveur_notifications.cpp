@@ -1,14 +1,27 @@
 #include "tests/support/notifications/serveur_notifications.h"
 
+#include <QDBusMessage>
+#include <QTimer>
+
 namespace
 {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
-ServeurNotifications::ServeurNotifications(bool balises, QObject* parent)
-    : QObject(parent), m_balises(balises)
+ServeurNotifications::ServeurNotifications(bool balises, int retardMs, QObject* parent)
+    : QObject(parent), m_balises(balises), m_retardMs(retardMs)
 {
+}
+
+template <typename T> T ServeurNotifications::Repondre(const T& valeur)
+{
+    if (m_retardMs <= 0 || !calledFromDBus()) return valeur;
+    setDelayedReply(true);
+    QTimer::singleShot(m_retardMs, this, [bus = connection(), reponse = message().createReply(QVariant::fromValue(valeur))] {
+        bus.send(reponse);
+    });
+    return {};
 }
 
 ServeurNotifications::~ServeurNotifications()
@@ -36,7 +49,7 @@ uint ServeurNotifications::Notify(const QString& application, uint, const QStrin
     const uint id = uint(m_appels.size() + 1);
     m_appels.append({application, icone, resume, corps, actions, indications, expiration, id});
     Q_EMIT recue();
-    return id;
+    return Repondre(id);
 }
 
 void ServeurNotifications::CloseNotification(uint id)
@@ -48,7 +61,7 @@ QStringList ServeurNotifications::GetCapabilities()
 {
     QStringList c{QStringLiteral("actions"), QStringLiteral("body")};
     if (m_balises) c << QStringLiteral("body-markup");
-    return c;
+    return Repondre(c);
 }
 
 QString ServeurNotifications::GetServerInformation(QString& vendeur, QString& version,
@@ -70,12 +83,12 @@ void ServeurNotifications::Fermer(uint id, uint raison)
     Q_EMIT NotificationClosed(id, raison);
 }
 
-ServeurEnFond::ServeurEnFond(bool balises)
+ServeurEnFond::ServeurEnFond(bool balises, int retardMs)
 {
     m_contexte.moveToThread(&m_thread);
     m_thread.start();
-    Sur([this, balises] {
-        m_serveur = std::make_unique<ServeurNotifications>(balises);
+    Sur([this, balises, retardMs] {
+        m_serveur = std::make_unique<ServeurNotifications>(balises, retardMs);
         m_enregistre = m_serveur->Enregistrer();
     });
 }

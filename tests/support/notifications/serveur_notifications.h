@@ -1,10 +1,12 @@
 #pragma once
 // A stand-in for the desktop's notification service, for tests on a private
 // session bus: it records each Notify call and answers with ActionInvoked or
-// NotificationClosed when the test asks.
+// NotificationClosed when the test asks. A slow one answers its calls only
+// after a delay, as a server that hangs.
 #include "tests/support/sur_fil.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -24,13 +26,14 @@ struct AppelNotify {
     uint id = 0;
 };
 
-class ServeurNotifications : public QObject
+class ServeurNotifications : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-    // `balises`: whether it announces the "body-markup" capability.
-    explicit ServeurNotifications(bool balises = false, QObject* parent = nullptr);
+    // `balises`: whether it announces the "body-markup" capability;
+    // `retardMs`: how long it takes to answer each call.
+    explicit ServeurNotifications(bool balises = false, int retardMs = 0, QObject* parent = nullptr);
     ~ServeurNotifications() override;
     // Takes the service's name on the session bus; false when it cannot.
     bool Enregistrer();
@@ -53,7 +56,10 @@ Q_SIGNALS:
     void recue(); // a Notify call was recorded
 
 private:
+    // The answer `valeur`, at once or after the delay.
+    template <typename T> T Repondre(const T& valeur);
     bool m_balises;
+    int m_retardMs;
     bool m_enregistre = false;
     QList<AppelNotify> m_appels;
 };
@@ -64,7 +70,7 @@ private:
 class ServeurEnFond
 {
 public:
-    explicit ServeurEnFond(bool balises = false);
+    explicit ServeurEnFond(bool balises = false, int retardMs = 0);
     ~ServeurEnFond();
     bool enregistre() const { return m_enregistre; }
     QList<AppelNotify> appels();
