@@ -27,6 +27,10 @@ private Q_SLOTS:
     void langueExplicite();
     void traductionsDeQt_data();
     void traductionsDeQt();
+    void elementsParLangue_data();
+    void elementsParLangue();
+    void textesDeLaFenetre_data();
+    void textesDeLaFenetre();
 };
 
 void TestLocalisation::francaisParDefaut_data()
@@ -46,9 +50,9 @@ void TestLocalisation::francaisParDefaut_data()
     QTest::newRow("GrBoxFich_HT")
         << GrBoxFich_HT()
         << QStringLiteral(
-               "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
-               "touche Alt tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
-               "l'éditeur de texte");
+               "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\nPressez la "
+               "touche Alt tout en cliquant le bouton Choisir… (ou faites un clic droit) pour éditer le "
+               "fichier texte dans l'éditeur de texte");
     // The .csv file is written with ";" between its fields.
     QTest::newRow("Btn_Export_HT")
         << Btn_Export_HT()
@@ -56,11 +60,11 @@ void TestLocalisation::francaisParDefaut_data()
                "Presser la touche Alt quand vous cliquez le bouton “Exporter…” pour ouvrir le "
                "fichier (dans l’éditeur de texte).\nPresser la touche Maj quand vous cliquez le "
                "bouton “Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” "
-               "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+               "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessus.");
     QTest::newRow("Btn_EnvEmail_HT")
         << Btn_EnvEmail_HT()
-        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic pour afficher "
-                          "la personne dans Carnet d'adresses");
+        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic (ou clic droit) pour "
+                          "afficher la personne dans Carnet d'adresses");
     QTest::newRow("Txt_an") << Txt_an() << QStringLiteral(" an");
     QTest::newRow("Txt_ans") << Txt_ans() << QStringLiteral("ans");
     QTest::newRow("Infos_Text_Don")
@@ -72,7 +76,7 @@ void TestLocalisation::francaisParDefaut_data()
                "faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci "
                "beaucoup.");
     QTest::newRow("Menu_AppleVMaJ")
-        << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
+        << Menu_AppleVMaJ() << QStringLiteral("&Vérifier les mises à jour…");
     QTest::newRow("Btn_DejDon") << Btn_DejDon() << QStringLiteral("J'ai déjà donné !");
     QTest::newRow("Txt_Attente") << Txt_Attente() << QStringLiteral("…");
     QTest::newRow("Pref_CarnetSysteme")
@@ -89,7 +93,7 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 111);
+    QCOMPARE(table.size(), 133);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
@@ -304,6 +308,62 @@ void TestLocalisation::traductionsDeQt()
     }
     // English is Qt's own language: a file for it may or may not be there.
     QVERIFY(installee || langue.startsWith(u"en"));
+}
+
+void TestLocalisation::elementsParLangue_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QChar>("separateur");
+    QTest::addColumn<int>("elements");
+    for (const QString& langue : {QString(), u"en"_qs, u"nl"_qs}) {
+        const QByteArray nom = langue.isEmpty() ? QByteArray("fr") : langue.toLatin1();
+        QTest::newRow(nom + " ordres des dates") << PopFDate(langue) << QChar(u'\r') << 6;
+        QTest::newRow(nom + " ouverture de session") << Pref_PopConnexion(langue) << QChar(u'\r') << 2;
+        QTest::newRow(nom + " titres de la liste") << ListBoxEvenmtTitre(langue) << QChar(u'\t') << 3;
+    }
+}
+
+// A text that lists a menu's items keeps their separator in every language:
+// each item can be chosen, none is two glued together.
+void TestLocalisation::elementsParLangue()
+{
+    QFETCH(QString, texte);
+    QFETCH(QChar, separateur);
+    QFETCH(int, elements);
+    QVERIFY2(!DossierTraductions().isEmpty(), "the build's translations are missing");
+    const QStringList liste = texte.split(separateur);
+    QCOMPARE(liste.size(), elements);
+    for (const QString& element : liste)
+        QVERIFY2(!element.isEmpty() && !element.contains(u'\n') && !element.contains(u'\r'), qPrintable(texte));
+}
+
+void TestLocalisation::textesDeLaFenetre_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("dessous"); // "below" in the language: the encoding menu is above the button
+    QTest::newRow("fr") << QString() << u"ci-dessous"_qs;
+    QTest::newRow("en") << u"en"_qs << u"below"_qs;
+    QTest::newRow("nl") << u"nl"_qs << u"hieronder"_qs;
+}
+
+// The window's own texts in each language: the tooltips break their lines,
+// the export's says where the encoding menu is, the About text's examples
+// are in the language, and no mnemonic mark shows in a title.
+void TestLocalisation::textesDeLaFenetre()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, dessous);
+    QVERIFY(!DossierTraductions().isEmpty());
+    for (const QString& bulle : {GrBoxFich_HT(langue), Btn_Export_HT(langue), Btn_EnvEmail_HT(langue)}) {
+        QVERIFY2(bulle.contains(u'\n') && !bulle.contains(u'\r'), qPrintable(bulle));
+    }
+    QVERIFY2(!Btn_Export_HT(langue).contains(dessous), qPrintable(Btn_Export_HT(langue)));
+    const QString infos = Infos_Texte(langue);
+    for (const QString& exemple : {u"Saint Valentin"_qs, u"Jour de paye"_qs, u"Ça marche"_qs})
+        QCOMPARE(infos.contains(exemple), langue.isEmpty());
+    QCOMPARE(infos.count(u'\n'), Infos_Texte().count(u'\n'));
+    for (const QString& menu : {Menu_TitreFichier(langue), Menu_Edit(langue), Menu_Aide(langue)})
+        QCOMPARE(menu.count(u'&'), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLocalisation)
