@@ -2,6 +2,7 @@
 #include "common/gui/lisibilite.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 class TstLisibilite : public QObject
 {
@@ -23,7 +24,7 @@ void TstLisibilite::contraste_data()
     QTest::newRow("noir sur blanc") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
     QTest::newRow("identiques") << QColor(0x23, 0x26, 0x29) << QColor(0x23, 0x26, 0x29) << 1.0;
     QTest::newRow("ordre indifférent") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("lien éclairci sur fond sombre") << QColor(0x55, 0x55, 0xFF) << QColor(0x23, 0x26, 0x29) << 3.13;
+    QTest::newRow("lien éclairci sur fond sombre") << QColor(0x55, 0x55, 0xFF) << QColor(0x23, 0x26, 0x29) << 2.99;
 }
 
 void TstLisibilite::contraste()
