@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -467,11 +468,11 @@ void TestWinMainAcces::infobulles()
     QToolTip::hideText();
 }
 
-// A window saved taller than the screen opens whole in it, its frame and
-// title bar included.
+// The window's default bounds (700 × 640) on a screen 600 high: it opens
+// whole in it, its frame and title bar included.
 void TestWinMainAcces::tientDansLEcran()
 {
-    Maison maison(Prefs(Hier, "Fenetre WinMain :@: 0,0,760,2000\n"));
+    Maison maison(Prefs(Hier));
     Lancement l;
     LancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));

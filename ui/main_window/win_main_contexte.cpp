@@ -5,7 +5,6 @@
 // The Menu key and Shift+F10 open them from the keyboard too.
 #include "common/files/element.h"
 #include "common/gui/sons.h"
-#include "engine/search/champs_ligne.h"
 #include "resources/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
