@@ -111,6 +111,14 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet)
     return nullptr;
 }
 
+// A control's interface may be made before it is marked here (a combo box's
+// or a slider's change of value makes one at once): it is made again.
+void Refaire(QWidget* controle)
+{
+    if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(controle))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));
+}
+
 void InstallerFabrique()
 {
     static const bool installee = [] {
@@ -143,13 +151,17 @@ void NommerAccessible(QWidget* controle, const QString& nom, const QString& desc
     InstallerFabrique();
     controle->setAccessibleName(NomDEtiquette(nom));
     if (!description.isEmpty()) controle->setAccessibleDescription(description);
-    if (qobject_cast<QComboBox*>(controle)) controle->setProperty(ProprieteNomme, true);
+    if (qobject_cast<QComboBox*>(controle)) {
+        controle->setProperty(ProprieteNomme, true);
+        Refaire(controle);
+    }
 }
 
 void TexteValeurAccessible(QAbstractSlider* curseur, std::function<QString(int)> texte)
 {
     InstallerFabrique();
     new TexteValeur(curseur, std::move(texte));
+    Refaire(curseur);
 }
 
 void OrdreTabulation(const QList<QWidget*>& ordre)

@@ -1,6 +1,7 @@
 #include "common/gui/placement.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QWidget>
 
@@ -16,9 +17,11 @@ QMargins MargesCadre(const QWidget* fenetre)
         return {client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
                 cadre.bottom() - client.bottom()};
     }
-    // A title bar somewhat higher than the style's own, thin borders.
-    const int titre = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
-    return {2, titre, 2, 2};
+    // Room for a title bar of two lines of text or the style's own, whichever
+    // is higher, and for borders: the window manager's may be larger than Qt's.
+    const int ligne = QFontMetrics(QApplication::font()).height();
+    const int titre = std::max(2 * ligne, QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight)) + 4;
+    return {4, titre, 4, 8};
 }
 
 QRect CadreDansLEcran(const QRect& cadre, const QRect& dispo, const QSize& minimum)

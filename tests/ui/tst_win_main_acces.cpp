@@ -85,8 +85,9 @@ public:
 QWidget* PopupOuvert()
 {
     QWidget* popup = nullptr;
-    QTest::qWaitFor([&popup] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000);
-    return popup;
+    return QTest::qWaitFor([&popup] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000)
+               ? popup
+               : nullptr;
 }
 
 } // namespace
@@ -394,7 +395,8 @@ void TestWinMainAcces::listeVide_data()
     QTest::newRow("un carnet sans date proche, pas de fichier")
         << sansFichier << true << QStringList{"~/.local/share/contacts"} << QStringList{aucun};
     QTest::newRow("carnet décoché")
-        << sansFichier.replace("Chercher Ds AddressBook :@: True", "Chercher Ds AddressBook :@: False") << true
+        << QByteArray(sansFichier).replace("Chercher Ds AddressBook :@: True", "Chercher Ds AddressBook :@: False")
+        << true
         << QStringList{} << QStringList{aucun};
 }
 

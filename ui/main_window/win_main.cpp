@@ -249,15 +249,33 @@ void WinMain::AjusterALEcran()
     if (ajuste != geometry()) setGeometry(ajuste);
 }
 
+// Once the window manager has framed the shown window, the frame is known:
+// the window is brought whole into the screen if the estimate fell short.
+// Once only: later the user places it.
+void WinMain::AjusterUneFoisCadre()
+{
+    if (m_cadreAjuste || !isVisible() || frameGeometry() == geometry()) return;
+    m_cadreAjuste = true;
+    AjusterALEcran();
+}
+
 void WinMain::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    // Once the window manager has framed the shown window, the frame is known:
-    // the title bar is brought into the screen if the estimate fell short.
-    if (!m_cadreAjuste && isVisible() && frameGeometry() != geometry()) {
-        m_cadreAjuste = true;
-        AjusterALEcran();
-    }
+    AjusterUneFoisCadre();
+}
+
+void WinMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    AjusterUneFoisCadre();
+}
+
+void WinMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A window manager may frame the window without moving it.
+    QTimer::singleShot(500, this, &WinMain::AjusterUneFoisCadre);
 }
 
 EtatFenetre WinMain::EtatActuel() const

@@ -121,6 +121,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
@@ -133,6 +135,7 @@ private:
     void AppliquerEtat(const EtatFenetre& etat);
     // The window, frame included, brought whole into its screen's free area.
     void AjusterALEcran();
+    void AjusterUneFoisCadre();
     EtatFenetre EtatActuel() const;
     // The preferences folder and the font tables that the loading and saving use.
     ContextePrefs ContexteFenetre();
