@@ -1,7 +1,8 @@
 // The main window, the Preferences and About on small screens at a large
-// scale: each fits the free area of the screen, frame included. Each screen
-// is a run of this program of its own (the scale is read once, at start-up)
-// on a virtual screen of that size and scale.
+// scale: each fits the free area of the screen, frame included; and the
+// tooltips, of a reading width on a wide screen (Qt wraps a plain one only
+// past the screen's width). Each screen is a run of this program of its own
+// (the scale is read once, at start-up) on a virtual screen of that size.
 #include "about/window/win_infos.h"
 #include "common/bureau/login_items.h"
 #include "common/bureau/minuteur_quotidien.h"
@@ -10,9 +11,11 @@
 #include "prefs/window/win_prefs.h"
 #include "tests/ui/fenetre_test.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QToolTip>
 
 namespace
 {
@@ -41,6 +44,8 @@ class TestEcran : public TestFenetre
 
 private Q_SLOTS:
     void fenetresDansLEcran();
+    void infobulles_data();
+    void infobulles();
 };
 
 void TestEcran::fenetresDansLEcran()
@@ -76,6 +81,41 @@ void TestEcran::fenetresDansLEcran()
     MinuteurQuotidien::SetSystemctl({});
 }
 
+void TestEcran::infobulles_data()
+{
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<int>("lignes"); // at least
+    QTest::newRow("groupe du fichier") << "GroupBoxFichier" << 2;
+    QTest::newRow("exporter") << "PushButtExpList" << 3;
+    QTest::newRow("@") << "PushButtEnvEmail" << 2;
+    QTest::newRow("période") << "StaticTextEvDuAu" << 1;
+}
+
+// A tooltip keeps its line breaks and wraps at a reading width, some 80
+// characters, whatever the screen's width.
+void TestEcran::infobulles()
+{
+    QFETCH(QString, controle);
+    QFETCH(int, lignes);
+    Maison maison(Prefs(Hier));
+    Lancement l;
+    LancerEtAttendre(l);
+    QWidget* w = l.c<QWidget>(qPrintable(controle));
+    QToolTip::showText(w->mapToGlobal(QPoint(4, 4)), w->toolTip(), w);
+    QLabel* bulle = nullptr;
+    QTRY_VERIFY((bulle = qobject_cast<QLabel*>(
+                     [] {
+                         for (QWidget* t : QApplication::topLevelWidgets())
+                             if (t->inherits("QTipLabel") && t->isVisible()) return t;
+                         return static_cast<QWidget*>(nullptr);
+                     }())) != nullptr);
+    const QFontMetrics fm = bulle->fontMetrics();
+    const int lecture = 80 * fm.averageCharWidth() + 2 * bulle->margin() + 24;
+    QVERIFY2(bulle->width() <= lecture, qPrintable(QStringLiteral("%1 > %2").arg(bulle->width()).arg(lecture)));
+    QVERIFY2(bulle->height() >= lignes * fm.height(), qPrintable(QString::number(bulle->height())));
+    QToolTip::hideText();
+}
+
 class TestPetitsEcrans : public QObject
 {
     Q_OBJECT
@@ -93,6 +133,7 @@ void TestPetitsEcrans::ecrans_data()
     QTest::newRow("1400×900 à 150 %") << QSize(1400, 900 - 36) << u"1.5"_qs;
     QTest::newRow("1920×1080 à 200 %") << QSize(1920, 1080 - 56) << u"2"_qs;
     QTest::newRow("le plus petit admis") << QSize(660, 460) << u"1"_qs;
+    QTest::newRow("1920×1080 à 100 %") << QSize(1920, 1080 - 36) << u"1"_qs;
 }
 
 void TestPetitsEcrans::ecrans()
@@ -117,7 +158,9 @@ void TestPetitsEcrans::ecrans()
     QVERIFY(enfant.waitForFinished(100000));
     const QByteArray sortie = enfant.readAll();
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
-    QVERIFY2(sortie.contains("PASS   : TestEcran::fenetresDansLEcran()"), sortie.constData());
+    QVERIFY2(sortie.contains("PASS   : TestEcran::fenetresDansLEcran()") &&
+                 sortie.contains("PASS   : TestEcran::infobulles(groupe du fichier)"),
+             sortie.constData());
 }
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
-// The main window for a user of the keyboard or of a screen reader, and on a
-// small screen: mnemonics in each language, Tab through the window, the names
-// assistive tools read, the right-click menus, the Preferences that search
-// again, what an empty list says, tooltips of a reading width.
+// The main window for a user of the keyboard or of a screen reader: mnemonics
+// in each language, Tab through the window, the names assistive tools read,
+// the right-click menus, the Preferences that search again, what an empty
+// list says, the window at its minimum size.
 #include "common/bureau/login_items.h"
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/fncts_text.h"
@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSlider>
-#include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
@@ -108,9 +107,6 @@ private Q_SLOTS:
     void preferencesRelancent();
     void listeVide_data();
     void listeVide();
-    void infobulles_data();
-    void infobulles();
-    void tientDansLEcran();
     void petiteFenetre();
 };
 
@@ -435,56 +431,6 @@ void TestWinMainAcces::listeVide()
     const bool carnet = prefs.contains("AddressBook :@: True");
     QCOMPARE(l.w->liste().rowCount() > 0, carnet);
     QCOMPARE(l.liste()->messageVide().isEmpty(), carnet);
-}
-
-void TestWinMainAcces::infobulles_data()
-{
-    QTest::addColumn<QString>("controle");
-    QTest::addColumn<int>("lignes"); // at least
-    QTest::newRow("groupe du fichier") << "GroupBoxFichier" << 2;
-    QTest::newRow("exporter") << "PushButtExpList" << 3;
-    QTest::newRow("@") << "PushButtEnvEmail" << 2;
-    QTest::newRow("période") << "StaticTextEvDuAu" << 1;
-}
-
-// A tooltip keeps its line breaks and wraps at a reading width.
-void TestWinMainAcces::infobulles()
-{
-    QFETCH(QString, controle);
-    QFETCH(int, lignes);
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
-    QWidget* w = l.c<QWidget>(qPrintable(controle));
-    QToolTip::showText(w->mapToGlobal(QPoint(4, 4)), w->toolTip(), w);
-    QLabel* bulle = nullptr;
-    QTRY_VERIFY((bulle = qobject_cast<QLabel*>(
-                     [] {
-                         for (QWidget* t : QApplication::topLevelWidgets())
-                             if (t->inherits("QTipLabel") && t->isVisible()) return t;
-                         return static_cast<QWidget*>(nullptr);
-                     }())) != nullptr);
-    const int hauteurLigne = bulle->fontMetrics().height();
-    QVERIFY2(bulle->width() <= 640, qPrintable(QString::number(bulle->width())));
-    QVERIFY2(bulle->height() >= lignes * hauteurLigne, qPrintable(QString::number(bulle->height())));
-    QToolTip::hideText();
-}
-
-// The window's default bounds (700 × 640) on a screen 600 high: it opens
-// whole in it, its frame and title bar included.
-void TestWinMainAcces::tientDansLEcran()
-{
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
-    QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
-    const QRect dispo = l.w->screen()->availableGeometry();
-    QTRY_VERIFY2(dispo.contains(l.w->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(l.w->frameGeometry().x())
-                                .arg(l.w->frameGeometry().y())
-                                .arg(l.w->frameGeometry().width())
-                                .arg(l.w->frameGeometry().height())));
 }
 
 // At its minimum size the window still shows every control whole: the list
