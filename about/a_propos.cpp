@@ -6,6 +6,7 @@
 #include "common/alerte.h"
 #include "common/dialogues_ouverts.h"
 #include "common/fncts_text.h"
+#include "common/gui/accessibilite.h"
 #include "common/identite.h"
 #include "l10n/localisation.h"
 
@@ -37,7 +38,7 @@ void AideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* paren
 {
     if (DialoguesOuverts::Programme().unOuvert()) return;
     const QString modele = Localisation::Txt_AideNonDispo();
-    const QString valeurs[] = {Identite::NomApplication(), Localisation::Menu_AppleApropos(), Fncts::TypeCompil(),
+    const QString valeurs[] = {Identite::NomApplication(), Fncts::SansMnemonique(Localisation::Menu_AppleApropos()), Fncts::TypeCompil(),
                                Identite::BuildStamp()};
     QString message;
     for (int partie = 1; partie <= 4; ++partie)

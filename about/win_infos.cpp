@@ -3,6 +3,9 @@
 #include "update/site_web.h"
 #include "update/type_compil.h"
 #include "about/lien.h"
+#include "common/gui/accessibilite.h"
+#include "common/gui/lisibilite.h"
+#include "common/gui/placement.h"
 #include "common/identite.h"
 #include "common/ressources.h"
 #include "l10n/localisation.h"
@@ -11,6 +14,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -20,6 +24,7 @@ namespace
 const QString AdresseEmail1 = QStringLiteral("contact@sarnik.fr");
 const QString AdresseEmail2 = QStringLiteral("quorisel@sarnik.fr");
 const QUrl SiteOutil(QStringLiteral("https://www.qt.io"));
+const QSize TailleFenetre(430, 480); // on a screen that has room for it
 
 // A picture of the resources at its natural size; empty when it cannot be read.
 QPixmap Image(const QString& nom)
@@ -33,13 +38,11 @@ bool ApparenceSombre()
     return QApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
-// The palette's link colour, made light enough to read on a dark window (a
-// desktop scheme that gives none leaves Qt's dark blue).
+// The palette's link colour, made as light or dark as reading on the window
+// wants (a desktop scheme that gives none leaves Qt's dark blue).
 QColor CouleurLien(const QPalette& palette)
 {
-    const QColor lien = palette.color(QPalette::Link);
-    if (palette.color(QPalette::Window).lightness() >= 128 || lien.lightness() >= 160) return lien;
-    return QColor::fromHsl(lien.hslHue(), lien.hslSaturation(), 170);
+    return Fncts::CouleurLisible(palette.color(QPalette::Link), palette.color(QPalette::Window));
 }
 
 QString Construction()
@@ -60,9 +63,9 @@ WinInfos::WinInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* 
     : FenetreModale(parent), m_reglages(reglages), m_ouvreur(ouvreur)
 {
     setObjectName(u"WinInfos"_qs);
-    setWindowTitle(Localisation::Menu_AppleApropos());
+    setWindowTitle(Fncts::SansMnemonique(Localisation::Menu_AppleApropos()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(430, 480);
+    setFixedSize(TailleFenetre);
     Construire();
 }
 
@@ -93,6 +96,7 @@ void WinInfos::Construire()
     TexteInfo->setReadOnly(true);
     TexteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TexteInfo->setPlainText(Localisation::Infos_Texte());
+    Fncts::NommerAccessible(TexteInfo, Localisation::Acc_TexteInfos());
 
     ConstruireLiens();
     ConstruireBoutons();
@@ -128,6 +132,11 @@ void WinInfos::ConstruireLiens()
 
     CanvDevLogo = Place(new Lien(this), "CanvDevLogo", 20, 439, 148, 22);
     connect(CanvDevLogo, &Lien::Active, this, [this] { Ouvrir(SiteOutil); });
+    for (Lien* web : {Web1, Web2})
+        Fncts::NommerAccessible(web, web->text(), Localisation::Acc_LienWeb());
+    for (Lien* email : {Email1, Email2})
+        Fncts::NommerAccessible(email, email->text(), Localisation::Acc_LienEmail());
+    Fncts::NommerAccessible(CanvDevLogo, SiteOutil.host(), Localisation::Acc_LienWeb());
 }
 
 void WinInfos::ConstruireBoutons()
@@ -147,6 +156,22 @@ void WinInfos::ConstruireBoutons()
     BoutonOk = Place(new QPushButton(Localisation::Btn_Ok(), this), "BoutonOk", 336, 438, 74, 26);
     BoutonOk->setDefault(true);
     connect(BoutonOk, &QPushButton::clicked, this, &WinInfos::FermeFentr);
+    Fncts::OrdreTabulation({TexteInfo, Web2, Email2, Web1, Email1, BevButtDejDon, BevButtDon, CanvDevLogo, BoutonOk});
+}
+
+void WinInfos::Ajuster(const QRect& dispo, const QMargins& cadre)
+{
+    // The text zone gives up what the screen lacks, down to a few lines; what
+    // lies below it moves up as much.
+    const int hauteurTexte = 162, minimumTexte = 60;
+    const int manque = TailleFenetre.height() + cadre.top() + cadre.bottom() - dispo.height();
+    const int reduction = TexteInfo->height() - (hauteurTexte - qBound(0, manque, hauteurTexte - minimumTexte));
+    if (reduction == 0) return;
+    const int bas = TexteInfo->geometry().bottom();
+    for (QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (controle->y() > bas) controle->move(controle->x(), controle->y() - reduction);
+    TexteInfo->resize(TexteInfo->width(), TexteInfo->height() - reduction);
+    setFixedSize(width(), height() - reduction);
 }
 
 QUrl WinInfos::AdresseEmail(const QString& adresse)
@@ -158,7 +183,7 @@ QUrl WinInfos::AdresseEmail(const QString& adresse)
 
 void WinInfos::DemandeDon()
 {
-    const QString titre = Localisation::Btn_FaireDon();
+    const QString titre = Fncts::SansMnemonique(Localisation::Btn_FaireDon());
     TexteInfo->setPlainText(titre + u"\n\n"_qs + QString(Localisation::Infos_Text_Don()).replace(u'\r', u'\n'));
     QTextCursor curseur(TexteInfo->document());
     curseur.setPosition(0);
@@ -173,6 +198,8 @@ void WinInfos::DemandeDon()
 
 void WinInfos::Event_Opening()
 {
+    if (const QScreen* ecran = screen())
+        Ajuster(ecran->availableGeometry(), Fncts::MargesCadre(parentWidget() ? parentWidget()->window() : this));
     CanvDevLogo->setPixmap(Image(ApparenceSombre() ? u"Tarn_Logo_Dm.svg"_qs : u"Tarn_Logo_Lm.svg"_qs));
 }
 

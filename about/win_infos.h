@@ -24,6 +24,9 @@ public:
     void DemandeDon();
     // Closes the window (its buttons' way).
     void FermeFentr();
+    // Gives up height of the text zone so that the window, with the frame
+    // `cadre`, fits the height of `dispo` (a small screen, a large scale).
+    void Ajuster(const QRect& dispo, const QMargins& cadre);
 
     // The mail address a mail link opens: the address and the subject, each
     // percent-encoded.

@@ -64,7 +64,18 @@ std::vector<quint32> Ordonner(const QStringList& textes)
     return rangs;
 }
 
+RangsTexte::Retenue& RetenueCourante()
+{
+    static RangsTexte::Retenue retenue;
+    return retenue;
+}
+
 } // namespace
+
+RangsTexte::Retenue RangsTexte::SetRetenue(Retenue retenue)
+{
+    return std::exchange(RetenueCourante(), std::move(retenue));
+}
 
 RangsTexte::RangsTexte() : m_futur(m_promesse.future())
 {
@@ -84,7 +95,10 @@ std::shared_ptr<RangsTexte> RangsTexte::EnFond(QStringList textes)
     // The thread owns its copy of the list and a share of the result: the
     // list's owner never waits for it to end.
     try {
-        std::thread([r, textes] { r->fixer(Ordonner(textes)); }).detach();
+        std::thread([r, textes, retenue = RetenueCourante()] {
+            if (retenue) retenue();
+            r->fixer(Ordonner(textes));
+        }).detach();
     } catch (const std::system_error&) {
         r->fixer(Ordonner(textes)); // no thread to be had
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,12 @@ public:
     static std::shared_ptr<RangsTexte> EnFond(QStringList textes);
 
     RangsTexte();
+
+    // Seam: runs on each background thread before it works the ranks out
+    // (a test holds the thread there to see a sort wait for them); empty for
+    // none. Returns the previous one.
+    using Retenue = std::function<void()>;
+    static Retenue SetRetenue(Retenue retenue);
 
     bool prets() const { return m_futur.isFinished(); }
     // Each text's rank from 0: texts in ComparerSansCasse's order, equal

@@ -1,6 +1,7 @@
 #include "prefs/window/rang_carnets.h"
 
 #include "common/files/chemins.h"
+#include "common/gui/accessibilite.h"
 #include "engine/types/contact.h"
 #include "l10n/localisation.h"
 
@@ -54,6 +55,7 @@ RangCarnets::RangCarnets(QWidget* parent) : QWidget(parent)
     ListBoxCarnets->setObjectName(u"ListBoxCarnets"_qs);
     ListBoxCarnets->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBoxCarnets->setMaximumHeight(72);
+    Fncts::NommerAccessible(ListBoxCarnets, Localisation::Pref_StTextCarnets());
     PushButtAjouter = new QPushButton(Localisation::Menu_FichChoisir(), this);
     PushButtAjouter->setObjectName(u"PushButtAjouterCarnet"_qs);
     auto* sortes = new QMenu(PushButtAjouter);
@@ -80,6 +82,11 @@ RangCarnets::RangCarnets(QWidget* parent) : QWidget(parent)
     colonne->addWidget(etiquette);
     colonne->addLayout(rang);
     MajBoutons();
+}
+
+QList<QWidget*> RangCarnets::controles() const
+{
+    return {ListBoxCarnets, PushButtAjouter, PushButtRetirer};
 }
 
 void RangCarnets::definir(const QStringList& stockes)

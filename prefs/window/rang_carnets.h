@@ -36,6 +36,8 @@ public:
     bool ajouter(SorteCarnet sorte);
     // Removes the selected locations.
     void retirer();
+    // Its controls: the list, then its buttons from top to bottom.
+    QList<QWidget*> controles() const;
 
 private:
     // The stored form of a file or folder the user chooses; "" when none.

@@ -4,6 +4,7 @@
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/fncts_text.h"
 #include "l10n/localisation.h"
+#include "common/gui/accessibilite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,6 +28,9 @@ RangRappels::RangRappels(QWidget* parent)
     m_heure->setDisplayFormat(u"HH:mm"_qs);
     m_heure->setEnabled(false);
     connect(m_quotidien, &QCheckBox::toggled, m_heure, &QWidget::setEnabled);
+    Fncts::NommerAccessible(m_connexion, Localisation::Pref_StTextConnexion());
+    Fncts::NommerAccessible(m_avance, Localisation::Pref_StTextAvance());
+    Fncts::NommerAccessible(m_heure, Localisation::Pref_ChBoxQuotidien());
 
     auto* formulaire = new QFormLayout(this);
     formulaire->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +57,11 @@ void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, boo
     // A timer already there can still be removed.
     m_quotidien->setEnabled(disponible || quotidien);
     m_quotidien->setToolTip(disponible ? QString() : Localisation::Pref_QuotidienIndispo_HT());
+}
+
+QList<QWidget*> RangRappels::controles() const
+{
+    return {m_connexion, m_avance, m_quotidien, m_heure};
 }
 
 bool RangRappels::seulementPrevenir() const

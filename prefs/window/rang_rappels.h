@@ -25,6 +25,8 @@ public:
     void definir(const Reglages& r, std::optional<QTime> quotidien, bool disponible);
 
     bool seulementPrevenir() const;
+    // Its controls in the order of the rows, each from left to right.
+    QList<QWidget*> controles() const;
     // The lead and the login mode into `r`; the timer written, changed or
     // removed when it changed. False when the timer could not be set (told).
     bool appliquer(Reglages& r, const QString& programme);

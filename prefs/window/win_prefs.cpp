@@ -1,6 +1,8 @@
 #include "prefs/window/win_prefs.h"
 
 #include "common/alerte.h"
+#include "common/gui/accessibilite.h"
+#include "common/gui/placement.h"
 #include "prefs/fonts/tables_polices.h"
 #include "common/bureau/login_items.h"
 #include "common/bureau/minuteur_quotidien.h"
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -49,6 +53,13 @@ bool WinPrefs::Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts:
     return fenetre.exec() == QDialog::Accepted;
 }
 
+bool WinPrefs::ChangeLesLignes(const Reglages& avant, const Reglages& apres)
+{
+    return avant.AffAutresDates != apres.AffAutresDates || avant.Bissextile != apres.Bissextile ||
+           avant.AffCompagny != apres.AffCompagny || avant.AffTelPhone != apres.AffTelPhone ||
+           avant.CarnetAdresses != apres.CarnetAdresses;
+}
+
 void WinPrefs::Construire()
 {
     CheckBoxLogItems = CaseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
@@ -60,6 +71,7 @@ void WinPrefs::Construire()
     PopupBissextile = new QComboBox(this);
     PopupBissextile->setObjectName(u"PopupBissextile"_qs);
     PopupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
+    Fncts::NommerAccessible(PopupBissextile, Localisation::Pref_Bissextile());
     auto* bissextile = new QHBoxLayout;
     auto* etiquette = new QLabel(Localisation::Pref_Bissextile(), this);
     etiquette->setBuddy(PopupBissextile);
@@ -74,8 +86,14 @@ void WinPrefs::Construire()
     SliderVol->setToolTip(u"80"_qs);
     connect(SliderVol, &QSlider::valueChanged, this,
             [this](int valeur) { SliderVol->setToolTip(QString::number(valeur)); });
+    Fncts::NommerAccessible(SliderVol, Localisation::StText_VolSfx());
+    Fncts::TexteValeurAccessible(SliderVol, [](int valeur) {
+        return QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, QString::number(valeur));
+    });
     auto* volume = new QHBoxLayout;
-    volume->addWidget(new QLabel(Localisation::StText_VolSfx(), this));
+    auto* etiquetteVolume = new QLabel(Localisation::StText_VolSfx(), this);
+    etiquetteVolume->setObjectName(u"StTextVolume"_qs);
+    volume->addWidget(etiquetteVolume);
     volume->addWidget(SliderVol, 1);
 
     RangRappelsPrefs = new RangRappels(this);
@@ -96,9 +114,14 @@ void WinPrefs::Construire()
     boutons->addWidget(PushButtAnnuler);
     boutons->addWidget(PushButtOk);
 
-    auto* colonne = new QVBoxLayout(this);
-    for (QCheckBox* boite :
-         {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny, CheckBoxTelPhone, CheckBoxAutresDates, CheckBoxAutoUpdt})
+    // The settings scroll on a screen too small for them; the buttons stay in view.
+    auto* contenu = new QWidget;
+    contenu->setObjectName(u"ContenuPrefs"_qs);
+    auto* colonne = new QVBoxLayout(contenu);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    const QList<QCheckBox*> cases = {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny,
+                                     CheckBoxTelPhone, CheckBoxAutresDates, CheckBoxAutoUpdt};
+    for (QCheckBox* boite : cases)
         colonne->addWidget(boite);
     colonne->addLayout(bissextile);
     colonne->addWidget(RangRappelsPrefs);
@@ -107,9 +130,24 @@ void WinPrefs::Construire()
     colonne->addWidget(ConstruirePolices());
     colonne->addSpacing(8);
     colonne->addWidget(RangCarnetsAdresses);
-    colonne->addSpacing(8);
-    colonne->addLayout(boutons);
-    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    m_defilement = new QScrollArea(this);
+    m_defilement->setObjectName(u"DefilementPrefs"_qs);
+    m_defilement->setFrameShape(QFrame::NoFrame);
+    m_defilement->setWidgetResizable(true);
+    m_defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_defilement->setWidget(contenu);
+    m_defilement->setFocusPolicy(Qt::NoFocus);
+    auto* fenetre = new QVBoxLayout(this);
+    fenetre->addWidget(m_defilement, 1);
+    fenetre->addSpacing(8);
+    fenetre->addLayout(boutons);
+
+    // Tab follows the window from top to bottom, each row from left to right.
+    QList<QWidget*> ordre(cases.begin(), cases.end());
+    ordre << PopupBissextile << RangRappelsPrefs->controles() << SliderVol << PopupLstBxFontNom
+          << PopupLstBxFontTaille << PopupLstBxFontHaut << RangCarnetsAdresses->controles() << PushButtAnnuler
+          << PushButtOk;
+    Fncts::OrdreTabulation(ordre);
 }
 
 void WinPrefs::Event_Opening()
@@ -136,16 +174,27 @@ void WinPrefs::Event_Opening()
     InitWinPref = true;
 }
 
-// Centred under the main window's top, kept whole on the main display.
+// Centred under the main window's top, kept whole in the free area of its
+// screen: the settings scroll when the screen is too low for them.
 void WinPrefs::Placer()
 {
+    const QScreen* ecran = m_fenetreMain ? m_fenetreMain->screen() : screen();
+    const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 32767, 32767);
+    const QMargins cadre = Fncts::MargesCadre(m_fenetreMain ? m_fenetreMain : this);
+    QWidget* contenu = m_defilement->widget();
+    const int reste = sizeHint().height() - m_defilement->sizeHint().height();
+    const int voulue = contenu->sizeHint().height() + reste;
+    const int hauteur = qMin(voulue, dispo.height() - cadre.top() - cadre.bottom());
+    const int barre = hauteur < voulue ? m_defilement->verticalScrollBar()->sizeHint().width() : 0;
+    const int largeur = qMax(contenu->sizeHint().width() + barre, contenu->minimumSizeHint().width()) +
+                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    setFixedSize(largeur, hauteur);
     if (!m_fenetreMain) return;
     const QRect main = m_fenetreMain->frameGeometry();
-    const int largeur = frameGeometry().width();
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const int largeurEcran = ecran ? ecran->geometry().width() : 32767;
-    const int gauche = qMin(qMax(main.left() + (main.width() - largeur) / 2, 0), largeurEcran - largeur);
-    move(gauche, main.top() + 30);
+    const int largeurCadre = largeur + cadre.left() + cadre.right();
+    const QRect voulu(main.left() + (main.width() - largeurCadre) / 2, main.top() + 30, largeurCadre,
+                      hauteur + cadre.top() + cadre.bottom());
+    move(Fncts::CadreDansLEcran(voulu, dispo).topLeft());
 }
 
 void WinPrefs::PushButtOk_Pressed()

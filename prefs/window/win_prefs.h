@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class RangCarnets;
 class RangRappels;
@@ -41,6 +42,10 @@ public:
     // Shows the window modally over the main window until OK or Cancel; true for OK.
     static bool Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
                         QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
+
+    // Whether settings that make the rows (other dates, the 29 February rule,
+    // company, telephone, address books) differ: the list is then out of date.
+    static bool ChangeLesLignes(const Reglages& avant, const Reglages& apres);
 
     // Fills the three font menus and selects the stored choice; with
     // `reconstruire`, the installed fonts are listed and classified again first.
@@ -87,4 +92,5 @@ private:
     RangRappels* RangRappelsPrefs;
     QPushButton* PushButtOk;
     QPushButton* PushButtAnnuler;
+    QScrollArea* m_defilement;
 };

@@ -1,4 +1,5 @@
 // The Preferences window's three list-font menus and their preview.
+#include "common/gui/accessibilite.h"
 #include "common/gui/menu_deroulant.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/win_prefs.h"
@@ -37,7 +38,7 @@ QWidget* WinPrefs::ConstruirePolices()
         auto* titre = new QLabel(texte, rang);
         titre->setObjectName(menu->objectName() + u"Label"_qs);
         titre->setBuddy(menu);
-        menu->setAccessibleName(texte);
+        Fncts::NommerAccessible(menu, texte);
         disposition->addWidget(titre, 0, colonne);
         disposition->addWidget(menu, 1, colonne++);
     }

@@ -5,47 +5,47 @@
     <name>Localisation</name>
     <message>
         <source>Menu_Aide</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Menu_AideAide</source>
-        <translation>Quorisel Help</translation>
+        <translation>Quorisel &amp;Help</translation>
     </message>
     <message>
         <source>Menu_AppleApropos</source>
-        <translation>About Quorisel</translation>
+        <translation>&amp;About Quorisel</translation>
     </message>
     <message>
         <source>Menu_AppleVMaJ</source>
-        <translation>Check for Updates…</translation>
+        <translation>Check for &amp;Updates…</translation>
     </message>
     <message>
         <source>Menu_Edit</source>
-        <translation>Edit</translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Menu_EditClear</source>
-        <translation>Clear</translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>Menu_EditCopy</source>
-        <translation>Copy</translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Menu_EditCut</source>
-        <translation>Cut</translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Menu_EditPaste</source>
-        <translation>Paste</translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Menu_EditSelectAll</source>
-        <translation>Select All</translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Menu_FichChoisir</source>
-        <translation>Choose…</translation>
+        <translation>&amp;Choose…</translation>
     </message>
     <message>
         <source>Menu_Fichier</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Menu_Preferences</source>
-        <translation>Preferences…</translation>
+        <translation>Pr&amp;eferences…</translation>
     </message>
     <message>
         <source>Btn_Annuler</source>
@@ -74,21 +74,21 @@
     <message>
         <source>Btn_EnvEmail_HT</source>
         <translation>Send an e-mail (selected row)
-Ctrl or Alt + click to show the person in the address book</translation>
+Ctrl or Alt + click (or right-click) to show the person in the address book</translation>
     </message>
     <message>
         <source>Btn_Export</source>
-        <translation>Export…</translation>
+        <translation>E&amp;xport…</translation>
     </message>
     <message>
         <source>Btn_Export_HT</source>
         <translation>Hold Alt when you click the “Export…” button to open the file (in the text editor).
 Hold Shift when you click the “Export…” button to swap the extension (“.txt” with separator “⇥” and “.csv” with separator “;”).
-The encoding used is the one selected below.</translation>
+The encoding used is the one selected above.</translation>
     </message>
     <message>
         <source>Btn_FaireDon</source>
-        <translation>Donate…</translation>
+        <translation>&amp;Donate…</translation>
     </message>
     <message>
         <source>Btn_FAQ</source>
@@ -140,7 +140,8 @@ The encoding used is the one selected below.</translation>
     </message>
     <message>
         <source>GrBoxFich_HT</source>
-        <translation>Drag and drop a text file here or click the Choose… button&#xd;Hold Alt while clicking the Choose… button to edit the text file in the text editor</translation>
+        <translation>Drag and drop a text file here or click the Choose… button
+Hold Alt while clicking the Choose… button (or right-click it) to edit the text file in the text editor</translation>
     </message>
     <message>
         <source>GrBoxFichier</source>
@@ -340,16 +341,16 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Infos_Texte</source>
         <translation>Quorisel looks for birthdays in the address book (“Contacts”) and can also analyse a text file (.txt) to warn you of the events noted in it.
-Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the “@” button (or press “e” or the right arrow) to send an e-mail; hold Ctrl or Alt to show the person in the address book instead. Hold Alt while clicking “Choose…” to edit the text file in the text editor.
+Double-click an event (or press the space bar or the left arrow) so that it stays in the list; double-click it again to release it. Click the “@” button (or press “e” or the right arrow) to send an e-mail; hold Ctrl or Alt to show the person in the address book instead. Hold Alt while clicking “Choose…” to edit the text file in the text editor. A right-click on a row or on these buttons offers the same commands.
  
 Example of a text file to write with the text editor (or another one):
-14/2 Saint Valentin (tous les ans)
-25/12/00 Noël (tous les ans également)
-24/05/1970 Je suis né (devrait être un jour férié ;-) )
-30/00 Jour de paye (tous les mois)
-########## (si un séparateur est nécessaire)
-15/06/2014 Vaccin DTP Brix
-30-06-07:Ça marche également
+14/2 Valentine's Day (every year)
+25/12/00 Christmas (every year too)
+24/05/1970 I was born (should be a public holiday ;-) )
+30/00 Payday (every month)
+########## (if a separator is needed)
+15/06/2014 DTP vaccine Brix
+30-06-07:This works too
  
 These examples use the DD/MM/YY date format. You must select the right one, and the file's encoding (the one it was saved with).
  
@@ -369,8 +370,7 @@ Dutch localisation: Joost van Dam.</translation>
     </message>
     <message>
         <source>Pref_PopConnexion</source>
-        <translation>open the window
-only notify me</translation>
+        <translation>open the window&#xd;only notify me</translation>
     </message>
     <message>
         <source>Pref_StTextAvance</source>
@@ -422,11 +422,11 @@ only notify me</translation>
     </message>
     <message>
         <source>Menu_FichQuitter</source>
-        <translation>Quit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Menu_EditUndo</source>
-        <translation>Undo</translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Txt_OuvertureImpossible</source>
@@ -835,6 +835,92 @@ Options:
     <message>
         <source>Txt_CopieMuette</source>
         <translation>another Quorisel runs but does not answer (¿%).</translation>
+        <source>Menu_TitreFichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Menu_FichEditer</source>
+        <translation>&amp;Edit the text file</translation>
+    </message>
+    <message>
+        <source>Menu_FichOuvrirExport</source>
+        <translation>&amp;Open the last export</translation>
+    </message>
+    <message>
+        <source>Menu_DossierReglages</source>
+        <translation>Open the settings &amp;folder</translation>
+    </message>
+    <message>
+        <source>Menu_Garder</source>
+        <translation>&amp;Keep in the list</translation>
+    </message>
+    <message>
+        <source>Menu_EnvoyerEmail</source>
+        <translation>Send an &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Menu_AfficherPersonne</source>
+        <translation>&amp;Show the person</translation>
+    </message>
+    <message>
+        <source>Acc_Liste</source>
+        <translation>List of events</translation>
+    </message>
+    <message>
+        <source>Acc_CurseurInf</source>
+        <translation>Days before today</translation>
+    </message>
+    <message>
+        <source>Acc_CurseurSup</source>
+        <translation>Days after today</translation>
+    </message>
+    <message>
+        <source>Acc_Encodage</source>
+        <translation>Encoding of the text file</translation>
+    </message>
+    <message>
+        <source>Acc_FormatDate</source>
+        <translation>Date order of the text file</translation>
+    </message>
+    <message>
+        <source>Acc_TexteInfos</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Acc_LienWeb</source>
+        <translation>Opens this page in the web browser</translation>
+    </message>
+    <message>
+        <source>Acc_LienEmail</source>
+        <translation>Writes an e-mail to this address</translation>
+    </message>
+    <message>
+        <source>Txt_Pourcent</source>
+        <translation>¿%%</translation>
+    </message>
+    <message>
+        <source>Txt_PasDAdresseLigneFichier</source>
+        <translation>This row comes from the text file, not from an address book: it has no card to take an e-mail address from.</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVide</source>
+        <translation>No event in this period.</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideCherche</source>
+        <translation>Searched: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideIntrouvable</source>
+        <translation>Not found: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideSansSource</source>
+        <translation>No source is ticked: tick “Use the address book”, or choose a text file.</translation>
+    </message>
+    <message>
+        <source>Txt_AucunFichierTexte</source>
+        <translation>no text file chosen</translation>
     </message>
 </context>
 </TS>

@@ -5,47 +5,47 @@
     <name>Localisation</name>
     <message>
         <source>Menu_Aide</source>
-        <translation>Help</translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Menu_AideAide</source>
-        <translation>Quorisel Help</translation>
+        <translation>Quorisel &amp;Help</translation>
     </message>
     <message>
         <source>Menu_AppleApropos</source>
-        <translation>Over Quorisel</translation>
+        <translation>&amp;Over Quorisel</translation>
     </message>
     <message>
         <source>Menu_AppleVMaJ</source>
-        <translation>Controleer op updates…</translation>
+        <translation>&amp;Controleer op updates…</translation>
     </message>
     <message>
         <source>Menu_Edit</source>
-        <translation>Wijzig</translation>
+        <translation>&amp;Wijzig</translation>
     </message>
     <message>
         <source>Menu_EditClear</source>
-        <translation>Wis</translation>
+        <translation>&amp;Wis</translation>
     </message>
     <message>
         <source>Menu_EditCopy</source>
-        <translation>Kopieer</translation>
+        <translation>&amp;Kopieer</translation>
     </message>
     <message>
         <source>Menu_EditCut</source>
-        <translation>Knip</translation>
+        <translation>K&amp;nip</translation>
     </message>
     <message>
         <source>Menu_EditPaste</source>
-        <translation>Plak</translation>
+        <translation>&amp;Plak</translation>
     </message>
     <message>
         <source>Menu_EditSelectAll</source>
-        <translation>Selecteer alles</translation>
+        <translation>&amp;Selecteer alles</translation>
     </message>
     <message>
         <source>Menu_FichChoisir</source>
-        <translation>Kies…</translation>
+        <translation>&amp;Kies…</translation>
     </message>
     <message>
         <source>Menu_Fichier</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Menu_Preferences</source>
-        <translation>Voorkeuren…</translation>
+        <translation>&amp;Voorkeuren…</translation>
     </message>
     <message>
         <source>Btn_Annuler</source>
@@ -74,21 +74,21 @@
     <message>
         <source>Btn_EnvEmail_HT</source>
         <translation>Stuur een e-mail (geselecteerde regel)
-Ctrl of Alt + klik om de persoon in het adresboek te tonen</translation>
+Ctrl of Alt + klik (of rechtermuisknop) om de persoon in het adresboek te tonen</translation>
     </message>
     <message>
         <source>Btn_Export</source>
-        <translation>Exporteer…</translation>
+        <translation>E&amp;xporteer…</translation>
     </message>
     <message>
         <source>Btn_Export_HT</source>
         <translation>Houd Alt ingedrukt als u op de knop “Exporteer…” klikt om het bestand te openen (in de teksteditor).
 Houd Shift ingedrukt als u op de knop “Exporteer…” klikt om de extensie om te wisselen (“.txt” met scheidingsteken “⇥” en “.csv” met scheidingsteken “;”).
-De gebruikte codering is die welke hieronder is gekozen.</translation>
+De gebruikte codering is die welke hierboven is gekozen.</translation>
     </message>
     <message>
         <source>Btn_FaireDon</source>
-        <translation>Doneer…</translation>
+        <translation>&amp;Doneer…</translation>
     </message>
     <message>
         <source>Btn_FAQ</source>
@@ -140,7 +140,8 @@ De gebruikte codering is die welke hieronder is gekozen.</translation>
     </message>
     <message>
         <source>GrBoxFich_HT</source>
-        <translation>Sleep een tekstbestand hierheen of klik op de knop Kies…&#xd;Houd Alt ingedrukt terwijl u op Kies… klikt om het tekstbestand in de teksteditor te bewerken</translation>
+        <translation>Sleep een tekstbestand hierheen of klik op de knop Kies…
+Houd Alt ingedrukt terwijl u op Kies… klikt (of klik met de rechtermuisknop) om het tekstbestand in de teksteditor te bewerken</translation>
     </message>
     <message>
         <source>GrBoxFichier</source>
@@ -340,16 +341,16 @@ Deze versie is gebouwd voor ¿% op ¿%.</translation>
     <message>
         <source>Infos_Texte</source>
         <translation>Quorisel zoekt verjaardagen in het adresboek (“Contacten”) en kan ook een tekstbestand (.txt) analyseren om u te waarschuwen voor de gebeurtenissen die erin staan.
-Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop “@” (of druk op “e” of de pijl naar rechts) om een e-mail te sturen; houd Ctrl of Alt ingedrukt om de persoon in het adresboek te tonen. Houd Alt ingedrukt terwijl u op “Kies…” klikt om het tekstbestand in de teksteditor te bewerken.
+Dubbelklik op een gebeurtenis (of druk op de spatiebalk of de pijl naar links) zodat die in de lijst blijft; dubbelklik opnieuw om haar los te laten. Klik op de knop “@” (of druk op “e” of de pijl naar rechts) om een e-mail te sturen; houd Ctrl of Alt ingedrukt om de persoon in het adresboek te tonen. Houd Alt ingedrukt terwijl u op “Kies…” klikt om het tekstbestand in de teksteditor te bewerken. Een klik met de rechtermuisknop op een regel of op deze knoppen biedt dezelfde opdrachten.
  
 Voorbeeld van een tekstbestand om met de teksteditor (of een andere) te maken:
-14/2 Saint Valentin (tous les ans)
-25/12/00 Noël (tous les ans également)
-24/05/1970 Je suis né (devrait être un jour férié ;-) )
-30/00 Jour de paye (tous les mois)
-########## (si un séparateur est nécessaire)
-15/06/2014 Vaccin DTP Brix
-30-06-07:Ça marche également
+14/2 Valentijnsdag (elk jaar)
+25/12/00 Kerstmis (ook elk jaar)
+24/05/1970 Ik ben geboren (zou een feestdag moeten zijn ;-) )
+30/00 Betaaldag (elke maand)
+########## (als een scheidingsteken nodig is)
+15/06/2014 DTP-vaccin Brix
+30-06-07:Dit werkt ook
  
 Deze voorbeelden gebruiken de datumnotatie DD/MM/JJ. U moet de juiste kiezen, en de codering van het bestand (dezelfde als bij het opslaan).
  
@@ -369,8 +370,7 @@ Nederlandse vertaling: Joost van Dam.</translation>
     </message>
     <message>
         <source>Pref_PopConnexion</source>
-        <translation>het venster openen
-mij alleen verwittigen</translation>
+        <translation>het venster openen&#xd;mij alleen verwittigen</translation>
     </message>
     <message>
         <source>Pref_StTextAvance</source>
@@ -422,11 +422,11 @@ mij alleen verwittigen</translation>
     </message>
     <message>
         <source>Menu_FichQuitter</source>
-        <translation>Afsluiten</translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>Menu_EditUndo</source>
-        <translation>Ongedaan maken</translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Txt_OuvertureImpossible</source>
@@ -835,6 +835,92 @@ Opties:
     <message>
         <source>Txt_CopieMuette</source>
         <translation>er draait al een andere Quorisel, maar die antwoordt niet (¿%).</translation>
+        <source>Menu_TitreFichier</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Menu_FichEditer</source>
+        <translation>&amp;Bewerk het tekstbestand</translation>
+    </message>
+    <message>
+        <source>Menu_FichOuvrirExport</source>
+        <translation>&amp;Open de laatste export</translation>
+    </message>
+    <message>
+        <source>Menu_DossierReglages</source>
+        <translation>Open de &amp;map met instellingen</translation>
+    </message>
+    <message>
+        <source>Menu_Garder</source>
+        <translation>&amp;Houd in de lijst</translation>
+    </message>
+    <message>
+        <source>Menu_EnvoyerEmail</source>
+        <translation>Stuur een &amp;e-mail</translation>
+    </message>
+    <message>
+        <source>Menu_AfficherPersonne</source>
+        <translation>&amp;Toon de persoon</translation>
+    </message>
+    <message>
+        <source>Acc_Liste</source>
+        <translation>Lijst van gebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Acc_CurseurInf</source>
+        <translation>Dagen vóór vandaag</translation>
+    </message>
+    <message>
+        <source>Acc_CurseurSup</source>
+        <translation>Dagen na vandaag</translation>
+    </message>
+    <message>
+        <source>Acc_Encodage</source>
+        <translation>Codering van het tekstbestand</translation>
+    </message>
+    <message>
+        <source>Acc_FormatDate</source>
+        <translation>Datumvolgorde van het tekstbestand</translation>
+    </message>
+    <message>
+        <source>Acc_TexteInfos</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Acc_LienWeb</source>
+        <translation>Opent deze pagina in de webbrowser</translation>
+    </message>
+    <message>
+        <source>Acc_LienEmail</source>
+        <translation>Schrijft een e-mail naar dit adres</translation>
+    </message>
+    <message>
+        <source>Txt_Pourcent</source>
+        <translation>¿%%</translation>
+    </message>
+    <message>
+        <source>Txt_PasDAdresseLigneFichier</source>
+        <translation>Deze regel komt uit het tekstbestand, niet uit een adresboek: er is geen kaart om een e-mailadres uit te halen.</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVide</source>
+        <translation>Geen gebeurtenis in deze periode.</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideCherche</source>
+        <translation>Gezocht in: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideIntrouvable</source>
+        <translation>Niet gevonden: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_ListeVideSansSource</source>
+        <translation>Geen enkele bron is aangevinkt: vink “Gebruik het adresboek” aan, of kies een tekstbestand.</translation>
+    </message>
+    <message>
+        <source>Txt_AucunFichierTexte</source>
+        <translation>geen tekstbestand gekozen</translation>
     </message>
 </context>
 </TS>

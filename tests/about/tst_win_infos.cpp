@@ -4,10 +4,13 @@
 #include "about/a_propos.h"
 #include "about/win_infos.h"
 #include "common/dialogues_ouverts.h"
+#include "common/gui/lisibilite.h"
 #include "common/identite.h"
+#include "l10n/localisation.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +46,9 @@ private Q_SLOTS:
     void modeAuLancement();
     void aide_data();
     void aide();
+    void clavierEtNoms();
+    void petitEcran_data();
+    void petitEcran();
 
 private:
     WinInfos* Ouvrir(bool demandeDon = false);
@@ -159,8 +165,14 @@ void TstWinInfos::lisibleSelonLaPalette_data()
     QTest::addColumn<QColor>("fenetre");
     QTest::addColumn<QColor>("texte");
     QTest::addColumn<QColor>("base");
-    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << QColor(Qt::white);
-    QTest::newRow("sombre") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32);
+    QTest::addColumn<QColor>("lien"); // the palette's
+    const QColor qt(0, 0, 255); // Qt's own, when the scheme gives none
+    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << QColor(Qt::white) << qt;
+    QTest::newRow("sombre") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32) << qt;
+    QTest::newRow("sombre, lien du thème") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32)
+                                           << QColor(0x1D, 0x99, 0xF3);
+    QTest::newRow("clair, lien pâle") << QColor(0xEF, 0xF0, 0xF1) << QColor(Qt::black) << QColor(Qt::white)
+                                      << QColor(0x80, 0xB0, 0xFF);
 }
 
 // The window, its text and its links follow the desktop's palette: on a dark
@@ -170,13 +182,14 @@ void TstWinInfos::lisibleSelonLaPalette()
     QFETCH(QColor, fenetre);
     QFETCH(QColor, texte);
     QFETCH(QColor, base);
+    QFETCH(QColor, lien);
     const QPalette avant = QApplication::palette();
     QPalette p = avant;
     p.setColor(QPalette::Window, fenetre);
     p.setColor(QPalette::WindowText, texte);
     p.setColor(QPalette::Base, base);
     p.setColor(QPalette::Text, texte);
-    p.setColor(QPalette::Link, QColor(0, 0, 255)); // Qt's own, when the scheme gives none
+    p.setColor(QPalette::Link, lien);
     QApplication::setPalette(p);
     Ouvrir();
     const QImage image = m_infos->grab().toImage();
@@ -186,9 +199,13 @@ void TstWinInfos::lisibleSelonLaPalette()
     // The text zone's own ground, in its document margin.
     const QRect zone = m_infos->findChild<QTextEdit*>(u"TexteInfo"_qs)->geometry();
     QCOMPARE(QColor(image.pixel(zone.left() + 4, zone.top() + 4)), base);
+    // Links as readable as text should be (a contrast of 4.5 at least), in
+    // the palette's hue; a readable one as it is.
     for (const char* nom : {"Web2", "Email2"}) {
-        const QColor lien = Ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
-        QVERIFY2(qAbs(lien.lightness() - fond) >= 80, nom);
+        const QColor couleur = Ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
+        QVERIFY2(Fncts::Contraste(couleur, fenetre) >= 4.5, qPrintable(couleur.name()));
+        if (Fncts::Contraste(lien, fenetre) >= 4.5) QCOMPARE(couleur, lien);
+        else QVERIFY(qAbs(couleur.hslHue() - lien.hslHue()) <= 2);
     }
 }
 
@@ -333,6 +350,64 @@ void TstWinInfos::aide()
     QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
                              : QList<QUrl>());
     QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu);
+}
+
+// Tab reaches the text, the links and the buttons in reading order; Enter
+// on a link opens it; a screen reader names each.
+void TstWinInfos::clavierEtNoms()
+{
+    Ouvrir();
+    QVERIFY(QTest::qWaitForWindowActive(m_infos.get()));
+    auto* texte = Ctrl<QWidget>("TexteInfo");
+    texte->setFocus();
+    QStringList parcours{texte->objectName()};
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == texte) break;
+        parcours << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(parcours, (QStringList{"TexteInfo", "Web2", "Email2", "BevButtDon", "CanvDevLogo", "BoutonOk"}));
+    for (const QString& nom : parcours) {
+        const QString accessible = QAccessible::queryAccessibleInterface(Ctrl<QWidget>(qPrintable(nom)))->text(QAccessible::Name);
+        QVERIFY2(!accessible.trimmed().isEmpty() && !accessible.contains(u'&'), qPrintable(nom));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(texte)->text(QAccessible::Name), Localisation::Acc_TexteInfos());
+    QCOMPARE(m_infos->windowTitle(), u"À propos de Quorisel"_qs);
+    auto* site = Ctrl<QWidget>("Web2");
+    site->setFocus();
+    QTest::keyClick(site, Qt::Key_Return);
+    QCOMPARE(m_ouvertes, QList<QUrl>{QUrl(SiteWeb::Base())});
+    QVERIFY(m_infos->isVisible()); // Enter on a link is not the OK button's
+}
+
+void TstWinInfos::petitEcran_data()
+{
+    QTest::addColumn<int>("hauteurEcran");
+    QTest::addColumn<int>("hauteur"); // the window's
+    QTest::newRow("assez haut") << 900 << 480;
+    QTest::newRow("1366×768 à 150 %") << 512 - 28 << 512 - 28 - 32;
+    QTest::newRow("le plus petit admis") << 460 << 460 - 32;
+}
+
+// On a low screen the text zone gives up height so that the whole window,
+// title bar included, fits; nothing overlaps.
+void TstWinInfos::petitEcran()
+{
+    QFETCH(int, hauteurEcran);
+    QFETCH(int, hauteur);
+    Ouvrir();
+    const QMargins cadre(2, 30, 2, 2);
+    m_infos->Ajuster(QRect(0, 0, 1000, hauteurEcran), cadre);
+    QCOMPARE(m_infos->height(), hauteur);
+    const auto place = [this](const char* nom) { return Ctrl<QWidget>(nom)->geometry(); };
+    QVERIFY(place("TexteInfo").bottom() < place("Web2").top());
+    QVERIFY(place("Web2").bottom() < place("BevButtDon").top());
+    QVERIFY(place("BevButtDon").bottom() < place("BoutonOk").top());
+    QVERIFY(m_infos->rect().contains(place("BoutonOk")));
+    QVERIFY(place("TexteInfo").height() >= 60);
+    m_infos->Ajuster(QRect(0, 0, 1000, 900), cadre); // back on a large screen
+    QCOMPARE(m_infos->size(), QSize(430, 480));
+    QCOMPARE(place("BoutonOk").top(), 438);
 }
 
 QTEST_MAIN(TstWinInfos)

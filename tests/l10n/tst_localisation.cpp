@@ -53,9 +53,9 @@ void TestLocalisation::francaisParDefaut_data()
     QTest::newRow("GrBoxFich_HT")
         << GrBoxFich_HT()
         << QStringLiteral(
-               "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\rPressez la "
-               "touche Alt tout en cliquant le bouton Choisir… pour éditer le fichier texte dans "
-               "l'éditeur de texte");
+               "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\nPressez la "
+               "touche Alt tout en cliquant le bouton Choisir… (ou faites un clic droit) pour éditer le "
+               "fichier texte dans l'éditeur de texte");
     // The .csv file is written with ";" between its fields.
     QTest::newRow("Btn_Export_HT")
         << Btn_Export_HT()
@@ -63,11 +63,11 @@ void TestLocalisation::francaisParDefaut_data()
                "Presser la touche Alt quand vous cliquez le bouton “Exporter…” pour ouvrir le "
                "fichier (dans l’éditeur de texte).\nPresser la touche Maj quand vous cliquez le "
                "bouton “Exporter…” pour inverser l’extension (“.txt” et séparateur “⇥” avec “.csv” "
-               "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessous.");
+               "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessus.");
     QTest::newRow("Btn_EnvEmail_HT")
         << Btn_EnvEmail_HT()
-        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic pour afficher "
-                          "la personne dans Carnet d'adresses");
+        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic (ou clic droit) pour "
+                          "afficher la personne dans Carnet d'adresses");
     QTest::newRow("Txt_an") << Txt_an() << QStringLiteral(" an");
     QTest::newRow("Txt_ans") << Txt_ans() << QStringLiteral("ans");
     QTest::newRow("Infos_Text_Don")
@@ -79,7 +79,7 @@ void TestLocalisation::francaisParDefaut_data()
                "faites pas de don, pour ne plus voir apparaître cette fenêtre.\r \rMerci "
                "beaucoup.");
     QTest::newRow("Menu_AppleVMaJ")
-        << Menu_AppleVMaJ() << QStringLiteral("Vérifier les mises à jour…");
+        << Menu_AppleVMaJ() << QStringLiteral("&Vérifier les mises à jour…");
     QTest::newRow("Btn_DejDon") << Btn_DejDon() << QStringLiteral("J'ai déjà donné !");
     QTest::newRow("Txt_Attente") << Txt_Attente() << QStringLiteral("…");
     QTest::newRow("Pref_CarnetSysteme")
@@ -96,7 +96,7 @@ void TestLocalisation::francaisParDefaut()
 void TestLocalisation::tableComplete()
 {
     const auto& table = Table();
-    QCOMPARE(table.size(), 199);
+    QCOMPARE(table.size(), 221);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));

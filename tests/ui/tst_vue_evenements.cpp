@@ -1,6 +1,7 @@
 // The list control over a long list: what it shows while a sort on the text
 // waits for the texts' order, computed in the background.
 #include "engine/list/liste_evenements.h"
+#include "tests/support/retenue_rangs.h"
 #include "ui/main_window/vue_evenements.h"
 
 #include <QHeaderView>
@@ -54,19 +55,25 @@ void TstVueEvenements::curseurPendantLeTri()
     QVERIFY(QTest::qWaitForWindowExposed(&vue));
 
     // The sort waits, then places the rows: busy meanwhile, then as before.
+    // The texts' order is held back: a sort done at once on the window's
+    // thread would not wait.
+    auto retenue = std::make_unique<RetenueRangs>();
     Remplir(liste);
     CliquerEntete(vue, ListeEvenements::ColTexte);
-    if (!liste.triEnAttente()) QSKIP("the texts were ordered before the click");
+    QVERIFY(liste.triEnAttente());
     QVERIFY(Occupe(vue));
+    retenue->liberer();
     QTRY_VERIFY(!liste.triEnAttente());
     QVERIFY(!Occupe(vue));
     QCOMPARE(liste.cellule(0, ListeEvenements::ColTexte), QStringLiteral("Texte 0"));
 
     // The list a run filled, taken as the window takes it, voids the waiting
     // sort, and the busy cursor with it.
+    retenue.reset(); // the seam as it was, before it is held again
+    retenue = std::make_unique<RetenueRangs>();
     Remplir(liste);
     CliquerEntete(vue, ListeEvenements::ColTexte);
-    if (!liste.triEnAttente()) QSKIP("the texts were ordered before the click");
+    QVERIFY(liste.triEnAttente());
     QVERIFY(Occupe(vue));
     ListeEvenements duRun;
     Remplir(duRun);

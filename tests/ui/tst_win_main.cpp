@@ -3,6 +3,7 @@
 // folder. Keys are real key presses.
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
+#include "common/gui/lisibilite.h"
 #include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
 #include "common/fncts_text.h"
@@ -107,7 +108,7 @@ void TestWinMain::fenetreEtControles()
     QCOMPARE(vue->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(vue->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QVERIFY(l.c<QWidget>("ProgWheelMD")->isHidden());
-    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Localisation::StTextEvDuAu_HT());
+    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Fncts::InfoBulle(Localisation::StTextEvDuAu_HT()));
     QCOMPARE(l.c<QComboBox>("PopupFDate")->count(), 6);
     QVERIFY(l.c<QComboBox>("PopupEncodSrc")->count() > 10);
 
@@ -664,12 +665,16 @@ void TestWinMain::gesteEmail()
     int paul = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
         if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-b") paul = r;
-    for (const int ligne : {paul, l.ligneDe(QStringLiteral("12/02 Caf"))}) {
+    // A line of the event file has no card to add an address to: it says so.
+    const std::pair<int, QString> sansAdresse[] = {
+        {paul, Localisation::Txt_PasDAdresseEmail()},
+        {l.ligneDe(QStringLiteral("12/02 Caf")), Localisation::Txt_PasDAdresseLigneFichier()}};
+    for (const auto& [ligne, message] : sansAdresse) {
         QVERIFY(ligne >= 0);
         l.selectionner(ligne);
         QTest::keyClick(l.liste(), Qt::Key_Right);
         QVERIFY(!dialogues.dialogues.isEmpty());
-        QCOMPARE(dialogues.dialogues.constLast().message, Localisation::Txt_PasDAdresseEmail());
+        QCOMPARE(dialogues.dialogues.constLast().message, message);
         QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
     }
     QCOMPARE(beeps.beeps, 2);

@@ -1,7 +1,9 @@
 #include "ui/main_window/groupe_fichier.h"
 
 #include "common/encodings/table_encodages.h"
+#include "common/gui/accessibilite.h"
 #include "common/gui/couper_lignes.h"
+#include "common/gui/lisibilite.h"
 #include "common/gui/menu_deroulant.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/controle.h"
@@ -40,7 +42,7 @@ GroupeFichierEvenements::GroupeFichierEvenements(QWidget* parent) : QGroupBox(pa
 {
     setObjectName(QStringLiteral("GroupBoxFichier"));
     setTitle(Localisation::GrBoxFichier());
-    setToolTip(Localisation::GrBoxFich_HT());
+    setToolTip(Fncts::InfoBulle(Localisation::GrBoxFich_HT()));
     StaticTextFichier = Controle<QLabel>(this, "StaticTextFichier");
     StaticTextFichier->setWordWrap(true);
     StaticTextFichier->setText(Localisation::Txt_Attente());
@@ -50,6 +52,9 @@ GroupeFichierEvenements::GroupeFichierEvenements(QWidget* parent) : QGroupBox(pa
     PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
     PushButtChoiFich = Controle<QPushButton>(this, "PushButtChoiFich");
     PushButtChoiFich->setText(Localisation::Menu_FichChoisir());
+    Fncts::NommerAccessible(PopupEncodSrc, Localisation::Acc_Encodage());
+    Fncts::NommerAccessible(PopupFDate, Localisation::Acc_FormatDate());
+    Fncts::NommerAccessible(PushButtChoiFich, Localisation::Menu_FichChoisir(), Localisation::GrBoxFich_HT());
     ActiverChoix(false);
     ActiverReglages(false);
 

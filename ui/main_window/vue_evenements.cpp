@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 
@@ -35,6 +36,15 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     connect(&liste, &ListeEvenements::triChange, this, &VueEvenements::marquerTri);
     // A fill voids a waiting sort without a new heading.
     connect(&liste, &QAbstractItemModel::modelReset, this, &VueEvenements::suivreTriEnAttente);
+    m_messageVide = new QLabel(viewport());
+    m_messageVide->setObjectName(QStringLiteral("MessageListeVide"));
+    m_messageVide->setWordWrap(true);
+    m_messageVide->setAlignment(Qt::AlignCenter);
+    m_messageVide->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_messageVide->hide();
+    connect(&liste, &QAbstractItemModel::modelReset, this, &VueEvenements::placerMessageVide);
+    connect(&liste, &QAbstractItemModel::rowsInserted, this, &VueEvenements::placerMessageVide);
+    connect(&liste, &QAbstractItemModel::rowsRemoved, this, &VueEvenements::placerMessageVide);
     // The highlighted row is the selected one: the row the focus lands on
     // (the first, after a run) is selected at once, so the first Space or
     // Left acts on it.
@@ -50,6 +60,8 @@ void VueEvenements::ListBoxEvenmt_Opening()
     setEditTriggers(NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
+    // Tab leaves the list for the next control; the arrows move within it.
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalHeader()->hide();
@@ -114,6 +126,25 @@ void VueEvenements::suivreApparence()
     viewport()->update();
 }
 
+void VueEvenements::DefinirMessageVide(const QString& message)
+{
+    m_messageVide->setText(message);
+    placerMessageVide();
+}
+
+void VueEvenements::placerMessageVide()
+{
+    const bool montrer = !m_messageVide->text().isEmpty() && model()->rowCount() == 0;
+    m_messageVide->setVisible(montrer);
+    if (montrer) m_messageVide->setGeometry(viewport()->rect().adjusted(12, 12, -12, -12));
+}
+
+void VueEvenements::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placerMessageVide();
+}
+
 void VueEvenements::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
@@ -124,4 +155,9 @@ void VueEvenements::changeEvent(QEvent* event)
             DefinirLargeursFixes();
         }
     }
+}
+
+QString VueEvenements::messageVide() const
+{
+    return m_messageVide->isHidden() ? QString() : m_messageVide->text();
 }

@@ -5,6 +5,7 @@
 #include <QTableView>
 
 class ListeEvenements;
+class QLabel;
 
 // Fills each cell's background before the usual painting: in light
 // appearance the even rows only, in dark appearance every row, even and odd
@@ -33,9 +34,14 @@ public:
     void DefinirHauteurLignes(int supplement);
     // The ✓ and delay columns: each heading and its sort arrow side by side.
     void DefinirLargeursFixes();
+    // What an empty list says, over its rows' place: what was searched and
+    // what was not found; "" for nothing. Hidden while the list has rows.
+    void DefinirMessageVide(const QString& message);
+    QString messageVide() const;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ListBoxEvenmt_Opening();
@@ -43,8 +49,10 @@ private:
     void marquerTri(int colonne, Qt::SortOrder ordre);
     // A busy cursor over the rows while a sort waits for the texts' order.
     void suivreTriEnAttente();
+    void placerMessageVide();
 
     ListeEvenements& m_liste;
     PeintureLignes* m_peinture;
     int m_supplement = 0;
+    QLabel* m_messageVide;
 };

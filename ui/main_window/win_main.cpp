@@ -6,6 +6,9 @@
 #include "common/alerte.h"
 #include "common/identite.h"
 #include "engine/dates/textes_tolerance.h"
+#include "common/gui/accessibilite.h"
+#include "common/gui/lisibilite.h"
+#include "common/gui/placement.h"
 #include "prefs/fonts/tables_polices.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/controle.h"
@@ -69,6 +72,7 @@ WinMain::WinMain(Services services, QWidget* parent)
     creerControles();
     m_policeListe = ListBoxEvenmt->font();
     creerMenus();
+    creerMenusContextuels();
     connecterControles();
 }
 
@@ -95,6 +99,7 @@ void WinMain::creerControles()
     auto* colonne = new QVBoxLayout(centre);
     colonne->addLayout(creerBandeauHaut());
     ListBoxEvenmt = new VueEvenements(m_liste, centre);
+    Fncts::NommerAccessible(ListBoxEvenmt, Localisation::Acc_Liste(), Localisation::StTextEvDuAu_HT());
     colonne->addWidget(ListBoxEvenmt, 1); // the list takes what the window gains
     colonne->addLayout(creerCurseurs());
     GroupBoxFichier = new GroupeFichierEvenements(this);
@@ -108,11 +113,12 @@ QLayout* WinMain::creerBandeauHaut()
     auto* rangee = new QHBoxLayout;
     StaticTextEvDuAu = Controle<QLabel>(this, "StaticTextEvDuAu");
     StaticTextEvDuAu->setText(Localisation::Txt_Attente());
-    StaticTextEvDuAu->setToolTip(Localisation::StTextEvDuAu_HT());
+    StaticTextEvDuAu->setToolTip(Fncts::InfoBulle(Localisation::StTextEvDuAu_HT()));
     StaticTextEvDuAu->setMinimumWidth(1); // long labels are cut, never widen the window
     PushButtEnvEmail = Controle<QPushButton>(this, "PushButtEnvEmail");
     PushButtEnvEmail->setText(QStringLiteral("@"));
-    PushButtEnvEmail->setToolTip(Localisation::Btn_EnvEmail_HT());
+    PushButtEnvEmail->setToolTip(Fncts::InfoBulle(Localisation::Btn_EnvEmail_HT()));
+    Fncts::NommerAccessible(PushButtEnvEmail, Localisation::Menu_EnvoyerEmail(), Localisation::Btn_EnvEmail_HT());
     PushButtEnvEmail->setMaximumWidth(PushButtEnvEmail->fontMetrics().horizontalAdvance(u'@') * 4);
     rangee->addWidget(StaticTextEvDuAu, 1);
     rangee->addWidget(PushButtEnvEmail);
@@ -125,6 +131,11 @@ QLayout* WinMain::creerCurseurs()
     StaticTextSup = LabelCurseur(this, "StaticTextSup");
     SliderTolerInf = Curseur(this, "SliderTolerInf", ToleranceInfMin, ToleranceInfMax);
     SliderTolerSup = Curseur(this, "SliderTolerSup", ToleranceSupMin, ToleranceSupMax);
+    // Named by what they choose; their value read as the label above them shows it.
+    Fncts::NommerAccessible(SliderTolerInf, Localisation::Acc_CurseurInf());
+    Fncts::NommerAccessible(SliderTolerSup, Localisation::Acc_CurseurSup());
+    Fncts::TexteValeurAccessible(SliderTolerInf, &TexteTolerInf);
+    Fncts::TexteValeurAccessible(SliderTolerSup, &TexteTolerSup);
     CheckBoxDsFichText = Controle<QCheckBox>(this, "CheckBoxDsFichText");
     CheckBoxDsFichText->setText(Localisation::ChBoxDsFichText());
     CheckBoxDsAdrBook = Controle<QCheckBox>(this, "CheckBoxDsAdrBook");
@@ -148,7 +159,8 @@ QLayout* WinMain::creerRangeeBoutons()
 {
     PushButtExpList = Controle<QPushButton>(this, "PushButtExpList");
     PushButtExpList->setText(Localisation::Btn_Export());
-    PushButtExpList->setToolTip(Localisation::Btn_Export_HT());
+    PushButtExpList->setToolTip(Fncts::InfoBulle(Localisation::Btn_Export_HT()));
+    PushButtExpList->setAccessibleDescription(Localisation::Btn_Export_HT());
     ProgWheelMD = Controle<RoueAttente>(this, "ProgWheelMD");
     ProgWheelMD->hide();
     // The drop highlight of the file group, parked beside the busy indicator.
@@ -219,16 +231,51 @@ void WinMain::AppliquerEtat(const EtatFenetre& etat)
     const QRect voulu(b.gauche, b.haut, b.largeur, b.hauteur);
     const QScreen* ecran = QGuiApplication::screenAt(voulu.center());
     if (!ecran) ecran = QGuiApplication::primaryScreen();
-    setGeometry(ecran ? DansLEcran(voulu, ecran->availableGeometry(), minimumSize()) : voulu);
+    setGeometry(ecran ? DansLEcran(voulu, ecran->availableGeometry(), minimumSize(), Fncts::MargesCadre(this))
+                      : voulu);
 }
 
-QRect WinMain::DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum)
+QRect WinMain::DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum, const QMargins& cadre)
 {
-    const int largeur = std::max(minimum.width(), std::min(voulu.width(), dispo.width()));
-    const int hauteur = std::max(minimum.height(), std::min(voulu.height(), dispo.height()));
-    const int gauche = std::clamp(voulu.left(), dispo.left(), std::max(dispo.left(), dispo.right() + 1 - largeur));
-    const int haut = std::clamp(voulu.top(), dispo.top(), std::max(dispo.top(), dispo.bottom() + 1 - hauteur));
-    return {gauche, haut, largeur, hauteur};
+    return Fncts::CadreDansLEcran(voulu.marginsAdded(cadre), dispo, minimum.grownBy(cadre)).marginsRemoved(cadre);
+}
+
+void WinMain::AjusterALEcran()
+{
+    const QScreen* ecran = screen();
+    if (!ecran) return;
+    const QMargins cadre = Fncts::MargesCadre(this);
+    const QRect ajuste = DansLEcran(geometry(), ecran->availableGeometry(), minimumSize(), cadre);
+    if (ajuste != geometry()) setGeometry(ajuste);
+}
+
+// Once the window manager has framed the shown window, the frame is known:
+// the window is brought whole into the screen if the estimate fell short.
+// Once only: later the user places it.
+void WinMain::AjusterUneFoisCadre()
+{
+    if (m_cadreAjuste || !isVisible() || frameGeometry() == geometry()) return;
+    m_cadreAjuste = true;
+    AjusterALEcran();
+}
+
+void WinMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    AjusterUneFoisCadre();
+}
+
+void WinMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    AjusterUneFoisCadre();
+}
+
+void WinMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A window manager may frame the window without moving it.
+    QTimer::singleShot(500, this, &WinMain::AjusterUneFoisCadre);
 }
 
 EtatFenetre WinMain::EtatActuel() const

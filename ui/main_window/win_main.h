@@ -95,9 +95,11 @@ public:
     // book, its address, else its name; none for a card of a file, nor for a
     // row without fields.
     static QStringList ArgumentsRevelation(const QString& id, const ChampsContact* champs);
-    // The saved bounds `voulu` fitted into the screen's free area `dispo` (a
-    // smaller screen, a larger scale), never below `minimum`.
-    static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum);
+    // The saved bounds `voulu` (the window's inside) fitted with the window
+    // manager's frame `cadre` into the screen's free area `dispo` (a smaller
+    // screen, a larger scale), never below `minimum`.
+    static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum,
+                            const QMargins& cadre = {});
 
     // Commands (the buttons, the keys and the menus call these).
     void L_ThreadMDate();
@@ -120,6 +122,9 @@ Q_SIGNALS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
@@ -130,6 +135,9 @@ private:
     QLayout* creerRangeeBoutons();
     void connecterControles();
     void AppliquerEtat(const EtatFenetre& etat);
+    // The window, frame included, brought whole into its screen's free area.
+    void AjusterALEcran();
+    void AjusterUneFoisCadre();
     EtatFenetre EtatActuel() const;
     // The preferences folder and the font tables that the loading and saving use.
     ContextePrefs ContexteFenetre();
@@ -154,6 +162,8 @@ private:
 
     // Runs.
     ParametresRecherche ParametresDuRun() const;
+    // What an empty list after a run of `p` says: the sources searched, those not found.
+    QString TexteListeVide(const ParametresRecherche& p) const;
     void TimerFinMDate_Action(const IssueRecherche& issue);
     // Says which saved address books could not be read, once for the same ones.
     void SignalerCarnetsAbsents();
@@ -187,10 +197,31 @@ private:
                             const QKeySequence& raccourci, const char* methode);
     // The items that follow CommandesPermises; the quit and edit items are
     // enabled the usual way.
-    std::array<QAction*, 7> ItemsDuProgramme() const;
+    std::array<QAction*, 10> ItemsDuProgramme() const;
     bool commandePermise(const QAction* action);
     void FichierChoiFich_Action();
     void FichierExpList_Action();
+    void FichierEditer_Action();
+    void FichierOuvrirExport_Action();
+    void DossierReglages_Action();
+    // The plain ways of the Alt-click gestures: the event file in the text
+    // editor, the last export opened, the preferences folder shown.
+    void OuvrirFichierTexte();
+    QString DernierExport() const;
+    void OuvrirDernierExport();
+    void OuvrirDossierPrefs();
+    // The right-click menus of the rows and of the buttons with gestures.
+    void creerMenusContextuels();
+    QMenu* MenuLigne();
+    // Adds a right-click menu's entry for one of the window's commands.
+    QAction* EntreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif, void (WinMain::*faire)());
+    void MontrerMenu(QMenu* menu, const QPoint& global);
+    // The selected row stands for a person (not a line of the event file).
+    bool ligneAUnePersonne() const;
+    void BasculerGarde();
+    void EcrireALaLigne();
+    void AfficherLaPersonne();
+    void ChoisirFichier();
     void ApplePrefs_Action();
     void AppleApropos_Action();
     void AppleDon_Action();
@@ -226,8 +257,10 @@ private:
     QFont m_policeListe; // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request
     bool m_quitEnCours = false;
+    bool m_cadreAjuste = false; // fitted again once the window manager's frame was known
     QStringList m_carnetsSignales; // the unreadable address books last told
     QString m_nonUtf8Signale;      // the event file last told not to be UTF-8
+    QString m_messageSiVide;       // what the list says if the current run finds nothing
 
     VueEvenements* ListBoxEvenmt = nullptr;
     QLabel* StaticTextEvDuAu = nullptr;
@@ -248,6 +281,9 @@ private:
     // The menu items, named as their object names.
     QAction* FichierChoiFich = nullptr;
     QAction* FichierExpList = nullptr;
+    QAction* FichierEditer = nullptr;
+    QAction* FichierOuvrirExport = nullptr;
+    QAction* DossierReglages = nullptr;
     QAction* ApplePrefs = nullptr;
     QAction* AideAide = nullptr;
     QAction* AppleApropos = nullptr;
@@ -255,4 +291,5 @@ private:
     QAction* AppleVMaJ = nullptr;
     QAction* EditCopy = nullptr;
     QList<QAction*> m_itemsEdition; // Annuler to Tout sélectionner
+
 };

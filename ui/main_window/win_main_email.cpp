@@ -38,7 +38,11 @@ void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
         return;
     }
     Fncts::BeepNbT(1);
-    Dialogue(this, Fncts::IconeNote, Localisation::Txt_PasDAdresseEmail(), Localisation::Btn_Ok());
+    // A line of the event file has no card to add an address to.
+    const bool ligneDuFichier = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() == u"#";
+    Dialogue(this, Fncts::IconeNote,
+             ligneDuFichier ? Localisation::Txt_PasDAdresseLigneFichier() : Localisation::Txt_PasDAdresseEmail(),
+             Localisation::Btn_Ok());
 }
 
 void WinMain::RevelerPersonne(int ligne)

@@ -104,17 +104,25 @@ QString AvecExtension(const QString& chemin, const QString& ext)
 
 } // namespace
 
+QString WinMain::DernierExport() const
+{
+    return m_reglages.FichExpPath.isEmpty() ? QString() : Fncts::GetFitemAbsPath(m_reglages.FichExpPath, true);
+}
+
+void WinMain::OuvrirDernierExport()
+{
+    if (const QString derniere = DernierExport(); Fncts::PasNil_Existe_Alias(derniere, true))
+        Ouvrir(QUrl::fromLocalFile(derniere));
+    else
+        Fncts::BeepNbT(1);
+}
+
 void WinMain::ActExpList()
 {
-    const QString derniere =
-        m_reglages.FichExpPath.isEmpty() ? QString() : Fncts::GetFitemAbsPath(m_reglages.FichExpPath, true);
-    const bool existe = Fncts::PasNil_Existe_Alias(derniere, true);
+    const QString derniere = DernierExport();
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (m.testFlag(Qt::AltModifier)) {
-        if (existe)
-            Ouvrir(QUrl::fromLocalFile(derniere));
-        else
-            Fncts::BeepNbT(1);
+        OuvrirDernierExport();
         return;
     }
     const Proposition p = Proposer(derniere, m_reglages.FichExpPath,

@@ -21,13 +21,18 @@
 
 void WinMain::PushButtChoiFich_Pressed()
 {
-    if (!QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier)) {
+    if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
+        OuvrirFichierTexte();
+    else
         ActOuvrF({});
-    } else if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
+}
+
+void WinMain::OuvrirFichierTexte()
+{
+    if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true))
         Ouvrir(QUrl::fromLocalFile(m_reglages.FichText));
-    } else {
+    else
         Fncts::BeepNbT(1);
-    }
 }
 
 void WinMain::ActOuvrF(QString fichier)

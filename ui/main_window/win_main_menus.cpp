@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QUrl>
 
@@ -42,12 +43,20 @@ void WinMain::creerMenus()
 {
     QMenuBar* MenuBar1 = menuBar();
     MenuBar1->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu* fich = MenuBar1->addMenu(Localisation::Menu_Fichier());
+    // Every menu and item has its mnemonic (the "&" of its text); F10 opens
+    // the first menu, as on the other desktop programs.
+    QMenu* fich = MenuBar1->addMenu(Localisation::Menu_TitreFichier());
     fich->setObjectName(QStringLiteral("FichMenu"));
     FichierChoiFich = ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(),
                                     Ctrl(Qt::Key_O), &WinMain::FichierChoiFich_Action);
+    // The plain ways of the Alt-click gestures, which window managers may take.
+    FichierEditer = ajouterAction(fich, "FichierEditer", Localisation::Menu_FichEditer(), {},
+                                  &WinMain::FichierEditer_Action);
+    fich->addSeparator();
     FichierExpList = ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(),
                                    Ctrl(Qt::Key_S), &WinMain::FichierExpList_Action);
+    FichierOuvrirExport = ajouterAction(fich, "FichierOuvrirExport", Localisation::Menu_FichOuvrirExport(), {},
+                                        &WinMain::FichierOuvrirExport_Action);
     fich->addSeparator();
     QAction* quitter = ajouterAction(fich, "FichierQuitter", Localisation::Menu_FichQuitter(),
                                      Ctrl(Qt::Key_Q), &WinMain::FichierQuitter_Action);
@@ -68,6 +77,8 @@ void WinMain::creerMenus()
     ApplePrefs = ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
                                Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action);
     ApplePrefs->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
+    DossierReglages = ajouterAction(edit, "DossierReglages", Localisation::Menu_DossierReglages(), {},
+                                    &WinMain::DossierReglages_Action);
     connect(edit, &QMenu::aboutToShow, this, &WinMain::EditMenu_AboutToShow);
     // The shortcuts follow the focus and the selection without the menu being opened.
     connect(qApp, &QApplication::focusChanged, this, &WinMain::EditMenu_AboutToShow);
@@ -89,14 +100,18 @@ void WinMain::creerMenus()
                               &WinMain::AppleVMaJ_Action);
     for (QMenu* m : {fich, edit, aide})
         connect(m, &QMenu::aboutToShow, this, &WinMain::Event_MenuBarSelected);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("RaccourciF10"));
+    connect(f10, &QShortcut::activated, MenuBar1,
+            [MenuBar1] { MenuBar1->setActiveAction(MenuBar1->actions().constFirst()); });
     Event_MenuBarSelected();
     EditMenu_AboutToShow();
 }
 
-std::array<QAction*, 7> WinMain::ItemsDuProgramme() const
+std::array<QAction*, 10> WinMain::ItemsDuProgramme() const
 {
-    return {FichierChoiFich, FichierExpList, ApplePrefs, AideAide, AppleApropos, AppleDon,
-            AppleVMaJ};
+    return {FichierChoiFich, FichierEditer,   FichierExpList, FichierOuvrirExport, ApplePrefs,
+            DossierReglages, AideAide,        AppleApropos,   AppleDon,            AppleVMaJ};
 }
 
 void WinMain::Event_MenuBarSelected()
@@ -150,17 +165,37 @@ void WinMain::FichierExpList_Action()
     if (commandePermise(FichierExpList)) ActExpList();
 }
 
+void WinMain::FichierEditer_Action()
+{
+    if (commandePermise(FichierEditer)) OuvrirFichierTexte();
+}
+
+void WinMain::FichierOuvrirExport_Action()
+{
+    if (commandePermise(FichierOuvrirExport)) OuvrirDernierExport();
+}
+
+void WinMain::DossierReglages_Action()
+{
+    if (commandePermise(DossierReglages)) OuvrirDossierPrefs();
+}
+
 void WinMain::ApplePrefs_Action()
 {
     if (!commandePermise(ApplePrefs)) return;
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
-    if (!m.testFlags(Qt::ShiftModifier | Qt::AltModifier)) {
+    if (m.testFlags(Qt::ShiftModifier | Qt::AltModifier))
+        OuvrirDossierPrefs();
+    else
         appeler(m_services.preferences);
-    } else if (Fncts::PasNil_Existe_Alias(m_dossierPref, true)) {
+}
+
+void WinMain::OuvrirDossierPrefs()
+{
+    if (Fncts::PasNil_Existe_Alias(m_dossierPref, true))
         Ouvrir(QUrl::fromLocalFile(m_dossierPref));
-    } else {
+    else
         Fncts::BeepNbT(1);
-    }
 }
 
 void WinMain::AppleApropos_Action()

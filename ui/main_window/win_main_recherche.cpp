@@ -16,6 +16,7 @@
 #include "ui/main_window/win_main.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -36,7 +37,40 @@ QStringList CarnetsIntrouvables(const QStringList& carnetAdresses)
     return absents;
 }
 
+// Where the default vCard folders are looked for, as the user writes them.
+QStringList DossiersCarnetParDefaut()
+{
+    return {QStringLiteral("~/.local/share/contacts"), QStringLiteral("~/.contacts")};
+}
+
+QString Remplir(QString modele, const QStringList& elements)
+{
+    return modele.replace(Fncts::MarqueurValeur.toString(), elements.join(QStringLiteral(", ")));
+}
+
 } // namespace
+
+QString WinMain::TexteListeVide(const ParametresRecherche& p) const
+{
+    QStringList cherche, introuvable;
+    if (p.carnet) {
+        for (const QString& emplacement : p.emplacements)
+            (QFileInfo::exists(emplacement) ? cherche : introuvable) << QDir::toNativeSeparators(emplacement);
+        if (p.systeme == ParametresRecherche::Systeme::Oui) cherche << Localisation::Pref_CarnetSysteme();
+        if (m_reglages.CarnetAdresses.isEmpty() && p.emplacements.isEmpty())
+            introuvable << DossiersCarnetParDefaut();
+        introuvable << CarnetsIntrouvables(m_reglages.CarnetAdresses);
+    }
+    if (m_reglages.FichTxtPath.isEmpty())
+        introuvable << Localisation::Txt_AucunFichierTexte();
+    else if (!p.fichier.isEmpty())
+        (p.fichierPerdu || !QFileInfo::exists(p.fichier) ? introuvable : cherche) << Fncts::CheminAffiche(p.fichier);
+    QStringList lignes{Localisation::Txt_ListeVide()};
+    if (!cherche.isEmpty()) lignes << Remplir(Localisation::Txt_ListeVideCherche(), cherche);
+    if (!introuvable.isEmpty()) lignes << Remplir(Localisation::Txt_ListeVideIntrouvable(), introuvable);
+    if (cherche.isEmpty() && introuvable.isEmpty()) lignes << Localisation::Txt_ListeVideSansSource();
+    return lignes.join(u'\n');
+}
 
 void WinMain::L_ThreadMDate()
 {
@@ -44,7 +78,9 @@ void WinMain::L_ThreadMDate()
     // Marks made in the list become the kept events before it is emptied.
     m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
     m_liste.ResetListe();
+    ListBoxEvenmt->DefinirMessageVide({});
     const ParametresRecherche p = ParametresDuRun();
+    m_messageSiVide = TexteListeVide(p);
     const QDateTime maintenant = Fncts::Maintenant();
     StaticTextEvDuAu->setText(TexteFenetre(CalculerFenetre(maintenant, p.fenetre), QLocale()));
     ProgWheelMD->show();
@@ -85,6 +121,8 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         // The first row, which the list shows highlighted, is the selected
         // one: the first Space or Left acts on it.
         ListBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));
+        // An empty list says where it looked and what it did not find.
+        ListBoxEvenmt->DefinirMessageVide(m_messageSiVide);
     }
     ListBoxEvenmt->setFocus();
     DefinirRepos(true);

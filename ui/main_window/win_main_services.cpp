@@ -28,8 +28,11 @@ WinMain::Services WinMain::ServicesDuProgramme()
     s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, w.m_services.ouvreur, &w); };
     s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages, w.m_services.ouvreur, &w); };
     s.preferences = [](WinMain& w) {
-        WinPrefs::Montrer(w.m_reglages, w.m_tablesPolices, w.m_sons, &w, w.m_policeListe,
-                          [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
+        const Reglages avant = w.m_reglages;
+        const bool ok = WinPrefs::Montrer(w.m_reglages, w.m_tablesPolices, w.m_sons, &w, w.m_policeListe,
+                                          [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
+        // The list shows the new settings at once, not at the next refresh.
+        if (ok && WinPrefs::ChangeLesLignes(avant, w.m_reglages) && w.CommandesPermises()) w.L_ThreadMDate();
     };
     s.ouvreur = Bureau::Ouvreur::DuBureau();
     return s;

@@ -1,6 +1,7 @@
 // The event list: filling, sorting, kept marks, kept events, export.
 #include "engine/outputs/export_liste.h"
 #include "engine/list/liste_evenements.h"
+#include "tests/support/retenue_rangs.h"
 #include "engine/types/date_texte.h"
 #include "engine/types/evenements_importants.h"
 #include "tests/engine/search/outils_moteur.h"
@@ -449,18 +450,21 @@ void TstListe::triEnAttenteDepasse()
         textes.append(QStringLiteral("Texte %1").arg((i * 7919) % 40000));
         jours.append(i % 61 - 30);
     }
+    // The texts' order is held back until both sorts are asked.
+    RetenueRangs retenue;
     ListeEvenements l;
     l.OrdonnerTextesEnFond(true);
     l.Remplir(Resultats(textes, jours, m_ref), m_ref);
     QSignalSpy tris(&l, &QAbstractItemModel::layoutChanged);
     l.sort(ListeEvenements::ColTexte);
-    if (!l.triEnAttente()) QSKIP("the texts were ordered before the sort was asked");
+    QVERIFY(l.triEnAttente());
     l.sort(ListeEvenements::ColDelai, Qt::DescendingOrder);
     QVERIFY(!l.triEnAttente());
     QCOMPARE(tris.size(), 1);
     // The same order again: both waits end together, the older first.
     l.sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
     QVERIFY(l.triEnAttente());
+    retenue.liberer();
     QTRY_VERIFY(!l.triEnAttente());
     QCOMPARE(tris.size(), 2);
     QCOMPARE(l.sortColumn(), int(ListeEvenements::ColTexte));

@@ -3,6 +3,7 @@
 // preview and the address-book locations.
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/dialogues_ouverts.h"
+#include "common/gui/accessibilite.h"
 #include "common/files/chemins.h"
 #include "common/gui/sons.h"
 #include "engine/types/contact.h"
@@ -14,7 +15,9 @@
 #include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -74,6 +78,10 @@ private Q_SLOTS:
     void rappels();
     void rappelQuotidienRetire();
     void sansGestionnaireDeServices();
+    void tabulationDansLOrdreVisuel();
+    void nomsAccessibles();
+    void tientDansLEcran_data();
+    void tientDansLEcran();
 
 private:
     WinPrefs* Ouvrir();
@@ -337,7 +345,10 @@ void TstWinPrefs::placement()
     const int gauche = attendu == u"centre" ? main.left() + (main.width() - largeur) / 2
                        : attendu == u"0"    ? 0
                                             : largeurEcran - largeur;
-    QCOMPARE(m_prefs->frameGeometry().topLeft(), QPoint(gauche, main.top() + 30));
+    // 30 points below the main window's top, unless the screen's bottom is nearer.
+    const QRect dispo = m_prefs->screen()->availableGeometry();
+    const int haut = qMin(main.top() + 30, dispo.bottom() + 1 - m_prefs->frameGeometry().height());
+    QCOMPARE(m_prefs->frameGeometry().topLeft(), QPoint(gauche, haut));
 }
 
 void TstWinPrefs::volume_data()
@@ -609,6 +620,106 @@ void TstWinPrefs::sansGestionnaireDeServices()
     QCOMPARE(quotidien->toolTip(), Localisation::Pref_QuotidienIndispo_HT());
     Cliquer("PushButtOk");
     QCOMPARE(m_systemctl, QStringList{u"is-system-running"_qs});
+}
+
+namespace
+{
+
+// Reading order: a control above another, or on the same row to its left.
+bool Avant(const QWidget* a, const QWidget* b)
+{
+    const QRect ra(a->mapToGlobal(QPoint()), a->size()), rb(b->mapToGlobal(QPoint()), b->size());
+    const bool memeRangee = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+    return memeRangee ? ra.left() < rb.left() : ra.bottom() < rb.top();
+}
+
+} // namespace
+
+// Tab goes through the window as it reads, top to bottom, each row left to
+// right, and reaches every control.
+void TstWinPrefs::tabulationDansLOrdreVisuel()
+{
+    Ouvrir();
+    QVERIFY(QTest::qWaitForWindowActive(m_prefs.get()));
+    m_prefs->resize(m_prefs->width(), 2000); // every control in view, for their places
+    auto* premier = Ctrl<QWidget>("CheckBoxLogItems");
+    premier->setFocus();
+    QList<QWidget*> parcours{premier};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == premier) break;
+        parcours << QApplication::focusWidget();
+    }
+    QCOMPARE(QApplication::focusWidget(), premier);
+    for (qsizetype i = 1; i < parcours.size(); ++i)
+        QVERIFY2(Avant(parcours.at(i - 1), parcours.at(i)),
+                 qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs + parcours.at(i)->objectName()));
+    for (QWidget* w : m_prefs->findChildren<QWidget*>())
+        if (w->isVisibleTo(m_prefs.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            QVERIFY2(parcours.contains(w), qPrintable(w->objectName() + u" is never reached"_qs));
+}
+
+// A screen reader names each control by its label: the menus, the volume,
+// the time and the address-book list too; the volume reads as a percentage.
+void TstWinPrefs::nomsAccessibles()
+{
+    Ouvrir();
+    const std::pair<const char*, QString> noms[] = {
+        {"PopupBissextile", Localisation::Pref_Bissextile()},
+        {"PopupConnexion", Localisation::Pref_StTextConnexion()},
+        {"SpinAvance", Localisation::Pref_StTextAvance()},
+        {"HeureQuotidien", Localisation::Pref_ChBoxQuotidien()},
+        {"SliderVol", Localisation::StText_VolSfx()},
+        {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
+        {"ListBoxCarnets", Localisation::Pref_StTextCarnets()},
+    };
+    for (const auto& [nom, etiquette] : noms) {
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(Ctrl<QWidget>(nom));
+        QCOMPARE(acces->text(QAccessible::Name), Fncts::NomDEtiquette(etiquette));
+    }
+    for (QWidget* w : m_prefs->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(m_prefs.get()) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        const QString nom = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        QVERIFY2(!nom.trimmed().isEmpty(), qPrintable(w->objectName()));
+        if (auto* menu = qobject_cast<QComboBox*>(w)) QVERIFY2(nom != menu->currentText(), qPrintable(nom));
+    }
+    auto* volume = Ctrl<QSlider>("SliderVol");
+    volume->setValue(80);
+    QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(volume);
+    QCOMPARE(acces->text(QAccessible::Value), QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, u"80"_qs));
+    QCOMPARE(acces->valueInterface()->currentValue().toInt(), 80);
+}
+
+void TstWinPrefs::tientDansLEcran_data()
+{
+    QTest::addColumn<int>("hauteurMain"); // the main window's top
+    QTest::newRow("en haut") << 0;
+    QTest::newRow("en bas") << 500;
+}
+
+// On a screen too low for the window, it is kept whole, frame included; its
+// settings scroll and its buttons stay in view.
+void TstWinPrefs::tientDansLEcran()
+{
+    QFETCH(int, hauteurMain);
+    m_main->setGeometry(40, hauteurMain, 700, 100);
+    m_main->show();
+    Ouvrir();
+    QVERIFY(QTest::qWaitForWindowExposed(m_prefs.get()));
+    const QRect dispo = m_prefs->screen()->availableGeometry();
+    QVERIFY(dispo.contains(m_prefs->frameGeometry()));
+    auto* defilement = Ctrl<QScrollArea>("DefilementPrefs");
+    const int contenu = defilement->widget()->sizeHint().height();
+    QCOMPARE(defilement->verticalScrollBar()->isVisible(), contenu > defilement->viewport()->height());
+    const QRect ok(Ctrl<QWidget>("PushButtOk")->mapTo(m_prefs.get(), QPoint()), Ctrl<QWidget>("PushButtOk")->size());
+    QVERIFY(m_prefs->rect().contains(ok));
+    // The control Tab reaches at the bottom is scrolled into view.
+    Ctrl<QWidget>("PopupLstBxFontHaut")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* cible = QApplication::focusWidget();
+    QCOMPARE(cible, Ctrl<QWidget>("ListBoxCarnets"));
+    const QRect vue(cible->mapTo(defilement->viewport(), QPoint()), cible->size());
+    QVERIFY(defilement->viewport()->rect().intersects(vue));
 }
 
 QTEST_MAIN(TstWinPrefs)
