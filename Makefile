@@ -7,7 +7,7 @@ FUZZ_DIR    := build/fuzz
 TSAN_DIR    := build/tsan
 JOBS        ?= $(shell nproc)
 
-.PHONY: run test deps build-release build-test package bench fuzz tsan screenshot clean
+.PHONY: run test deps build-release build-test package bench fuzz tsan screenshot format clean
 
 run: build-release
 	$(RELEASE_DIR)/bin/quorisel
@@ -55,6 +55,10 @@ fuzz:
 screenshot: build-release
 	QUORISEL_SCREENSHOT=1 scripts/install-deps
 	scripts/screenshot $(RELEASE_DIR)/bin/quorisel
+
+# The C++ files as .clang-format writes them (Debian's clang-format).
+format:
+	scripts/check_format.sh --fix
 
 clean:
 	rm -rf build
