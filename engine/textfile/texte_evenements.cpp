@@ -33,18 +33,20 @@ bool EstAscii(QByteArrayView octets)
     return true;
 }
 
-// About how many line feeds `octets` holds, from four slices spread over it:
+// About how many line ends `octets` holds, from four slices spread over it:
 // the room a run makes for its results needs no more (counting them all would
 // read the whole file once more).
 qsizetype SautsDeLigne(QByteArrayView octets)
 {
     constexpr qsizetype Echantillons = 4;
     constexpr qsizetype Tranche = qsizetype(256) << 10;
-    if (octets.size() <= Echantillons * Tranche) return octets.count('\n');
+    // A file of CR line ends (an old Mac's) has no line feed.
+    const auto compter = [](QByteArrayView t) { return std::max(t.count('\n'), t.count('\r')); };
+    if (octets.size() <= Echantillons * Tranche) return compter(octets);
     qsizetype sauts = 0;
     for (qsizetype k = 0; k < Echantillons; ++k) {
         const qsizetype debut = (octets.size() - Tranche) * k / (Echantillons - 1);
-        sauts += octets.sliced(debut, Tranche).count('\n');
+        sauts += compter(octets.sliced(debut, Tranche));
     }
     return qsizetype(double(sauts) * double(octets.size()) / double(Echantillons * Tranche));
 }

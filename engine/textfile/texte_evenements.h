@@ -37,7 +37,7 @@ public:
     static TexteEvenements DuFichier(QByteArray contenu, const Encodage& encodage);
 
     // About how many lines there are, to make room for what they give: the
-    // usable lines of a decoded text, the line feeds of one still in bytes
+    // usable lines of a decoded text, the line ends of one still in bytes
     // as a sample of it gives them.
     qsizetype lignesPrevues() const;
     qsizetype nombreParts() const;

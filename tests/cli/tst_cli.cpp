@@ -84,6 +84,7 @@ class TstCli : public QObject
     // No test depends on the settings or contacts of the machine's user.
     TestSupport::TempHome m_home;
     QTemporaryDir m_dir;
+    QHash<QString, QString> m_sansReglages; // language → output of --no-prefs
 
     QString fichier(const QString& nom, const QByteArray& contenu)
     {
@@ -956,7 +957,11 @@ void TstCli::fichierDesReglagesIllisible()
             ? u"kan de instellingen \"%1\" niet lezen: %2; de standaardinstellingen worden gebruikt"_qs
             : u"impossible de lire les réglages “%1” : %2 ; ceux par défaut servent"_qs;
     QCOMPARE(r.erreurs, u"quorisel-list: "_qs + avertissement.arg(prefs, raison) + u'\n');
-    QCOMPARE(r.sortie, lancer(options + QStringList{"--no-prefs"}, QStringLiteral("Europe/Paris"), langue).sortie);
+    // The output without settings, run once for each language.
+    if (!m_sansReglages.contains(langue))
+        m_sansReglages.insert(
+            langue, lancer(options + QStringList{"--no-prefs"}, QStringLiteral("Europe/Paris"), langue).sortie);
+    QCOMPARE(r.sortie, m_sansReglages.value(langue));
 }
 
 void TstCli::encodageHorsDeLaTable()
