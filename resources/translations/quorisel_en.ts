@@ -761,6 +761,8 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_MaJ_StatutHttp</source>
         <translation>The site ¿% answered with HTTP error ¿%.</translation>
+    </message>
+    <message>
         <source>Txt_FiltreTxt</source>
         <translation>Text, tab-separated (*.txt)</translation>
     </message>
@@ -779,6 +781,8 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_EtNAutres</source>
         <translation>… and ¿% more</translation>
+    </message>
+    <message>
         <source>Txt_LibelleAutre</source>
         <translation>Other</translation>
     </message>
@@ -813,6 +817,8 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     <message>
         <source>Txt_RaisonPasDuTexte</source>
         <translation>Not text in its encoding</translation>
+    </message>
+    <message>
         <source>Txt_UsageQuorisel</source>
         <translation>Usage: quorisel [--notify]
 
@@ -835,6 +841,8 @@ Options:
     <message>
         <source>Txt_CopieMuette</source>
         <translation>another Quorisel runs but does not answer (¿%).</translation>
+    </message>
+    <message>
         <source>Menu_TitreFichier</source>
         <translation>&amp;File</translation>
     </message>

@@ -761,6 +761,8 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_MaJ_StatutHttp</source>
         <translation>De site ¿% antwoordde met HTTP-fout ¿%.</translation>
+    </message>
+    <message>
         <source>Txt_FiltreTxt</source>
         <translation>Tekst, gescheiden door tabs (*.txt)</translation>
     </message>
@@ -779,6 +781,8 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_EtNAutres</source>
         <translation>… en nog ¿%</translation>
+    </message>
+    <message>
         <source>Txt_LibelleAutre</source>
         <translation>Overig</translation>
     </message>
@@ -813,6 +817,8 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     <message>
         <source>Txt_RaisonPasDuTexte</source>
         <translation>Geen tekst in zijn codering</translation>
+    </message>
+    <message>
         <source>Txt_UsageQuorisel</source>
         <translation>Gebruik: quorisel [--notify]
 
@@ -835,6 +841,8 @@ Opties:
     <message>
         <source>Txt_CopieMuette</source>
         <translation>er draait al een andere Quorisel, maar die antwoordt niet (¿%).</translation>
+    </message>
+    <message>
         <source>Menu_TitreFichier</source>
         <translation>&amp;Bestand</translation>
     </message>

@@ -57,7 +57,8 @@ if command -v groff >/dev/null; then
         for appareil in utf8:✓ ascii:v; do
             texte=$(gzip -dc "share/man/man1/$page.1.gz" | groff -man -ww -T"${appareil%%:*}" 2>&1) ||
                 echec "groff failed on $page.1"
-            case $texte in *warning*) echec "$page.1 on ${appareil%%:*}: $texte" ;; esac
+            avertis=$(gzip -dc "share/man/man1/$page.1.gz" | groff -man -ww -T"${appareil%%:*}" 2>&1 >/dev/null)
+            [ -z "$avertis" ] || echec "$page.1 on ${appareil%%:*}: $avertis"
             printf '%s' "$texte" | grep -q "marked *${appareil#*:}" ||
                 echec "$page.1 on ${appareil%%:*} does not show the mark ${appareil#*:}"
         done

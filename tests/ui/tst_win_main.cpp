@@ -916,6 +916,9 @@ void TestWinMain::choixDuFichier()
     l.c<QAction>("FichierChoiFich")->trigger();
     QCOMPARE(label->text().remove(u'\n'), longue);
     QCOMPARE(label->font().pointSize(), base - 3);
+    // From the narrowest window, so that 300 more points fit on the screen.
+    l.w->resize(l.w->minimumSizeHint().width(), l.w->height());
+    QTRY_VERIFY(label->text().count(u'\n') > 0);
     const qsizetype lignesAvant = label->text().count(u'\n');
     l.w->resize(l.w->width() + 300, l.w->height());
     QTRY_VERIFY(label->text().count(u'\n') < lignesAvant);

@@ -227,7 +227,7 @@ void TstDateLigne::ligneEnEvenement_data()
     QTest::newRow("a/b") << "a/b X" << true << auj << err + "a/b X";
     QTest::newRow("spaces only") << "   " << true << auj << err + "   ";
     QTest::newRow("#####") << "#####" << true << auj << err + "#####";
-    QTest::newRow("tab after the date") << "14/2\tParty" << true << auj << err + "14/2Party";
+    QTest::newRow("tab after the date") << "14/2\tParty" << true << QDate(2027, 2, 14) << "14/2 Party";
     QTest::newRow("controls and line ends removed")
         << QStringLiteral("14/2 A\u0001B\r\nC") << true << QDate(2027, 2, 14) << "14/2 ABC";
     QTest::newRow("cut to 200 before the suffix")

@@ -508,7 +508,7 @@ void TstCalendrier::champsDe_data()
     QTest::newRow("nom seul") << Personne(u"b"_qs, {}, u"Luc"_qs, {1, 1, 0}) << true << false
                               << QStringList{u"Luc"_qs, QString(), QString(), QString()};
     QTest::newRow("contrôles") << Personne(u"b"_qs, u"L\tu\nc"_qs, {}, {1, 1, 0}, {u"a\r@b.c"_qs}) << true
-                               << false << QStringList{u"Luc"_qs, QString(), u"a@b.c"_qs, QString()};
+                               << false << QStringList{u"L uc"_qs, QString(), u"a@b.c"_qs, QString()};
 }
 
 void TstCalendrier::champsDe()

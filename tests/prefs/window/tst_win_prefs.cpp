@@ -337,6 +337,9 @@ void TstWinPrefs::placement()
     QFETCH(QString, attendu);
 
     m_main->setGeometry(gaucheMain, 80, 700, 640);
+    // Shown, so that its frame is known (none here) rather than estimated.
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
     Ouvrir();
     const int largeur = m_prefs->frameGeometry().width();
     const int largeurEcran = m_prefs->screen()->geometry().width();
