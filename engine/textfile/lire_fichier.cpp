@@ -31,13 +31,13 @@ void GrandesPages(char* debut, qint64 taille)
     if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
-// Bytes [debut, fin) of `fd` at the same place in `tampon`: where the reading
-// stopped (short of `fin` at the file's end), or -1 on a read error.
-qint64 LireMorceau(int fd, char* tampon, qint64 debut, qint64 fin)
+// `taille` bytes of `fd` from `position` into `destination`: how many were
+// read (fewer at the file's end), or -1 on a read error.
+qint64 LireOctets(int fd, char* destination, qint64 position, qint64 taille)
 {
-    qint64 lu = debut;
-    while (lu < fin) {
-        const ssize_t n = ::pread(fd, tampon + lu, std::size_t(fin - lu), off_t(lu));
+    qint64 lu = 0;
+    while (lu < taille) {
+        const ssize_t n = ::pread(fd, destination + lu, std::size_t(taille - lu), off_t(position + lu));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;
@@ -58,7 +58,9 @@ qint64 LireEnMorceaux(int fd, char* tampon, qint64 taille)
     Fncts::TraiterEnBlocs(
         (taille + Morceau - 1) / Morceau,
         [&](qsizetype j) {
-            return LireMorceau(fd, tampon, j * Morceau, std::min(taille, (j + 1) * Morceau));
+            const qint64 debut = j * Morceau;
+            const qint64 lu = LireOctets(fd, tampon + debut, debut, std::min(taille - debut, Morceau));
+            return lu < 0 ? lu : debut + lu;
         },
         [&](qsizetype j, qint64 fin) {
             erreur = fin < 0;
@@ -107,10 +109,10 @@ bool EstBinaire(int fd, qint64 taille, const Encodage& encodage)
     for (int k = 0; k < nombre; ++k) {
         // On a multiple of four: the start of a code unit in every encoding.
         const qint64 debut = nombre == 1 ? 0 : (taille - Tranche) * k / (Tranches - 1) / 4 * 4;
-        octets.resize(qsizetype(std::min(taille, nombre == 1 ? taille : Tranche)));
-        const qint64 lu = LireMorceau(fd, octets.data() - debut, debut, debut + octets.size());
-        if (lu < debut) return false; // the reading proper says what went wrong
-        const QString texte = encodage.decoder(QByteArrayView(octets).first(lu - debut));
+        octets.resize(qsizetype(nombre == 1 ? taille : Tranche));
+        const qint64 lu = LireOctets(fd, octets.data(), debut, octets.size());
+        if (lu < 0) return false; // the reading proper says what went wrong
+        const QString texte = encodage.decoder(QByteArrayView(octets).first(qsizetype(lu)));
         unites += texte.size();
         controles += std::count_if(texte.cbegin(), texte.cend(), EstControleBinaire);
     }

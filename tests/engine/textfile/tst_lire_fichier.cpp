@@ -40,6 +40,12 @@ bool TexteClairseme(const QString& chemin, qint64 taille)
     return true;
 }
 
+// A UTF-8 file of a first line, then `ligne`: line 1 of its only part.
+TexteEvenements ApresUneLigne(const QByteArray& ligne)
+{
+    return TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+}
+
 QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
 {
     QByteArray octets(taille, '\0');
@@ -382,8 +388,7 @@ void TestLireFichier::decodageDirect()
     // one that needs repair, or keeps a mark as a character, is left to ligne().
     QFETCH(QByteArray, ligne);
     QFETCH(bool, direct);
-    const TexteEvenements texte =
-        TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+    const TexteEvenements texte = ApresUneLigne(ligne);
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 2);
     QVarLengthArray<char16_t, 64> tampon(ligne.size() + 1);
@@ -471,8 +476,7 @@ void TestLireFichier::debutDeLongueLigne()
     QFETCH(QByteArray, ligne);
     QFETCH(int, nonUtf8);
     QFETCH(bool, entiere);
-    const TexteEvenements texte =
-        TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+    const TexteEvenements texte = ApresUneLigne(ligne);
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 2);
     const QString debut = lecteur.debutLigne(1, 200);
