@@ -180,7 +180,9 @@ void WinPrefs::Placer()
 {
     const QScreen* ecran = m_fenetreMain ? m_fenetreMain->screen() : screen();
     const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 32767, 32767);
-    const QMargins cadre = Fncts::MargesCadre(m_fenetreMain ? m_fenetreMain : this);
+    // The main window's frame when it has one, else this window's own.
+    const QWidget* reference = m_fenetreMain && m_fenetreMain->isVisible() ? m_fenetreMain : this;
+    const QMargins cadre = Fncts::MargesCadre(reference);
     QWidget* contenu = m_defilement->widget();
     const int reste = sizeHint().height() - m_defilement->sizeHint().height();
     const int voulue = contenu->sizeHint().height() + reste;

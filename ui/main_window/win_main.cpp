@@ -265,17 +265,12 @@ void WinMain::moveEvent(QMoveEvent* event)
     AjusterUneFoisCadre();
 }
 
-void WinMain::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    AjusterUneFoisCadre();
-}
-
 void WinMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // A window manager may frame the window without moving it.
-    QTimer::singleShot(500, this, &WinMain::AjusterUneFoisCadre);
+    AjusterUneFoisCadre(); // a frame known at once
+    // A window manager may frame the window later without moving it.
+    if (!m_cadreAjuste) QTimer::singleShot(500, this, &WinMain::AjusterUneFoisCadre);
 }
 
 EtatFenetre WinMain::EtatActuel() const
