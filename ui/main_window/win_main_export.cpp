@@ -119,8 +119,8 @@ void WinMain::ActExpList()
     }
     const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
                                    m.testFlag(Qt::ShiftModifier));
-    const Fncts::ReponseFichier r = Fncts::MyDialogSave(p.depart, Localisation::Txt_SelectDossSauv(),
-                                                        Filtres(p.ext), p.nom, this);
+    const Fncts::ReponseFichier r = Fncts::MyDialogSave(
+        p.depart, Localisation::Txt_SelectDossSauv(), Filtres(p.ext), p.nom, this);
     if (r.chemin.isEmpty()) return;
     // The type chosen decides the format and the extension.
     const QString ext = ExtChoisie(r, p.ext);
@@ -130,7 +130,8 @@ void WinMain::ActExpList()
         Dialogue(this, Fncts::IconeAttention,
                  Localisation::Txt_RemplacerFichier().replace(Fncts::MarqueurValeur.toString(),
                                                               QFileInfo(chemin).fileName()),
-                 Localisation::Btn_Remplacer(), Localisation::Btn_Annuler()) != Fncts::ReponseDialogue::Action)
+                 Localisation::Btn_Remplacer(),
+                 Localisation::Btn_Annuler()) != Fncts::ReponseDialogue::Action)
         return;
     EcrireExport(chemin, ext);
 }
