@@ -89,10 +89,12 @@ Uids::Uids(const ListeEvenements& liste)
     Fncts::TraiterEnBlocs(
         (n + LignesParBloc - 1) / LignesParBloc,
         [&](qsizetype bloc) {
-            for (qsizetype r = bloc * LignesParBloc; r < std::min(n, (bloc + 1) * LignesParBloc); ++r) {
+            for (qsizetype r = bloc * LignesParBloc; r < std::min(n, (bloc + 1) * LignesParBloc);
+                 ++r) {
                 const Valeurs v = liste.valeurs(int(r));
                 if (v.numero < 0 || v.numero >= n || !AuCalendrier(v)) continue;
-                const QByteArray h = QCryptographicHash::hash(CleEvenement(v), QCryptographicHash::Sha1);
+                const QByteArray h =
+                    QCryptographicHash::hash(CleEvenement(v), QCryptographicHash::Sha1);
                 std::copy_n(h.constData(), 20, m_empreintes[std::size_t(v.numero)].begin());
                 m_rangs[std::size_t(v.numero)] = 0;
             }
@@ -164,7 +166,8 @@ QString Evenement(const Valeurs& v, const QString& horodatage, const QString& ui
     // An all-day event without an end lasts its day (RFC 5545, 3.6.1): the
     // day after 9999-12-31 has no four-digit year.
     if (jour < DernierJour)
-        e += QStringLiteral("DTEND;VALUE=DATE:") + DateIcs(jour.addDays(1)) + QStringLiteral("\r\n");
+        e +=
+            QStringLiteral("DTEND;VALUE=DATE:") + DateIcs(jour.addDays(1)) + QStringLiteral("\r\n");
     e += QStringLiteral("SUMMARY:") + EchapperTexte(Resume(v).trimmed()) + QStringLiteral("\r\n");
     if (const QString d = Description(v); !d.isEmpty())
         e += QStringLiteral("DESCRIPTION:") + EchapperTexte(d) + QStringLiteral("\r\n");

@@ -74,7 +74,8 @@ QString EnteteExport(const QString& entete, QChar separateur, QStringView finLig
 {
     QString ligne(2 * entete.size() + 2 + finLigne.size(), Qt::Uninitialized);
     char16_t* const debut = reinterpret_cast<char16_t*>(ligne.data());
-    char16_t* p = separateur == SeparateurCsv ? EcrireChampCsv(debut, entete) : EcrireTexte(debut, entete);
+    char16_t* p =
+        separateur == SeparateurCsv ? EcrireChampCsv(debut, entete) : EcrireTexte(debut, entete);
     ligne.truncate(EcrireTexte(p, finLigne) - debut);
     return ligne;
 }

@@ -179,8 +179,10 @@ QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const Re
     if (!c.prenom.isEmpty()) ajouter(c.prenom);
     if (!c.nom.isEmpty()) ajouter(c.nom);
     if (r.AffCompagny && !c.societe.isEmpty()) ajouter(c.societe);
-    if (const QString email = PremiereValeur(c.emails); !email.isEmpty()) ajouter(u'<' + email + u'>');
-    if (const QString tel = PremiereValeur(c.telephones); r.AffTelPhone && !tel.isEmpty()) ajouter(tel);
+    if (const QString email = PremiereValeur(c.emails); !email.isEmpty())
+        ajouter(u'<' + email + u'>');
+    if (const QString tel = PremiereValeur(c.telephones); r.AffTelPhone && !tel.isEmpty())
+        ajouter(tel);
     return PurgeEvenement(texte);
 }
 

@@ -4,6 +4,7 @@
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/lisibilite.h"
+#include "engine/outputs/export_liste.h"
 #include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
 #include "common/fncts_text.h"
@@ -507,16 +508,16 @@ void TestWinMain::exportTypeChoisi_data()
     QTest::addColumn<QString>("type");    // the type chosen in the dialog; "": the dialog does not say
     QTest::addColumn<QString>("nom");     // the name the dialog gives
     QTest::addColumn<QString>("ecrit");   // the file written
-    QTest::addColumn<QString>("attendu"); // its fixture; "ics": a calendar
-    QTest::newRow("CSV choisi, nom en .txt") << "csv" << "liste.txt" << "liste.csv" << "export_utf8.csv";
-    QTest::newRow("texte choisi, nom en .csv") << "txt" << "liste.csv" << "liste.txt" << "export_utf8.txt";
+    QTest::addColumn<QString>("format");  // "csv", "txt" or "ics"
+    QTest::newRow("CSV choisi, nom en .txt") << "csv" << "liste.txt" << "liste.csv" << "csv";
+    QTest::newRow("texte choisi, nom en .csv") << "txt" << "liste.csv" << "liste.txt" << "txt";
     QTest::newRow("calendrier choisi, nom en .csv") << "ics" << "liste.csv" << "liste.ics" << "ics";
-    QTest::newRow("CSV choisi, sans extension") << "csv" << "liste" << "liste.csv" << "export_utf8.csv";
-    QTest::newRow("CSV choisi, autre extension") << "csv" << "liste.2026" << "liste.2026.csv" << "export_utf8.csv";
-    QTest::newRow("CSV choisi, en majuscules") << "csv" << "Liste.CSV" << "Liste.CSV" << "export_utf8.csv";
-    QTest::newRow("type inconnu, nom en .csv") << "" << "liste.csv" << "liste.csv" << "export_utf8.csv";
+    QTest::newRow("CSV choisi, sans extension") << "csv" << "liste" << "liste.csv" << "csv";
+    QTest::newRow("CSV choisi, autre extension") << "csv" << "liste.2026" << "liste.2026.csv" << "csv";
+    QTest::newRow("CSV choisi, en majuscules") << "csv" << "Liste.CSV" << "Liste.CSV" << "csv";
+    QTest::newRow("type inconnu, nom en .csv") << "" << "liste.csv" << "liste.csv" << "csv";
     QTest::newRow("type inconnu, nom en .ICS") << "" << "agenda.ICS" << "agenda.ICS" << "ics";
-    QTest::newRow("type inconnu, autre nom") << "" << "liste.doc" << "liste.doc.txt" << "export_utf8.txt";
+    QTest::newRow("type inconnu, autre nom") << "" << "liste.doc" << "liste.doc.txt" << "txt";
 }
 
 void TestWinMain::exportTypeChoisi()
@@ -526,7 +527,7 @@ void TestWinMain::exportTypeChoisi()
     QFETCH(QString, type);
     QFETCH(QString, nom);
     QFETCH(QString, ecrit);
-    QFETCH(QString, attendu);
+    QFETCH(QString, format);
     Maison maison(Prefs(Hier));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
@@ -537,11 +538,13 @@ void TestWinMain::exportTypeChoisi()
     FichiersRecorder dialogue(maison.home() + "/" + nom, Filtre(type));
     l.c<QPushButton>("PushButtExpList")->click();
     const QByteArray contenu = Lire(maison.home() + "/" + ecrit);
-    if (attendu == u"ics") {
+    if (format == u"ics") {
         QVERIFY(contenu.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(contenu.count("BEGIN:VEVENT"), l.w->liste().rowCount());
     } else {
-        QCOMPARE(contenu, Lire(QStringLiteral(QUORISEL_FIXTURES "/") + attendu));
+        // The export text of that type (exportOctets pins that text).
+        const QString label = l.c<QLabel>("StaticTextEvDuAu")->text();
+        QCOMPARE(contenu, TexteExport(label, l.w->liste(), format == u"csv" ? u';' : u'\t').toUtf8());
     }
     if (ecrit != nom) QVERIFY(!QFileInfo::exists(maison.home() + "/" + nom));
     QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(maison.home() + "/" + ecrit, true));

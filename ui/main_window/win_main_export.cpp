@@ -102,6 +102,21 @@ QString AvecExtension(const QString& chemin, const QString& ext)
     return (autre.isEmpty() ? chemin : chemin.chopped(autre.size())) + ext;
 }
 
+// Whether `chemin`, which the save dialog did not name, may be written: the
+// dialog asked about replacing the file it named, not this one.
+bool RemplacerAccepte(const QString& chemin, QObject* parent)
+{
+    if (!QFileInfo::exists(chemin)) return true;
+    Fncts::DemandeDialogue d;
+    d.message = Localisation::Txt_RemplacerFichier().replace(Fncts::MarqueurValeur.toString(),
+                                                             QFileInfo(chemin).fileName());
+    d.action = Localisation::Btn_Remplacer();
+    d.annuler = Localisation::Btn_Annuler();
+    d.icone = Fncts::IconeAttention;
+    d.parent = parent;
+    return Fncts::MyDialogBox(d) == Fncts::ReponseDialogue::Action;
+}
+
 } // namespace
 
 QString WinMain::DernierExport() const
@@ -127,19 +142,13 @@ void WinMain::ActExpList()
     }
     const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
                                    m.testFlag(Qt::ShiftModifier));
-    const Fncts::ReponseFichier r = Fncts::MyDialogSave(p.depart, Localisation::Txt_SelectDossSauv(),
-                                                        Filtres(p.ext), p.nom, this);
+    const Fncts::ReponseFichier r = Fncts::MyDialogSave(
+        p.depart, Localisation::Txt_SelectDossSauv(), Filtres(p.ext), p.nom, this);
     if (r.chemin.isEmpty()) return;
     // The type chosen decides the format and the extension.
     const QString ext = ExtChoisie(r, p.ext);
     const QString chemin = AvecExtension(r.chemin, ext);
-    // The dialog asked about replacing the file it named, not this one.
-    if (chemin != r.chemin && QFileInfo::exists(chemin) &&
-        Dialogue(this, Fncts::IconeAttention,
-                 Localisation::Txt_RemplacerFichier().replace(Fncts::MarqueurValeur.toString(),
-                                                              QFileInfo(chemin).fileName()),
-                 Localisation::Btn_Remplacer(), Localisation::Btn_Annuler()) != Fncts::ReponseDialogue::Action)
-        return;
+    if (chemin != r.chemin && !RemplacerAccepte(chemin, this)) return;
     EcrireExport(chemin, ext);
 }
 
