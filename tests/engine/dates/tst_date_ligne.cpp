@@ -1,7 +1,7 @@
 // Reading a line's date, and how a line becomes an event.
 #include "engine/dates/date_ligne.h"
 #include "engine/search/sources.h"
-#include "outils_moteur.h"
+#include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
 #include <QSet>

@@ -3,7 +3,7 @@
 #include "engine/dates/fenetre.h"
 #include "engine/list/resultats.h"
 #include "engine/dates/textes_tolerance.h"
-#include "outils_moteur.h"
+#include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
 #include <QTest>

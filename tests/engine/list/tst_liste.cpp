@@ -3,7 +3,7 @@
 #include "engine/list/liste_evenements.h"
 #include "engine/types/date_texte.h"
 #include "engine/types/evenements_importants.h"
-#include "outils_moteur.h"
+#include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
 #include <QSignalSpy>

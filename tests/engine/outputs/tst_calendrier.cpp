@@ -3,7 +3,7 @@
 #include "engine/outputs/calendrier.h"
 #include "engine/outputs/champs_ligne.h"
 #include "engine/outputs/rappel.h"
-#include "outils_moteur.h"
+#include "tests/engine/search/outils_moteur.h"
 #include "l10n/localisation.h"
 
 #include <QTest>
