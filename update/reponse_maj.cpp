@@ -1,0 +1,73 @@
+#include "update/reponse_maj.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace Fncts
+{
+
+namespace
+{
+
+// What a version file says, once cut at "Older versions".
+struct FichierVersion {
+    QString entete;
+    QString adresse;
+    QString version;
+    QString notes;
+    bool valide() const
+    {
+        return entete.startsWith(u"Release Notes", Qt::CaseInsensitive) &&
+               adresse.startsWith(u"https://", Qt::CaseInsensitive) &&
+               version.startsWith(u"v.", Qt::CaseInsensitive);
+    }
+};
+
+QString Notes(QString notes)
+{
+    while (notes.endsWith(u'\n'))
+        notes.chop(1);
+    notes.replace(u" -- "_qs, u"\n\u2022 "_qs);
+    if (const qsizetype i = notes.indexOf(u"-- "); i >= 0) notes.replace(i, 3, u"\u2022 "_qs);
+    return notes;
+}
+
+FichierVersion Lire(QString corps)
+{
+    if (const qsizetype fin = corps.indexOf(u"Older versions"); fin >= 0) corps.truncate(fin);
+    const QStringList lignes = corps.split(u'\n');
+    FichierVersion f{lignes.value(0), lignes.value(1), lignes.value(2), {}};
+    qsizetype saute = 0;
+    if (f.version.startsWith(u"NextVers:", Qt::CaseInsensitive)) {
+        saute = lignes.value(2).size() + 1 + lignes.value(3).size() + 1;
+        f.version = lignes.value(4);
+    }
+    f.notes = Notes(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
+    return f;
+}
+
+} // namespace
+
+AnnonceMaJ LireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
+{
+    AnnonceMaJ a;
+    if (r.echec) {
+        a.explication = QStringLiteral("Server Error ") + QString::number(r.erreur) + u' ' + r.message;
+        return a;
+    }
+    static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
+    const FichierVersion f = Lire(QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")));
+    if (!f.valide()) return a;
+    const bool autre = f.version.compare(QStringLiteral("v.") + versionCourante, Qt::CaseInsensitive) != 0;
+    a.genre = autre ? AnnonceMaJ::Genre::Nouvelle : AnnonceMaJ::Genre::AJour;
+    a.version = f.version;
+    if (autre) {
+        a.notes = f.notes;
+        a.site = QUrl(f.adresse);
+    }
+    const QString adresse = r.adresse.toString();
+    a.historique = QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html"));
+    return a;
+}
+
+} // namespace Fncts
