@@ -1,23 +1,9 @@
 #include "cli/parametres.h"
 
-#include "common/files/chemins.h"
 #include "common/encodings/table_encodages.h"
 #include "engine/types/contact.h"
-#include "prefs/settings/reglages_utilisateur.h"
-
-#include <QFileInfo>
-
-namespace
-{
-
-// The locations without the system address book's word.
-QStringList EmplacementsVCard(QStringList emplacements)
-{
-    emplacements.removeAll(MotCarnetSysteme.toString());
-    return emplacements;
-}
-
-} // namespace
+#include "prefs/settings/reglages.h"
+#include "run/parametres_utilisateur.h"
 
 void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
@@ -51,63 +37,9 @@ ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& averti
 {
     ParametresRecherche p = ParametresSansPrefs();
     if (o.notifier) p.fenetre.tolerSup = Reglages{}.RappelAvance;
-    if (!o.sansPrefs) {
-        const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
-        avertissements += AvertissementsReglages(u.reglages);
-        p = ParametresDesReglages(u);
-        // A notification looks as far ahead as its lead.
-        if (o.notifier) p.fenetre.tolerSup = u.reglages.RappelAvance;
-        // Locations given by option replace the settings' ones.
-        if (p.carnet && o.contacts.isEmpty())
-            avertissements += AvertissementsCarnetReglages(u.reglages.CarnetAdresses);
-    }
+    // Locations given by option replace the settings' ones.
+    if (!o.sansPrefs) p = ParametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements);
     AppliquerOptions(o, p);
     avertissements += AvertissementsContacts(o.contacts);
     return p;
-}
-
-QStringList AvertissementsReglages(const Reglages& r)
-{
-    QStringList avertissements;
-    if (const EchecPrefs& e = r.EchecLecture) {
-        const QString raison = e.raison == EchecPrefs::Dossier        ? QStringLiteral("it is a folder")
-                               : e.raison == EchecPrefs::PasUnFichier ? QStringLiteral("not a regular file")
-                                                                      : e.systeme;
-        avertissements.append(
-            QStringLiteral("cannot read the settings \"%1\": %2; the defaults are used").arg(e.chemin, raison));
-    }
-    if (r.EncodageRejete)
-        avertissements.append(
-            QStringLiteral("no encoding \"%1\" in the settings' \"Encodage Source\": UTF8 is used")
-                .arg(*r.EncodageRejete));
-    return avertissements;
-}
-
-QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
-{
-    QStringList avertissements;
-    for (const QString& colon : EmplacementsVCard(carnetAdresses)) {
-        const QString chemin = Fncts::GetFitemAbsPath(colon, true);
-        if (chemin.isEmpty())
-            avertissements.append(
-                QStringLiteral("no contacts from \"%1\": its volume or folder is gone").arg(colon));
-        else
-            avertissements += AvertissementsContacts({chemin});
-    }
-    return avertissements;
-}
-
-QStringList AvertissementsContacts(const QStringList& emplacements)
-{
-    QStringList avertissements;
-    for (const QString& e : EmplacementsVCard(emplacements)) {
-        const QFileInfo info(e);
-        const char* raison = !info.exists()       ? "no such file or folder"
-                             : !info.isReadable() ? "permission denied"
-                                                  : nullptr;
-        if (raison)
-            avertissements.append(
-                QStringLiteral("no contacts from \"%1\": %2").arg(e, QLatin1String(raison)));
-    }
-    return avertissements;
 }

@@ -5,12 +5,12 @@
 #include "common/alerte.h"
 #include "common/bureau/notifications.h"
 #include "common/horloge.h"
-#include "run/recherche.h"
 #include "common/identite.h"
 #include "engine/outputs/rappel.h"
+#include "l10n/localisation.h"
+#include "run/chercher_rappel.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -44,43 +44,16 @@ void InstallerMessagesSurStderr()
     });
 }
 
-QString RaisonEchec(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    if (!info.exists()) return QStringLiteral("no such file");
-    if (info.isDir()) return QStringLiteral("it is a folder");
-    if (!info.isFile()) return QStringLiteral("not a regular file");
-    if (!info.isReadable()) return QStringLiteral("permission denied");
-    return QStringLiteral("read error");
-}
-
-QString MessageEchec(EchecEntrees echec, const QString& fichier)
-{
-    if (echec == EchecEntrees::FichierPerdu)
-        return QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
-            .arg(fichier);
-    return QStringLiteral("cannot read the event file \"%1\": %2")
-        .arg(fichier, RaisonEchec(fichier));
-}
-
-// Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
-// loop, the list filled (on the run's worker) unless its inputs failed.
-void Lancer(Recherche& recherche, const ParametresRecherche& p,
-            std::function<void(const std::shared_ptr<RunRecherche>&)> fin)
-{
-    QObject::connect(
-        &recherche, &Recherche::Fini, &recherche,
-        [fin = std::move(fin)](const IssueRecherche& i) { fin(i.run); }, Qt::SingleShotConnection);
-    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
-}
-
 // The run on the program's own run component, its main loop turning until
 // the run's end. The outcome is never freed (see MainListe).
 RunRecherche* Executer(const ParametresRecherche& p)
 {
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
-    Lancer(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
+    // Told as the window tells it, before the line that names the file and why.
+    QObject::connect(&recherche, &Recherche::FichierIllisible, &recherche,
+                     [] { Signaler(Localisation::Txt_ErreurLectFich()); });
+    LancerSansFenetre(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
         *issue = run;
         QCoreApplication::quit();
     });
@@ -102,31 +75,6 @@ int Notifier(const Rappel& rappel)
 
 } // namespace
 
-static ParametresRecherche ParametresListe(const OptionsListe& o,
-                                           const std::function<void(const QString&)>& signaler)
-{
-    QStringList avertissements;
-    ParametresRecherche p = DefinirParametres(o, avertissements);
-    for (const QString& avertissement : std::as_const(avertissements))
-        signaler(avertissement);
-    return p;
-}
-
-void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
-                    std::function<void(const Rappel&)> rendre)
-{
-    OptionsListe o;
-    o.notifier = true;
-    const ParametresRecherche p = ParametresListe(o, signaler);
-    Lancer(recherche, p,
-           [signaler, rendre = std::move(rendre), fichier = p.fichier,
-            avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
-               if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
-               signaler(MessageEchec(run->echec, fichier));
-               rendre({});
-           });
-}
-
 int MainListe(const QStringList& arguments)
 {
     const AnalyseOptions a = AnalyserOptions(arguments);
@@ -145,7 +93,10 @@ int MainListe(const QStringList& arguments)
     }
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
-    const ParametresRecherche p = ParametresListe(a.options, Signaler);
+    QStringList avertissements;
+    const ParametresRecherche p = DefinirParametres(a.options, avertissements);
+    for (const QString& avertissement : std::as_const(avertissements))
+        Signaler(avertissement);
     RunRecherche* const run = Executer(p);
     if (run->echec != EchecEntrees::Aucun) {
         Signaler(MessageEchec(run->echec, p.fichier));

@@ -5,6 +5,8 @@
 #include "engine/addressbook/carnets_en_suite.h"
 #include "engine/textfile/lire_fichier.h"
 
+#include <QFileInfo>
+
 namespace
 {
 
@@ -22,7 +24,26 @@ std::shared_ptr<const CarnetAdresses> Carnet(const ParametresRecherche& p, const
         std::vector<std::shared_ptr<const CarnetAdresses>>{systeme, vcard});
 }
 
+QString RaisonEchec(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists()) return QStringLiteral("no such file");
+    if (info.isDir()) return QStringLiteral("it is a folder");
+    if (!info.isFile()) return QStringLiteral("not a regular file");
+    if (!info.isReadable()) return QStringLiteral("permission denied");
+    return QStringLiteral("read error");
+}
+
 } // namespace
+
+QString MessageEchec(EchecEntrees echec, const QString& fichier)
+{
+    if (echec == EchecEntrees::FichierPerdu)
+        return QStringLiteral("cannot read the event file \"%1\": its volume or folder is gone")
+            .arg(fichier);
+    return QStringLiteral("cannot read the event file \"%1\": %2")
+        .arg(fichier, RaisonEchec(fichier));
+}
 
 EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e, const JetonArret& arret)

@@ -18,6 +18,10 @@ enum class EchecEntrees {
     FichierIllisible // the event file could not be read
 };
 
+// Why a run's inputs failed, as one line for stderr naming the event file
+// `fichier` and the reason.
+QString MessageEchec(EchecEntrees echec, const QString& fichier);
+
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
 // file's lines read and decoded, the address book at its locations, the row
 // options, the kept events and the date order. Says nothing to the user (the

@@ -1,5 +1,5 @@
 // Repairing and reading binary garbage: NettoiBadEncod on 10 MB of random
-// bytes, LireFichier on a 10 MB binary file, in a few encodings.
+// bytes, LireLignesFichier on a 10 MB binary file, in a few encodings.
 #include "engine/textfile/lire_fichier.h"
 #include "common/encodings/nettoyage.h"
 #include "common/encodings/table_encodages.h"
@@ -119,12 +119,12 @@ int main()
     fichier.close();
     // Read, cut and decoded to the last line (UTF-8 lines are decoded only
     // when read, here all of them).
-    std::printf("LireFichier, 10 MB binary file, every line decoded (best of 3)\n");
+    std::printf("LireLignesFichier, 10 MB binary file, every line decoded (best of 3)\n");
     for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype lignes = 0;
         const Mesure m =
-            mesurer([&] { return LireFichier(chemin, e).texte.lignes().size(); }, lignes);
+            mesurer([&] { return LireLignesFichier(chemin, e).texte.lignes().size(); }, lignes);
         afficher("binary file", nom, m, lignes, "lines");
     }
     return 0;

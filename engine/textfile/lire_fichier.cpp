@@ -1,9 +1,6 @@
 #include "engine/textfile/lire_fichier.h"
 
-#include "common/alerte.h"
 #include "common/blocs_paralleles.h"
-#include "common/encodings/table_encodages.h"
-#include "l10n/localisation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,33 +110,4 @@ LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage
     std::optional<TexteEvenements> texte = LireTexte(fichier, encodage);
     if (!texte) return {StatutLecture::Echec, {}};
     return {StatutLecture::Lu, std::move(*texte)};
-}
-
-void SignalerEchecLecture(QObject* parent)
-{
-    Fncts::BeepNbT(1);
-    Fncts::DemandeDialogue demande;
-    demande.message = Localisation::Txt_ErreurLectFich();
-    demande.action = Localisation::Btn_Ok();
-    demande.icone = Fncts::IconeAttention;
-    demande.parent = parent;
-    Fncts::MyDialogBox(demande);
-}
-
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
-{
-    LectureFichier lecture = LireLignesFichier(chemin, encodage);
-    if (lecture.statut != StatutLecture::Lu) SignalerEchecLecture(parent);
-    return lecture;
-}
-
-LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage)
-{
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int ligne = table.IndexDuNom(nomEncodage);
-    if (ligne < 0) {
-        Fncts::AlerteErreur(QStringLiteral("LireFichier, unknown encoding: ") + nomEncodage);
-        return {StatutLecture::Echec, {}};
-    }
-    return LireFichier(chemin, table.at(ligne));
 }

@@ -5,12 +5,10 @@
 
 #include <QString>
 
-class QObject;
-
 enum class StatutLecture {
-    Lu,    // the file was read; `lignes` holds its usable lines
-    Echec, // it could not be opened or read: the user was told, no line is used,
-           // and the caller disables the text-file controls
+    Lu,    // the file was read; `texte` holds its usable lines
+    Echec, // it could not be opened or read: no line is used; the caller
+           // tells the user and disables the text-file controls
 };
 
 struct LectureFichier {
@@ -20,17 +18,8 @@ struct LectureFichier {
 
 // The usable lines of the file at `chemin`, decoded with `encodage`, in file
 // order and as they stand; a line with bytes that are invalid in the encoding
-// keeps its other bytes. Anything but a regular file (after links), or a
-// failure to open or read, or a file too large for memory: one beep and the caution dialog Txt_ErreurLectFich
-// (over `parent`), and no line.
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
-                           QObject* parent = nullptr);
-// The same without a word to the user, for a worker thread: the owner's
-// thread then tells the user with SignalerEchecLecture.
+// keeps its other bytes. Anything but a regular file (after links), an
+// encoding this system cannot decode, a failure to open or read, or a file
+// too large for memory: Echec and no line. Says nothing to the user: the
+// run's worker reads the file, and whoever started the run tells the user.
 LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage);
-// The failure's beep and caution dialog, over `parent`.
-void SignalerEchecLecture(QObject* parent = nullptr);
-
-// The same with the encoding named as in the menu ("MacRoman", "ISOLatin1"…,
-// see EstEncodageConnu); an unknown name reads nothing and says so.
-LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage);

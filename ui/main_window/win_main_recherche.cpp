@@ -2,6 +2,7 @@
 // the completion step that fills the list. The run itself is the application
 // layer's Recherche.
 #include "common/alerte.h"
+#include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
 #include "common/gui/sons.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 namespace
 {
@@ -39,7 +41,8 @@ QStringList CarnetsIntrouvables(const QStringList& carnetAdresses)
 
 void WinMain::L_ThreadMDate()
 {
-    DefinirRepos(false);
+    if (QuitDecide()) return; // the window closes: nothing starts any more
+    DefinirPhase(Phase::Recherche);
     // Marks made in the list become the kept events before it is emptied.
     m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
     m_liste.ResetListe();
@@ -64,6 +67,28 @@ ParametresRecherche WinMain::ParametresDuRun() const
     return p;
 }
 
+void WinMain::FinRecherche(const IssueRecherche& issue)
+{
+    m_issueEnAttente = issue;
+    if (issue.arrete)
+        QTimer::singleShot(PauseApresArret, this, &WinMain::AcheverRecherche);
+    else
+        AcheverRecherche();
+}
+
+void WinMain::AcheverRecherche()
+{
+    DialoguesOuverts::Programme().ApresLesBoites(this, [this] {
+        TimerFinMDate_Action(*std::exchange(m_issueEnAttente, std::nullopt));
+    });
+}
+
+void WinMain::SignalerFichierIllisible(QObject* parent)
+{
+    Fncts::BeepNbT(1);
+    Dialogue(parent, Fncts::IconeAttention, Localisation::Txt_ErreurLectFich(), Localisation::Btn_Ok());
+}
+
 void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
 {
     if (ProgWheelMD->isHidden()) {
@@ -86,7 +111,7 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         ListBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));
     }
     ListBoxEvenmt->setFocus();
-    DefinirRepos(true);
+    DefinirPhase(Phase::Repos);
     if (!issue.arrete) SignalerCarnetsAbsents(); // over the idle window, its list filled
 }
 
@@ -111,7 +136,10 @@ void WinMain::PushButtRefaire_Pressed()
 
 bool WinMain::ArretDemande()
 {
-    if (!m_recherche.DemanderArret()) return false;
-    m_sons.PlayT(Fncts::Son::Zoum);
-    return true;
+    // The run's own token while it works; once it has ended, a completion
+    // still waiting for a dialog to close becomes a stopped run's.
+    const bool demande = m_recherche.DemanderArret() ||
+                         (m_issueEnAttente && !std::exchange(m_issueEnAttente->arrete, true));
+    if (demande) m_sons.PlayT(Fncts::Son::Zoum);
+    return demande;
 }
