@@ -1,12 +1,12 @@
 #include "app/lancement.h"
 
-#include "run/recherche.h"
 #include "common/bureau/ouvreur.h"
-#include "cli/run_cli.h"
+#include "common/dialogues_ouverts.h"
 #include "common/fncts_text.h"
 #include "common/gui/blocage_ui.h"
-#include "l10n/localisation.h"
 #include "common/identite.h"
+#include "l10n/localisation.h"
+#include "run/chercher_rappel.h"
 #include "ui/main_window/win_main.h"
 
 #include <QCoreApplication>
@@ -54,11 +54,17 @@ Lancement::Services Lancement::ServicesDuProgramme()
     s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     s.chercher = [](std::function<void(const Rappel&)> rendre) {
         // The run quorisel-list --notify makes, on a run component of its own,
-        // freed once it has answered.
+        // freed once it has answered. An unreadable event file is told as the
+        // window tells it, and the answer waits, as the window's completion
+        // does, for the last message dialog to close.
         auto* recherche = new Recherche(qApp);
+        QObject::connect(recherche, &Recherche::FichierIllisible, recherche,
+                         [](const AvisLecture& avis) { WinMain::SignalerFichierIllisible(avis); });
         ChercherRappel(*recherche, Journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
-            recherche->deleteLater();
-            rendre(r);
+            DialoguesOuverts::Programme().ApresLesBoites(recherche, [recherche, rendre, r] {
+                recherche->deleteLater();
+                rendre(r);
+            });
         });
     };
     s.journal = Journal;

@@ -6,13 +6,12 @@
 #include "common/fncts_text.h"
 #include "common/bureau/notifications.h"
 #include "common/horloge.h"
-#include "run/recherche.h"
 #include "common/identite.h"
 #include "engine/outputs/rappel.h"
 #include "l10n/localisation.h"
+#include "run/chercher_rappel.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,49 +48,17 @@ void InstallerMessagesSurStderr()
     });
 }
 
-QString RaisonEchec(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    if (!info.exists()) return Localisation::RaisonSysteme(ENOENT);
-    if (info.isDir()) return Localisation::RaisonSysteme(EISDIR);
-    if (!info.isFile()) return Localisation::Txt_RaisonPasUnFichier();
-    if (!info.isReadable()) return Localisation::RaisonSysteme(EACCES);
-    return Localisation::Txt_RaisonErreurLecture();
-}
-
-QString MessageEchec(EchecEntrees echec, const QString& fichier)
-{
-    const QString raison = echec == EchecEntrees::FichierPerdu ? Localisation::Txt_RaisonVolumeParti()
-                           : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
-                                                                 : RaisonEchec(fichier);
-    return Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
-}
-
-// The event file held lines that were not UTF-8, in the user's language.
-QString MessageNonUtf8(const QString& fichier)
-{
-    return Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
-           Localisation::Txt_EncodageParOption();
-}
-
-// Starts the run of `p` on `recherche`; `fin` gets its outcome from the event
-// loop, the list filled (on the run's worker) unless its inputs failed.
-void Lancer(Recherche& recherche, const ParametresRecherche& p,
-            std::function<void(const std::shared_ptr<RunRecherche>&)> fin)
-{
-    QObject::connect(
-        &recherche, &Recherche::Fini, &recherche,
-        [fin = std::move(fin)](const IssueRecherche& i) { fin(i.run); }, Qt::SingleShotConnection);
-    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
-}
-
 // The run on the program's own run component, its main loop turning until
 // the run's end. The outcome is never freed (see MainListe).
 RunRecherche* Executer(const ParametresRecherche& p)
 {
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
-    Lancer(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
+    // Told as the window tells it, before the line that names the file and why.
+    QObject::connect(&recherche, &Recherche::FichierIllisible, &recherche, [](const AvisLecture& a) {
+        Signaler(a.explication.isEmpty() ? a.message : a.message + u' ' + a.explication);
+    });
+    LancerSansFenetre(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
         *issue = run;
         QCoreApplication::quit();
     });
@@ -113,32 +80,6 @@ int Notifier(const Rappel& rappel)
 
 } // namespace
 
-static ParametresRecherche ParametresListe(const OptionsListe& o,
-                                           const std::function<void(const QString&)>& signaler)
-{
-    QStringList avertissements;
-    ParametresRecherche p = DefinirParametres(o, avertissements);
-    for (const QString& avertissement : std::as_const(avertissements))
-        signaler(avertissement);
-    return p;
-}
-
-void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
-                    std::function<void(const Rappel&)> rendre)
-{
-    OptionsListe o;
-    o.notifier = true;
-    const ParametresRecherche p = ParametresListe(o, signaler);
-    Lancer(recherche, p,
-           [signaler, rendre = std::move(rendre), fichier = p.fichier,
-            avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
-               if (!run->fichierNonUtf8.isEmpty()) signaler(MessageNonUtf8(run->fichierNonUtf8));
-               if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
-               signaler(MessageEchec(run->echec, fichier));
-               rendre({});
-           });
-}
-
 int MainListe(const QStringList& arguments)
 {
     const AnalyseOptions a = AnalyserOptions(arguments);
@@ -157,7 +98,10 @@ int MainListe(const QStringList& arguments)
     }
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
-    const ParametresRecherche p = ParametresListe(a.options, Signaler);
+    QStringList avertissements;
+    const ParametresRecherche p = DefinirParametres(a.options, avertissements);
+    for (const QString& avertissement : std::as_const(avertissements))
+        Signaler(avertissement);
     RunRecherche* const run = Executer(p);
     if (run->echec != EchecEntrees::Aucun) {
         Signaler(MessageEchec(run->echec, p.fichier));

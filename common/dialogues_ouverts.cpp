@@ -6,6 +6,15 @@ DialoguesOuverts& DialoguesOuverts::Programme()
     return etat;
 }
 
+void DialoguesOuverts::ApresLesBoites(QObject* contexte, std::function<void()> suite)
+{
+    if (!boiteOuverte()) return suite();
+    // Another dialog may be up by the time the call comes: asked again then.
+    connect(this, &DialoguesOuverts::Fermes, contexte,
+            [this, contexte, suite = std::move(suite)]() mutable { ApresLesBoites(contexte, std::move(suite)); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
 DialoguesOuverts::Garde::Garde(Genre genre) : m_genre(genre)
 {
     DialoguesOuverts& d = Programme();

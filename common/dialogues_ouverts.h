@@ -2,9 +2,11 @@
 // Whether one of the program's dialogs is up. The dialog layer owns this
 // state: the message dialog and the file dialogs hold a Garde while they are
 // shown, the modal windows a Garde of their kind. Whoever must wait for the
-// user (a run's completion) reads it and is told by Fermes() when the last
-// message or file dialog closes.
+// user (the window's completion of a run, the login notification) reads it
+// and is told by Fermes() when the last message or file dialog closes.
 #include <QObject>
+
+#include <functional>
 
 class DialoguesOuverts : public QObject
 {
@@ -17,6 +19,10 @@ public:
     bool boiteOuverte() const { return m_boites > 0; }
     // Any dialog or modal window is up: the window's commands are off.
     bool unOuvert() const { return m_boites + m_fenetres > 0; }
+    // Calls `suite` now when no message or file dialog is up, else once the
+    // last one has closed: queued, never inside the code that closed it, and
+    // not at all once `contexte` is gone.
+    void ApresLesBoites(QObject* contexte, std::function<void()> suite);
 
     enum class Genre { Boite, Fenetre };
     // Held while a dialog of kind `genre` is shown.

@@ -4,6 +4,12 @@
 #include "engine/addressbook/carnet_vcard.h"
 #include "engine/addressbook/carnets_en_suite.h"
 #include "engine/textfile/lire_fichier.h"
+#include "common/fncts_text.h"
+#include "l10n/localisation.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace
 {
@@ -22,7 +28,38 @@ std::shared_ptr<const CarnetAdresses> Carnet(const ParametresRecherche& p, const
         std::vector<std::shared_ptr<const CarnetAdresses>>{systeme, vcard});
 }
 
+QString RaisonEchec(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists()) return Localisation::RaisonSysteme(ENOENT);
+    if (info.isDir()) return Localisation::RaisonSysteme(EISDIR);
+    if (!info.isFile()) return Localisation::Txt_RaisonPasUnFichier();
+    if (!info.isReadable()) return Localisation::RaisonSysteme(EACCES);
+    return Localisation::Txt_RaisonErreurLecture();
+}
+
 } // namespace
+
+QString MessageEchec(EchecEntrees echec, const QString& fichier)
+{
+    const QString raison = echec == EchecEntrees::FichierPerdu     ? Localisation::Txt_RaisonVolumeParti()
+                           : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
+                                                                   : RaisonEchec(fichier);
+    return Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
+}
+
+AvisLecture AvisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage)
+{
+    if (echec == EchecEntrees::FichierBinaire)
+        return {Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage}), {}};
+    return {Localisation::Txt_ErreurLectFich(), chemin};
+}
+
+QString MessageNonUtf8(const QString& fichier)
+{
+    return Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
+           Localisation::Txt_EncodageParOption();
+}
 
 EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e, const JetonArret& arret)

@@ -26,6 +26,24 @@ inline bool FichierNonLu(EchecEntrees echec)
     return echec == EchecEntrees::FichierIllisible || echec == EchecEntrees::FichierBinaire;
 }
 
+// What the user is told of an event file the run did not read: a message
+// and its explanation, in the user's language.
+struct AvisLecture {
+    QString message;
+    QString explication; // "" for none
+};
+// For the file at `chemin` the run did not read for `echec` (FichierNonLu),
+// in the encoding named `encodage`: a file that is not text says so with its
+// name and the encoding; one that could not be read says only that, its
+// name in the explanation.
+AvisLecture AvisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage);
+
+// Why a run's inputs failed, as one line for stderr naming the event file
+// `fichier` and the reason, in the user's language.
+QString MessageEchec(EchecEntrees echec, const QString& fichier);
+// The event file held lines that were not UTF-8, in the user's language.
+QString MessageNonUtf8(const QString& fichier);
+
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
 // file's lines read and decoded, the address book at its locations, the row
 // options, the kept events and the date order. Says nothing to the user (the

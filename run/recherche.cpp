@@ -1,11 +1,8 @@
 #include "run/recherche.h"
 
 #include "common/alerte.h"
-#include "common/dialogues_ouverts.h"
-#include "engine/textfile/lire_fichier.h"
 
 #include <QThread>
-#include <QTimer>
 
 #include <exception>
 
@@ -35,7 +32,6 @@ void Recherche::Lancer(const ParametresRecherche& p, const QDateTime& maintenant
     m_enCours = true;
     m_jeton = JetonArret();
     m_run = std::make_shared<RunRecherche>();
-    m_erreur.clear();
     m_thread = QThread::create([this, p, maintenant, siIllisible, run = m_run, jeton = m_jeton,
                                 fabrique = m_fabrique] {
         Travailler(fabrique, p, maintenant, siIllisible, run, jeton);
@@ -53,13 +49,12 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
     try {
         run->echec = fabrique(p, maintenant, run->entrees, arret);
         if (FichierNonLu(run->echec)) {
-            const StatutLecture statut = run->echec == EchecEntrees::FichierBinaire
-                                             ? StatutLecture::Binaire
-                                             : StatutLecture::Echec;
-            QMetaObject::invokeMethod(this, [this, chemin = p.fichier, statut, encodage = p.encodage] {
-                SignalerEchecLecture(chemin, statut, encodage);
-                Q_EMIT FichierIllisible();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, avis = AvisFichierNonLu(p.fichier, run->echec, p.encodage.nomAffiche())] {
+                    Q_EMIT FichierIllisible(avis);
+                },
+                Qt::QueuedConnection);
             if (siIllisible == SiFichierIllisible::SansLeFichier) {
                 p.fichier.clear();
                 run->echec = fabrique(p, maintenant, run->entrees, arret);
@@ -80,29 +75,13 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
     QMetaObject::invokeMethod(this, [this, erreur] { FinWorker(erreur); }, Qt::QueuedConnection);
 }
 
-void Recherche::FinWorker(QString erreur)
+void Recherche::FinWorker(const QString& erreur)
 {
     Joindre(); // the body has returned; this only ends the thread
     if (m_run) m_run->remis.load(std::memory_order_acquire);
-    m_erreur = std::move(erreur);
-    if (m_jeton.Demande())
-        QTimer::singleShot(PauseApresArret, this, &Recherche::Terminer);
-    else
-        Terminer();
-}
-
-void Recherche::Terminer()
-{
-    DialoguesOuverts& dialogues = DialoguesOuverts::Programme();
-    if (dialogues.boiteOuverte()) {
-        // Queued: the completion never runs inside the code that closed the dialog.
-        connect(&dialogues, &DialoguesOuverts::Fermes, this, &Recherche::Terminer,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        return;
-    }
     m_enCours = false;
-    if (!m_erreur.isEmpty()) Fncts::AlerteErreur(QStringLiteral("ThreadMDate_Run, ") + m_erreur);
-    const IssueRecherche issue{std::move(m_run), m_jeton.Demande(), m_erreur};
+    if (!erreur.isEmpty()) Fncts::AlerteErreur(QStringLiteral("ThreadMDate_Run, ") + erreur);
+    const IssueRecherche issue{std::move(m_run), m_jeton.Demande(), erreur};
     Q_EMIT Fini(issue);
 }
 

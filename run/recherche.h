@@ -3,7 +3,9 @@
 // events start a run with its inputs, may stop it, and are told once it has
 // ended. Everything slow happens on the run's worker thread: reading and
 // decoding the event file, the address books, the engine. The owner's thread
-// only starts the worker and takes the outcome.
+// only starts the worker and takes the outcome. A run never speaks to the
+// user: it reports (FichierIllisible, Fini), and its owner decides what the
+// user sees or hears, and when.
 #include "run/execution_recherche.h"
 #include "run/parametres_recherche.h"
 #include "common/jeton_arret.h"
@@ -26,18 +28,14 @@ struct IssueRecherche {
     // UTF-8, for the owner to say.
     std::shared_ptr<RunRecherche> run;
     bool arrete = false; // stopped: the results are partial
-    QString erreur;      // a failure inside the worker, "" if none (already alerted)
+    QString erreur;      // a failure inside the worker, "" if none (alerted as an internal fault)
 };
 
 class Recherche : public QObject
 {
     Q_OBJECT
 public:
-    // ms between a stopped run's worker ending and its completion, as the
-    // user has always seen it (the stop's sound, then the "cancelled" note).
-    static constexpr int PauseApresArret = 200;
-
-    // What an unreadable event file does to the run, once the user is told.
+    // What an unreadable event file does to the run.
     enum class SiFichierIllisible { SansLeFichier, Abandonner };
 
     explicit Recherche(QObject* parent = nullptr);
@@ -62,20 +60,19 @@ public:
     void SetFabriqueEntrees(FabriqueEntrees fabrique) { m_fabrique = std::move(fabrique); }
 
 Q_SIGNALS:
-    // The event file could not be read, or is not text; the user has just
-    // been told (a beep and the caution dialog naming it). On the owner's
-    // thread, while the run goes on.
-    void FichierIllisible();
-    // The run has ended and no message or file dialog is up: the completion
-    // waits for the last one to close (told by the dialog layer).
+    // The event file could not be read, or is not text: on the owner's
+    // thread, while the run goes on without it (or ends, with Abandonner).
+    // The owner tells the user what `avis` says.
+    void FichierIllisible(const AvisLecture& avis);
+    // The run has ended, as soon as its worker has: EnCours() is false from
+    // here on, and the owner decides when the user sees the outcome.
     void Fini(const IssueRecherche& issue);
 
 private:
     void Travailler(const FabriqueEntrees& fabrique, ParametresRecherche p, QDateTime maintenant,
                     SiFichierIllisible siIllisible, std::shared_ptr<RunRecherche> run,
                     JetonArret arret);
-    void FinWorker(QString erreur);
-    void Terminer();
+    void FinWorker(const QString& erreur);
     void Joindre();
 
     FabriqueEntrees m_fabrique = [](const ParametresRecherche& p, const QDateTime& maintenant,
@@ -83,7 +80,6 @@ private:
         return EntreesDesParametres(p, maintenant, e, arret);
     };
     std::shared_ptr<RunRecherche> m_run;
-    QString m_erreur;
     JetonArret m_jeton;
     QThread* m_thread = nullptr;
     bool m_enCours = false;

@@ -1,6 +1,7 @@
 #include "update/verif_maj.h"
 
 #include "common/encodings/nettoyage.h"
+#include "common/identite.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -26,8 +27,8 @@ QString TexteUtf8(const QByteArray& contenu)
 
 } // namespace
 
-VerifMaJ::VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent, const QUrl& adresse)
-    : QObject(parent), m_ouvrir(std::move(ouvrir)), m_adresse(adresse)
+VerifMaJ::VerifMaJ(Montrer montrer, QObject* parent, const QUrl& adresse)
+    : QObject(parent), m_montrer(std::move(montrer)), m_adresse(adresse)
 {
     TimerVerMaJ.setSingleShot(true);
     TimerVerMaJ.setInterval(1);
@@ -91,6 +92,6 @@ void VerifMaJ::TimerVerMaJ_Action()
     TimerVerMaJ.setInterval(1);
     const Fncts::ResultatMaJ resultat = *std::exchange(m_attente, std::nullopt);
     const bool discret = std::exchange(m_discret, false);
-    Fncts::VrfVerMaJ(resultat, discret, Fncts::TextesVerMaJLocalises(), m_ouvrir, parent());
+    m_montrer(Fncts::LireReponseMaJ(resultat, Identite::VersionCourte()), discret);
     Q_EMIT Traite();
 }

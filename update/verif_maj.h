@@ -1,9 +1,10 @@
 #pragma once
 // The update check's connection and its deferred reading: the answer (or the
-// failure) is kept, and shown by a one-shot timer once the program is free
-// (asked of the seam SetProgrammeLibre, again every RelanceMs until it is).
+// failure) is kept, and read by a one-shot timer once the program is free
+// (asked of the seam SetProgrammeLibre, again every RelanceMs until it is);
+// what it says goes to the window, which shows it (about/vrf_ver_maj.h).
+#include "update/reponse_maj.h"
 #include "update/site_web.h"
-#include "update/vrf_ver_maj.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,9 +27,11 @@ public:
     static constexpr int DelaiMsDefaut = 10000;
     static constexpr int RelanceMs = 1000;
 
-    // `ouvrir` opens the pages the user asks for; the dialogs come over
-    // `parent`'s window.
-    explicit VerifMaJ(Fncts::OuvrirPage ouvrir, QObject* parent = nullptr,
+    // Shows what an answer says, every outcome or only a new version when
+    // `discret`.
+    using Montrer = std::function<void(const Fncts::AnnonceMaJ& annonce, bool discret)>;
+
+    explicit VerifMaJ(Montrer montrer, QObject* parent = nullptr,
                       const QUrl& adresse = SiteWeb::FichierVersion());
 
     // The on-demand check (the "Vérifier les mises à jour…" command): every
@@ -57,7 +60,7 @@ public:
 Q_SIGNALS:
     // The request's outcome has come.
     void Repondu(const Fncts::ResultatMaJ& resultat);
-    // The pending outcome has been read (and shown, as the mode asks).
+    // The pending outcome has been read, and handed to be shown.
     void Traite();
 
 private:
@@ -65,7 +68,7 @@ private:
     void Garder(Fncts::ResultatMaJ resultat);
     void TimerVerMaJ_Action();
 
-    Fncts::OuvrirPage m_ouvrir;
+    Montrer m_montrer;
     QUrl m_adresse;
     int m_delaiMs = DelaiMsDefaut;
     QList<QSslCertificate> m_confiance;

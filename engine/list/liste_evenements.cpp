@@ -200,10 +200,7 @@ void ListeEvenements::Reprendre(ListeEvenements& autre)
 
 bool ListeEvenements::RevertMemEvnt(int row)
 {
-    if (row < 0 || row >= rowCount()) {
-        Fncts::BeepNbT(1);
-        return false;
-    }
+    if (row < 0 || row >= rowCount()) return false;
     quint8& garde = m_gardes[m_ordre[std::size_t(row)]];
     garde = !garde;
     const QModelIndex i = index(row, ColMarque);

@@ -97,7 +97,7 @@ public:
     // the rows (the window's header clicks); else the first such sort does.
     void OrdonnerTextesEnFond(bool oui) { m_textesEnFond = oui; }
 
-    // Toggles the kept mark; one beep and false for a row that is not there.
+    // Toggles the kept mark; false for a row that is not there (the window beeps).
     bool RevertMemEvnt(int row);
     // Rebuilds the kept events from the marked rows 0 to `last`, in display
     // order; an empty list (last < 0) leaves them as they are.

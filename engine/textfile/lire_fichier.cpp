@@ -1,10 +1,6 @@
 #include "engine/textfile/lire_fichier.h"
 
-#include "common/alerte.h"
 #include "common/blocs_paralleles.h"
-#include "common/fncts_text.h"
-#include "common/encodings/table_encodages.h"
-#include "l10n/localisation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -162,44 +158,4 @@ LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage
         break;
     }
     return lecture;
-}
-
-QString MessageEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage)
-{
-    if (statut == StatutLecture::Binaire)
-        return Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage.nomAffiche()});
-    return Localisation::Txt_ErreurLectFich();
-}
-
-void SignalerEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage,
-                          QObject* parent)
-{
-    Fncts::BeepNbT(1);
-    Fncts::DemandeDialogue demande;
-    demande.message = MessageEchecLecture(chemin, statut, encodage);
-    // The read error's message does not name the file: its explanation does.
-    if (statut != StatutLecture::Binaire) demande.explication = chemin;
-    demande.action = Localisation::Btn_Ok();
-    demande.icone = Fncts::IconeAttention;
-    demande.parent = parent;
-    Fncts::MyDialogBox(demande);
-}
-
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage, QObject* parent)
-{
-    LectureFichier lecture = LireLignesFichier(chemin, encodage);
-    if (lecture.statut != StatutLecture::Lu)
-        SignalerEchecLecture(chemin, lecture.statut, encodage, parent);
-    return lecture;
-}
-
-LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage)
-{
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int ligne = table.IndexDuNom(nomEncodage);
-    if (ligne < 0) {
-        Fncts::AlerteErreur(QStringLiteral("LireFichier, unknown encoding: ") + nomEncodage);
-        return {StatutLecture::Echec, {}};
-    }
-    return LireFichier(chemin, table.at(ligne));
 }

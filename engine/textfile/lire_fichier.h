@@ -5,12 +5,10 @@
 
 #include <QString>
 
-class QObject;
-
 enum class StatutLecture {
-    Lu,      // the file was read; `lignes` holds its usable lines
-    Echec,   // it could not be opened or read: the user was told, no line is used,
-             // and the caller disables the text-file controls
+    Lu,      // the file was read; `texte` holds its usable lines
+    Echec,   // it could not be opened or read: no line is used; the caller
+             // tells the user and disables the text-file controls
     Binaire, // it is not text in the encoding (mostly control characters, as
              // binary data is), found before it is read: the same as Echec
 };
@@ -24,22 +22,8 @@ struct LectureFichier {
 // order and as they stand; a line with bytes that are invalid in the encoding
 // keeps its other bytes (in UTF-8, a line that is not UTF-8 is read as
 // Windows-1252, see TexteEvenements). Anything but a regular file (after
-// links), a failure to open or read, a file too large for memory, or one
-// that is not text in the encoding: one beep and the caution dialog that
-// says so and names the file (over `parent`), and no line.
-LectureFichier LireFichier(const QString& chemin, const Encodage& encodage,
-                           QObject* parent = nullptr);
-// The same without a word to the user, for a worker thread: the owner's
-// thread then tells the user with SignalerEchecLecture.
+// links), an encoding this system cannot decode, a failure to open or read,
+// or a file too large for memory: Echec and no line; a file that is not text
+// in the encoding: Binaire and no line. Says nothing to the user: the run's
+// worker reads the file, and whoever started the run tells the user.
 LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage);
-// What went wrong with the file at `chemin`, in the user's language: a file
-// that is not text says so with its name and the encoding; a read error says
-// only that (the dialog names the file below).
-QString MessageEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage);
-// The failure's beep and caution dialog, over `parent`.
-void SignalerEchecLecture(const QString& chemin, StatutLecture statut, const Encodage& encodage,
-                          QObject* parent = nullptr);
-
-// The same with the encoding named as in the menu ("MacRoman", "ISOLatin1"…,
-// see EstEncodageConnu); an unknown name reads nothing and says so.
-LectureFichier LireFichierEncodage(const QString& chemin, const QString& nomEncodage);

@@ -94,7 +94,6 @@ struct Reglages {
     bool AffTelPhone = true;
     bool AffAutresDates = true; // a contact's anniversaries and other dates
     JourBissextile Bissextile = JourBissextile::Fevrier28;
-    bool DrapOkQuit = false; // not stored
     // Not stored: why the file could not be read, and an "Encodage Source"
     // value out of range (the default row was taken), for a warning.
     EchecPrefs EchecLecture;

@@ -381,15 +381,20 @@ void TstCli::lignesDuFichier()
 
 void TstCli::fichierIllisible()
 {
+    // Told as the window tells it, then the file and the reason.
+    const QString illisible = QStringLiteral("quorisel-list: Il y a eu une erreur pendant la lecture du fichier.\n");
     const QString absent = m_dir.filePath("absent.txt");
     const Issue r = lancer({"--events", absent, "--format", "rows"});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
     QVERIFY(r.erreurs.contains(absent));
+    QCOMPARE(r.erreurs, illisible + u"quorisel-list: cannot read the event file \""_qs + absent + u"\": no such file\n"_qs);
     const Issue dossier = lancer({"--events", m_dir.path()});
     QCOMPARE(dossier.statut, 2);
     QCOMPARE(dossier.sortie, QString());
     QVERIFY(dossier.erreurs.contains(m_dir.path()));
+    QCOMPARE(dossier.erreurs,
+             illisible + u"quorisel-list: cannot read the event file \""_qs + m_dir.path() + u"\": it is a folder\n"_qs);
 }
 
 void TstCli::mauvaisesOptions_data()

@@ -1,13 +1,15 @@
-// The one run component: results, the stop token, the pause after a stop,
-// the completion that waits for a dialog, the event file read on the worker,
-// failures inside the worker.
+// The one run component: results, the stop token, the event file read on the
+// worker, failures inside the worker; a run that tells the user nothing and
+// waits for no dialog (the window's tests see the user told). The runs
+// without the window: the reminder of what is due.
+#include "run/chercher_rappel.h"
 #include "run/recherche.h"
 #include "common/dialogues_ouverts.h"
-#include "l10n/localisation.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,9 +96,12 @@ private Q_SLOTS:
     void arretPendantLesContacts();
     void arretAvantLeWorker();
     void arretSynchroneSauteLesSources();
-    void dialogueOuvertDiffere();
+    void dialogueOuvertSansAttente_data();
+    void dialogueOuvertSansAttente();
     void fichierIllisible_data();
     void fichierIllisible();
+    void chercherRappel_data();
+    void chercherRappel();
     void echecDansLeWorker();
     void alertesDeCoherence();
     void destructionPendantUnRun();
@@ -134,15 +139,12 @@ void TstRecherche::arretPendantLesContacts()
         if (n == 3) b.jeton->Demander(); // a stop gesture while the third contact is read
     };
     b.carnet = carnet;
-    QElapsedTimer chrono;
-    chrono.start();
     b.lancer();
     QVERIFY(b.fini.wait(5000));
-    // The stop is seen right after the item in hand, and the completion comes
-    // a pause after a stop.
+    // The stop is seen right after the item in hand (the pause before the
+    // user sees it is the window's).
     QCOMPARE(carnet->visites.load(), 3);
     QCOMPARE(b.issue().arrete, true);
-    QVERIFY(chrono.elapsed() >= Recherche::PauseApresArret);
     QVERIFY(!b.r.ArretDemande());
     QVERIFY(!b.r.EnCours());
     QCOMPARE(b.issue().run->resultats.Evenmt.size(), 1 + 3 + 3);
@@ -186,20 +188,25 @@ void TstRecherche::arretSynchroneSauteLesSources()
     QCOMPARE(res.Evenmt, QStringList({"kept"}));
 }
 
-void TstRecherche::dialogueOuvertDiffere()
+void TstRecherche::dialogueOuvertSansAttente_data()
 {
+    QTest::addColumn<DialoguesOuverts::Genre>("genre");
+    QTest::newRow("message dialog") << DialoguesOuverts::Genre::Boite;
+    QTest::newRow("modal window") << DialoguesOuverts::Genre::Fenetre;
+}
+
+// The run ends when its worker does, whatever dialog is up: when the user
+// sees it is its owner's choice.
+void TstRecherche::dialogueOuvertSansAttente()
+{
+    QFETCH(DialoguesOuverts::Genre, genre);
     Banc b;
-    std::optional<DialoguesOuverts::Garde> dialogue;
-    dialogue.emplace();
+    DialoguesOuverts::Garde dialogue(genre);
     b.lancer();
-    QTRY_VERIFY_WITH_TIMEOUT(b.filEntrees.load(), 5000);
-    QVERIFY(!b.fini.wait(450));
-    QVERIFY(b.r.EnCours());
-    // A modal window is no message dialog: it does not hold the completion.
-    DialoguesOuverts::Garde fenetre(DialoguesOuverts::Genre::Fenetre);
-    dialogue.reset(); // told by the dialog layer, not polled
-    QVERIFY(b.fini.wait(2000));
+    QVERIFY(b.fini.wait(5000));
+    QVERIFY(!b.r.EnCours());
     QCOMPARE(b.issue().arrete, false);
+    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 6);
 }
 
 void TstRecherche::fichierIllisible_data()
@@ -224,13 +231,58 @@ void TstRecherche::fichierIllisible()
              abandonner ? Recherche::SiFichierIllisible::Abandonner
                         : Recherche::SiFichierIllisible::SansLeFichier);
     QVERIFY(fini.wait(5000));
+    // Reported, never told: the window and quorisel-list tell the user.
     QCOMPARE(illisible.size(), 1);
-    QCOMPARE(beeps.beeps, 1);
-    QCOMPARE(dialogues.dialogues.size(), 1);
-    QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_ErreurLectFich());
+    QCOMPARE(beeps.beeps, 0);
+    QVERIFY(dialogues.dialogues.isEmpty());
     const IssueRecherche issue = fini.first().first().value<IssueRecherche>();
     QCOMPARE(issue.run->echec, abandonner ? EchecEntrees::FichierIllisible : EchecEntrees::Aucun);
     QCOMPARE(issue.run->entrees.ThDrapDsFichText, false);
+}
+
+void TstRecherche::chercherRappel_data()
+{
+    QTest::addColumn<QByteArray>("evenements"); // "": the event file is a folder
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QStringList>("signales");
+    QTest::newRow("two due within the lead")
+        << QByteArray("10/02 Galette\n12/02 Cidre\n14/02 Loin\n") << 2 << QStringList();
+    QTest::newRow("unreadable event file") << QByteArray() << 0 << QStringList{"it is a folder"};
+}
+
+// The user's settings, looking as far ahead as the lead; an unreadable file
+// ends the run with an empty reminder and one line naming it, and nothing is
+// shown: the login notification tells the user.
+void TstRecherche::chercherRappel()
+{
+    QFETCH(QByteArray, evenements);
+    QFETCH(int, nombre);
+    QFETCH(QStringList, signales);
+    TestSupport::TempHome maison;
+    TestSupport::FixedClock horloge(QDateTime(QDate(2027, 2, 10), QTime(9, 0)));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    maison.ecrire(u".local/share/%1/%2"_qs.arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+                  "Fichier Texte :@: :dates.txt\nChercher Ds FichierTexte :@: True\n"
+                  "Chercher Ds AddressBook :@: False\nFormat Date :@: 1\nRappel Avance :@: 3\n");
+    if (evenements.isEmpty())
+        QVERIFY(QDir(maison.home()).mkdir(u"dates.txt"_qs));
+    else
+        maison.ecrire(u"dates.txt"_qs, evenements);
+    Recherche r;
+    QSignalSpy illisible(&r, &Recherche::FichierIllisible);
+    QStringList lignes;
+    std::optional<Rappel> rappel;
+    ChercherRappel(r, [&lignes](const QString& l) { lignes << l; }, [&rappel](const Rappel& x) { rappel = x; });
+    QVERIFY(!rappel);
+    QTRY_VERIFY_WITH_TIMEOUT(rappel, 20000);
+    QCOMPARE(rappel->nombre, nombre);
+    QCOMPARE(illisible.size(), signales.size());
+    QCOMPARE(lignes.size(), signales.size());
+    for (int i = 0; i < signales.size(); ++i)
+        QCOMPARE(lignes.at(i), u"cannot read the event file \""_qs + maison.home() + u"/dates.txt\": "_qs + signales.at(i));
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
 }
 
 void TstRecherche::echecDansLeWorker()

@@ -1,6 +1,7 @@
 // The main window as a user drives it: the real widgets offscreen, a pinned
 // clock, and a private home holding the settings, an event file and a vCard
 // folder. Keys are real key presses.
+#include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/lisibilite.h"
@@ -30,6 +31,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -45,6 +47,10 @@ private Q_SLOTS:
     void lignesCommeQuoriselList();
     void arret_data();
     void arret();
+    void finSousUnDialogue_data();
+    void finSousUnDialogue();
+    void cycleDeVie_data();
+    void cycleDeVie();
     void gardeQuitteRelance_data();
     void gardeQuitteRelance();
     void etatsDesCommandes();
@@ -250,6 +256,10 @@ void TestWinMain::arret()
     Lancement l;
     QVERIFY(l.w->Event_Opening());
     QVERIFY(l.w->ThDateEnCours());
+    bool runFini = false;
+    connect(&l.w->recherche(), &Recherche::Fini, this, [&runFini] { runFini = true; });
+    QElapsedTimer chrono;
+    chrono.start();
     // The gesture comes before the worker can be seen to end: the run stops.
     if (geste == "echap") {
         QTest::keyClick(l.liste(), Qt::Key_Escape);
@@ -262,7 +272,12 @@ void TestWinMain::arret()
         QCOMPARE(dialogues.dialogues.first().annuler, Localisation::Btn_Arreter());
     }
     QVERIFY(l.w->recherche().ArretDemande());
+    // The run has ended; the window completes it a pause later, busy meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(runFini, 20000);
+    QVERIFY(l.w->ThDateEnCours());
+    QVERIFY(!l.w->CommandesPermises());
     QVERIFY(l.attendreFin());
+    QVERIFY(chrono.elapsed() >= WinMain::PauseApresArret);
     QCOMPARE(dialogues.dialogues.last().message, Localisation::Txt_Process_annule());
     QCOMPARE(l.w->liste().rowCount(), 0);
     QVERIFY(!l.w->recherche().ArretDemande());
@@ -276,6 +291,109 @@ void TestWinMain::arret()
     QVERIFY(l.w->ThDateEnCours());
     QVERIFY(l.attendreFin());
     QCOMPARE(l.w->liste().rowCount(), 5);
+}
+
+void TestWinMain::finSousUnDialogue_data()
+{
+    QTest::addColumn<DialoguesOuverts::Genre>("genre");
+    QTest::addColumn<bool>("arreter"); // a stop gesture while the completion waits
+    QTest::newRow("message dialog") << DialoguesOuverts::Genre::Boite << false;
+    QTest::newRow("message dialog, then a stop") << DialoguesOuverts::Genre::Boite << true;
+    QTest::newRow("modal window: no wait") << DialoguesOuverts::Genre::Fenetre << false;
+}
+
+// A run that ends while a message dialog is up is completed once the last one
+// closes (told by the dialog layer); a stop meanwhile makes it a stopped run.
+// A modal window holds nothing.
+void TestWinMain::finSousUnDialogue()
+{
+    QFETCH(DialoguesOuverts::Genre, genre);
+    QFETCH(bool, arreter);
+    Maison maison(Prefs(Hier));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    bool runFini = false;
+    connect(&l.w->recherche(), &Recherche::Fini, this, [&runFini] { runFini = true; });
+    std::optional<DialoguesOuverts::Garde> ouvert;
+    ouvert.emplace(genre);
+    QVERIFY(l.w->Event_Opening());
+    QTRY_VERIFY_WITH_TIMEOUT(runFini, 20000);
+    if (genre == DialoguesOuverts::Genre::Fenetre) {
+        QVERIFY(l.attendreFin());
+        QCOMPARE(l.w->liste().rowCount(), 5);
+        return;
+    }
+    QTest::qWait(50);
+    QVERIFY(l.w->ThDateEnCours());
+    QCOMPARE(l.w->liste().rowCount(), 0);
+    if (arreter) {
+        QTest::keyClick(l.liste(), Qt::Key_Escape);
+        QTest::keyClick(l.liste(), Qt::Key_Escape); // once: later presses find it stopped
+    }
+    QCOMPARE(beeps.beeps, 0);
+    ouvert.reset();
+    QVERIFY(l.attendreFin());
+    QVERIFY(l.w->CommandesPermises());
+    QCOMPARE(l.w->liste().rowCount(), arreter ? 0 : 5);
+    QCOMPARE(beeps.beeps, arreter ? 1 : 0);
+    QCOMPARE(dialogues.dialogues.size(), arreter ? 1 : 0);
+    if (arreter) QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_Process_annule());
+}
+
+void TestWinMain::cycleDeVie_data()
+{
+    QTest::addColumn<QByteArray>("prefs");
+    QTest::addColumn<QString>("phases"); // through the opening, then the quit
+    QTest::addColumn<QString>("repos");  // each Repos signal, 1 idle, 0 busy
+    QTest::newRow("a run at opening")
+        << Prefs(Hier) << "Recherche Repos | Fermeture Fermee" << "0 1 |";
+    QTest::newRow("the same day: idle at once")
+        << Prefs("2027-02-10 01:00:00") << "Repos | Fermeture Fermee" << "1 |";
+    QTest::newRow("fatal opening: the quit at once")
+        << QByteArray("fatal") << "Fermeture | Fermee" << "|";
+}
+
+// The window's lifecycle is one state: each change is told once, the
+// commands' signal follows idle and busy only, and a decided quit leaves the
+// controls as they are while the window closes.
+void TestWinMain::cycleDeVie()
+{
+    QFETCH(QByteArray, prefs);
+    QFETCH(QString, phases);
+    QFETCH(QString, repos);
+    const bool fatal = prefs == "fatal";
+    Maison maison(fatal ? QByteArray() : prefs);
+    if (fatal)
+        QVERIFY(QFile::link(maison.home() + "/nulle-part",
+                            maison.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
+    TestSupport::DialogRecorder dialogues;
+    TestSupport::BeepRecorder beeps;
+    Lancement l;
+    QCOMPARE(l.w->phase(), WinMain::Phase::Ouverture);
+    QStringList vues;
+    QStringList reposVus;
+    const QMetaEnum noms = QMetaEnum::fromType<WinMain::Phase>();
+    connect(l.w.get(), &WinMain::PhaseChangee, this,
+            [&](WinMain::Phase p) { vues << QLatin1String(noms.valueToKey(int(p))); });
+    connect(l.w.get(), &WinMain::Repos, this, [&](bool r) { reposVus << QString::number(r); });
+    QCOMPARE(l.w->Event_Opening(), !fatal);
+    if (!fatal) {
+        QVERIFY(l.attendreFin());
+        QCOMPARE(l.w->phase(), WinMain::Phase::Repos);
+        QVERIFY(l.w->CommandesPermises());
+    }
+    vues << "|";
+    reposVus << "|";
+    if (!fatal) l.w->close();
+    QCOMPARE(l.w->phase(), WinMain::Phase::Fermeture);
+    QVERIFY(!l.w->CommandesPermises());
+    QVERIFY(!l.w->ThDateEnCours());
+    QTRY_COMPARE(l.appels, QStringList{"quitter"});
+    QCOMPARE(l.w->phase(), WinMain::Phase::Fermee);
+    QCOMPARE(vues.join(u' '), phases);
+    QCOMPARE(reposVus.join(u' '), repos);
+    if (!fatal) QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
 }
 
 void TestWinMain::gardeQuitteRelance_data()
@@ -1047,21 +1165,29 @@ void TestWinMain::fichierIllisible()
                                 : Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
     TestSupport::BeepRecorder beeps;
     QStringList messages;
+    QList<Fncts::DemandeDialogue> demandes;
     bool surLeFilPrincipal = true;
     const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
         surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
         messages << d.message;
+        demandes << d;
         return Fncts::ReponseDialogue::Action;
     });
     Lancement l;
     QVERIFY(l.w->Event_Opening());
     QVERIFY(l.attendreFin());
     Fncts::SetDialogueHandler(ancien);
-    // Told once, on the window's thread; the run goes on with the birthdays.
+    // Told once, by the window on its thread; the run goes on with the birthdays.
     QCOMPARE(messages, QStringList{message});
     QVERIFY(surLeFilPrincipal);
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(l.w->liste().rowCount(), 2);
+    // The caution dialog with its one button; a read error's names the file below.
+    const Fncts::DemandeDialogue& d = demandes.first();
+    QCOMPARE(d.explication, genre == u"dossier" ? chemin : QString());
+    QCOMPARE(d.action, Localisation::Btn_Ok());
+    QVERIFY(d.annuler.isEmpty() && d.alternatif.isEmpty());
+    QCOMPARE(d.icone, int(Fncts::IconeAttention));
 }
 
 void TestWinMain::fichierNonUtf8()

@@ -1,6 +1,7 @@
 // The update check against a real HTTPS server on 127.0.0.1: the answer read
-// in both modes, the certificate checked, the time-out, the wait for an idle
-// program.
+// and shown (about/vrf_ver_maj.h, as the window shows it) in both modes, the
+// certificate checked, the time-out, the wait for an idle program.
+#include "about/vrf_ver_maj.h"
 #include "common/dialogues_ouverts.h"
 #include "update/verif_maj.h"
 #include "tests/update/serveur_https.h"
@@ -71,7 +72,11 @@ void TstVerifMaJ::init()
 
 std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance, const QUrl& adresse)
 {
-    auto verif = std::make_unique<VerifMaJ>([this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre,
+    const auto montrer = [this](const Fncts::AnnonceMaJ& annonce, bool discret) {
+        Fncts::VrfVerMaJ(annonce, discret, Fncts::TextesVerMaJLocalises(),
+                         [this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre);
+    };
+    auto verif = std::make_unique<VerifMaJ>(montrer, &m_fenetre,
                                             adresse.isEmpty() ? m_serveur->adresse() : adresse);
     if (confiance) verif->setCertificatsConfiance({m_serveur->certificat()});
     return verif;

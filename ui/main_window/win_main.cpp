@@ -66,9 +66,12 @@ WinMain::WinMain(Services services, QWidget* parent)
     m_timerQuit.setInterval(10);
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     connect(this, &WinMain::Repos, this, &WinMain::EnableMenuBoutons);
-    connect(&m_recherche, &Recherche::Fini, this, &WinMain::TimerFinMDate_Action);
+    connect(&m_recherche, &Recherche::Fini, this, &WinMain::FinRecherche);
     // The run goes on without the file; its controls are off until the completion.
-    connect(&m_recherche, &Recherche::FichierIllisible, this, [this] { EnableBoutsFich(false); });
+    connect(&m_recherche, &Recherche::FichierIllisible, this, [this](const AvisLecture& avis) {
+        SignalerFichierIllisible(avis);
+        EnableBoutsFich(false);
+    });
     creerControles();
     m_policeListe = ListBoxEvenmt->font();
     creerMenus();
@@ -84,13 +87,16 @@ WinMain::~WinMain()
 
 bool WinMain::CommandesPermises() const
 {
-    return m_repos && !m_reglages.DrapOkQuit && !DialoguesOuverts::Programme().unOuvert();
+    return m_phase == Phase::Repos && !DialoguesOuverts::Programme().unOuvert();
 }
 
-void WinMain::DefinirRepos(bool repos)
+void WinMain::DefinirPhase(Phase phase)
 {
-    m_repos = repos;
-    Q_EMIT Repos(repos);
+    if (phase == m_phase) return;
+    m_phase = phase;
+    Q_EMIT PhaseChangee(phase);
+    // The window closes on the next turn: its controls stay as they are.
+    if (!QuitDecide()) Q_EMIT Repos(phase == Phase::Repos);
 }
 
 void WinMain::creerControles()

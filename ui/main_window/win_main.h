@@ -34,6 +34,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -67,6 +68,17 @@ public:
         Bureau::Ouvreur ouvreur;
     };
 
+    // The window's lifecycle, one state: the opening (checks, settings, the
+    // first dialogs), idle, a search run (from its start to the window's
+    // completion of it), quitting (decided and saved: nothing may start any
+    // more) and closed (the quit's own close, the program ending).
+    enum class Phase { Ouverture, Repos, Recherche, Fermeture, Fermee };
+    Q_ENUM(Phase)
+
+    // ms between a stopped run's end and its completion in the window, as
+    // the user has always seen it (the stop's sound, then the "cancelled" note).
+    static constexpr int PauseApresArret = 200;
+
     explicit WinMain(Services services = {}, QWidget* parent = nullptr);
     // The services of the running program: the About and Preferences
     // windows, the update check the window owns, help and donation.
@@ -79,11 +91,17 @@ public:
     // opens for the login notification, which always shows the list.
     bool Event_Opening(bool listeVoulue = false);
 
-    // The window's commands are on: idle (no run, the opening done), no
-    // dialog or modal window up, not quitting.
+    Phase phase() const { return m_phase; }
+    // The window's commands are on: idle, and no dialog or modal window up.
     bool CommandesPermises() const;
-    // A run (or the window's opening) is in progress.
-    bool ThDateEnCours() const { return m_ouverture || m_recherche.EnCours(); }
+    // The window's opening, or a run in progress: its worker, or its
+    // completion waiting for the pause or a dialog (not the completion
+    // itself, which may ask the user).
+    bool ThDateEnCours() const
+    {
+        return m_phase == Phase::Ouverture ||
+               (m_phase == Phase::Recherche && (m_recherche.EnCours() || m_issueEnAttente));
+    }
     const Reglages& reglages() const { return m_reglages; }
     const EvenementsImportants& gardes() const { return m_gardes; }
     ListeEvenements& liste() { return m_liste; }
@@ -100,6 +118,10 @@ public:
     // screen, a larger scale), never below `minimum`.
     static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum,
                             const QMargins& cadre = {});
+    // The notice of an event file the run did not read: one beep and the
+    // caution dialog over `parent` (none: application-modal). The login
+    // notification tells it the same way.
+    static void SignalerFichierIllisible(const AvisLecture& avis, QObject* parent = nullptr);
 
     // Commands (the buttons, the keys and the menus call these).
     void L_ThreadMDate();
@@ -116,7 +138,11 @@ public:
     bool Event_CancelClosing(bool appQuitting);
 
 Q_SIGNALS:
-    // The window became idle (true) or busy (false); the commands follow.
+    // The lifecycle moved on to `phase`.
+    void PhaseChangee(WinMain::Phase phase);
+    // The window became idle (true) or busy with its opening or a run
+    // (false); the commands follow. A decided quit leaves them as they are
+    // until the window closes.
     void Repos(bool repos);
 
 protected:
@@ -140,7 +166,9 @@ private:
     EtatFenetre EtatActuel() const;
     // The preferences folder and the font tables that the loading and saving use.
     ContextePrefs ContexteFenetre();
-    void DefinirRepos(bool repos);
+    // The one setter of the lifecycle: tells the change.
+    void DefinirPhase(Phase phase);
+    bool QuitDecide() const { return m_phase == Phase::Fermeture || m_phase == Phase::Fermee; }
     // The program's message dialog over `parent` (none: application-modal).
     static Fncts::ReponseDialogue Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
                         const QString& annuler = {}, const QString& explication = {});
@@ -163,6 +191,10 @@ private:
     ParametresRecherche ParametresDuRun() const;
     // What an empty list after a run of `p` says: the sources searched, those not found.
     QString TexteListeVide(const ParametresRecherche& p) const;
+    // The run has ended: its completion comes a pause after a stop, and
+    // never under a message or file dialog.
+    void FinRecherche(const IssueRecherche& issue);
+    void AcheverRecherche();
     void TimerFinMDate_Action(const IssueRecherche& issue);
     // Says which saved address books could not be read, once for the same ones.
     void SignalerCarnetsAbsents();
@@ -175,6 +207,8 @@ private:
     void Event_KeyDown(QKeyEvent* event);
     void ListBoxEvenmt_KeyDown(QKeyEvent* event);
     void ListBoxEvenmt_DoublePressed();
+    // Toggles the kept mark of the selected row.
+    void BasculerMarque();
     int ligneSelectionnee() const;
     void EnvoiEmail_PersID(int ligne, bool reveler);
     void RevelerPersonne(int ligne);
@@ -249,13 +283,11 @@ private:
     Fncts::Sons m_sons; // the sound effects, their volume and rate limit
     ListeEvenements m_liste;
     Recherche m_recherche;
-    bool m_ouverture = true; // the opening counts as a run until it completes
-    bool m_repos = false;    // idle: no run, no opening, no quitting
-    bool m_ouvertureFaite = false; // the opening completed: the settings may be saved
+    Phase m_phase = Phase::Ouverture;
+    std::optional<IssueRecherche> m_issueEnAttente; // a run that has ended, its completion to come
     QTimer m_timerQuit;
     QFont m_policeListe; // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request
-    bool m_quitEnCours = false;
     bool m_cadreAjuste = false; // fitted again once the window manager's frame was known
     QStringList m_carnetsSignales; // the unreadable address books last told
     QString m_nonUtf8Signale;      // the event file last told not to be UTF-8

@@ -12,7 +12,7 @@
 
 void WinMain::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(!Event_CancelClosing(m_quitEnCours));
+    event->setAccepted(!Event_CancelClosing(m_phase == Phase::Fermee));
 }
 
 void WinMain::PushButtQuit_Pressed()
@@ -22,7 +22,7 @@ void WinMain::PushButtQuit_Pressed()
 
 bool WinMain::Event_CancelClosing(bool appQuitting)
 {
-    if (m_reglages.DrapOkQuit) {
+    if (QuitDecide()) {
         if (!appQuitting)
             Fncts::AlerteErreur(QStringLiteral("The application should be quitting!"));
         Fncts::WAcrashWinClose(this);
@@ -44,28 +44,26 @@ bool WinMain::Event_CancelClosing(bool appQuitting)
         return true;
     }
     SauverAvantQuitter();
-    m_reglages.DrapOkQuit = true; // no command can start any more
+    DefinirPhase(Phase::Fermeture); // no command can start any more
     m_timerQuit.start();
     return true;
 }
 
+// Only from idle, so after a completed opening, and only once: the quit
+// decided next turns every later close away before it comes here.
 void WinMain::SauverAvantQuitter()
 {
-    // Only after a completed opening, and only once.
-    if (m_ouvertureFaite) {
-        m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
-        m_reglages.PrefsSauver(EtatActuel(), m_gardes, ContexteFenetre());
-    }
-    m_ouvertureFaite = false;
+    m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
+    m_reglages.PrefsSauver(EtatActuel(), m_gardes, ContexteFenetre());
 }
 
 void WinMain::TimerQuit_Action()
 {
-    if (!m_reglages.DrapOkQuit) {
+    if (!QuitDecide()) {
         close();
         return;
     }
-    m_quitEnCours = true; // the close that follows is the application's
+    DefinirPhase(Phase::Fermee); // the close that follows is the application's
     close();
     if (m_services.quitter)
         m_services.quitter();

@@ -54,7 +54,7 @@ void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Left:
-        m_liste.RevertMemEvnt(ligneSelectionnee());
+        BasculerMarque();
         break;
     default:
         break;
@@ -64,9 +64,15 @@ void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
 void WinMain::ListBoxEvenmt_DoublePressed()
 {
     if (CommandesPermises())
-        m_liste.RevertMemEvnt(ligneSelectionnee());
+        BasculerMarque();
     else
         Fncts::BeepNbT(1);
+}
+
+void WinMain::BasculerMarque()
+{
+    // No row selected, or one the list no longer has: one beep.
+    if (!m_liste.RevertMemEvnt(ligneSelectionnee())) Fncts::BeepNbT(1);
 }
 
 void WinMain::keyPressEvent(QKeyEvent* event)

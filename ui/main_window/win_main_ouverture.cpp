@@ -60,7 +60,6 @@ void AvertirReglages(QObject* fenetre, const Reglages& r)
 bool WinMain::Event_Opening(bool listeVoulue)
 {
     Fncts::LabBlockUI_Opening(this);
-    m_reglages.DrapOkQuit = false;
     m_reglages.DateDuJour = Fncts::Maintenant();
     if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
         FinOuvertureFatale(fatal);
@@ -85,8 +84,6 @@ bool WinMain::Event_Opening(bool listeVoulue)
         Dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
                  {}, Fncts::CheminAffiche(m_reglages.FichTxtPath));
     }
-    m_ouverture = false;
-    m_ouvertureFaite = true;
     const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
     DecisionRecherche(jours, listeVoulue || prefsAbsentes);
     // The quiet check of the day; its mode belongs to the update check.
@@ -113,11 +110,10 @@ void WinMain::FinOuvertureFatale(const QString& message)
     GroupBoxFichier->EcrireChemin(Localisation::Txt_Attente());
     Fncts::BeepNbT(1);
     Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
-    DefinirRepos(true);
     m_dossierPref.clear();
-    // Closed as an idle window whose opening never completed: nothing is saved.
-    m_ouverture = false;
-    close();
+    // The opening never completed: the quit is decided at once, nothing saved.
+    DefinirPhase(Phase::Fermeture);
+    m_timerQuit.start();
 }
 
 void WinMain::AppliquerPoliceListe(const PoliceListe& police)
@@ -155,7 +151,7 @@ void WinMain::DecisionRecherche(qint64 jours, bool listeVoulue)
         const QString invite = Localisation::Txt_CliquerBtnRafraich();
         StaticTextEvDuAu->setText(Fncts::FracTexte(invite, 1) + Localisation::Btn_Refaire() +
                                   Fncts::FracTexte(invite, 2));
-        DefinirRepos(true);
+        DefinirPhase(Phase::Repos);
     } else {
         L_ThreadMDate();
     }

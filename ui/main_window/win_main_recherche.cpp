@@ -2,6 +2,7 @@
 // the completion step that fills the list. The run itself is the application
 // layer's Recherche.
 #include "common/alerte.h"
+#include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
 #include "common/files/element.h"
 #include "common/fncts_text.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTimer>
 
 namespace
 {
@@ -74,7 +76,8 @@ QString WinMain::TexteListeVide(const ParametresRecherche& p) const
 
 void WinMain::L_ThreadMDate()
 {
-    DefinirRepos(false);
+    if (QuitDecide()) return; // the window closes: nothing starts any more
+    DefinirPhase(Phase::Recherche);
     // Marks made in the list become the kept events before it is emptied.
     m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
     m_liste.ResetListe();
@@ -101,6 +104,28 @@ ParametresRecherche WinMain::ParametresDuRun() const
     return p;
 }
 
+void WinMain::FinRecherche(const IssueRecherche& issue)
+{
+    m_issueEnAttente = issue;
+    if (issue.arrete)
+        QTimer::singleShot(PauseApresArret, this, &WinMain::AcheverRecherche);
+    else
+        AcheverRecherche();
+}
+
+void WinMain::AcheverRecherche()
+{
+    DialoguesOuverts::Programme().ApresLesBoites(this, [this] {
+        TimerFinMDate_Action(*std::exchange(m_issueEnAttente, std::nullopt));
+    });
+}
+
+void WinMain::SignalerFichierIllisible(const AvisLecture& avis, QObject* parent)
+{
+    Fncts::BeepNbT(1);
+    Dialogue(parent, Fncts::IconeAttention, avis.message, Localisation::Btn_Ok(), {}, avis.explication);
+}
+
 void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
 {
     if (ProgWheelMD->isHidden()) {
@@ -125,7 +150,7 @@ void WinMain::TimerFinMDate_Action(const IssueRecherche& issue)
         ListBoxEvenmt->DefinirMessageVide(m_messageSiVide);
     }
     ListBoxEvenmt->setFocus();
-    DefinirRepos(true);
+    DefinirPhase(Phase::Repos);
     if (issue.arrete) return;
     // Over the idle window, its list filled.
     SignalerCarnetsAbsents();
@@ -162,7 +187,10 @@ void WinMain::PushButtRefaire_Pressed()
 
 bool WinMain::ArretDemande()
 {
-    if (!m_recherche.DemanderArret()) return false;
-    m_sons.PlayT(Fncts::Son::Zoum);
-    return true;
+    // The run's own token while it works; once it has ended, a completion
+    // still waiting for a dialog to close becomes a stopped run's.
+    const bool demande = m_recherche.DemanderArret() ||
+                         (m_issueEnAttente && !std::exchange(m_issueEnAttente->arrete, true));
+    if (demande) m_sons.PlayT(Fncts::Son::Zoum);
+    return demande;
 }

@@ -3,6 +3,7 @@
 // the Preferences window with its live preview on the list.
 #include "update/verif_maj.h"
 #include "about/a_propos.h"
+#include "about/vrf_ver_maj.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/window/win_prefs.h"
 #include "ui/main_window/win_main.h"
@@ -16,7 +17,12 @@ WinMain::Services WinMain::ServicesDuProgramme()
     };
     s.verifMaj = [](WinMain& w, bool auLancement) {
         if (!w.m_verifMaj) {
-            w.m_verifMaj = new VerifMaJ([&w](const QUrl& adresse) { w.Ouvrir(adresse); }, &w);
+            // What the answer says, over the window, once the window is free.
+            const auto montrer = [&w](const Fncts::AnnonceMaJ& annonce, bool discret) {
+                Fncts::VrfVerMaJ(annonce, discret, Fncts::TextesVerMaJLocalises(),
+                                 [&w](const QUrl& adresse) { w.Ouvrir(adresse); }, &w);
+            };
+            w.m_verifMaj = new VerifMaJ(montrer, &w);
             w.m_verifMaj->SetProgrammeLibre([&w] { return w.CommandesPermises(); });
         }
         if (auLancement)

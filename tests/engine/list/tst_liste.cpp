@@ -219,7 +219,7 @@ void TstListe::marqueEtGardes()
     QCOMPARE(change.size(), 4);
     QVERIFY(!l.RevertMemEvnt(3));
     QVERIFY(!l.RevertMemEvnt(-1));
-    QCOMPARE(bips.beeps, 2);
+    QCOMPARE(bips.beeps, 0); // the model tells nobody: the window beeps
 
     l.sort(1, Qt::DescendingOrder); // display order: c, b, a
     EvenementsImportants g;

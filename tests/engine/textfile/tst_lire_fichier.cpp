@@ -3,7 +3,6 @@
 #include "common/encodings/nettoyage.h"
 #include "engine/textfile/lignes_fichier.h"
 #include "common/encodings/table_encodages.h"
-#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
@@ -18,10 +17,18 @@ QString donnee(const char* nom)
     return QStringLiteral(QUORISEL_DONNEES_TEST "/") + QLatin1String(nom);
 }
 
-Encodage encodageNomme(const char* nomAffiche)
+Encodage encodageNomme(const QString& nomAffiche)
 {
     const TableEncodages& table = TableEncodagesProgramme();
-    return table.at(table.IndexDuNom(QLatin1String(nomAffiche)));
+    const int ligne = table.IndexDuNom(nomAffiche);
+    if (ligne < 0) qFatal("no encoding %s in the table", qPrintable(nomAffiche));
+    return table.at(ligne);
+}
+
+// The file at `chemin` read as the run reads it, with the encoding named as in the menu.
+LectureFichier Lire(const QString& chemin, const QString& nomEncodage)
+{
+    return LireLignesFichier(chemin, encodageNomme(nomEncodage));
 }
 
 // A sparse file of `taille` bytes with text where the reader samples it (at
@@ -65,7 +72,7 @@ private Q_SLOTS:
     void jumeaux();
     void echecLecture_data();
     void echecLecture();
-    void nomInconnu();
+    void encodageNonSupporte();
     void fichierBinaire_data();
     void fichierBinaire();
     void grandFichierEnParallele();
@@ -152,7 +159,7 @@ void TestLireFichier::lignes()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), contenu);
-    const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
+    const LectureFichier lecture = Lire(chemin, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
     QCOMPARE(lecture.texte.lignes(), attendu);
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -184,10 +191,10 @@ void TestLireFichier::jumeaux()
     QFETCH(QString, encodage);
     QFETCH(QString, jumeau);
     TestSupport::DialogRecorder dialogues;
-    const LectureFichier reference = LireFichier(jumeau, encodageNomme("UTF8"));
+    const LectureFichier reference = Lire(jumeau, QStringLiteral("UTF8"));
     QCOMPARE(reference.statut, StatutLecture::Lu);
     QVERIFY(reference.texte.lignes().size() >= 3);
-    const LectureFichier lecture = LireFichierEncodage(fichier, encodage);
+    const LectureFichier lecture = Lire(fichier, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
     QCOMPARE(lecture.texte.lignes(), reference.texte.lignes());
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -232,31 +239,33 @@ void TestLireFichier::echecLecture()
                             chemin = lien));
     else
         chemin = cas;
+    // The failure is the outcome; the reader tells nobody (the window's and
+    // quorisel-list's tests see the user told).
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    QObject fenetre;
-    const LectureFichier lecture = LireFichier(chemin, encodageNomme("UTF8"), &fenetre);
+    TestSupport::AlertRecorder alertes;
+    const LectureFichier lecture = Lire(chemin, QStringLiteral("UTF8"));
     QCOMPARE(lecture.statut, StatutLecture::Echec);
     QVERIFY(lecture.texte.lignes().isEmpty());
-    QCOMPARE(beeps.beeps, 1);
-    QCOMPARE(dialogues.dialogues.size(), 1);
-    const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
-    QCOMPARE(d.message, Localisation::Txt_ErreurLectFich());
-    QCOMPARE(d.explication, chemin); // the file it could not read
-    QCOMPARE(d.action, Localisation::Btn_Ok());
-    QVERIFY(d.annuler.isEmpty() && d.alternatif.isEmpty());
-    QCOMPARE(d.icone, int(Fncts::IconeAttention));
-    QCOMPARE(d.parent, &fenetre);
+    QCOMPARE(beeps.beeps, 0);
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestLireFichier::nomInconnu()
+// An encoding the converters do not know reads nothing, and says nothing.
+void TestLireFichier::encodageNonSupporte()
 {
+    TestSupport::DialogRecorder dialogues;
     TestSupport::AlertRecorder alertes;
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "a\n");
-    const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("Latin-1"));
-    QCOMPARE(lecture.statut, StatutLecture::Echec);
-    QVERIFY(lecture.texte.lignes().isEmpty());
-    QCOMPARE(alertes.alertes.size(), 1);
+    for (const Encodage& encodage : {Encodage(), Encodage::DuCharset("x-pas-un-jeu")}) {
+        QVERIFY(!encodage.estSupporte());
+        const LectureFichier lecture = LireLignesFichier(chemin, encodage);
+        QCOMPARE(lecture.statut, StatutLecture::Echec);
+        QVERIFY(lecture.texte.lignes().isEmpty());
+    }
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QVERIFY(alertes.alertes.isEmpty());
 }
 
 // A picture, a program, zeros or random bytes picked as the event file: not
@@ -317,17 +326,12 @@ void TestLireFichier::fichierBinaire()
     const QString chemin = m_home.ecrire(QStringLiteral("image.txt"), octets);
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    const LectureFichier lecture = LireFichierEncodage(chemin, encodage);
+    const LectureFichier lecture = Lire(chemin, encodage);
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(beeps.beeps, 0);
     if (binaire) {
         QCOMPARE(lecture.statut, StatutLecture::Binaire);
         QVERIFY(lecture.texte.lignes().isEmpty());
-        QCOMPARE(beeps.beeps, 1);
-        QCOMPARE(dialogues.dialogues.size(), 1);
-        const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
-        QCOMPARE(d.message, Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(),
-                                                {chemin, encodage}));
-        QVERIFY(d.message.contains(chemin));
-        QCOMPARE(d.icone, int(Fncts::IconeAttention));
         return;
     }
     QCOMPARE(lecture.statut, StatutLecture::Lu);
@@ -364,7 +368,7 @@ void TestLireFichier::grandFichierEnParallele()
     const QString chemin = m_home.ecrire(QStringLiteral("grand.txt"), octets);
     for (int renforts : {0, 3}) {
         TestSupport::FixedThreads fils(renforts);
-        const LectureFichier lecture = LireFichierEncodage(chemin, QStringLiteral("UTF8"));
+        const LectureFichier lecture = Lire(chemin, QStringLiteral("UTF8"));
         QCOMPARE(lecture.statut, StatutLecture::Lu);
         QCOMPARE(lecture.texte.lignes().size(), attendu.size());
         QVERIFY(lecture.texte.lignes() == attendu);

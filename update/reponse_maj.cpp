@@ -1,23 +1,17 @@
-#include "update/vrf_ver_maj.h"
+#include "update/reponse_maj.h"
 
-#include "common/alerte.h"
 #include "common/fncts_text.h"
-#include "common/identite.h"
 #include "l10n/localisation.h"
 
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QUrl>
 
 namespace Fncts
 {
 
 namespace
 {
-
-// The page a version dialog's answer opens.
-enum class PageChoisie { Aucune, SiteWeb, Historique };
 
 // What a version file says, once cut at "Older versions".
 struct FichierVersion {
@@ -54,50 +48,6 @@ FichierVersion Lire(QString corps)
     }
     f.notes = Notes(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
     return f;
-}
-
-void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret, QObject* parent)
-{
-    if (discret) return;
-    BeepNbT(1);
-    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
-}
-
-PageChoisie Annoncer(const FichierVersion& f, const TextesVerMaJ& t, bool discret, QObject* parent)
-{
-    if (f.version.compare(QStringLiteral("v.") + t.version, Qt::CaseInsensitive) != 0) {
-        if (discret) BeepNbT(1);
-        switch (MyDialogBox(
-            {t.nouvelle, f.version + u'\n' + f.notes, t.siteWeb, t.fermer, t.historique, IconeNote, parent})) {
-        case ReponseDialogue::Action:
-            return PageChoisie::SiteWeb;
-        case ReponseDialogue::Alternatif:
-            return PageChoisie::Historique;
-        default:
-            return PageChoisie::Aucune;
-        }
-    }
-    if (discret) return PageChoisie::Aucune;
-    // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    return MyDialogBox({t.aJour, f.version, t.ok, t.historique, {}, IconeNote, parent}) == ReponseDialogue::Annuler
-               ? PageChoisie::Historique
-               : PageChoisie::Aucune;
-}
-
-void Interpreter(const ResultatMaJ& r, const QString& corps, const TextesVerMaJ& t, bool discret,
-                 const OuvrirPage& ouvrir, QObject* parent)
-{
-    const QString adresse = r.adresse.toString();
-    const FichierVersion f = Lire(corps);
-    if (!f.valide()) {
-        Impossible(t, ExplicationEchecMaJ(r), discret, parent);
-        return;
-    }
-    const PageChoisie page = Annoncer(f, t, discret, parent);
-    if (page == PageChoisie::SiteWeb)
-        ouvrir(QUrl(f.adresse));
-    else if (page == PageChoisie::Historique)
-        ouvrir(QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html")));
 }
 
 // Why a request got no page, as the end of a sentence.
@@ -147,22 +97,29 @@ QString ExplicationEchecMaJ(const ResultatMaJ& r)
     return AvecValeurs(Localisation::Txt_MaJ_StatutHttp(), {site, QString::number(r.statutHttp)});
 }
 
-TextesVerMaJ TextesVerMaJLocalises()
+AnnonceMaJ LireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
 {
-    return {Identite::VersionCourte(),     Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(),
-            Localisation::Txt_Ver_MaJ_impo(), Localisation::Btn_Ok(),      Localisation::Btn_Historic(),
-            Localisation::Btn_SiteWeb(),   Localisation::Btn_Fermer()};
-}
-
-void VrfVerMaJ(const ResultatMaJ& r, bool discret, const TextesVerMaJ& textes, const OuvrirPage& ouvrir,
-               QObject* parent)
-{
+    AnnonceMaJ a;
+    if (r.echec) {
+        a.explication = ExplicationEchecMaJ(r);
+        return a;
+    }
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
-    if (r.echec)
-        Impossible(textes, ExplicationEchecMaJ(r), discret, parent);
-    else
-        Interpreter(r, QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")), textes, discret, ouvrir,
-                    parent);
+    const FichierVersion f = Lire(QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")));
+    if (!f.valide()) {
+        a.explication = ExplicationEchecMaJ(r);
+        return a;
+    }
+    const bool autre = f.version.compare(QStringLiteral("v.") + versionCourante, Qt::CaseInsensitive) != 0;
+    a.genre = autre ? AnnonceMaJ::Genre::Nouvelle : AnnonceMaJ::Genre::AJour;
+    a.version = f.version;
+    if (autre) {
+        a.notes = f.notes;
+        a.site = QUrl(f.adresse);
+    }
+    const QString adresse = r.adresse.toString();
+    a.historique = QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html"));
+    return a;
 }
 
 } // namespace Fncts

@@ -1,0 +1,23 @@
+#pragma once
+// The runs of whoever lists events without the window: quorisel-list and the
+// login notification. An unreadable event file ends such a run; the caller
+// tells the user (Recherche::FichierIllisible, MessageEchec).
+#include "engine/outputs/rappel.h"
+#include "run/recherche.h"
+
+#include <functional>
+#include <memory>
+
+// Starts the run of `p` on `recherche`; `fin` gets the run from the event
+// loop once it has ended, its list filled (on the run's worker) unless its
+// inputs failed.
+void LancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
+                       std::function<void(const std::shared_ptr<RunRecherche>&)> fin);
+
+// The search of what is due with the user's settings, looking ahead as far
+// as the notification's lead, on `recherche`; each warning goes to
+// `signaler`. Returns at once: `rendre` gets the reminder from the event
+// loop once the run has ended; an empty one, with the failure told to
+// `signaler`, when the event file cannot be read.
+void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
+                    std::function<void(const Rappel&)> rendre);

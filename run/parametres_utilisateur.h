@@ -1,0 +1,32 @@
+#pragma once
+// A run's parameters from the user's settings as quorisel-list and the login
+// notification take them: the preferences file read (nothing written), and
+// a warning line for what the user should know about it. The warnings are
+// returned, never shown: the caller prints them.
+#include "run/parametres_recherche.h"
+
+#include <QStringList>
+
+struct Reglages;
+
+// The user's settings now, the window looking ahead as far as the
+// notification's lead when `rappel`. `avertissements` gets a warning for
+// settings that could not be read (the defaults then apply), and, when
+// `carnetsDesReglages` (no locations given instead), one for each of their
+// address-book locations that gives no contacts. Call after "now" is set.
+ParametresRecherche ParametresUtilisateur(bool rappel, bool carnetsDesReglages,
+                                          QStringList& avertissements);
+
+// A warning for settings that could not be read (the defaults then apply)
+// and for an encoding row out of the table.
+QStringList AvertissementsReglages(const Reglages& r);
+
+// A warning for each location that will give no contacts because it is
+// missing or unreadable: the run goes on without it.
+QStringList AvertissementsContacts(const QStringList& emplacements);
+// The same for the settings' locations (colon-separated paths), also when
+// their volume or folders are gone.
+QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses);
+
+// The locations without the system address book's word.
+QStringList EmplacementsVCard(QStringList emplacements);
