@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -381,20 +382,23 @@ void TstCli::lignesDuFichier()
 
 void TstCli::fichierIllisible()
 {
-    // Told as the window tells it, then the file and the reason.
-    const QString illisible = QStringLiteral("quorisel-list: Il y a eu une erreur pendant la lecture du fichier.\n");
+    // Told as the window tells it (its message, then the file), then the
+    // file and the reason.
+    const auto attendu = [](const QString& fichier, int erreur) {
+        return u"quorisel-list: "_qs + Localisation::Txt_ErreurLectFich() + u' ' + fichier +
+               u"\nquorisel-list: "_qs +
+               Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, Localisation::RaisonSysteme(erreur)}) +
+               u'\n';
+    };
     const QString absent = m_dir.filePath("absent.txt");
     const Issue r = lancer({"--events", absent, "--format", "rows"});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY(r.erreurs.contains(absent));
-    QCOMPARE(r.erreurs, illisible + u"quorisel-list: cannot read the event file \""_qs + absent + u"\": no such file\n"_qs);
+    QCOMPARE(r.erreurs, attendu(absent, ENOENT));
     const Issue dossier = lancer({"--events", m_dir.path()});
     QCOMPARE(dossier.statut, 2);
     QCOMPARE(dossier.sortie, QString());
-    QVERIFY(dossier.erreurs.contains(m_dir.path()));
-    QCOMPARE(dossier.erreurs,
-             illisible + u"quorisel-list: cannot read the event file \""_qs + m_dir.path() + u"\": it is a folder\n"_qs);
+    QCOMPARE(dossier.erreurs, attendu(m_dir.path(), EISDIR));
 }
 
 void TstCli::mauvaisesOptions_data()

@@ -3,7 +3,9 @@
 #include "common/encodings/table_encodages.h"
 #include "common/files/chemins.h"
 #include "run/recherche.h"
+#include "common/fncts_text.h"
 #include "common/horloge.h"
+#include "l10n/localisation.h"
 #include "prefs/settings/reglages_utilisateur.h"
 #include "tests/support/lignes_liste.h"
 #include "tests/prefs/settings/prefs_test_support.h"
@@ -25,11 +27,15 @@ QStringList Lignes(const ListeEvenements& l)
 
 // A run on the run component as quorisel-list makes it, the event loop turning
 // until it ends; its list filled on the worker unless its inputs failed.
-std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p)
+// The run of `p`; `avis` gets what it asks its owner to tell of the event file.
+std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p, QList<AvisLecture>* avis = nullptr)
 {
     Recherche recherche;
     std::shared_ptr<RunRecherche> run;
     QObject::connect(&recherche, &Recherche::Fini, [&run](const IssueRecherche& i) { run = i.run; });
+    QObject::connect(&recherche, &Recherche::FichierIllisible, [avis](const AvisLecture& a) {
+        if (avis) avis->append(a);
+    });
     recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
     if (!QTest::qWaitFor([&run] { return run != nullptr; }, 20000)) qFatal("the run did not end");
     return run;
@@ -191,10 +197,15 @@ void TstParametresRecherche::fichierIllisibleSansRun()
     TestSupport::DialogRecorder dialogues;
     ParametresRecherche p = ParametresSansPrefs();
     p.fichier = QStringLiteral("/nonexistent/evenements.txt");
-    const auto run = Executer(p);
+    QList<AvisLecture> avis;
+    const auto run = Executer(p, &avis);
     QCOMPARE(run->echec, EchecEntrees::FichierIllisible);
     QCOMPARE(run->liste.rowCount(), 0);
-    QCOMPARE(dialogues.dialogues.size(), 1); // the reader's own message, once
+    // The run tells its owner once, and nobody else: the read error, the file below.
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(avis.size(), 1);
+    QCOMPARE(avis.first().message, Localisation::Txt_ErreurLectFich());
+    QCOMPARE(avis.first().explication, p.fichier);
 }
 
 void TstParametresRecherche::autresDatesDesReglages_data()
@@ -290,11 +301,14 @@ void TstParametresRecherche::fichierBinaire()
     TestSupport::DialogRecorder dialogues;
     ParametresRecherche p = ParametresSansPrefs();
     p.fichier = home.ecrire(QStringLiteral("zeros.txt"), QByteArray(1 << 20, '\0'));
-    const auto run = Executer(p);
+    QList<AvisLecture> avis;
+    const auto run = Executer(p, &avis);
     QCOMPARE(run->echec, EchecEntrees::FichierBinaire);
     QCOMPARE(run->liste.rowCount(), 0);
-    QCOMPARE(dialogues.dialogues.size(), 1);
-    QVERIFY(dialogues.dialogues.first().message.contains(p.fichier));
+    QVERIFY(dialogues.dialogues.isEmpty());
+    QCOMPARE(avis.size(), 1);
+    QCOMPARE(avis.first().message, Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
+    QVERIFY(avis.first().explication.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstParametresRecherche)

@@ -5,6 +5,8 @@
 #include "run/chercher_rappel.h"
 #include "run/recherche.h"
 #include "common/dialogues_ouverts.h"
+#include "common/fncts_text.h"
+#include "l10n/localisation.h"
 #include "prefs/settings/dossier_pref.h"
 #include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -247,7 +250,8 @@ void TstRecherche::chercherRappel_data()
     QTest::addColumn<QStringList>("signales");
     QTest::newRow("two due within the lead")
         << QByteArray("10/02 Galette\n12/02 Cidre\n14/02 Loin\n") << 2 << QStringList();
-    QTest::newRow("unreadable event file") << QByteArray() << 0 << QStringList{"it is a folder"};
+    QTest::newRow("unreadable event file") << QByteArray() << 0
+                                           << QStringList{Localisation::RaisonSysteme(EISDIR)};
 }
 
 // The user's settings, looking as far ahead as the lead; an unreadable file
@@ -280,7 +284,8 @@ void TstRecherche::chercherRappel()
     QCOMPARE(illisible.size(), signales.size());
     QCOMPARE(lignes.size(), signales.size());
     for (int i = 0; i < signales.size(); ++i)
-        QCOMPARE(lignes.at(i), u"cannot read the event file \""_qs + maison.home() + u"/dates.txt\": "_qs + signales.at(i));
+        QCOMPARE(lignes.at(i), Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(),
+                                                  {maison.home() + u"/dates.txt"_qs, signales.at(i)}));
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }

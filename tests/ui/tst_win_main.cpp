@@ -348,8 +348,9 @@ void TestWinMain::cycleDeVie_data()
     QTest::addColumn<QString>("repos");  // each Repos signal, 1 idle, 0 busy
     QTest::newRow("a run at opening")
         << Prefs(Hier) << "Recherche Repos | Fermeture Fermee" << "0 1 |";
-    QTest::newRow("the same day: idle at once")
-        << Prefs("2027-02-10 01:00:00") << "Repos | Fermeture Fermee" << "1 |";
+    QTest::newRow("the same day, no search asked: idle at once")
+        << Prefs("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: True\n") << "Repos | Fermeture Fermee"
+        << "1 |";
     QTest::newRow("fatal opening: the quit at once")
         << QByteArray("fatal") << "Fermeture | Fermee" << "|";
 }
