@@ -13,44 +13,44 @@
 namespace APropos
 {
 
-void MontrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode, QWidget* parent)
+void montrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode, QWidget* parent)
 {
     WinInfos fenetre(reglages, ouvreur, parent);
-    if (mode == ModeInfos::DemandeDon) fenetre.DemandeDon();
+    if (mode == ModeInfos::DemandeDon) fenetre.demandeDon();
     fenetre.exec();
 }
 
-std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& reglages)
+std::optional<ModeInfos> modeAuLancement(bool prefsManquantes, const Reglages& reglages)
 {
     if (prefsManquantes) return ModeInfos::APropos;
-    if (!reglages.DejaDonne) return ModeInfos::DemandeDon;
+    if (!reglages.dejaDonne) return ModeInfos::DemandeDon;
     return std::nullopt;
 }
 
-void AppleDon(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
+void appleDon(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
 {
-    if (DialoguesOuverts::Programme().unOuvert()) return;
-    reglages.DejaDonne = true;
-    ouvreur.Ouvrir(SiteWeb::PageDon(), parent);
+    if (DialoguesOuverts::duProgramme().unOuvert()) return;
+    reglages.dejaDonne = true;
+    ouvreur.ouvrirAdresse(SiteWeb::pageDon(), parent);
 }
 
-void AideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
+void aideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent)
 {
-    if (DialoguesOuverts::Programme().unOuvert()) return;
+    if (DialoguesOuverts::duProgramme().unOuvert()) return;
     const QString modele = Localisation::Txt_AideNonDispo();
-    const QString valeurs[] = {Identite::NomApplication(), Fncts::SansMnemonique(Localisation::Menu_AppleApropos()), Fncts::TypeCompil(),
-                               Identite::BuildStamp()};
+    const QString valeurs[] = {Identite::nomApplication(), Fncts::sansMnemonique(Localisation::Menu_AppleApropos()), Fncts::typeCompil(),
+                               Identite::buildStamp()};
     QString message;
     for (int partie = 1; partie <= 4; ++partie)
-        message += Fncts::FracTexte(modele, partie) + valeurs[partie - 1];
-    message += Fncts::FracTexte(modele, 5);
+        message += Fncts::fracTexte(modele, partie) + valeurs[partie - 1];
+    message += Fncts::fracTexte(modele, 5);
 
-    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox({message, {}, Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
+    const Fncts::ReponseDialogue reponse = Fncts::myDialogBox({message, {}, Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
                                             Localisation::Btn_FAQ(), Fncts::IconeNote, parent});
     if (reponse == Fncts::ReponseDialogue::Action)
-        MontrerInfos(reglages, ouvreur, ModeInfos::APropos, parent);
+        montrerInfos(reglages, ouvreur, ModeInfos::APropos, parent);
     else if (reponse == Fncts::ReponseDialogue::Alternatif)
-        ouvreur.Ouvrir(SiteWeb::PageFAQ(), parent);
+        ouvreur.ouvrirAdresse(SiteWeb::pageFAQ(), parent);
 }
 
 } // namespace APropos

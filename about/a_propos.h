@@ -15,19 +15,19 @@ enum class ModeInfos { APropos, DemandeDon };
 
 // Shows the About window modally, in `mode`, until its buttons close it;
 // `ouvreur` opens its links.
-void MontrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode = ModeInfos::APropos,
+void montrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode = ModeInfos::APropos,
                   QWidget* parent = nullptr);
 
 // At launch, once the main window is shown: the About window when there were
 // no readable preferences (`prefsManquantes`, what loading them answered), the
 // donation request until the user answered it (DejaDonne), nothing otherwise.
-std::optional<ModeInfos> ModeAuLancement(bool prefsManquantes, const Reglages& reglages);
+std::optional<ModeInfos> modeAuLancement(bool prefsManquantes, const Reglages& reglages);
 
 // The "Faire un don…" menu command: ends the requests and opens the donation page.
-void AppleDon(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent = nullptr);
+void appleDon(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent = nullptr);
 
 // The help command: help is not available; offers the About window or the
 // questions page, over `parent`. Nothing while the program is busy.
-void AideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent = nullptr);
+void aideAide(Reglages& reglages, const Bureau::Ouvreur& ouvreur, QWidget* parent = nullptr);
 
 } // namespace APropos

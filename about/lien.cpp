@@ -24,7 +24,7 @@ void Lien::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !std::exchange(m_enfonce, false)) return;
     const QPointF p = event->position();
-    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) Q_EMIT Active();
+    if (p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height()) Q_EMIT active();
 }
 
 void Lien::keyPressEvent(QKeyEvent* event)
@@ -33,7 +33,7 @@ void Lien::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Q_EMIT Active();
+        Q_EMIT active();
         event->accept();
         return;
     default:

@@ -11,7 +11,7 @@ public:
     explicit Lien(QWidget* parent = nullptr);
 
 Q_SIGNALS:
-    void Active();
+    void active();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

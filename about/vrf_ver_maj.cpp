@@ -14,15 +14,15 @@ namespace
 void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret, QObject* parent)
 {
     if (discret) return;
-    BeepNbT(1);
-    MyDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
+    beepNbT(1);
+    myDialogBox({t.impossible, explication, t.ok, {}, {}, IconeAttention, parent});
 }
 
 // The page the user asked for, or none.
 std::optional<QUrl> Nouvelle(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discret, QObject* parent)
 {
-    if (discret) BeepNbT(1);
-    switch (MyDialogBox({t.nouvelle, a.version + u'\n' + a.notes, t.siteWeb, t.fermer, t.historique,
+    if (discret) beepNbT(1);
+    switch (myDialogBox({t.nouvelle, a.version + u'\n' + a.notes, t.siteWeb, t.fermer, t.historique,
                          IconeNote, parent})) {
     case ReponseDialogue::Action:
         return a.site;
@@ -37,21 +37,21 @@ std::optional<QUrl> AJour(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discr
 {
     if (discret) return std::nullopt;
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    if (MyDialogBox({t.aJour, a.version, t.ok, t.historique, {}, IconeNote, parent}) == ReponseDialogue::Annuler)
+    if (myDialogBox({t.aJour, a.version, t.ok, t.historique, {}, IconeNote, parent}) == ReponseDialogue::Annuler)
         return a.historique;
     return std::nullopt;
 }
 
 } // namespace
 
-TextesVerMaJ TextesVerMaJLocalises()
+TextesVerMaJ textesVerMaJLocalises()
 {
     return {Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
             Localisation::Btn_Ok(),         Localisation::Btn_Historic(), Localisation::Btn_SiteWeb(),
             Localisation::Btn_Fermer()};
 }
 
-void VrfVerMaJ(const AnnonceMaJ& annonce, bool discret, const TextesVerMaJ& textes,
+void vrfVerMaJ(const AnnonceMaJ& annonce, bool discret, const TextesVerMaJ& textes,
                const OuvrirPage& ouvrir, QObject* parent)
 {
     std::optional<QUrl> page;

@@ -25,14 +25,14 @@ struct TextesVerMaJ {
 };
 
 // The localised texts.
-TextesVerMaJ TextesVerMaJLocalises();
+TextesVerMaJ textesVerMaJLocalises();
 
 // Opens the site or the history page the user asked for.
 using OuvrirPage = std::function<void(const QUrl&)>;
 
 // Shows `annonce` over the window `parent`: every outcome, or only a new
 // version when `discret` (the quiet check at launch), with one beep.
-void VrfVerMaJ(const AnnonceMaJ& annonce, bool discret, const TextesVerMaJ& textes,
+void vrfVerMaJ(const AnnonceMaJ& annonce, bool discret, const TextesVerMaJ& textes,
                const OuvrirPage& ouvrir, QObject* parent = nullptr);
 
 } // namespace Fncts

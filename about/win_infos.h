@@ -21,44 +21,44 @@ public:
 
     // Turns the window into the donation request: the donation text in place
     // of the About text, its first line stressed, and "J'ai déjà donné !".
-    void DemandeDon();
+    void demandeDon();
     // Closes the window (its buttons' way).
-    void FermeFentr();
+    void fermeFentr();
     // Gives up height of the text zone so that the window, with the frame
     // `cadre`, fits the height of `dispo` (a small screen, a large scale).
-    void Ajuster(const QRect& dispo, const QMargins& cadre);
+    void ajuster(const QRect& dispo, const QMargins& cadre);
 
     // The mail address a mail link opens: the address and the subject, each
     // percent-encoded.
-    static QUrl AdresseEmail(const QString& adresse);
+    static QUrl adresseEmail(const QString& adresse);
 
 protected:
-    void Event_Opening() override;
+    void ouvrir() override;
     void reject() override; // Escape: the same as "Ok"
 
 private:
-    void Construire();
-    void ConstruireLiens();
-    void ConstruireBoutons();
-    void BevButtDon_Pressed();
-    void BevButtDejDon_Pressed();
+    void construire();
+    void construireLiens();
+    void construireBoutons();
+    void donner();
+    void dejaDonne();
 
-    void Ouvrir(const QUrl& adresse);
+    void ouvrirAdresse(const QUrl& adresse);
 
     Reglages& m_reglages;
     Bureau::Ouvreur m_ouvreur;
 
-    QLabel* CanvIcon;
-    QLabel* StaticTextNomProg;
-    QLabel* StTextCopRight;
-    QLabel* StaticTextVersion;
-    QTextEdit* TexteInfo;
-    Lien* Web1;
-    Lien* Web2;
-    Lien* Email1;
-    Lien* Email2;
-    Lien* CanvDevLogo;
-    QPushButton* BevButtDejDon;
-    QPushButton* BevButtDon;
-    QPushButton* BoutonOk;
+    QLabel* m_canvIcon;
+    QLabel* m_staticTextNomProg;
+    QLabel* m_stTextCopRight;
+    QLabel* m_staticTextVersion;
+    QTextEdit* m_texteInfo;
+    Lien* m_web1;
+    Lien* m_web2;
+    Lien* m_email1;
+    Lien* m_email2;
+    Lien* m_canvDevLogo;
+    QPushButton* m_bevButtDejDon;
+    QPushButton* m_bevButtDon;
+    QPushButton* m_boutonOk;
 };

@@ -21,34 +21,34 @@ namespace
 const QStringList OptionsAide{QStringLiteral("-h"), QStringLiteral("--help")};
 const QStringList OptionsVersion{QStringLiteral("-v"), QStringLiteral("--version")};
 
-void Journal(const QString& ligne)
+void journal(const QString& ligne)
 {
     std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(ligne));
 }
 
 // A localised text with its one value put in.
-QString Avec(const QString& modele, const QString& valeur)
+QString avec(const QString& modele, const QString& valeur)
 {
-    return Fncts::FracTexte(modele, 1) + valeur + Fncts::FracTexte(modele, 2);
+    return Fncts::fracTexte(modele, 1) + valeur + Fncts::fracTexte(modele, 2);
 }
 
-bool Contient(const QStringList& arguments, const QStringList& options)
+bool contient(const QStringList& arguments, const QStringList& options)
 {
     return std::any_of(options.begin(), options.end(), [&](const QString& o) { return arguments.contains(o); });
 }
 
 } // namespace
 
-Lancement::Services Lancement::ServicesDuProgramme()
+Lancement::Services Lancement::servicesDuProgramme()
 {
     Services s;
     s.fenetre = [](bool pourRappel) -> std::unique_ptr<QWidget> {
-        auto fenetre = std::make_unique<WinMain>(WinMain::ServicesDuProgramme());
-        fenetre->Event_Opening(pourRappel);
+        auto fenetre = std::make_unique<WinMain>(WinMain::servicesDuProgramme());
+        fenetre->ouvrir(pourRappel);
         return fenetre;
     };
     s.ouvrirUrl = [](const QUrl& url, std::function<void()> fini) {
-        Bureau::Ouvreur::DuBureau().Ouvrir(url, nullptr, std::move(fini));
+        Bureau::Ouvreur::duBureau().ouvrirAdresse(url, nullptr, std::move(fini));
     };
     // Also before the event loop runs: it ends it as soon as it starts.
     s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
@@ -58,127 +58,127 @@ Lancement::Services Lancement::ServicesDuProgramme()
         // window tells it, and the answer waits, as the window's completion
         // does, for the last message dialog to close.
         auto* recherche = new Recherche(qApp);
-        QObject::connect(recherche, &Recherche::FichierIllisible, recherche,
-                         [](const AvisLecture& avis) { WinMain::SignalerFichierIllisible(avis); });
-        ChercherRappel(*recherche, Journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
-            DialoguesOuverts::Programme().ApresLesBoites(recherche, [recherche, rendre, r] {
+        QObject::connect(recherche, &Recherche::fichierIllisible, recherche,
+                         [](const AvisLecture& avis) { WinMain::signalerFichierIllisible(avis); });
+        chercherRappel(*recherche, journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
+            DialoguesOuverts::duProgramme().apresLesBoites(recherche, [recherche, rendre, r] {
                 recherche->deleteLater();
                 rendre(r);
             });
         });
     };
-    s.journal = Journal;
+    s.journal = journal;
     return s;
 }
 
-bool Lancement::DemandeReponse(const QStringList& arguments)
+bool Lancement::demandeReponse(const QStringList& arguments)
 {
-    return Contient(arguments, OptionsAide) || Contient(arguments, OptionsVersion);
+    return contient(arguments, OptionsAide) || contient(arguments, OptionsVersion);
 }
 
-std::optional<Lancement::Reponse> Lancement::ReponseDirecte(const QStringList& arguments)
+std::optional<Lancement::Reponse> Lancement::reponseDirecte(const QStringList& arguments)
 {
-    if (Contient(arguments, OptionsAide)) return Reponse{Localisation::Txt_UsageQuorisel()};
-    if (Contient(arguments, OptionsVersion))
-        return Reponse{QStringLiteral("quorisel ") + Identite::VersionCourte() + u'\n'};
+    if (contient(arguments, OptionsAide)) return Reponse{Localisation::Txt_UsageQuorisel()};
+    if (contient(arguments, OptionsVersion))
+        return Reponse{QStringLiteral("quorisel ") + Identite::versionCourte() + u'\n'};
     for (const QString& a : arguments)
         if (a != OptionNotifier)
-            return Reponse{QStringLiteral("quorisel: ") + Avec(Localisation::Txt_OptionInconnue(), a) + u'\n', true};
+            return Reponse{QStringLiteral("quorisel: ") + avec(Localisation::Txt_OptionInconnue(), a) + u'\n', true};
     return std::nullopt;
 }
 
-QString Lancement::TexteCopieMuette(const QString& socket)
+QString Lancement::texteCopieMuette(const QString& socket)
 {
-    return Avec(Localisation::Txt_CopieMuette(), socket);
+    return avec(Localisation::Txt_CopieMuette(), socket);
 }
 
 Lancement::Lancement(ClientNotifications& notifications, Services services, QObject* parent)
     : QObject(parent), m_notifications(notifications), m_services(std::move(services))
 {
-    connect(&m_notifications, &ClientNotifications::actionChoisie, this, &Lancement::SurAction);
+    connect(&m_notifications, &ClientNotifications::actionChoisie, this, &Lancement::surAction);
     connect(&m_notifications, &ClientNotifications::fermee, this,
-            [this](uint id, uint) { SurFermeture(id); });
+            [this](uint id, uint) { surFermeture(id); });
 }
 
 Lancement::~Lancement() = default;
 
-void Lancement::Traiter(const QStringList& arguments)
+void Lancement::traiter(const QStringList& arguments)
 {
     if (arguments.contains(OptionNotifier))
-        Notifier();
+        notifier();
     else
-        OuvrirFenetre(false);
+        ouvrirFenetre(false);
 }
 
-void Lancement::OuvrirFenetre(bool pourRappel)
+void Lancement::ouvrirFenetre(bool pourRappel)
 {
     if (m_fenetre) {
-        Fncts::AppliAuPplan(m_fenetre.get());
+        Fncts::appliAuPplan(m_fenetre.get());
         return;
     }
     m_fenetre = m_services.fenetre(pourRappel);
 }
 
-void Lancement::Notifier()
+void Lancement::notifier()
 {
     // A later launch's request: the search or the sending under way answers it.
     if (m_recherche || m_envoi) return;
     m_recherche = true;
     m_services.chercher([moi = QPointer<Lancement>(this)](const Rappel& rappel) {
-        if (moi) moi->Montrer(rappel);
+        if (moi) moi->montrer(rappel);
     });
 }
 
-void Lancement::Montrer(const Rappel& rappel)
+void Lancement::montrer(const Rappel& rappel)
 {
     m_recherche = false;
-    if (rappel.nombre == 0) return FinirSansFenetre();
+    if (rappel.nombre == 0) return finirSansFenetre();
     Notification n{rappel.resume, rappel.corps, {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}}, -1};
     if (!rappel.voeux.isEmpty())
         n.actions.append({QStringLiteral("souhaiter"), Localisation::Btn_Souhaiter()});
     m_voeux = rappel.voeux;
     m_envoi = true;
     // Not waited for: the event loop goes on serving later launches meanwhile.
-    m_notifications.EnvoyerPuis(n, [moi = QPointer<Lancement>(this)](uint id, const QString& erreur) {
-        if (moi) moi->SurEnvoi(id, erreur);
+    m_notifications.envoyerPuis(n, [moi = QPointer<Lancement>(this)](uint id, const QString& erreur) {
+        if (moi) moi->surEnvoi(id, erreur);
     });
 }
 
-void Lancement::SurEnvoi(uint id, const QString& erreur)
+void Lancement::surEnvoi(uint id, const QString& erreur)
 {
     m_envoi = false;
     m_notification = id;
     if (id != 0) return;
     // What the notification would have listed: the window shows it instead.
-    m_services.journal(Avec(Localisation::Txt_SansServiceNotif(), erreur));
-    OuvrirFenetre(true);
+    m_services.journal(avec(Localisation::Txt_SansServiceNotif(), erreur));
+    ouvrirFenetre(true);
 }
 
-void Lancement::SurAction(uint id, const QString& cle)
+void Lancement::surAction(uint id, const QString& cle)
 {
     if (id != m_notification || m_notification == 0) return;
     if (cle == u"default") {
-        OuvrirFenetre(true);
+        ouvrirFenetre(true);
     } else if (cle == u"souhaiter" && !m_voeux.isEmpty()) {
         ++m_ouvertures;
         m_services.ouvrirUrl(m_voeux, [moi = QPointer<Lancement>(this)] {
             if (!moi) return;
             --moi->m_ouvertures;
-            moi->FinirSansFenetre();
+            moi->finirSansFenetre();
         });
     }
     // Some servers do not close a notification whose action was taken.
-    SurFermeture(id);
+    surFermeture(id);
 }
 
-void Lancement::SurFermeture(uint id)
+void Lancement::surFermeture(uint id)
 {
     if (id != m_notification) return;
     m_notification = 0;
-    FinirSansFenetre();
+    finirSansFenetre();
 }
 
-void Lancement::FinirSansFenetre()
+void Lancement::finirSansFenetre()
 {
     if (!m_fenetre && m_notification == 0 && !m_recherche && !m_envoi && m_ouvertures == 0)
         m_services.quitter();

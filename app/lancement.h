@@ -42,7 +42,7 @@ public:
     // The running program's: the main window with its services, the desktop's
     // URL opener, the application's quit, the search quorisel-list makes,
     // standard error.
-    static Services ServicesDuProgramme();
+    static Services servicesDuProgramme();
 
     // What the arguments ask before any window or running copy: the usage
     // (-h, --help), the version (-v, --version), or an error for an argument
@@ -52,28 +52,28 @@ public:
         QString texte;
         bool erreur = false; // to standard error, with status 2
     };
-    static bool DemandeReponse(const QStringList& arguments);
-    static std::optional<Reponse> ReponseDirecte(const QStringList& arguments);
+    static bool demandeReponse(const QStringList& arguments);
+    static std::optional<Reponse> reponseDirecte(const QStringList& arguments);
     // Why a launch ends when the running copy, at `socket`, does not answer.
-    static QString TexteCopieMuette(const QString& socket);
+    static QString texteCopieMuette(const QString& socket);
 
     Lancement(ClientNotifications& notifications, Services services, QObject* parent = nullptr);
     ~Lancement() override;
 
     // The arguments of a launch, this one's or a later one's.
-    void Traiter(const QStringList& arguments);
+    void traiter(const QStringList& arguments);
 
     QWidget* fenetre() const { return m_fenetre.get(); }
 
 private:
-    void OuvrirFenetre(bool pourRappel);
-    void Notifier();
-    void Montrer(const Rappel& rappel);
-    void SurEnvoi(uint id, const QString& erreur);
-    void SurAction(uint id, const QString& cle);
-    void SurFermeture(uint id);
+    void ouvrirFenetre(bool pourRappel);
+    void notifier();
+    void montrer(const Rappel& rappel);
+    void surEnvoi(uint id, const QString& erreur);
+    void surAction(uint id, const QString& cle);
+    void surFermeture(uint id);
     // Without a window, once nothing more is awaited: the program ends.
-    void FinirSansFenetre();
+    void finirSansFenetre();
 
     ClientNotifications& m_notifications;
     Services m_services;

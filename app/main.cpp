@@ -11,7 +11,7 @@
 namespace
 {
 
-QStringList Arguments(int argc, char* argv[])
+QStringList argumentsLus(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
@@ -30,41 +30,41 @@ int Repondre(const Lancement::Reponse& r)
 int main(int argc, char* argv[])
 {
     // The usage and the version need no display, and no running copy.
-    if (Lancement::DemandeReponse(Arguments(argc, argv))) {
+    if (Lancement::demandeReponse(argumentsLus(argc, argv))) {
         QCoreApplication app(argc, argv);
-        Localisation::InstallerLangueSysteme();
-        return Repondre(*Lancement::ReponseDirecte(Arguments(argc, argv)));
+        Localisation::installerLangueSysteme();
+        return Repondre(*Lancement::reponseDirecte(argumentsLus(argc, argv)));
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(Identite::NomApplication());
-    QApplication::setApplicationVersion(Identite::VersionCourte());
-    QApplication::setDesktopFileName(Identite::IdentifiantBureau());
-    Localisation::InstallerLangueSysteme();
+    QApplication::setApplicationName(Identite::nomApplication());
+    QApplication::setApplicationVersion(Identite::versionCourte());
+    QApplication::setDesktopFileName(Identite::identifiantBureau());
+    Localisation::installerLangueSysteme();
     // Qt has taken its own options (-style, -platform…) out of them.
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (const auto reponse = Lancement::ReponseDirecte(arguments)) return Repondre(*reponse);
+    if (const auto reponse = Lancement::reponseDirecte(arguments)) return Repondre(*reponse);
 
     // One copy per account: a later launch hands its arguments to the
     // running one, which shows its window or its notification.
     InstanceUnique instance;
-    switch (instance.Demarrer(arguments)) {
+    switch (instance.demarrer(arguments)) {
     case InstanceUnique::Role::Transmise:
         return 0;
     case InstanceUnique::Role::Echec:
-        std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(Lancement::TexteCopieMuette(instance.cheminSocket())));
+        std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(Lancement::texteCopieMuette(instance.cheminSocket())));
         return 1;
     case InstanceUnique::Role::Premiere:
         break;
     }
 
-    Fncts::InstallerDialoguesGui();
+    Fncts::installerDialoguesGui();
 
     // The window quits the application itself, once its settings are saved.
     QApplication::setQuitOnLastWindowClosed(false);
-    ClientNotifications notifications(QDBusConnection::sessionBus(), Identite::NomApplication(),
-                                      Identite::IdentifiantBureau());
-    Lancement lancement(notifications, Lancement::ServicesDuProgramme());
-    QObject::connect(&instance, &InstanceUnique::demandeRecue, &lancement, &Lancement::Traiter);
-    lancement.Traiter(arguments);
+    ClientNotifications notifications(QDBusConnection::sessionBus(), Identite::nomApplication(),
+                                      Identite::identifiantBureau());
+    Lancement lancement(notifications, Lancement::servicesDuProgramme());
+    QObject::connect(&instance, &InstanceUnique::demandeRecue, &lancement, &Lancement::traiter);
+    lancement.traiter(arguments);
     return app.exec();
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorisel-list"));
-    QCoreApplication::setApplicationVersion(Identite::VersionCourte());
-    Localisation::InstallerLangueSysteme();
-    return MainListe(QCoreApplication::arguments());
+    QCoreApplication::setApplicationVersion(Identite::versionCourte());
+    Localisation::installerLangueSysteme();
+    return mainListe(QCoreApplication::arguments());
 }

@@ -10,7 +10,7 @@
 namespace
 {
 
-using Fncts::AvecValeurs;
+using Fncts::avecValeurs;
 using TexteLocalise = QString (*)(const QString& langue);
 
 // An option: its names, whether it takes a value, and its help in the user's
@@ -22,7 +22,7 @@ struct Option {
     TexteLocalise aide;
 };
 
-const QList<Option>& Options()
+const QList<Option>& definitionsOptions()
 {
     namespace L = Localisation;
     static const QList<Option> options = {
@@ -46,15 +46,15 @@ const QList<Option>& Options()
     return options;
 }
 
-const Option* Trouver(QStringView nom)
+const Option* trouver(QStringView nom)
 {
-    for (const Option& o : Options())
+    for (const Option& o : definitionsOptions())
         if (o.noms.contains(nom)) return &o;
     return nullptr;
 }
 
 // The option as it is typed: "-h", "--today".
-QString Tiret(const QString& nom)
+QString tiret(const QString& nom)
 {
     return (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom;
 }
@@ -64,43 +64,43 @@ const QStringList Ordres = {QStringLiteral("mdy"), QStringLiteral("dmy"), QStrin
 
 // The fault in what Qt's parser refused, in the user's language; its own
 // words only for a fault it does not tell apart.
-QString ErreurAnalyse(const QCommandLineParser& p, const QStringList& arguments)
+QString erreurAnalyse(const QCommandLineParser& p, const QStringList& arguments)
 {
     if (!p.unknownOptionNames().isEmpty())
-        return AvecValeurs(Localisation::Cli_OptionInconnue(), {Tiret(p.unknownOptionNames().first())});
+        return avecValeurs(Localisation::Cli_OptionInconnue(), {tiret(p.unknownOptionNames().first())});
     // The arguments before "--", after which none is an option.
     const qsizetype fin = arguments.indexOf(QStringLiteral("--"));
     const QStringList options = arguments.mid(1, fin < 0 ? -1 : fin - 1);
     for (const QString& a : options) {
         const QString nom = a.mid(2).section(u'=', 0, 0);
-        const Option* o = a.startsWith(u"--") && a.contains(u'=') ? Trouver(nom) : nullptr;
-        if (o && !o->valeur) return AvecValeurs(Localisation::Cli_ValeurEnTrop(), {Tiret(nom)});
+        const Option* o = a.startsWith(u"--") && a.contains(u'=') ? trouver(nom) : nullptr;
+        if (o && !o->valeur) return avecValeurs(Localisation::Cli_ValeurEnTrop(), {tiret(nom)});
     }
     // Any other argument would have been taken as the value.
     const QString derniere = options.value(options.size() - 1);
-    const Option* o = Trouver(derniere.mid(derniere.startsWith(u"--") ? 2 : 1));
+    const Option* o = trouver(derniere.mid(derniere.startsWith(u"--") ? 2 : 1));
     if (derniere.startsWith(u'-') && o && o->valeur)
-        return AvecValeurs(Localisation::Cli_ValeurManquante(), {derniere});
+        return avecValeurs(Localisation::Cli_ValeurManquante(), {derniere});
     return p.errorText();
 }
 
-bool LireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QString& erreur)
+bool lireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QString& erreur)
 {
     if (!p.isSet(nom)) return true;
     jour = QDate::fromString(p.value(nom), Qt::ISODate);
-    if (!jour.isValid()) erreur = AvecValeurs(Localisation::Cli_PasUneDate(), {Tiret(nom), p.value(nom)});
+    if (!jour.isValid()) erreur = avecValeurs(Localisation::Cli_PasUneDate(), {tiret(nom), p.value(nom)});
     return jour.isValid();
 }
 
-bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int max,
+bool lireEntier(const QCommandLineParser& p, const QString& nom, int min, int max,
                 std::optional<int>& valeur, QString& erreur)
 {
     if (!p.isSet(nom)) return true;
     bool ok = false;
     const int v = p.value(nom).toInt(&ok);
     if (!ok || v < min || v > max) {
-        erreur = AvecValeurs(Localisation::Cli_PasUnEntier(),
-                             {Tiret(nom), QString::number(min), QString::number(max), p.value(nom)});
+        erreur = avecValeurs(Localisation::Cli_PasUnEntier(),
+                             {tiret(nom), QString::number(min), QString::number(max), p.value(nom)});
         return false;
     }
     valeur = v;
@@ -108,44 +108,44 @@ bool LireEntier(const QCommandLineParser& p, const QString& nom, int min, int ma
 }
 
 // The row of `nom`'s value among `valeurs`; -1 with `erreur` set when it is none.
-int LireChoix(const QCommandLineParser& p, const QString& nom, const QStringList& valeurs,
+int lireChoix(const QCommandLineParser& p, const QString& nom, const QStringList& valeurs,
               QString& erreur)
 {
     const int i = int(valeurs.indexOf(p.value(nom)));
     if (i < 0)
-        erreur = AvecValeurs(Localisation::Cli_ValeurHorsListe(),
-                             {Tiret(nom), valeurs.join(QStringLiteral(", ")), p.value(nom)});
+        erreur = avecValeurs(Localisation::Cli_ValeurHorsListe(),
+                             {tiret(nom), valeurs.join(QStringLiteral(", ")), p.value(nom)});
     return i;
 }
 
-bool LireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erreur)
+bool lireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erreur)
 {
     if (!p.isSet(QStringLiteral("format"))) return true;
     static const QStringList noms = {QStringLiteral("rows"), QStringLiteral("tsv"), QStringLiteral("csv"),
                                      QStringLiteral("table"), QStringLiteral("ics")};
     static constexpr FormatSortie formats[] = {FormatSortie::Rows, FormatSortie::Tsv, FormatSortie::Csv,
                                                FormatSortie::Table, FormatSortie::Ics};
-    const int i = LireChoix(p, QStringLiteral("format"), noms, erreur);
+    const int i = lireChoix(p, QStringLiteral("format"), noms, erreur);
     if (i >= 0) format = formats[i];
     return i >= 0;
 }
 
-bool LireNonVide(const QCommandLineParser& p, const QString& nom, QString& erreur)
+bool lireNonVide(const QCommandLineParser& p, const QString& nom, QString& erreur)
 {
     if (!p.values(nom).contains(QString())) return true;
-    erreur = AvecValeurs(Localisation::Cli_ValeurVide(), {Tiret(nom)});
+    erreur = avecValeurs(Localisation::Cli_ValeurVide(), {tiret(nom)});
     return false;
 }
 
-bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+bool lireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
-    if (!LireNonVide(p, QStringLiteral("events"), erreur) || !LireNonVide(p, QStringLiteral("contacts"), erreur))
+    if (!lireNonVide(p, QStringLiteral("events"), erreur) || !lireNonVide(p, QStringLiteral("contacts"), erreur))
         return false;
     o.fichierEvenements = p.value(QStringLiteral("events"));
     if (p.isSet(QStringLiteral("encoding"))) {
         o.encodage = p.value(QStringLiteral("encoding"));
-        if (!EstEncodageConnu(o.encodage)) {
-            erreur = AvecValeurs(Localisation::Cli_EncodageInconnu(), {QStringLiteral("--encoding"), o.encodage});
+        if (!estEncodageConnu(o.encodage)) {
+            erreur = avecValeurs(Localisation::Cli_EncodageInconnu(), {QStringLiteral("--encoding"), o.encodage});
             return false;
         }
     }
@@ -157,19 +157,19 @@ bool LireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
     return true;
 }
 
-bool LireBissextile(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+bool lireBissextile(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
     if (!p.isSet(QStringLiteral("leap-day"))) return true;
-    const QStringList noms = {NomJourBissextile(JourBissextile::Fevrier28).toString(),
-                              NomJourBissextile(JourBissextile::Mars1).toString()};
-    const int i = LireChoix(p, QStringLiteral("leap-day"), noms, erreur);
-    if (i >= 0) o.bissextile = JourBissextileDeNom(noms[i]);
+    const QStringList noms = {nomJourBissextile(JourBissextile::Fevrier28).toString(),
+                              nomJourBissextile(JourBissextile::Mars1).toString()};
+    const int i = lireChoix(p, QStringLiteral("leap-day"), noms, erreur);
+    if (i >= 0) o.bissextile = jourBissextileDeNom(noms[i]);
     return i >= 0;
 }
 
 // `texte` in lines of at most `largeur` characters, cut at its spaces; a
 // lone sign (":" after a French space) stays with the word before it.
-QStringList Envelopper(const QString& texte, qsizetype largeur)
+QStringList envelopper(const QString& texte, qsizetype largeur)
 {
     QStringList mots;
     for (const QString& mot : texte.split(u' ', Qt::SkipEmptyParts)) {
@@ -191,46 +191,46 @@ QStringList Envelopper(const QString& texte, qsizetype largeur)
 
 } // namespace
 
-void DeclarerOptions(QCommandLineParser& p)
+void declarerOptions(QCommandLineParser& p)
 {
     // Our own help and version options: Qt's would also offer --help-all, whose
     // Qt options this program does not take.
-    for (const Option& o : Options())
+    for (const Option& o : definitionsOptions())
         p.addOption(QCommandLineOption(o.noms, QString(), o.valeur ? QStringLiteral("value") : QString()));
 }
 
-bool LireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+bool lireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
     if (!p.positionalArguments().isEmpty()) {
-        erreur = AvecValeurs(Localisation::Cli_ArgumentInattendu(), {p.positionalArguments().first()});
+        erreur = avecValeurs(Localisation::Cli_ArgumentInattendu(), {p.positionalArguments().first()});
         return false;
     }
     if (p.isSet(QStringLiteral("past")) && p.isSet(QStringLiteral("since"))) {
-        erreur = AvecValeurs(Localisation::Cli_OptionsExclusives(), {QStringLiteral("--past"), QStringLiteral("--since")});
+        erreur = avecValeurs(Localisation::Cli_OptionsExclusives(), {QStringLiteral("--past"), QStringLiteral("--since")});
         return false;
     }
-    if (!LireJour(p, QStringLiteral("today"), o.aujourdhui, erreur) ||
-        !LireJour(p, QStringLiteral("since"), o.depuis, erreur) ||
-        !LireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
-        !LireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
-        !LireFormat(p, o.format, erreur) || !LireSources(p, o, erreur) ||
-        !LireBissextile(p, o, erreur))
+    if (!lireJour(p, QStringLiteral("today"), o.aujourdhui, erreur) ||
+        !lireJour(p, QStringLiteral("since"), o.depuis, erreur) ||
+        !lireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
+        !lireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
+        !lireFormat(p, o.format, erreur) || !lireSources(p, o, erreur) ||
+        !lireBissextile(p, o, erreur))
         return false;
     if (p.isSet(QStringLiteral("order"))) {
-        o.ordreDates = LireChoix(p, QStringLiteral("order"), Ordres, erreur);
+        o.ordreDates = lireChoix(p, QStringLiteral("order"), Ordres, erreur);
         if (*o.ordreDates < 0) return false;
     }
     return true;
 }
 
-AnalyseOptions AnalyserOptions(const QStringList& arguments)
+AnalyseOptions analyserOptions(const QStringList& arguments)
 {
     AnalyseOptions a;
     QCommandLineParser p;
-    DeclarerOptions(p);
+    declarerOptions(p);
     if (!p.parse(arguments)) {
         a.issue = AnalyseOptions::Erreur;
-        a.message = ErreurAnalyse(p, arguments);
+        a.message = erreurAnalyse(p, arguments);
         return a;
     }
     if (p.isSet(QStringLiteral("help"))) {
@@ -241,26 +241,26 @@ AnalyseOptions AnalyserOptions(const QStringList& arguments)
         a.issue = AnalyseOptions::Version;
         return a;
     }
-    if (!LireOptions(p, a.options, a.message)) a.issue = AnalyseOptions::Erreur;
+    if (!lireOptions(p, a.options, a.message)) a.issue = AnalyseOptions::Erreur;
     return a;
 }
 
-QString TexteUsage()
+QString texteUsage()
 {
     constexpr qsizetype Largeur = 79;
     QString texte = Localisation::Cli_Usage() + QStringLiteral("\n\n");
     for (const QString& paragraphe : Localisation::Cli_Description().split(u'\n'))
-        texte += Envelopper(paragraphe, Largeur).join(u'\n') + u'\n';
+        texte += envelopper(paragraphe, Largeur).join(u'\n') + u'\n';
     texte += u'\n' + Localisation::Cli_TitreOptions() + u'\n';
     // The names and value, then what the option does in a column beside them.
     QList<std::pair<QString, QString>> lignes;
     qsizetype colonne = 0;
-    for (const Option& o : Options()) {
+    for (const Option& o : definitionsOptions()) {
         const QString aide = o.aide({});
         const qsizetype tab = aide.indexOf(u'\t');
         QStringList noms;
         for (const QString& nom : o.noms)
-            noms.append(Tiret(nom));
+            noms.append(tiret(nom));
         QString gauche = QStringLiteral("  ") + noms.join(QStringLiteral(", "));
         if (o.valeur) gauche += QStringLiteral(" <") + aide.left(std::max<qsizetype>(tab, 0)) + u'>';
         colonne = std::max(colonne, gauche.size() + 2);
@@ -268,7 +268,7 @@ QString TexteUsage()
     }
     for (const auto& [gauche, description] : std::as_const(lignes)) {
         QString debut = gauche.leftJustified(colonne);
-        for (const QString& ligne : Envelopper(description, Largeur - colonne)) {
+        for (const QString& ligne : envelopper(description, Largeur - colonne)) {
             texte += debut + ligne + u'\n';
             debut = QString(colonne, u' ');
         }
@@ -276,7 +276,7 @@ QString TexteUsage()
     return texte;
 }
 
-QString TexteVersion()
+QString texteVersion()
 {
-    return QStringLiteral("quorisel-list ") + Identite::VersionCourte() + u'\n';
+    return QStringLiteral("quorisel-list ") + Identite::versionCourte() + u'\n';
 }

@@ -39,12 +39,12 @@ struct AnalyseOptions {
 };
 
 // `arguments` includes the program name first, as argv gives it.
-AnalyseOptions AnalyserOptions(const QStringList& arguments);
+AnalyseOptions analyserOptions(const QStringList& arguments);
 // The usage text printed by --help and after a bad option.
-QString TexteUsage();
+QString texteUsage();
 // The line printed by --version.
-QString TexteVersion();
+QString texteVersion();
 
-void DeclarerOptions(QCommandLineParser& parser);
+void declarerOptions(QCommandLineParser& parser);
 // False with `erreur` set when a value is not acceptable.
-bool LireOptions(const QCommandLineParser& parser, OptionsListe& o, QString& erreur);
+bool lireOptions(const QCommandLineParser& parser, OptionsListe& o, QString& erreur);

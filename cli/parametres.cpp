@@ -5,7 +5,7 @@
 #include "prefs/settings/reglages.h"
 #include "run/parametres_utilisateur.h"
 
-void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
+void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
     if (o.passe) p.fenetre.tolerInf = -*o.passe;
     if (o.depuis.isValid()) {
@@ -18,28 +18,28 @@ void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p)
         p.fichierPerdu = false;
     }
     if (!o.encodage.isEmpty()) {
-        const TableEncodages& table = TableEncodagesProgramme();
-        p.encodage = table.at(table.IndexDuNom(o.encodage));
+        const TableEncodages& table = tableEncodagesProgramme();
+        p.encodage = table.at(table.indexDuNom(o.encodage));
     }
     if (o.ordreDates) p.ordreDates = *o.ordreDates;
     if (!o.contacts.isEmpty()) {
         p.carnet = true;
-        p.emplacements = EmplacementsVCard(o.contacts);
+        p.emplacements = emplacementsVCard(o.contacts);
         p.systeme = o.contacts.contains(MotCarnetSysteme) ? ParametresRecherche::Systeme::Oui
                                                           : ParametresRecherche::Systeme::Non;
     }
-    if (o.compagnie) p.AffCompagny = true;
-    if (o.sansTelephone) p.AffTelPhone = false;
+    if (o.compagnie) p.afficherCompagnie = true;
+    if (o.sansTelephone) p.afficherTelephone = false;
     if (o.bissextile) p.fenetre.bissextile = *o.bissextile;
 }
 
-ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements)
+ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements)
 {
-    ParametresRecherche p = ParametresSansPrefs();
-    if (o.notifier) p.fenetre.tolerSup = Reglages{}.RappelAvance;
+    ParametresRecherche p = parametresSansPrefs();
+    if (o.notifier) p.fenetre.tolerSup = Reglages{}.rappelAvance;
     // Locations given by option replace the settings' ones.
-    if (!o.sansPrefs) p = ParametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements);
-    AppliquerOptions(o, p);
-    avertissements += AvertissementsContacts(o.contacts);
+    if (!o.sansPrefs) p = parametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements);
+    appliquerOptions(o, p);
+    avertissements += avertissementsContacts(o.contacts);
     return p;
 }

@@ -9,10 +9,10 @@
 
 // The options given replace the matching values; --events and --contacts
 // also switch their source on.
-void AppliquerOptions(const OptionsListe& o, ParametresRecherche& p);
+void appliquerOptions(const OptionsListe& o, ParametresRecherche& p);
 
 // All of it: reads the user's settings (writing nothing) unless --no-prefs
 // (run/parametres_utilisateur.h). Call after "now" is set. `avertissements`
 // gets a warning for settings that could not be read and for each
 // address-book location, given or from the settings, that gives no contacts.
-ParametresRecherche DefinirParametres(const OptionsListe& o, QStringList& avertissements);
+ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements);

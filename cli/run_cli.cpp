@@ -20,45 +20,45 @@
 namespace
 {
 
-bool Ecrire(std::FILE* flux, QByteArrayView octets)
+bool ecrire(std::FILE* flux, QByteArrayView octets)
 {
     errno = 0; // a failure that sets none is told as an input/output error
     const size_t n = size_t(octets.size());
     return std::fwrite(octets.data(), 1, n, flux) == n;
 }
 
-bool Ecrire(std::FILE* flux, const QString& texte)
+bool ecrire(std::FILE* flux, const QString& texte)
 {
-    return Ecrire(flux, QByteArrayView(texte.toUtf8()));
+    return ecrire(flux, QByteArrayView(texte.toUtf8()));
 }
 
-void Signaler(const QString& message)
+void signaler(const QString& message)
 {
-    Ecrire(stderr, QStringLiteral("quorisel-list: ") + message + u'\n');
+    ecrire(stderr, QStringLiteral("quorisel-list: ") + message + u'\n');
 }
 
 // Nobody is there to answer a dialog: alerts and dialogs become lines on
 // stderr, and a dialog is taken as answered by its default button.
-void InstallerMessagesSurStderr()
+void installerMessagesSurStderr()
 {
-    Fncts::SetAlerteHandler([](const QString& texte) { Signaler(texte); });
-    Fncts::SetDialogueHandler([](const Fncts::DemandeDialogue& d) {
-        Signaler(d.explication.isEmpty() ? d.message : d.message + u' ' + d.explication);
+    Fncts::setAlerteHandler([](const QString& texte) { signaler(texte); });
+    Fncts::setDialogueHandler([](const Fncts::DemandeDialogue& d) {
+        signaler(d.explication.isEmpty() ? d.message : d.message + u' ' + d.explication);
         return Fncts::ReponseDialogue::Action;
     });
 }
 
 // The run on the program's own run component, its main loop turning until
 // the run's end. The outcome is never freed (see MainListe).
-RunRecherche* Executer(const ParametresRecherche& p)
+RunRecherche* executer(const ParametresRecherche& p)
 {
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
     // Told as the window tells it, before the line that names the file and why.
-    QObject::connect(&recherche, &Recherche::FichierIllisible, &recherche, [](const AvisLecture& a) {
-        Signaler(a.explication.isEmpty() ? a.message : a.message + u' ' + a.explication);
+    QObject::connect(&recherche, &Recherche::fichierIllisible, &recherche, [](const AvisLecture& a) {
+        signaler(a.explication.isEmpty() ? a.message : a.message + u' ' + a.explication);
     });
-    LancerSansFenetre(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
+    lancerSansFenetre(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
         *issue = run;
         QCoreApplication::quit();
     });
@@ -67,60 +67,60 @@ RunRecherche* Executer(const ParametresRecherche& p)
 }
 
 // One notification of what is due, without actions: this program ends at once.
-int Notifier(const Rappel& rappel)
+int notifier(const Rappel& rappel)
 {
     if (rappel.nombre == 0) return 0;
-    ClientNotifications client(QDBusConnection::sessionBus(), Identite::NomApplication(),
-                               Identite::IdentifiantBureau());
+    ClientNotifications client(QDBusConnection::sessionBus(), Identite::nomApplication(),
+                               Identite::identifiantBureau());
     QString erreur;
-    if (client.Envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) return 0;
-    Signaler(Fncts::AvecValeurs(Localisation::Cli_SansNotifications(), {erreur}));
+    if (client.envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) return 0;
+    signaler(Fncts::avecValeurs(Localisation::Cli_SansNotifications(), {erreur}));
     return StatutSansNotifications;
 }
 
 } // namespace
 
-int MainListe(const QStringList& arguments)
+int mainListe(const QStringList& arguments)
 {
-    const AnalyseOptions a = AnalyserOptions(arguments);
+    const AnalyseOptions a = analyserOptions(arguments);
     if (a.issue == AnalyseOptions::Aide || a.issue == AnalyseOptions::Version) {
-        Ecrire(stdout, a.issue == AnalyseOptions::Aide ? TexteUsage() : TexteVersion());
+        ecrire(stdout, a.issue == AnalyseOptions::Aide ? texteUsage() : texteVersion());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
     if (a.issue == AnalyseOptions::Erreur) {
-        Ecrire(stderr, QStringLiteral("quorisel-list: ") + a.message + u'\n' + TexteUsage());
+        ecrire(stderr, QStringLiteral("quorisel-list: ") + a.message + u'\n' + texteUsage());
         return 2;
     }
-    InstallerMessagesSurStderr();
+    installerMessagesSurStderr();
     if (a.options.aujourdhui.isValid()) {
         const QDateTime midi(a.options.aujourdhui, QTime(12, 0));
-        Fncts::SetSourceHeure([midi] { return midi; });
+        Fncts::setSourceHeure([midi] { return midi; });
     }
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
     QStringList avertissements;
-    const ParametresRecherche p = DefinirParametres(a.options, avertissements);
+    const ParametresRecherche p = definirParametres(a.options, avertissements);
     for (const QString& avertissement : std::as_const(avertissements))
-        Signaler(avertissement);
-    RunRecherche* const run = Executer(p);
+        signaler(avertissement);
+    RunRecherche* const run = executer(p);
     if (run->echec != EchecEntrees::Aucun) {
-        Signaler(MessageEchec(run->echec, p.fichier));
+        signaler(messageEchec(run->echec, p.fichier));
         return 2;
     }
-    if (!run->fichierNonUtf8.isEmpty()) Signaler(MessageNonUtf8(run->fichierNonUtf8));
-    if (a.options.notifier) return Notifier(RappelDe(run->liste, p.fenetre.tolerSup));
+    if (!run->fichierNonUtf8.isEmpty()) signaler(messageNonUtf8(run->fichierNonUtf8));
+    if (a.options.notifier) return notifier(rappelDe(run->liste, p.fenetre.tolerSup));
 
     // A full disk or a closed pipe is not a success: the first failure's reason.
     std::optional<int> erreur;
     const auto noter = [&erreur](bool ecrit) {
         if (!ecrit && !erreur) erreur = errno != 0 ? errno : EIO;
     };
-    Sortie(a.options.format, run->label, run->liste,
-           [&noter](QByteArrayView morceau) { noter(Ecrire(stdout, morceau)); });
+    sortie(a.options.format, run->label, run->liste,
+           [&noter](QByteArrayView morceau) { noter(ecrire(stdout, morceau)); });
     noter(std::fflush(stdout) == 0);
     if (erreur) {
-        Signaler(Fncts::AvecValeurs(Localisation::Cli_SortieImpossible(),
-                                    {Localisation::RaisonSysteme(*erreur)}));
+        signaler(Fncts::avecValeurs(Localisation::Cli_SortieImpossible(),
+                                    {Localisation::raisonSysteme(*erreur)}));
         return 1;
     }
     return 0;

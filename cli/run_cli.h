@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The whole program after QCoreApplication exists: the exit status.
-int MainListe(const QStringList& arguments);
+int mainListe(const QStringList& arguments);
 
 // The exit status of --notify when no notification service answers.
 inline constexpr int StatutSansNotifications = 3;

@@ -14,47 +14,47 @@
 namespace
 {
 
-constexpr QStringView Marque = ListeEvenements::Marque;
+constexpr QStringView marqueDe = ListeEvenements::marqueDe;
 
 // Each block of rows is encoded to UTF-8 whole, on the thread that wrote it:
 // one long conversion is much faster than one per cell.
-void EcrireEnUtf8(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsOctets& puits)
+void ecrireEnUtf8(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsOctets& puits)
 {
-    RedigerLignes(
+    redigerLignes(
         liste, ecrire, [](QString& texte) { return texte.toUtf8(); },
         [&puits](const QByteArray& octets) { puits(octets); });
 }
 
 // `texte` padded with spaces to `largeur` characters, on the left or right.
-char16_t* EcrireCadre(char16_t* p, QStringView texte, qsizetype largeur, bool aDroite)
+char16_t* ecrireCadre(char16_t* p, QStringView texte, qsizetype largeur, bool aDroite)
 {
     const qsizetype blancs = std::max<qsizetype>(0, largeur - texte.size());
     if (aDroite) p = std::fill_n(p, blancs, u' ');
-    p = EcrireTexte(p, texte);
+    p = ecrireTexte(p, texte);
     return aDroite ? p : std::fill_n(p, blancs, u' ');
 }
 
 } // namespace
 
-void SortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
+void sortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
     puits((label + u'\n').toUtf8());
-    EcrireEnUtf8(
+    ecrireEnUtf8(
         liste,
         [](RedacteurTexte& t, const ListeEvenements::ValeursLigne& v, TexteDateSuivie& dates) {
             const QString& date = dates.pour(v.date);
             char16_t* p = t.place(v.texte.size() + v.idPers.size() + date.size() + 64);
-            if (v.garde) p = EcrireTexte(p, Marque);
+            if (v.garde) p = ecrireTexte(p, marqueDe);
             *p++ = u'\t';
-            p = EcrireNombre(p, v.delai);
+            p = ecrireNombre(p, v.delai);
             *p++ = u'\t';
-            p = EcrireTexte(p, v.texte);
+            p = ecrireTexte(p, v.texte);
             *p++ = u'\t';
-            p = EcrireTexte(p, date);
+            p = ecrireTexte(p, date);
             *p++ = u'\t';
-            p = EcrireTexte(p, v.idPers);
+            p = ecrireTexte(p, v.idPers);
             *p++ = u'\t';
-            p = EcrireNombre(p, v.numero);
+            p = ecrireNombre(p, v.numero);
             *p++ = u'\t'; // the seventh cell is always empty
             *p++ = u'\n';
             t.avancer(p);
@@ -62,46 +62,46 @@ void SortieLignes(const QString& label, const ListeEvenements& liste, const Puit
         puits);
 }
 
-void SortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
+void sortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits)
 {
     constexpr int Largeur = 6;
     const QStringList titres = Localisation::ListBoxEvenmtTitre().split(u'\t');
     puits((label + u'\n' + titres.value(0).leftJustified(2) +
            titres.value(1).rightJustified(Largeur) + QStringLiteral("  ") + titres.value(2) + u'\n')
               .toUtf8());
-    EcrireEnUtf8(
+    ecrireEnUtf8(
         liste,
         [](RedacteurTexte& t, const ListeEvenements::ValeursLigne& v, TexteDateSuivie&) {
             char16_t* p = t.place(v.texte.size() + 32);
-            p = EcrireCadre(p, v.garde ? Marque : QStringView(), 2, false);
+            p = ecrireCadre(p, v.garde ? marqueDe : QStringView(), 2, false);
             char16_t delai[20];
-            p = EcrireCadre(p, QStringView(delai, EcrireNombre(delai, v.delai)), Largeur, true);
+            p = ecrireCadre(p, QStringView(delai, ecrireNombre(delai, v.delai)), Largeur, true);
             *p++ = u' ';
             *p++ = u' ';
-            p = EcrireTexte(p, v.texte);
+            p = ecrireTexte(p, v.texte);
             *p++ = u'\n';
             t.avancer(p);
         },
         puits);
 }
 
-void Sortie(FormatSortie format, const QString& label, const ListeEvenements& liste,
+void sortie(FormatSortie format, const QString& label, const ListeEvenements& liste,
             const PuitsOctets& puits)
 {
     switch (format) {
     case FormatSortie::Rows:
-        return SortieLignes(label, liste, puits);
+        return sortieLignes(label, liste, puits);
     case FormatSortie::Tsv:
     case FormatSortie::Csv: {
         // The export's text, encoded block by block like the other formats.
         const QChar separateur = format == FormatSortie::Csv ? SeparateurCsv : SeparateurTxt;
-        puits(EnteteExport(label, separateur, u"\n").toUtf8());
-        return EcrireEnUtf8(liste, EcrireLigneExport(separateur, u"\n"), puits);
+        puits(enteteExport(label, separateur, u"\n").toUtf8());
+        return ecrireEnUtf8(liste, ecrireLigneExport(separateur, u"\n"), puits);
     }
     case FormatSortie::Ics:
-        return EcrireCalendrier(liste, Fncts::Maintenant(), puits);
+        return ecrireCalendrier(liste, Fncts::maintenant(), puits);
     case FormatSortie::Table:
         break;
     }
-    SortieTableau(label, liste, puits);
+    sortieTableau(label, liste, puits);
 }

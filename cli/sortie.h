@@ -13,9 +13,9 @@ class ListeEvenements;
 using PuitsOctets = std::function<void(QByteArrayView morceau)>;
 
 // rows: the label, then the seven cells of each row joined by tabs.
-void SortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits);
+void sortieLignes(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits);
 // table: the label, a heading, then the mark, the delay and the text.
-void SortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits);
+void sortieTableau(const QString& label, const ListeEvenements& liste, const PuitsOctets& puits);
 // The text of `format` (tsv and csv are the list export).
-void Sortie(FormatSortie format, const QString& label, const ListeEvenements& liste,
+void sortie(FormatSortie format, const QString& label, const ListeEvenements& liste,
             const PuitsOctets& puits);

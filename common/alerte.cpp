@@ -10,26 +10,26 @@ namespace Fncts
 namespace
 {
 
-void AlerteSurStderr(const QString& texte)
+void alerteSurStderr(const QString& texte)
 {
     std::fprintf(stderr, "%s\n", texte.toLocal8Bit().constData());
 }
 
-ReponseDialogue DialogueSurStderr(const DemandeDialogue& d)
+ReponseDialogue dialogueSurStderr(const DemandeDialogue& d)
 {
-    AlerteSurStderr(d.explication.isEmpty() ? d.message : d.message + u'\n' + d.explication);
+    alerteSurStderr(d.explication.isEmpty() ? d.message : d.message + u'\n' + d.explication);
     return ReponseDialogue::Action;
 }
 
 AlerteHandler& alerteHandler()
 {
-    static AlerteHandler handler = AlerteSurStderr;
+    static AlerteHandler handler = alerteSurStderr;
     return handler;
 }
 
 DialogueHandler& dialogueHandler()
 {
-    static DialogueHandler handler = DialogueSurStderr;
+    static DialogueHandler handler = dialogueSurStderr;
     return handler;
 }
 
@@ -41,63 +41,63 @@ BeepHandler& beepHandler()
 
 } // namespace
 
-void BeepNbT(int nombre)
+void beepNbT(int nombre)
 {
     for (int i = 0; i < nombre; ++i)
         beepHandler()();
 }
 
-BeepHandler SetBeepHandler(BeepHandler handler)
+BeepHandler setBeepHandler(BeepHandler handler)
 {
     BeepHandler ancien = std::move(beepHandler());
     beepHandler() = handler ? std::move(handler) : [] {};
     return ancien;
 }
 
-void AlerteSimple(const QStringList& lignes)
+void alerteSimple(const QStringList& lignes)
 {
     alerteHandler()(lignes.join(u'\n'));
 }
 
-QString TexteErreurAuteurs()
+QString texteErreurAuteurs()
 {
     return QStringLiteral("Error ! Please contact the authors.");
 }
 
-void AlerteErreur(const QString& detail)
+void alerteErreur(const QString& detail)
 {
-    AlerteErreur(QStringList{detail});
+    alerteErreur(QStringList{detail});
 }
 
-void AlerteErreur(const QStringList& details)
+void alerteErreur(const QStringList& details)
 {
-    AlerteSimple(QStringList{TexteErreurAuteurs()} + details);
+    alerteSimple(QStringList{texteErreurAuteurs()} + details);
 }
 
-void AlerteErreurInterne(const QString& detail)
+void alerteErreurInterne(const QString& detail)
 {
-    AlerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."), detail});
+    alerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."), detail});
 }
 
-AlerteHandler SetAlerteHandler(AlerteHandler handler)
+AlerteHandler setAlerteHandler(AlerteHandler handler)
 {
     AlerteHandler ancien = std::move(alerteHandler());
-    alerteHandler() = handler ? std::move(handler) : AlerteSurStderr;
+    alerteHandler() = handler ? std::move(handler) : alerteSurStderr;
     return ancien;
 }
 
-DialogueHandler SetDialogueHandler(DialogueHandler handler)
+DialogueHandler setDialogueHandler(DialogueHandler handler)
 {
     DialogueHandler ancien = std::move(dialogueHandler());
-    dialogueHandler() = handler ? std::move(handler) : DialogueSurStderr;
+    dialogueHandler() = handler ? std::move(handler) : dialogueSurStderr;
     return ancien;
 }
 
-ReponseDialogue MyDialogBox(const DemandeDialogue& demande)
+ReponseDialogue myDialogBox(const DemandeDialogue& demande)
 {
     const DialoguesOuverts::Garde garde; // the commands are off meanwhile
     // The handler then keeps the default caption.
-    if (demande.action.isEmpty()) AlerteErreurInterne(QStringLiteral("My DialogBox, BtnAct = ''"));
+    if (demande.action.isEmpty()) alerteErreurInterne(QStringLiteral("My DialogBox, BtnAct = ''"));
     return dialogueHandler()(demande);
 }
 

@@ -13,19 +13,19 @@ namespace Fncts
 {
 
 // Shows `lignes`, one per line, in the plain message box and waits for it.
-void AlerteSimple(const QStringList& lignes);
+void alerteSimple(const QStringList& lignes);
 // The first line of the alerts of an internal fault.
-QString TexteErreurAuteurs();
+QString texteErreurAuteurs();
 // "Error ! Please contact the authors." followed by what went wrong, a line each.
-void AlerteErreur(const QString& detail);
+void alerteErreur(const QString& detail);
 // The lines "Error !", "Please contact the authors." and `detail`: a fault in
 // the program's own construction, reported and passed over.
-void AlerteErreurInterne(const QString& detail);
-void AlerteErreur(const QStringList& details);
+void alerteErreurInterne(const QString& detail);
+void alerteErreur(const QStringList& details);
 
 using AlerteHandler = std::function<void(const QString& texte)>;
 // Installs how plain alerts are shown; returns the previous handler.
-AlerteHandler SetAlerteHandler(AlerteHandler handler);
+AlerteHandler setAlerteHandler(AlerteHandler handler);
 
 // Icons of the message dialog.
 enum IconeDialogue { IconeNote = 0, IconeAttention = 1, IconeQuestion = 2, IconeStop = 3 };
@@ -47,20 +47,20 @@ struct DemandeDialogue {
 enum class ReponseDialogue { Aucune, Action, Annuler, Alternatif };
 
 using DialogueHandler = std::function<ReponseDialogue(const DemandeDialogue&)>;
-DialogueHandler SetDialogueHandler(DialogueHandler handler);
+DialogueHandler setDialogueHandler(DialogueHandler handler);
 
 // The program's message dialog, shown through the dialog handler. Counts as
 // an open dialog (DialoguesOuverts) while it is shown, which holds the
 // window's commands and a run's completion;
 // an empty action caption is alerted as a programming error.
-ReponseDialogue MyDialogBox(const DemandeDialogue& demande);
+ReponseDialogue myDialogBox(const DemandeDialogue& demande);
 
 // Sounds the system alert `nombre` times (nothing for 0 or less): one beep
 // for a refused gesture, three before a file error. The handler is called
 // once for each beep, all at once; the desktop's handler spaces them 10 ticks
 // apart.
-void BeepNbT(int nombre);
+void beepNbT(int nombre);
 using BeepHandler = std::function<void()>;
-BeepHandler SetBeepHandler(BeepHandler handler);
+BeepHandler setBeepHandler(BeepHandler handler);
 
 } // namespace Fncts

@@ -11,7 +11,7 @@ std::atomic<int> FilsImposes{-1};
 
 } // namespace
 
-int Fncts::FilsDeRenfort()
+int Fncts::filsDeRenfort()
 {
     const int imposes = FilsImposes.load();
     if (imposes >= 0) return imposes;
@@ -19,7 +19,7 @@ int Fncts::FilsDeRenfort()
     return std::clamp(QThread::idealThreadCount() - 1, 0, 7);
 }
 
-void Fncts::ImposerFilsDeRenfort(int nombre)
+void Fncts::imposerFilsDeRenfort(int nombre)
 {
     FilsImposes = nombre;
 }

@@ -18,9 +18,9 @@ namespace Fncts
 {
 
 // Threads to add to the calling one for long work: one less than the cores.
-int FilsDeRenfort();
+int filsDeRenfort();
 // Sets that number whatever the cores (tests); a negative one undoes it.
-void ImposerFilsDeRenfort(int nombre);
+void imposerFilsDeRenfort(int nombre);
 
 namespace Detail
 {
@@ -163,9 +163,9 @@ private:
 // threads have always ended when it returns. An exception from either
 // function stops the work the same way and is rethrown after.
 template <typename Produire, typename Consommer>
-bool TraiterEnBlocs(qsizetype nombre, Produire produire, Consommer consommer, int renforts = -1)
+bool traiterEnBlocs(qsizetype nombre, Produire produire, Consommer consommer, int renforts = -1)
 {
-    if (renforts < 0) renforts = FilsDeRenfort();
+    if (renforts < 0) renforts = filsDeRenfort();
     return Detail::Blocs<Produire, Consommer>(nombre, produire, consommer, renforts).traiter();
 }
 

@@ -13,7 +13,7 @@ class DialoguesOuverts : public QObject
     Q_OBJECT
 public:
     // The dialog layer's one instance, on the program's main thread.
-    static DialoguesOuverts& Programme();
+    static DialoguesOuverts& duProgramme();
 
     // A message or file dialog is up (the user is asked something).
     bool boiteOuverte() const { return m_boites > 0; }
@@ -22,7 +22,7 @@ public:
     // Calls `suite` now when no message or file dialog is up, else once the
     // last one has closed: queued, never inside the code that closed it, and
     // not at all once `contexte` is gone.
-    void ApresLesBoites(QObject* contexte, std::function<void()> suite);
+    void apresLesBoites(QObject* contexte, std::function<void()> suite);
 
     enum class Genre { Boite, Fenetre };
     // Held while a dialog of kind `genre` is shown.
@@ -40,7 +40,7 @@ public:
 
 Q_SIGNALS:
     // The last message or file dialog has closed.
-    void Fermes();
+    void fermes();
 
 private:
     int m_boites = 0;

@@ -5,11 +5,11 @@
 namespace Fncts
 {
 
-QString FracTexte(const QString& texte, int partie)
+QString fracTexte(const QString& texte, int partie)
 {
     const int nbFragments = int(texte.count(MarqueurValeur)) + 1;
     if (partie < 1 || nbFragments < partie) {
-        AlerteErreur(QStringList{QStringLiteral("FracTexte. Partie = ") + QString::number(partie),
+        alerteErreur(QStringList{QStringLiteral("FracTexte. Partie = ") + QString::number(partie),
                                  QStringLiteral(" "), texte});
         return {};
     }
@@ -20,7 +20,7 @@ QString FracTexte(const QString& texte, int partie)
     return fin < 0 ? texte.mid(debut) : texte.mid(debut, fin - debut);
 }
 
-QString AvecValeurs(QString texte, const QStringList& valeurs)
+QString avecValeurs(QString texte, const QStringList& valeurs)
 {
     qsizetype depuis = 0;
     for (const QString& v : valeurs) {
@@ -32,10 +32,10 @@ QString AvecValeurs(QString texte, const QStringList& valeurs)
     return texte;
 }
 
-QString MenuLabEt(const QString& texte, bool escape, int typeObjet)
+QString menuLabEt(const QString& texte, bool escape, int typeObjet)
 {
     if (typeObjet < TypeMenu || typeObjet > TypeStaticText) {
-        AlerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."),
+        alerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."),
                       QStringLiteral("MenuLabEt, CeTypObj = ") + QString::number(typeObjet)});
         return texte;
     }

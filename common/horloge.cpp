@@ -19,7 +19,7 @@ SourceTicks& sourceTicks()
     return s;
 }
 
-qint64 TicksHorloge()
+qint64 ticksHorloge()
 {
     static const QElapsedTimer depart = [] {
         QElapsedTimer t;
@@ -30,24 +30,24 @@ qint64 TicksHorloge()
 }
 } // namespace
 
-QDateTime Maintenant()
+QDateTime maintenant()
 {
     return source() ? source()() : QDateTime::currentDateTime();
 }
 
-SourceHeure SetSourceHeure(SourceHeure nouvelle)
+SourceHeure setSourceHeure(SourceHeure nouvelle)
 {
     SourceHeure ancienne = std::move(source());
     source() = std::move(nouvelle);
     return ancienne;
 }
 
-qint64 Ticks()
+qint64 ticks()
 {
-    return sourceTicks() ? sourceTicks()() : TicksHorloge();
+    return sourceTicks() ? sourceTicks()() : ticksHorloge();
 }
 
-SourceTicks SetSourceTicks(SourceTicks nouvelle)
+SourceTicks setSourceTicks(SourceTicks nouvelle)
 {
     SourceTicks ancienne = std::move(sourceTicks());
     sourceTicks() = std::move(nouvelle);

@@ -10,20 +10,20 @@ namespace Fncts
 {
 
 // The current local date and time (or the pinned one in tests).
-QDateTime Maintenant();
+QDateTime maintenant();
 
 using SourceHeure = std::function<QDateTime()>;
 // Replaces the source of "now"; an empty function restores the system clock.
 // Returns the previous source.
-SourceHeure SetSourceHeure(SourceHeure source);
+SourceHeure setSourceHeure(SourceHeure source);
 
 // Ticks of 1/60 second since an arbitrary start, never going back: the unit of
 // the program's short waits and rate limits.
-qint64 Ticks();
+qint64 ticks();
 
 using SourceTicks = std::function<qint64()>;
 // Replaces the tick source; an empty function restores the steady clock.
 // Returns the previous source.
-SourceTicks SetSourceTicks(SourceTicks source);
+SourceTicks setSourceTicks(SourceTicks source);
 
 } // namespace Fncts

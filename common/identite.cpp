@@ -2,7 +2,7 @@
 
 #include "date_compil.h"
 
-QString Identite::BuildStamp()
+QString Identite::buildStamp()
 {
     return QStringLiteral(QUORISEL_DATE_COMPIL);
 }

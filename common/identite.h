@@ -9,26 +9,26 @@ inline constexpr int VersionMajeure = 1;
 inline constexpr int VersionMineure = 6;
 inline constexpr int VersionCorrective = 1;
 
-inline QString VersionCourte()
+inline QString versionCourte()
 {
     return QStringLiteral("1.6.1");
 }
-inline QString NomApplication()
+inline QString nomApplication()
 {
     return QStringLiteral("Quorisel");
 }
 // The name of the installed desktop entry and icon, which ties the window to them.
-inline QString IdentifiantBureau()
+inline QString identifiantBureau()
 {
     return QStringLiteral("fr.sarnik.Quorisel");
 }
 // The version's release date (the AppStream release); the package checks it.
-inline QString DateVersion()
+inline QString dateVersion()
 {
     return QStringLiteral("2024-02-25");
 }
 // The date of the commit built, in UTC: date, time and zone separated by
 // no-break spaces.
-QString BuildStamp();
+QString buildStamp();
 
 } // namespace Identite

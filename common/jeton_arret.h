@@ -7,9 +7,9 @@
 class JetonArret
 {
 public:
-    void Demander() const { m_drapeau->store(true, std::memory_order_relaxed); }
-    bool Demande() const { return m_drapeau->load(std::memory_order_relaxed); }
-    bool operator()() const { return Demande(); }
+    void demander() const { m_drapeau->store(true, std::memory_order_relaxed); }
+    bool demande() const { return m_drapeau->load(std::memory_order_relaxed); }
+    bool operator()() const { return demande(); }
 
 private:
     std::shared_ptr<std::atomic<bool>> m_drapeau = std::make_shared<std::atomic<bool>>(false);

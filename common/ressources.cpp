@@ -7,13 +7,13 @@
 namespace Fncts
 {
 
-QString DossierProgramme()
+QString dossierDuProgramme()
 {
     if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
-QStringList RacinesRessources(const QString& dossierProgramme, const QString& dossierInstalle)
+QStringList racinesRessources(const QString& dossierProgramme, const QString& dossierInstalle)
 {
     QStringList racines = {dossierProgramme,
                            QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/quorisel"))};
@@ -22,12 +22,12 @@ QStringList RacinesRessources(const QString& dossierProgramme, const QString& do
     return racines;
 }
 
-QStringList RacinesRessources()
+QStringList racinesRessources()
 {
-    return RacinesRessources(DossierProgramme(), QStringLiteral(QUORISEL_DOSSIER_INSTALLE));
+    return racinesRessources(dossierDuProgramme(), QStringLiteral(QUORISEL_DOSSIER_INSTALLE));
 }
 
-QString CheminRessource(QStringView relatif, const QStringList& racines)
+QString cheminRessource(QStringView relatif, const QStringList& racines)
 {
     for (const QString& racine : racines) {
         const QString chemin = racine + u'/' + relatif.toString();

@@ -11,19 +11,19 @@ namespace Fncts
 {
 
 // The folder that holds the running program (resolved, without symbolic links).
-QString DossierProgramme();
+QString dossierDuProgramme();
 
 // The folders that may hold the resources, in the order they are searched:
 // the program's own folder (the build tree: bin/resources, bin/translations),
 // "../share/quorisel" from it (an install, wherever it was moved), then
 // `dossierInstalle`, the share/quorisel folder of the prefix the program was
 // built for.
-QStringList RacinesRessources(const QString& dossierProgramme, const QString& dossierInstalle);
+QStringList racinesRessources(const QString& dossierProgramme, const QString& dossierInstalle);
 // The same for the running program.
-QStringList RacinesRessources();
+QStringList racinesRessources();
 
 // The path of `relatif` ("resources/Bop.wav", "translations") in the first of
 // `racines` that has it; "" when none has.
-QString CheminRessource(QStringView relatif, const QStringList& racines = RacinesRessources());
+QString cheminRessource(QStringView relatif, const QStringList& racines = racinesRessources());
 
 } // namespace Fncts

@@ -13,21 +13,21 @@ namespace Localisation
 
 namespace
 {
-constexpr char Contexte[] = "Localisation";
+constexpr char contexteDeTest[] = "Localisation";
 constexpr char PrefixeFichier[] = "quorisel_";
 } // namespace
 
-QString Traduire(const char* cle, const QString& francais, const QString& langue)
+QString traduire(const char* cle, const QString& francais, const QString& langue)
 {
     QString texte;
     if (langue.isEmpty()) {
-        texte = QCoreApplication::translate(Contexte, cle);
+        texte = QCoreApplication::translate(contexteDeTest, cle);
     } else {
         QTranslator traducteur;
-        const QString dossier = DossierTraductions();
+        const QString dossier = dossierTraductions();
         // An empty folder would make Qt look in the current folder.
         if (!dossier.isEmpty() && traducteur.load(QLatin1String(PrefixeFichier) + langue, dossier))
-            texte = traducteur.translate(Contexte, cle);
+            texte = traducteur.translate(contexteDeTest, cle);
     }
     // Qt answers the key itself, or nothing, when it has no translation.
     return texte.isEmpty() || texte == QLatin1String(cle) ? francais : texte;
@@ -36,7 +36,7 @@ QString Traduire(const char* cle, const QString& francais, const QString& langue
 #define LOC(cle, texte)                                                                            \
     QString cle(const QString& langue)                                                             \
     {                                                                                              \
-        return Traduire(#cle, QStringLiteral(texte), langue);                                      \
+        return traduire(#cle, QStringLiteral(texte), langue);                                      \
     }
 #include "l10n/localisation_textes.inc"
 #undef LOC
@@ -62,14 +62,14 @@ constexpr TexteErreur TextesErreurs[] = {
 
 } // namespace
 
-QString RaisonSysteme(int numero, const QString& langue)
+QString raisonSysteme(int numero, const QString& langue)
 {
     for (const TexteErreur& t : TextesErreurs)
         if (t.numero == numero) return t.texte(langue);
     return qt_error_string(numero);
 }
 
-const QList<Entree>& Table()
+const QList<Entree>& tableDesTextes()
 {
     static const QList<Entree> table = {
 #define LOC(cle, texte) {QStringLiteral(#cle), QStringLiteral(texte)},
@@ -79,14 +79,14 @@ const QList<Entree>& Table()
     return table;
 }
 
-QString DossierTraductions()
+QString dossierTraductions()
 {
-    return Fncts::CheminRessource(u"translations");
+    return Fncts::cheminRessource(u"translations");
 }
 
-bool InstallerTraduction(const QLocale& locale)
+bool installerTraduction(const QLocale& locale)
 {
-    const QString dossier = DossierTraductions();
+    const QString dossier = dossierTraductions();
     if (dossier.isEmpty()) return false;
     auto* traducteur = new QTranslator(QCoreApplication::instance());
     if (!traducteur->load(locale, QLatin1String(PrefixeFichier).chopped(1), QStringLiteral("_"),
@@ -98,7 +98,7 @@ bool InstallerTraduction(const QLocale& locale)
     return true;
 }
 
-bool InstallerTraductionQt(const QLocale& locale)
+bool installerTraductionQt(const QLocale& locale)
 {
     auto* traducteur = new QTranslator(QCoreApplication::instance());
     if (!traducteur->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -110,13 +110,13 @@ bool InstallerTraductionQt(const QLocale& locale)
     return true;
 }
 
-void InstallerLangueSysteme()
+void installerLangueSysteme()
 {
     const QLocale systeme = QLocale::system();
     if (systeme.language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    InstallerTraduction(systeme);
+    installerTraduction(systeme);
     // Qt's own dialogs in the interface's language: French in the C locale.
-    InstallerTraductionQt(QLocale());
+    installerTraductionQt(QLocale());
 }
 
 } // namespace Localisation

@@ -19,26 +19,26 @@ struct Entree {
     QString francais;
 };
 // Every key with its French default, in table order.
-const QList<Entree>& Table();
+const QList<Entree>& tableDesTextes();
 
 // Looks `cle` up in the translations; `francais` when there is none.
-QString Traduire(const char* cle, const QString& francais, const QString& langue = {});
+QString traduire(const char* cle, const QString& francais, const QString& langue = {});
 
 // Why a system call failed, from its error number (errno): our own words for
 // the common ones, in `langue` as the accessors take it, else the system's.
-QString RaisonSysteme(int numero, const QString& langue = {});
+QString raisonSysteme(int numero, const QString& langue = {});
 
 // Where the compiled translations (.qm) are: the resource "translations"
 // (common/ressources.h); "" when there is none.
-QString DossierTraductions();
+QString dossierTraductions();
 // Installs the program's translation for `locale`; French (none) when there is
 // no file for it. Returns whether a translation was installed.
-bool InstallerTraduction(const QLocale& locale);
+bool installerTraduction(const QLocale& locale);
 // Installs Qt's own translation (its dialogs and buttons) for `locale`, from
 // Qt's translations folder; false when there is none (English).
-bool InstallerTraductionQt(const QLocale& locale);
+bool installerTraductionQt(const QLocale& locale);
 // At start-up: the translation for the system's locale. Without a locale (the
 // "C" one), dates are written the French way, like the interface.
-void InstallerLangueSysteme();
+void installerLangueSysteme();
 
 } // namespace Localisation

@@ -3,28 +3,28 @@
 #include "common/horloge.h"
 #include "run/parametres_utilisateur.h"
 
-void LancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
+void lancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
                        std::function<void(const std::shared_ptr<RunRecherche>&)> fin)
 {
     QObject::connect(
-        &recherche, &Recherche::Fini, &recherche,
+        &recherche, &Recherche::fini, &recherche,
         [fin = std::move(fin)](const IssueRecherche& i) { fin(i.run); }, Qt::SingleShotConnection);
-    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+    recherche.lancer(p, Fncts::maintenant(), Recherche::SiFichierIllisible::Abandonner);
 }
 
-void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
+void chercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
                     std::function<void(const Rappel&)> rendre)
 {
     QStringList avertissements;
-    const ParametresRecherche p = ParametresUtilisateur(true, true, avertissements);
+    const ParametresRecherche p = parametresUtilisateur(true, true, avertissements);
     for (const QString& avertissement : std::as_const(avertissements))
         signaler(avertissement);
-    LancerSansFenetre(recherche, p,
+    lancerSansFenetre(recherche, p,
                       [signaler, rendre = std::move(rendre), fichier = p.fichier,
                        avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
-                          if (!run->fichierNonUtf8.isEmpty()) signaler(MessageNonUtf8(run->fichierNonUtf8));
-                          if (run->echec == EchecEntrees::Aucun) return rendre(RappelDe(run->liste, avance));
-                          signaler(MessageEchec(run->echec, fichier));
+                          if (!run->fichierNonUtf8.isEmpty()) signaler(messageNonUtf8(run->fichierNonUtf8));
+                          if (run->echec == EchecEntrees::Aucun) return rendre(rappelDe(run->liste, avance));
+                          signaler(messageEchec(run->echec, fichier));
                           rendre({});
                       });
 }

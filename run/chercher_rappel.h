@@ -11,7 +11,7 @@
 // Starts the run of `p` on `recherche`; `fin` gets the run from the event
 // loop once it has ended, its list filled (on the run's worker) unless its
 // inputs failed.
-void LancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
+void lancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
                        std::function<void(const std::shared_ptr<RunRecherche>&)> fin);
 
 // The search of what is due with the user's settings, looking ahead as far
@@ -19,5 +19,5 @@ void LancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
 // `signaler`. Returns at once: `rendre` gets the reminder from the event
 // loop once the run has ended; an empty one, with the failure told to
 // `signaler`, when the event file cannot be read.
-void ChercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
+void chercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
                     std::function<void(const Rappel&)> rendre);

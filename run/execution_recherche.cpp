@@ -16,7 +16,7 @@ namespace
 
 // The system address book first: the desktop's own contacts win over copies
 // of them in vCard files.
-std::shared_ptr<const CarnetAdresses> Carnet(const ParametresRecherche& p, const JetonArret& arret)
+std::shared_ptr<const CarnetAdresses> carnetDe(const ParametresRecherche& p, const JetonArret& arret)
 {
     using Systeme = ParametresRecherche::Systeme;
     auto vcard = std::make_shared<CarnetVCard>(p.emplacements);
@@ -28,67 +28,67 @@ std::shared_ptr<const CarnetAdresses> Carnet(const ParametresRecherche& p, const
         std::vector<std::shared_ptr<const CarnetAdresses>>{systeme, vcard});
 }
 
-QString RaisonEchec(const QString& chemin)
+QString raisonEchec(const QString& chemin)
 {
     const QFileInfo info(chemin);
-    if (!info.exists()) return Localisation::RaisonSysteme(ENOENT);
-    if (info.isDir()) return Localisation::RaisonSysteme(EISDIR);
+    if (!info.exists()) return Localisation::raisonSysteme(ENOENT);
+    if (info.isDir()) return Localisation::raisonSysteme(EISDIR);
     if (!info.isFile()) return Localisation::Txt_RaisonPasUnFichier();
-    if (!info.isReadable()) return Localisation::RaisonSysteme(EACCES);
+    if (!info.isReadable()) return Localisation::raisonSysteme(EACCES);
     return Localisation::Txt_RaisonErreurLecture();
 }
 
 } // namespace
 
-QString MessageEchec(EchecEntrees echec, const QString& fichier)
+QString messageEchec(EchecEntrees echec, const QString& fichier)
 {
     const QString raison = echec == EchecEntrees::FichierPerdu     ? Localisation::Txt_RaisonVolumeParti()
                            : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
-                                                                   : RaisonEchec(fichier);
-    return Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
+                                                                   : raisonEchec(fichier);
+    return Fncts::avecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
 }
 
-AvisLecture AvisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage)
+AvisLecture avisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage)
 {
     if (echec == EchecEntrees::FichierBinaire)
-        return {Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage}), {}};
+        return {Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage}), {}};
     return {Localisation::Txt_ErreurLectFich(), chemin};
 }
 
-QString MessageNonUtf8(const QString& fichier)
+QString messageNonUtf8(const QString& fichier)
 {
-    return Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
+    return Fncts::avecValeurs(Localisation::Txt_FichierNonUtf8(), {fichier}) + u' ' +
            Localisation::Txt_EncodageParOption();
 }
 
-EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
+EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e, const JetonArret& arret)
 {
-    e = EntreesParDefaut(CalculerFenetre(maintenant, p.fenetre));
+    e = entreesParDefaut(calculerFenetre(maintenant, p.fenetre));
     if (p.fichierPerdu) return EchecEntrees::FichierPerdu;
     if (!p.fichier.isEmpty()) {
-        LectureFichier lecture = LireLignesFichier(p.fichier, p.encodage);
+        LectureFichier lecture = lireLignesFichier(p.fichier, p.encodage);
         if (lecture.statut == StatutLecture::Binaire) return EchecEntrees::FichierBinaire;
         if (lecture.statut != StatutLecture::Lu) return EchecEntrees::FichierIllisible;
-        e.TabFich = std::move(lecture.texte);
-        e.ThDrapDsFichText = true;
+        e.tabFich = std::move(lecture.texte);
+        e.thDrapDsFichText = true;
     }
     if (p.carnet) {
-        e.ThDrapDsAdrBook = true;
-        e.carnet = Carnet(p, arret);
+        e.thDrapDsAdrBook = true;
+        e.carnet = carnetDe(p, arret);
     }
-    e.reglages.AffCompagny = p.AffCompagny;
-    e.reglages.AffTelPhone = p.AffTelPhone;
-    e.reglages.AffAutresDates = p.AffAutresDates;
+    e.reglages.afficherCompagnie = p.afficherCompagnie;
+    e.reglages.afficherTelephone = p.afficherTelephone;
+    e.reglages.afficherAutresDates = p.afficherAutresDates;
     e.importants = p.gardes;
-    e.positions = DefPosJMA(p.ordreDates, true);
+    e.positions = defPosJMA(p.ordreDates, true);
     return EchecEntrees::Aucun;
 }
 
-void RemplirListe(RunRecherche& run)
+void remplirListe(RunRecherche& run)
 {
     const EntreesRecherche& e = run.entrees;
-    run.liste.ResetListe();
-    run.liste.Remplir(run.resultats, e.fenetre.LaDateThr);
-    run.label = TexteFenetre(e.fenetre, e.locale);
+    run.liste.resetListe();
+    run.liste.remplirModele(run.resultats, e.fenetre.laDateThr);
+    run.label = texteFenetre(e.fenetre, e.locale);
 }

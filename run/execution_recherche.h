@@ -21,7 +21,7 @@ enum class EchecEntrees {
 
 // The event file was not read (unreadable or not text): the user is told, and
 // the run goes on without it or ends, as its owner chose.
-inline bool FichierNonLu(EchecEntrees echec)
+inline bool fichierNonLu(EchecEntrees echec)
 {
     return echec == EchecEntrees::FichierIllisible || echec == EchecEntrees::FichierBinaire;
 }
@@ -36,19 +36,19 @@ struct AvisLecture {
 // in the encoding named `encodage`: a file that is not text says so with its
 // name and the encoding; one that could not be read says only that, its
 // name in the explanation.
-AvisLecture AvisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage);
+AvisLecture avisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage);
 
 // Why a run's inputs failed, as one line for stderr naming the event file
 // `fichier` and the reason, in the user's language.
-QString MessageEchec(EchecEntrees echec, const QString& fichier);
+QString messageEchec(EchecEntrees echec, const QString& fichier);
 // The event file held lines that were not UTF-8, in the user's language.
-QString MessageNonUtf8(const QString& fichier);
+QString messageNonUtf8(const QString& fichier);
 
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
 // file's lines read and decoded, the address book at its locations, the row
 // options, the kept events and the date order. Says nothing to the user (the
 // caller reports a failure); the system address book stops on `arret`.
-EchecEntrees EntreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
+EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e, const JetonArret& arret = {});
 
 // Everything a run builds, up to the list in its display order.
@@ -68,4 +68,4 @@ struct RunRecherche {
 };
 
 // The list and the label of a run whose results are in, in display order.
-void RemplirListe(RunRecherche& run);
+void remplirListe(RunRecherche& run);

@@ -13,31 +13,31 @@ Encodage Utf8()
     return Encodage(QStringLiteral("UTF8"), QByteArrayLiteral("UTF-8"));
 }
 
-void FichierDesReglages(const EtatFenetre& etat, const Reglages& r, ParametresRecherche& p)
+void fichierDesReglages(const EtatFenetre& etat, const Reglages& r, ParametresRecherche& p)
 {
-    if (!etat.CheckBoxDsFichText || r.FichTxtPath.isEmpty()) return;
+    if (!etat.checkBoxDsFichText || r.fichTxtPath.isEmpty()) return;
     // A path whose volume or folders are gone still names a file the user
     // expects to be read: it is reported, not skipped.
-    p.fichierPerdu = r.FichText.isEmpty();
-    p.fichier = p.fichierPerdu ? r.FichTxtPath : r.FichText;
+    p.fichierPerdu = r.fichText.isEmpty();
+    p.fichier = p.fichierPerdu ? r.fichTxtPath : r.fichText;
 }
 
-void CarnetDesReglages(const Reglages& r, ParametresRecherche& p)
+void carnetDesReglages(const Reglages& r, ParametresRecherche& p)
 {
     using Systeme = ParametresRecherche::Systeme;
-    if (r.CarnetAdresses.isEmpty()) {
-        p.emplacements = CarnetVCard::EmplacementsParDefaut();
+    if (r.carnetAdresses.isEmpty()) {
+        p.emplacements = CarnetVCard::emplacementsParDefaut();
         p.systeme = Systeme::SiActif;
         return;
     }
     // Saved locations that are all gone give no contacts, not the defaults.
-    p.emplacements = CheminsCarnetAdresses(r);
-    p.systeme = r.CarnetAdresses.contains(MotCarnetSysteme) ? Systeme::Oui : Systeme::Non;
+    p.emplacements = cheminsCarnetAdresses(r);
+    p.systeme = r.carnetAdresses.contains(MotCarnetSysteme) ? Systeme::Oui : Systeme::Non;
 }
 
 } // namespace
 
-ParametresRecherche ParametresSansPrefs()
+ParametresRecherche parametresSansPrefs()
 {
     ParametresRecherche p;
     p.fenetre.tolerInf = -7;
@@ -46,27 +46,27 @@ ParametresRecherche ParametresSansPrefs()
     return p;
 }
 
-ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglages& r,
+ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglages& r,
                                           const EvenementsImportants& gardes)
 {
-    ParametresRecherche p = ParametresSansPrefs();
-    p.fenetre.tolerInf = etat.SliderTolerInf;
-    p.fenetre.tolerSup = etat.SliderTolerSup;
-    p.fenetre.derniereDate = r.DerniereDate;
-    p.fenetre.bissextile = r.Bissextile;
-    FichierDesReglages(etat, r, p);
-    if (etat.PopupEncodSrc != 0) p.encodage = TableEncodagesProgramme().at(etat.PopupEncodSrc);
-    p.ordreDates = etat.PopupFDate;
-    p.carnet = etat.CheckBoxDsAdrBook;
-    if (p.carnet) CarnetDesReglages(r, p);
-    p.AffCompagny = r.AffCompagny;
-    p.AffTelPhone = r.AffTelPhone;
-    p.AffAutresDates = r.AffAutresDates;
+    ParametresRecherche p = parametresSansPrefs();
+    p.fenetre.tolerInf = etat.sliderTolerInf;
+    p.fenetre.tolerSup = etat.sliderTolerSup;
+    p.fenetre.derniereDate = r.derniereDate;
+    p.fenetre.bissextile = r.bissextile;
+    fichierDesReglages(etat, r, p);
+    if (etat.popupEncodSrc != 0) p.encodage = tableEncodagesProgramme().at(etat.popupEncodSrc);
+    p.ordreDates = etat.popupFDate;
+    p.carnet = etat.checkBoxDsAdrBook;
+    if (p.carnet) carnetDesReglages(r, p);
+    p.afficherCompagnie = r.afficherCompagnie;
+    p.afficherTelephone = r.afficherTelephone;
+    p.afficherAutresDates = r.afficherAutresDates;
     p.gardes = gardes;
     return p;
 }
 
-ParametresRecherche ParametresDesReglages(const ReglagesUtilisateur& u)
+ParametresRecherche parametresDesReglages(const ReglagesUtilisateur& u)
 {
-    return ParametresDesReglages(u.fenetre, u.reglages, u.gardes);
+    return parametresDesReglages(u.fenetre, u.reglages, u.gardes);
 }

@@ -27,14 +27,14 @@ struct ParametresRecherche {
     // The system address book: not read, read only when its service already
     // runs (the default), or read (the user chose it).
     enum class Systeme { Non, SiActif, Oui } systeme = Systeme::Non;
-    bool AffCompagny = false;
-    bool AffTelPhone = true;
-    bool AffAutresDates = true;
+    bool afficherCompagnie = false;
+    bool afficherTelephone = true;
+    bool afficherAutresDates = true;
     EvenementsImportants gardes;
 };
 
 // The behaviour without settings: 7 days back and ahead, no source, day/month/year, UTF8.
-ParametresRecherche ParametresSansPrefs();
+ParametresRecherche parametresSansPrefs();
 // The settings as the main window runs a search with them: the window's
 // controls `etat` (sliders, check boxes, encoding and date-order rows), the
 // settings record `r` and the kept events. The since-last-search position
@@ -43,7 +43,7 @@ ParametresRecherche ParametresSansPrefs();
 // the saved locations (the system's among them when chosen) or else the
 // default ones: the vCard folders that exist and the system address book
 // when its service runs.
-ParametresRecherche ParametresDesReglages(const EtatFenetre& etat, const Reglages& r,
+ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglages& r,
                                           const EvenementsImportants& gardes);
 // The same from the settings as loaded from the preferences file.
-ParametresRecherche ParametresDesReglages(const ReglagesUtilisateur& u);
+ParametresRecherche parametresDesReglages(const ReglagesUtilisateur& u);

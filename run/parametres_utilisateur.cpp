@@ -11,60 +11,60 @@
 
 #include <cerrno>
 
-using Fncts::AvecValeurs;
+using Fncts::avecValeurs;
 
-ParametresRecherche ParametresUtilisateur(bool rappel, bool carnetsDesReglages,
+ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
                                           QStringList& avertissements)
 {
-    const ReglagesUtilisateur u = ChargerReglagesUtilisateur({});
-    avertissements += AvertissementsReglages(u.reglages);
-    ParametresRecherche p = ParametresDesReglages(u);
+    const ReglagesUtilisateur u = chargerReglagesUtilisateur({});
+    avertissements += avertissementsReglages(u.reglages);
+    ParametresRecherche p = parametresDesReglages(u);
     // A notification looks as far ahead as its lead.
-    if (rappel) p.fenetre.tolerSup = u.reglages.RappelAvance;
+    if (rappel) p.fenetre.tolerSup = u.reglages.rappelAvance;
     if (p.carnet && carnetsDesReglages)
-        avertissements += AvertissementsCarnetReglages(u.reglages.CarnetAdresses);
+        avertissements += avertissementsCarnetReglages(u.reglages.carnetAdresses);
     return p;
 }
 
-QStringList AvertissementsReglages(const Reglages& r)
+QStringList avertissementsReglages(const Reglages& r)
 {
     QStringList avertissements;
-    if (const EchecPrefs& e = r.EchecLecture)
+    if (const EchecPrefs& e = r.echecLecture)
         avertissements.append(
-            AvecValeurs(Localisation::Cli_ReglagesIllisibles(), {e.chemin, RaisonEchecPrefs(e)}));
-    if (r.EncodageRejete)
-        avertissements.append(AvecValeurs(Localisation::Cli_EncodageRejete(), {*r.EncodageRejete}));
+            avecValeurs(Localisation::Cli_ReglagesIllisibles(), {e.chemin, raisonEchecPrefs(e)}));
+    if (r.encodageRejete)
+        avertissements.append(avecValeurs(Localisation::Cli_EncodageRejete(), {*r.encodageRejete}));
     return avertissements;
 }
 
-QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses)
+QStringList avertissementsCarnetReglages(const QStringList& carnetAdresses)
 {
     QStringList avertissements;
-    for (const QString& colon : EmplacementsVCard(carnetAdresses)) {
-        const QString chemin = Fncts::GetFitemAbsPath(colon, true);
+    for (const QString& colon : emplacementsVCard(carnetAdresses)) {
+        const QString chemin = Fncts::getFitemAbsPath(colon, true);
         if (chemin.isEmpty())
-            avertissements.append(AvecValeurs(Localisation::Cli_SansContacts(),
+            avertissements.append(avecValeurs(Localisation::Cli_SansContacts(),
                                               {colon, Localisation::Txt_RaisonVolumeParti()}));
         else
-            avertissements += AvertissementsContacts({chemin});
+            avertissements += avertissementsContacts({chemin});
     }
     return avertissements;
 }
 
-QStringList AvertissementsContacts(const QStringList& emplacements)
+QStringList avertissementsContacts(const QStringList& emplacements)
 {
     QStringList avertissements;
-    for (const QString& e : EmplacementsVCard(emplacements)) {
+    for (const QString& e : emplacementsVCard(emplacements)) {
         const QFileInfo info(e);
         const int erreur = !info.exists() ? ENOENT : !info.isReadable() ? EACCES : 0;
         if (erreur)
-            avertissements.append(AvecValeurs(Localisation::Cli_SansContacts(),
-                                              {e, Localisation::RaisonSysteme(erreur)}));
+            avertissements.append(avecValeurs(Localisation::Cli_SansContacts(),
+                                              {e, Localisation::raisonSysteme(erreur)}));
     }
     return avertissements;
 }
 
-QStringList EmplacementsVCard(QStringList emplacements)
+QStringList emplacementsVCard(QStringList emplacements)
 {
     emplacements.removeAll(MotCarnetSysteme.toString());
     return emplacements;

@@ -14,19 +14,19 @@ struct Reglages;
 // settings that could not be read (the defaults then apply), and, when
 // `carnetsDesReglages` (no locations given instead), one for each of their
 // address-book locations that gives no contacts. Call after "now" is set.
-ParametresRecherche ParametresUtilisateur(bool rappel, bool carnetsDesReglages,
+ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
                                           QStringList& avertissements);
 
 // A warning for settings that could not be read (the defaults then apply)
 // and for an encoding row out of the table.
-QStringList AvertissementsReglages(const Reglages& r);
+QStringList avertissementsReglages(const Reglages& r);
 
 // A warning for each location that will give no contacts because it is
 // missing or unreadable: the run goes on without it.
-QStringList AvertissementsContacts(const QStringList& emplacements);
+QStringList avertissementsContacts(const QStringList& emplacements);
 // The same for the settings' locations (colon-separated paths), also when
 // their volume or folders are gone.
-QStringList AvertissementsCarnetReglages(const QStringList& carnetAdresses);
+QStringList avertissementsCarnetReglages(const QStringList& carnetAdresses);
 
 // The locations without the system address book's word.
-QStringList EmplacementsVCard(QStringList emplacements);
+QStringList emplacementsVCard(QStringList emplacements);

@@ -10,11 +10,11 @@ Recherche::Recherche(QObject* parent) : QObject(parent) {}
 
 Recherche::~Recherche()
 {
-    m_jeton.Demander();
-    Joindre();
+    m_jeton.demander();
+    joindre();
 }
 
-void Recherche::Joindre()
+void Recherche::joindre()
 {
     if (!m_thread) return;
     m_thread->wait();
@@ -22,11 +22,11 @@ void Recherche::Joindre()
     m_thread = nullptr;
 }
 
-void Recherche::Lancer(const ParametresRecherche& p, const QDateTime& maintenant,
+void Recherche::lancer(const ParametresRecherche& p, const QDateTime& maintenant,
                        SiFichierIllisible siIllisible)
 {
     if (m_enCours) {
-        Fncts::AlerteErreur(QStringLiteral("ThreadMDate, ThDateEnCours should be False."));
+        Fncts::alerteErreur(QStringLiteral("ThreadMDate, ThDateEnCours should be False."));
         return;
     }
     m_enCours = true;
@@ -34,13 +34,13 @@ void Recherche::Lancer(const ParametresRecherche& p, const QDateTime& maintenant
     m_run = std::make_shared<RunRecherche>();
     m_thread = QThread::create([this, p, maintenant, siIllisible, run = m_run, jeton = m_jeton,
                                 fabrique = m_fabrique] {
-        Travailler(fabrique, p, maintenant, siIllisible, run, jeton);
+        travailler(fabrique, p, maintenant, siIllisible, run, jeton);
     });
     m_thread->start();
 }
 
 // On the worker: writes only `run`, and tells the owner's thread by queued calls.
-void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche p,
+void Recherche::travailler(const FabriqueEntrees& fabrique, ParametresRecherche p,
                            QDateTime maintenant, SiFichierIllisible siIllisible,
                            std::shared_ptr<RunRecherche> run, JetonArret arret)
 {
@@ -48,11 +48,11 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
     // Whatever happens here, the completion must come.
     try {
         run->echec = fabrique(p, maintenant, run->entrees, arret);
-        if (FichierNonLu(run->echec)) {
+        if (fichierNonLu(run->echec)) {
             QMetaObject::invokeMethod(
                 this,
-                [this, avis = AvisFichierNonLu(p.fichier, run->echec, p.encodage.nomAffiche())] {
-                    Q_EMIT FichierIllisible(avis);
+                [this, avis = avisFichierNonLu(p.fichier, run->echec, p.encodage.nomAffiche())] {
+                    Q_EMIT fichierIllisible(avis);
                 },
                 Qt::QueuedConnection);
             if (siIllisible == SiFichierIllisible::SansLeFichier) {
@@ -61,10 +61,10 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
             }
         }
         if (run->echec == EchecEntrees::Aucun) {
-            ThreadMDate_Run(run->entrees, run->resultats, arret);
+            chercherEvenements(run->entrees, run->resultats, arret);
             if (run->resultats.lignesNonUtf8 > 0) run->fichierNonUtf8 = p.fichier;
             // The list in its display order too: the owner's thread only takes it.
-            if (!arret()) RemplirListe(*run);
+            if (!arret()) remplirListe(*run);
         }
     } catch (const std::exception& e) {
         erreur = QString::fromLocal8Bit(e.what());
@@ -72,22 +72,22 @@ void Recherche::Travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
         erreur = QStringLiteral("unknown failure");
     }
     run->remis.store(true, std::memory_order_release);
-    QMetaObject::invokeMethod(this, [this, erreur] { FinWorker(erreur); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, erreur] { finWorker(erreur); }, Qt::QueuedConnection);
 }
 
-void Recherche::FinWorker(const QString& erreur)
+void Recherche::finWorker(const QString& erreur)
 {
-    Joindre(); // the body has returned; this only ends the thread
+    joindre(); // the body has returned; this only ends the thread
     if (m_run) m_run->remis.load(std::memory_order_acquire);
     m_enCours = false;
-    if (!erreur.isEmpty()) Fncts::AlerteErreur(QStringLiteral("ThreadMDate_Run, ") + erreur);
-    const IssueRecherche issue{std::move(m_run), m_jeton.Demande(), erreur};
-    Q_EMIT Fini(issue);
+    if (!erreur.isEmpty()) Fncts::alerteErreur(QStringLiteral("ThreadMDate_Run, ") + erreur);
+    const IssueRecherche issue{std::move(m_run), m_jeton.demande(), erreur};
+    Q_EMIT fini(issue);
 }
 
-bool Recherche::DemanderArret()
+bool Recherche::demanderArret()
 {
-    if (!m_enCours || m_jeton.Demande()) return false;
-    m_jeton.Demander();
+    if (!m_enCours || m_jeton.demande()) return false;
+    m_jeton.demander();
     return true;
 }

@@ -44,40 +44,40 @@ public:
 
     // Starts a run of `p` at `maintenant` on a new worker. Alerted and refused
     // while a run is in progress.
-    void Lancer(const ParametresRecherche& p, const QDateTime& maintenant,
+    void lancer(const ParametresRecherche& p, const QDateTime& maintenant,
                 SiFichierIllisible siIllisible = SiFichierIllisible::SansLeFichier);
     // From Lancer until Fini has been emitted.
-    bool EnCours() const { return m_enCours; }
+    bool enCours() const { return m_enCours; }
     // A stop gesture: asks the current run's token. True when this call asked
     // it (the caller plays its sound); false without a run or when asked already.
-    bool DemanderArret();
-    bool ArretDemande() const { return m_enCours && m_jeton.Demande(); }
+    bool demanderArret();
+    bool arretDemande() const { return m_enCours && m_jeton.demande(); }
 
     // Seam: how the worker makes a run's inputs (EntreesDesParametres unless
     // replaced); tests hand in their own address books and failures.
     using FabriqueEntrees = std::function<EchecEntrees(const ParametresRecherche&, const QDateTime&,
                                                        EntreesRecherche&, const JetonArret&)>;
-    void SetFabriqueEntrees(FabriqueEntrees fabrique) { m_fabrique = std::move(fabrique); }
+    void setFabriqueEntrees(FabriqueEntrees fabrique) { m_fabrique = std::move(fabrique); }
 
 Q_SIGNALS:
     // The event file could not be read, or is not text: on the owner's
     // thread, while the run goes on without it (or ends, with Abandonner).
     // The owner tells the user what `avis` says.
-    void FichierIllisible(const AvisLecture& avis);
+    void fichierIllisible(const AvisLecture& avis);
     // The run has ended, as soon as its worker has: EnCours() is false from
     // here on, and the owner decides when the user sees the outcome.
-    void Fini(const IssueRecherche& issue);
+    void fini(const IssueRecherche& issue);
 
 private:
-    void Travailler(const FabriqueEntrees& fabrique, ParametresRecherche p, QDateTime maintenant,
+    void travailler(const FabriqueEntrees& fabrique, ParametresRecherche p, QDateTime maintenant,
                     SiFichierIllisible siIllisible, std::shared_ptr<RunRecherche> run,
                     JetonArret arret);
-    void FinWorker(const QString& erreur);
-    void Joindre();
+    void finWorker(const QString& erreur);
+    void joindre();
 
     FabriqueEntrees m_fabrique = [](const ParametresRecherche& p, const QDateTime& maintenant,
                                     EntreesRecherche& e, const JetonArret& arret) {
-        return EntreesDesParametres(p, maintenant, e, arret);
+        return entreesDesParametres(p, maintenant, e, arret);
     };
     std::shared_ptr<RunRecherche> m_run;
     JetonArret m_jeton;

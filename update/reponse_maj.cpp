@@ -27,7 +27,7 @@ struct FichierVersion {
     }
 };
 
-QString Notes(QString notes)
+QString notesDeVersion(QString notes)
 {
     while (notes.endsWith(u'\n'))
         notes.chop(1);
@@ -36,7 +36,7 @@ QString Notes(QString notes)
     return notes;
 }
 
-FichierVersion Lire(QString corps)
+FichierVersion lire(QString corps)
 {
     if (const qsizetype fin = corps.indexOf(u"Older versions"); fin >= 0) corps.truncate(fin);
     const QStringList lignes = corps.split(u'\n');
@@ -46,12 +46,12 @@ FichierVersion Lire(QString corps)
         saute = lignes.value(2).size() + 1 + lignes.value(3).size() + 1;
         f.version = lignes.value(4);
     }
-    f.notes = Notes(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
+    f.notes = notesDeVersion(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
     return f;
 }
 
 // Why a request got no page, as the end of a sentence.
-QString RaisonReseau(const ResultatMaJ& r)
+QString raisonReseau(const ResultatMaJ& r)
 {
     namespace L = Localisation;
     switch (r.erreur) {
@@ -89,25 +89,25 @@ QString RaisonReseau(const ResultatMaJ& r)
 
 } // namespace
 
-QString ExplicationEchecMaJ(const ResultatMaJ& r)
+QString explicationEchecMaJ(const ResultatMaJ& r)
 {
     const QString site = r.adresse.host();
-    if (r.echec) return AvecValeurs(Localisation::Txt_MaJ_Injoignable(), {site, RaisonReseau(r)});
+    if (r.echec) return avecValeurs(Localisation::Txt_MaJ_Injoignable(), {site, raisonReseau(r)});
     if (r.statutHttp < 400) return {};
-    return AvecValeurs(Localisation::Txt_MaJ_StatutHttp(), {site, QString::number(r.statutHttp)});
+    return avecValeurs(Localisation::Txt_MaJ_StatutHttp(), {site, QString::number(r.statutHttp)});
 }
 
-AnnonceMaJ LireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
+AnnonceMaJ lireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
 {
     AnnonceMaJ a;
     if (r.echec) {
-        a.explication = ExplicationEchecMaJ(r);
+        a.explication = explicationEchecMaJ(r);
         return a;
     }
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r"));
-    const FichierVersion f = Lire(QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")));
+    const FichierVersion f = lire(QString(r.corps).replace(finsDeLigne, QStringLiteral("\n")));
     if (!f.valide()) {
-        a.explication = ExplicationEchecMaJ(r);
+        a.explication = explicationEchecMaJ(r);
         return a;
     }
     const bool autre = f.version.compare(QStringLiteral("v.") + versionCourante, Qt::CaseInsensitive) != 0;

@@ -22,7 +22,7 @@ struct ResultatMaJ {
 // Why the check found no version, in one sentence of the user's language:
 // the site could not be reached and why, or the HTTP error it answered
 // with; "" for a page that merely is not a version file.
-QString ExplicationEchecMaJ(const ResultatMaJ& r);
+QString explicationEchecMaJ(const ResultatMaJ& r);
 
 // What an answer says.
 struct AnnonceMaJ {
@@ -44,6 +44,6 @@ struct AnnonceMaJ {
 // starting "Release Notes", an https address, the version line starting "v."
 // (or "NextVers:" and a line, skipped, before it), then the notes; all after
 // "Older versions" is left out. Line ends may be LF, CR LF or CR.
-AnnonceMaJ LireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante);
+AnnonceMaJ lireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante);
 
 } // namespace Fncts

@@ -3,7 +3,7 @@
 namespace SiteWeb
 {
 
-QString Base()
+QString adresseDeBase()
 {
     QString base = QStringLiteral(QUORISEL_SITE);
     while (base.endsWith(u'/'))
@@ -13,17 +13,17 @@ QString Base()
 
 QUrl FichierVersion()
 {
-    return QUrl(Base() + QStringLiteral("/Tarn/NtVers/Quorisel_V.txt"));
+    return QUrl(adresseDeBase() + QStringLiteral("/Tarn/NtVers/Quorisel_V.txt"));
 }
 
-QUrl PageDon()
+QUrl pageDon()
 {
-    return QUrl(Base() + QStringLiteral("/site/PayPage.html?Quorisel"));
+    return QUrl(adresseDeBase() + QStringLiteral("/site/PayPage.html?Quorisel"));
 }
 
-QUrl PageFAQ()
+QUrl pageFAQ()
 {
-    return QUrl(Base() + QStringLiteral("/Tarn/PgAide/Quorisel_FAQ.html"));
+    return QUrl(adresseDeBase() + QStringLiteral("/Tarn/PgAide/Quorisel_FAQ.html"));
 }
 
 } // namespace SiteWeb

@@ -7,12 +7,12 @@ namespace SiteWeb
 {
 
 // "https://www.sarnik.fr" unless the build says otherwise; no final "/".
-QString Base();
+QString adresseDeBase();
 // The version file the update check reads.
 QUrl FichierVersion();
 // The donation page.
-QUrl PageDon();
+QUrl pageDon();
 // The help page of frequent questions.
-QUrl PageFAQ();
+QUrl pageFAQ();
 
 } // namespace SiteWeb

@@ -5,7 +5,7 @@
 namespace Fncts
 {
 
-QString TypeCompil()
+QString typeCompil()
 {
     QString processeur = QSysInfo::buildCpuArchitecture();
     if (processeur == u"x86_64") processeur = QStringLiteral("x86-64");

@@ -6,6 +6,6 @@ namespace Fncts
 {
 
 // The platform and the toolkit the program was built for: "Linux x86-64 (Qt 6.4.2)".
-QString TypeCompil();
+QString typeCompil();
 
 } // namespace Fncts

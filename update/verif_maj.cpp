@@ -12,17 +12,17 @@
 namespace
 {
 
-qint64 JoursDepuis1970(const QDateTime& moment)
+qint64 joursDepuis1970(const QDateTime& moment)
 {
     const qint64 secondes = moment.isValid() ? moment.toSecsSinceEpoch() : 0;
     return secondes >= 0 ? secondes / 86400 : -((-secondes + 86399) / 86400);
 }
 
-QString TexteUtf8(const QByteArray& contenu)
+QString texteUtf8(const QByteArray& contenu)
 {
     QStringDecoder decodeur(QStringDecoder::Utf8);
     const QString texte = decodeur(contenu);
-    return decodeur.hasError() ? Fncts::NettoiBadEncodTexte(contenu, Fncts::DefAppEncod()) : texte;
+    return decodeur.hasError() ? Fncts::nettoiBadEncodTexte(contenu, Fncts::defAppEncod()) : texte;
 }
 
 } // namespace
@@ -30,12 +30,12 @@ QString TexteUtf8(const QByteArray& contenu)
 VerifMaJ::VerifMaJ(Montrer montrer, QObject* parent, const QUrl& adresse)
     : QObject(parent), m_montrer(std::move(montrer)), m_adresse(adresse)
 {
-    TimerVerMaJ.setSingleShot(true);
-    TimerVerMaJ.setInterval(1);
-    connect(&TimerVerMaJ, &QTimer::timeout, this, &VerifMaJ::TimerVerMaJ_Action);
+    m_timerVerMaJ.setSingleShot(true);
+    m_timerVerMaJ.setInterval(1);
+    connect(&m_timerVerMaJ, &QTimer::timeout, this, &VerifMaJ::relancerVerification);
 }
 
-void VerifMaJ::Demander()
+void VerifMaJ::demander()
 {
     if (enCours()) return; // the connection is busy with the same request
     QNetworkRequest requete(m_adresse);
@@ -44,17 +44,17 @@ void VerifMaJ::Demander()
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(m_confiance);
     requete.setSslConfiguration(tls);
-    m_reponse = URLCnctVerMaJ.get(requete);
-    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::ReponseRecue);
+    m_reponse = m_uRLCnctVerMaJ.get(requete);
+    connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::reponseRecue);
 }
 
-void VerifMaJ::DemanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
+void VerifMaJ::demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
 {
-    m_discret = autoCheckUpdt && JoursDepuis1970(dateDuJour) - JoursDepuis1970(dateDerLaunch) > 0;
-    if (m_discret) Demander();
+    m_discret = autoCheckUpdt && joursDepuis1970(dateDuJour) - joursDepuis1970(dateDerLaunch) > 0;
+    if (m_discret) demander();
 }
 
-void VerifMaJ::ReponseRecue()
+void VerifMaJ::reponseRecue()
 {
     QNetworkReply* reponse = m_reponse;
     m_reponse.clear();
@@ -65,7 +65,7 @@ void VerifMaJ::ReponseRecue()
     if (reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
         Fncts::ResultatMaJ page;
         page.adresse = reponse->request().url();
-        page.corps = TexteUtf8(reponse->readAll());
+        page.corps = texteUtf8(reponse->readAll());
         page.statutHttp = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         Garder(page);
         return;
@@ -77,21 +77,21 @@ void VerifMaJ::ReponseRecue()
 void VerifMaJ::Garder(Fncts::ResultatMaJ resultat)
 {
     m_attente = std::move(resultat);
-    Q_EMIT Repondu(*m_attente);
-    TimerVerMaJ.start();
+    Q_EMIT repondu(*m_attente);
+    m_timerVerMaJ.start();
 }
 
-void VerifMaJ::TimerVerMaJ_Action()
+void VerifMaJ::relancerVerification()
 {
     if (!m_attente) return;
     if (!m_libre()) { // busy: ask again later
-        TimerVerMaJ.setInterval(RelanceMs);
-        TimerVerMaJ.start();
+        m_timerVerMaJ.setInterval(RelanceMs);
+        m_timerVerMaJ.start();
         return;
     }
-    TimerVerMaJ.setInterval(1);
+    m_timerVerMaJ.setInterval(1);
     const Fncts::ResultatMaJ resultat = *std::exchange(m_attente, std::nullopt);
     const bool discret = std::exchange(m_discret, false);
-    m_montrer(Fncts::LireReponseMaJ(resultat, Identite::VersionCourte()), discret);
-    Q_EMIT Traite();
+    m_montrer(Fncts::lireReponseMaJ(resultat, Identite::versionCourte()), discret);
+    Q_EMIT traite();
 }

@@ -36,10 +36,10 @@ public:
 
     // The on-demand check (the "Vérifier les mises à jour…" command): every
     // outcome is reported once the first check is done.
-    void Demander();
+    void demander();
     // At launch: the quiet check when `autoCheckUpdt` and the launch falls on a
     // later day than the previous one; otherwise later checks report everything.
-    void DemanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch);
+    void demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch);
 
     // Seams: the time-out of a request; certificates trusted on top of the system's.
     void setDelaiMs(int delai) { m_delaiMs = delai; }
@@ -47,11 +47,11 @@ public:
 
     // Whether the program may show the outcome now (its commands are on);
     // free unless replaced.
-    void SetProgrammeLibre(std::function<bool()> libre) { m_libre = std::move(libre); }
+    void setProgrammeLibre(std::function<bool()> libre) { m_libre = std::move(libre); }
     // The quiet mode: only a different version is shown. Set by the launch
     // check, cleared once an outcome has been read.
     bool discret() const { return m_discret; }
-    void SetDiscret(bool discret) { m_discret = discret; }
+    void setDiscret(bool discret) { m_discret = discret; }
 
     bool enCours() const { return !m_reponse.isNull(); }
     // An outcome waits to be shown.
@@ -59,22 +59,22 @@ public:
 
 Q_SIGNALS:
     // The request's outcome has come.
-    void Repondu(const Fncts::ResultatMaJ& resultat);
+    void repondu(const Fncts::ResultatMaJ& resultat);
     // The pending outcome has been read, and handed to be shown.
-    void Traite();
+    void traite();
 
 private:
-    void ReponseRecue();
+    void reponseRecue();
     void Garder(Fncts::ResultatMaJ resultat);
-    void TimerVerMaJ_Action();
+    void relancerVerification();
 
     Montrer m_montrer;
     QUrl m_adresse;
     int m_delaiMs = DelaiMsDefaut;
     QList<QSslCertificate> m_confiance;
-    QNetworkAccessManager URLCnctVerMaJ;
+    QNetworkAccessManager m_uRLCnctVerMaJ;
     QPointer<QNetworkReply> m_reponse;
-    QTimer TimerVerMaJ;
+    QTimer m_timerVerMaJ;
     std::optional<Fncts::ResultatMaJ> m_attente;
     std::function<bool()> m_libre = [] { return true; };
     bool m_discret = false;

@@ -23,7 +23,7 @@ struct Mesure {
     int contacts = 0, anniversaires = 0;
 };
 
-Mesure Chronometrer(const QStringList& emplacements)
+Mesure chronometrer(const QStringList& emplacements)
 {
     std::vector<double> durees;
     Mesure m;
@@ -31,7 +31,7 @@ Mesure Chronometrer(const QStringList& emplacements)
         QElapsedTimer chrono;
         chrono.start();
         m.contacts = m.anniversaires = 0;
-        CarnetVCard(emplacements).Parcourir([&](const Contact& c) {
+        CarnetVCard(emplacements).parcourirContacts([&](const Contact& c) {
             ++m.contacts;
             m.anniversaires += c.naissance.valide();
             return true;
@@ -44,7 +44,7 @@ Mesure Chronometrer(const QStringList& emplacements)
     return m;
 }
 
-void Rapporter(const char* titre, const Mesure& m, qint64 octets, int fichiers)
+void rapporter(const char* titre, const Mesure& m, qint64 octets, int fichiers)
 {
     std::printf("%-34s %6d files %6.1f MB  %6d cards %6d birthdays  median %7.1f ms  best %7.1f ms"
                 "  %6.0f MB/s\n",
@@ -62,17 +62,17 @@ int main(int argc, char** argv)
     const QString dossierCartes = dossier.filePath(QStringLiteral("contacts"));
     QFile exportUnique(dossier.filePath(QStringLiteral("export.vcf")));
     if (!exportUnique.open(QIODevice::WriteOnly)) return 1;
-    const qint64 octets = BancCartes::EcrireDossier(dossierCartes, nombre, &exportUnique);
+    const qint64 octets = BancCartes::ecrireDossier(dossierCartes, nombre, &exportUnique);
     if (octets < 0) return 1;
     exportUnique.close();
 
     std::printf("Address book reading, %d runs each (warm page cache)\n", Repetitions);
     QElapsedTimer chrono;
     chrono.start();
-    const int fichiers = int(CarnetVCard::Fichiers({dossierCartes}).size());
+    const int fichiers = int(CarnetVCard::listerFichiers({dossierCartes}).size());
     std::printf("%-34s %6d files  %7.1f ms\n", "listing the folder", fichiers,
                 chrono.nsecsElapsed() / 1e6);
-    Rapporter("one card per file, 10 folders", Chronometrer({dossierCartes}), octets, fichiers);
-    Rapporter("one exported file", Chronometrer({exportUnique.fileName()}), octets, 1);
+    rapporter("one card per file, 10 folders", chronometrer({dossierCartes}), octets, fichiers);
+    rapporter("one exported file", chronometrer({exportUnique.fileName()}), octets, 1);
     return 0;
 }

@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     const int nombre = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     QTemporaryDir dossier;
     const QString cartes = dossier.filePath(QStringLiteral("contacts"));
-    const qint64 octets = BancCartes::EcrireDossier(cartes, nombre);
+    const qint64 octets = BancCartes::ecrireDossier(cartes, nombre);
     if (octets < 0) return 1;
 
     const QString programme =

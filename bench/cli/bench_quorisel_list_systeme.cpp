@@ -34,7 +34,7 @@ double Duree(const QStringList& arguments)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (!TestEds::SurBusPrive()) {
+    if (!TestEds::surBusPrive()) {
         std::fprintf(stderr, "run through tests/support/sur_bus_prive\n");
         return 1;
     }
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
         cartes.push_back(BancCartes::Carte(i, graine).toStdString());
     QElapsedTimer ajout;
     ajout.start();
-    TestEds::CreerCarnet("Banc", cartes);
+    TestEds::creerCarnet("Banc", cartes);
     std::printf("%d contacts added to the service in %.1f s\n", nombre,
                 double(ajout.elapsed()) / 1e3);
 

@@ -69,8 +69,8 @@ Mesure mesurer(const std::function<qsizetype()>& travail, qsizetype& taille)
 
 Encodage encodageNomme(const char* nom)
 {
-    const TableEncodages& table = TableEncodagesProgramme();
-    return table.at(table.IndexDuNom(QLatin1String(nom)));
+    const TableEncodages& table = tableEncodagesProgramme();
+    return table.at(table.indexDuNom(QLatin1String(nom)));
 }
 
 } // namespace
@@ -91,14 +91,14 @@ int main()
     for (const char* nom : {"UTF8", "MacJapanese", "ISO_2022_JP", "UTF16LE"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype n = 0;
-        Mesure m = mesurer([&] { return Fncts::NettoiBadEncod(aleatoire, e).size(); }, n);
+        Mesure m = mesurer([&] { return Fncts::nettoiBadEncod(aleatoire, e).size(); }, n);
         afficher("random bytes", nom, m, n, "bytes kept");
-        m = mesurer([&] { return Fncts::NettoiBadEncodTexte(aleatoire, e).size(); }, n);
+        m = mesurer([&] { return Fncts::nettoiBadEncodTexte(aleatoire, e).size(); }, n);
         afficher("random bytes, as text", nom, m, n, "characters");
     }
     qsizetype n = 0;
     const Mesure m = mesurer(
-        [&] { return Fncts::NettoiBadEncod(presqueValide, encodageNomme("UTF8")).size(); }, n);
+        [&] { return Fncts::nettoiBadEncod(presqueValide, encodageNomme("UTF8")).size(); }, n);
     afficher("one bad byte", "UTF8", m, n, "bytes kept");
     // Real text, valid but for one byte in its middle: one pass, whatever the
     // encoding (ISO-2022-JP is read by the converter itself, in long runs).
@@ -106,9 +106,9 @@ int main()
         const Encodage e = encodageNomme(nom);
         const QByteArray texte = texteValide(e, DixMo);
         qsizetype n = 0;
-        Mesure m = mesurer([&] { return Fncts::NettoiBadEncod(texte, e).size(); }, n);
+        Mesure m = mesurer([&] { return Fncts::nettoiBadEncod(texte, e).size(); }, n);
         afficher("text, one bad byte", nom, m, n, "bytes kept");
-        m = mesurer([&] { return Fncts::NettoiBadEncodTexte(texte, e).size(); }, n);
+        m = mesurer([&] { return Fncts::nettoiBadEncodTexte(texte, e).size(); }, n);
         afficher("same, as text", nom, m, n, "characters");
     }
 
@@ -128,7 +128,7 @@ int main()
         bool refuse = false;
         const Mesure m = mesurer(
             [&] {
-                const LectureFichier lecture = LireLignesFichier(chemin, e);
+                const LectureFichier lecture = lireLignesFichier(chemin, e);
                 refuse = lecture.statut == StatutLecture::Binaire;
                 return lecture.texte.lignes().size();
             },

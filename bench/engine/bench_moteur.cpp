@@ -20,7 +20,7 @@ namespace
 
 // Distinct lines in the forms users write: every year, with a year, every
 // month, and a few unreadable ones.
-QStringList Generer(int n)
+QStringList generer(int n)
 {
     QStringList lignes;
     lignes.reserve(n);
@@ -58,23 +58,23 @@ struct Duree {
     double cpu = 0; // this process, user and system: the machine may be shared
 };
 
-double TempsCpu()
+double tempsCpu()
 {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-Duree Mesurer(const std::function<void()>& f)
+Duree mesurer(const std::function<void()>& f)
 {
     QElapsedTimer t;
-    const double cpu = TempsCpu();
+    const double cpu = tempsCpu();
     t.start();
     f();
-    return {double(t.nsecsElapsed()) / 1e9, TempsCpu() - cpu};
+    return {double(t.nsecsElapsed()) / 1e9, tempsCpu() - cpu};
 }
 
-void Rapport(const char* etape, int lignes, Duree d)
+void rapport(const char* etape, int lignes, Duree d)
 {
     std::printf("  %-36s %7.3f s wall %7.3f s cpu  %10.0f lines/s\n", etape, d.mur, d.cpu,
                 lignes / d.mur);
@@ -82,32 +82,32 @@ void Rapport(const char* etape, int lignes, Duree d)
 
 void Banc(int n, const QString& dossier)
 {
-    const QStringList lignes = Generer(n);
+    const QStringList lignes = generer(n);
     ParametresFenetre p;
     p.tolerInf = -180;
     p.tolerSup = 180;
-    const FenetreRecherche f = CalculerFenetre(QDateTime(QDate(2026, 12, 12), QTime(9, 0)), p);
-    EntreesRecherche e = EntreesParDefaut(f);
-    e.TabFich = lignes;
-    e.ThDrapDsFichText = true;
+    const FenetreRecherche f = calculerFenetre(QDateTime(QDate(2026, 12, 12), QTime(9, 0)), p);
+    EntreesRecherche e = entreesParDefaut(f);
+    e.tabFich = lignes;
+    e.thDrapDsFichText = true;
 
     std::printf("%d lines\n", n);
     ResultatsRecherche res;
     // Lines are evaluated on every core; one thread shows what that brings.
-    Fncts::ImposerFilsDeRenfort(0);
-    Rapport("worker, one thread", n, Mesurer([&] { ThreadMDate_Run(e, res); }));
-    Fncts::ImposerFilsDeRenfort(-1);
-    Rapport("worker (ThreadMDate_Run)", n, Mesurer([&] { ThreadMDate_Run(e, res); }));
+    Fncts::imposerFilsDeRenfort(0);
+    rapport("worker, one thread", n, mesurer([&] { chercherEvenements(e, res); }));
+    Fncts::imposerFilsDeRenfort(-1);
+    rapport("worker (ThreadMDate_Run)", n, mesurer([&] { chercherEvenements(e, res); }));
     ListeEvenements liste;
-    Rapport("list filling and sort", n, Mesurer([&] { liste.Remplir(res, f.LaDateThr); }));
-    Rapport("sort on the text column", n, Mesurer([&] { liste.sort(2); }));
+    rapport("list filling and sort", n, mesurer([&] { liste.remplirModele(res, f.laDateThr); }));
+    rapport("sort on the text column", n, mesurer([&] { liste.sort(2); }));
     QString texte;
-    Fncts::ImposerFilsDeRenfort(0);
-    Rapport("export text (csv), one thread", n,
-            Mesurer([&] { texte = TexteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
-    Fncts::ImposerFilsDeRenfort(-1);
-    Rapport("export text (csv)", n,
-            Mesurer([&] { texte = TexteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
+    Fncts::imposerFilsDeRenfort(0);
+    rapport("export text (csv), one thread", n,
+            mesurer([&] { texte = texteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
+    Fncts::imposerFilsDeRenfort(-1);
+    rapport("export text (csv)", n,
+            mesurer([&] { texte = texteExport(QStringLiteral("label"), liste, SeparateurCsv); }));
     std::printf("  rows listed: %lld\n", qlonglong(liste.rowCount()));
 
     const QString chemin = dossier + QStringLiteral("/events-%1.txt").arg(n);
@@ -120,7 +120,7 @@ void Banc(int n, const QString& dossier)
     // The program's own CPU time is not ours: wall clock only, best of three.
     double meilleur = 1e9;
     for (int essai = 0; essai < 3; ++essai) {
-        const Duree d = Mesurer([&] {
+        const Duree d = mesurer([&] {
             QProcess q;
             q.setStandardOutputFile(QProcess::nullDevice());
             // --no-prefs: the user's own settings and contacts stay out of the figure.

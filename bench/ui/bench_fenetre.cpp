@@ -25,10 +25,10 @@
 namespace
 {
 
-const char* const Enfant = "--fenetre-montree";
+const char* const cheminEnfant = "--fenetre-montree";
 const char* const EnfantListe = "--liste-peinte";
 
-void Ecrire(const QString& chemin, const QByteArray& octets)
+void ecrire(const QString& chemin, const QByteArray& octets)
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
@@ -44,13 +44,13 @@ void Maison(const QString& racine)
     qputenv("XDG_CONFIG_HOME", (racine + "/.config").toUtf8());
 }
 
-QString CheminPrefs(const QString& racine)
+QString cheminPrefs(const QString& racine)
 {
     return racine + "/.local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt";
 }
 
 // The child: opens the window and says when it is first painted.
-int MontrerFenetre(int argc, char* argv[])
+int montrerFenetre(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     WinMain w;
@@ -66,13 +66,13 @@ int MontrerFenetre(int argc, char* argv[])
         }
     } peinture;
     w.installEventFilter(&peinture);
-    w.Event_Opening();
+    w.ouvrir();
     return app.exec();
 }
 
 // The child: opens the window, whose opening runs a search, and says when
 // the list is first painted with rows.
-int PeindreListe(int argc, char* argv[])
+int peindreListe(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     WinMain w;
@@ -91,13 +91,13 @@ int PeindreListe(int argc, char* argv[])
     } peinture;
     peinture.modele = vue->model();
     vue->viewport()->installEventFilter(&peinture);
-    w.Event_Opening();
+    w.ouvrir();
     return app.exec();
 }
 
 // Median and best of five launches of `arguments` in the home `maison`, up to
 // the first line the child prints.
-void Lancements(const char* quoi, const QString& maison, const QString& programme,
+void lancements(const char* quoi, const QString& maison, const QString& programme,
                 const QStringList& arguments)
 {
     QList<double> durees;
@@ -124,29 +124,29 @@ void Lancements(const char* quoi, const QString& maison, const QString& programm
 
 // 3,000 vCards with photos and 20,000 event lines: process start to the list
 // painted with its rows, and quorisel-list on the same home.
-void DemarrageJusquaListe()
+void demarrageJusquaListe()
 {
     QTemporaryDir maison;
-    if (BancCartes::EcrireDossier(maison.path() + "/.local/share/contacts", 3000) < 0)
+    if (BancCartes::ecrireDossier(maison.path() + "/.local/share/contacts", 3000) < 0)
         qFatal("cannot write the cards");
     QByteArray lignes;
     for (int i = 0; i < 20000; ++i)
         lignes += QByteArray::number(i % 28 + 1) + "/" + QByteArray::number(i % 12 + 1) +
                   " Ligne d'événement numéro " + QByteArray::number(i) + "\n";
-    Ecrire(maison.path() + "/Documents/evenements.txt", lignes);
+    ecrire(maison.path() + "/Documents/evenements.txt", lignes);
     // Last launched yesterday: the opening runs a search.
-    Ecrire(CheminPrefs(maison.path()),
+    ecrire(cheminPrefs(maison.path()),
            "Date Launch :@: " +
                QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-dd 00:00:01").toUtf8() +
                "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
                "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
-    Lancements("3,000 cards and 20,000 lines, process start to the list painted", maison.path(),
+    lancements("3,000 cards and 20,000 lines, process start to the list painted", maison.path(),
                QCoreApplication::applicationFilePath(), {EnfantListe});
     const QString liste = QCoreApplication::applicationDirPath() + "/quorisel-list";
-    Lancements("the same with quorisel-list, to its first line", maison.path(), liste, {});
+    lancements("the same with quorisel-list, to its first line", maison.path(), liste, {});
 }
 
-void DemarrageJusquaFenetre()
+void demarrageJusquaFenetre()
 {
     QList<double> durees;
     for (int essai = 0; essai < 5; ++essai) {
@@ -159,7 +159,7 @@ void DemarrageJusquaFenetre()
         p.setProcessEnvironment(env);
         QElapsedTimer t;
         t.start();
-        p.start(QCoreApplication::applicationFilePath(), {Enfant});
+        p.start(QCoreApplication::applicationFilePath(), {cheminEnfant});
         if (!p.waitForReadyRead(30000)) qFatal("the window was never shown");
         durees << t.nsecsElapsed() / 1e6;
         p.waitForFinished(10000);
@@ -169,22 +169,22 @@ void DemarrageJusquaFenetre()
                 durees[2], durees[0]);
 }
 
-ResultatsRecherche Resultats(int n, const QDateTime& midi)
+ResultatsRecherche resultatsDe(int n, const QDateTime& midi)
 {
     ResultatsRecherche r;
-    r.Evenmt.reserve(n);
-    r.EveDate.reserve(n);
-    r.EveIDpers.reserve(n);
+    r.evenmt.reserve(n);
+    r.eveDate.reserve(n);
+    r.eveIDpers.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int jour = int((i * 7919LL) % 377) - 188;
-        r.Evenmt << QStringLiteral("%1/%2 Événement n°%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(i);
-        r.EveDate << midi.addDays(jour);
-        r.EveIDpers << QStringLiteral("#");
+        r.evenmt << QStringLiteral("%1/%2 Événement n°%3").arg(i % 28 + 1).arg(i % 12 + 1).arg(i);
+        r.eveDate << midi.addDays(jour);
+        r.eveIDpers << QStringLiteral("#");
     }
     return r;
 }
 
-double Mesurer(const std::function<void()>& travail)
+double mesurer(const std::function<void()>& travail)
 {
     QElapsedTimer t;
     t.start();
@@ -200,7 +200,7 @@ struct Clic {
     double place = 0;
 };
 
-Clic Cliquer(VueEvenements* vue, ListeEvenements& liste, int colonne, Qt::SortOrder ordre,
+Clic cliquer(VueEvenements* vue, ListeEvenements& liste, int colonne, Qt::SortOrder ordre,
              const std::function<void()>& peindre)
 {
     Clic c;
@@ -215,31 +215,31 @@ Clic Cliquer(VueEvenements* vue, ListeEvenements& liste, int colonne, Qt::SortOr
     return c;
 }
 
-void RemplirEtTrier()
+void remplirEtTrier()
 {
     const QDateTime midi(QDate::currentDate(), QTime(12, 0));
     for (int n : {100000, 1000000}) {
         WinMain w;
         w.show();
         auto* vue = w.findChild<VueEvenements*>("ListBoxEvenmt");
-        const ResultatsRecherche r = Resultats(n, midi);
+        const ResultatsRecherche r = resultatsDe(n, midi);
         const auto peindre = [&] {
             QCoreApplication::processEvents();
             vue->viewport()->repaint();
         };
         // The run's worker fills a list; the window takes it over.
         ListeEvenements preparee;
-        const double travailleur = Mesurer([&] { preparee.Remplir(r, midi); });
-        const double remplir = Mesurer([&] {
-            w.liste().Reprendre(preparee);
+        const double travailleur = mesurer([&] { preparee.remplirModele(r, midi); });
+        const double remplir = mesurer([&] {
+            w.liste().reprendre(preparee);
             peindre();
         });
-        const Clic texte = Cliquer(vue, w.liste(), 2, Qt::AscendingOrder, peindre);
-        const Clic delai = Cliquer(vue, w.liste(), 1, Qt::DescendingOrder, peindre);
+        const Clic texte = cliquer(vue, w.liste(), 2, Qt::AscendingOrder, peindre);
+        const Clic delai = cliquer(vue, w.liste(), 1, Qt::DescendingOrder, peindre);
         // The texts' order is kept: a later click on the text column only places the rows.
-        const Clic texteEncore = Cliquer(vue, w.liste(), 2, Qt::DescendingOrder, peindre);
-        const Clic marque = Cliquer(vue, w.liste(), 0, Qt::AscendingOrder, peindre);
-        const double defiler = Mesurer([&] {
+        const Clic texteEncore = cliquer(vue, w.liste(), 2, Qt::DescendingOrder, peindre);
+        const Clic marque = cliquer(vue, w.liste(), 0, Qt::AscendingOrder, peindre);
+        const double defiler = mesurer([&] {
             vue->scrollToBottom();
             peindre();
         });
@@ -248,7 +248,7 @@ void RemplirEtTrier()
                     "again %4.0f / %4.0f, mark %4.0f / %4.0f; scroll to the end %4.0f ms\n",
                     n, travailleur, remplir, texte.stall, texte.place, delai.stall, delai.place,
                     texteEncore.stall, texteEncore.place, marque.stall, marque.place, defiler);
-        w.liste().ResetListe();
+        w.liste().resetListe();
     }
 }
 
@@ -262,33 +262,33 @@ QByteArray Carte(int i)
            "\r\nEND:VCARD\r\n";
 }
 
-void PlusLongueAttente()
+void plusLongueAttente()
 {
     QTemporaryDir maison;
     Maison(maison.path());
     QByteArray cartes;
     for (int i = 0; i < 100000; ++i)
         cartes += Carte(i);
-    Ecrire(maison.path() + "/.local/share/contacts/carnet.vcf", cartes);
+    ecrire(maison.path() + "/.local/share/contacts/carnet.vcf", cartes);
     QByteArray lignes;
     for (int i = 0; i < 1000000; ++i)
         lignes += QByteArray::number(i % 28 + 1) + "/" + QByteArray::number(i % 12 + 1) +
                   " Ligne d'événement numéro " + QByteArray::number(i) + "\n";
-    Ecrire(maison.path() + "/Documents/evenements.txt", lignes);
+    ecrire(maison.path() + "/Documents/evenements.txt", lignes);
     // Launched earlier today: no search at the opening, the run starts from the button.
-    Ecrire(CheminPrefs(maison.path()),
+    ecrire(cheminPrefs(maison.path()),
            "Date Launch :@: " + QDateTime::currentDateTime().toString("yyyy-MM-dd 00:00:01").toUtf8() +
                "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
                "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
 
     WinMain w;
-    w.Event_Opening();
+    w.ouvrir();
     // Stalls before the fill began are the run's; the fill is the one allowed.
     QElapsedTimer total;
     qint64 precedent = 0, debutRemplissage = -1;
     double pireAvant = 0, pireEnsuite = 0;
     QObject::connect(&w.liste(), &QAbstractItemModel::modelAboutToBeReset, [&] {
-        if (!w.ThDateEnCours() && debutRemplissage < 0) debutRemplissage = total.nsecsElapsed();
+        if (!w.rechercheEnCours() && debutRemplissage < 0) debutRemplissage = total.nsecsElapsed();
     });
     QTimer battement;
     battement.setInterval(1);
@@ -305,7 +305,7 @@ void PlusLongueAttente()
     QEventLoop boucle;
     QTimer fin;
     QObject::connect(&fin, &QTimer::timeout, [&] {
-        if (total.elapsed() > 100 && !w.ThDateEnCours()) boucle.quit();
+        if (total.elapsed() > 100 && !w.rechercheEnCours()) boucle.quit();
     });
     fin.start(5);
     boucle.exec();
@@ -320,12 +320,12 @@ void PlusLongueAttente()
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], Enfant) == 0) return MontrerFenetre(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], EnfantListe) == 0) return PeindreListe(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], cheminEnfant) == 0) return montrerFenetre(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], EnfantListe) == 0) return peindreListe(argc, argv);
     QApplication app(argc, argv);
-    DemarrageJusquaFenetre();
-    DemarrageJusquaListe();
-    RemplirEtTrier();
-    PlusLongueAttente();
+    demarrageJusquaFenetre();
+    demarrageJusquaListe();
+    remplirEtTrier();
+    plusLongueAttente();
     return 0;
 }

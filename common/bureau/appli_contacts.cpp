@@ -9,21 +9,21 @@ namespace Bureau
 namespace
 {
 
-bool Utilisable(const QString& valeur)
+bool utilisable(const QString& valeur)
 {
     return !valeur.isEmpty() && !valeur.startsWith(u'-');
 }
 
 } // namespace
 
-QStringList ArgumentsContacts(const QString& adresse, const QString& nom)
+QStringList argumentsContacts(const QString& adresse, const QString& nom)
 {
-    if (Utilisable(adresse)) return {QStringLiteral("-e"), adresse};
-    if (Utilisable(nom)) return {QStringLiteral("-s"), nom};
+    if (utilisable(adresse)) return {QStringLiteral("-e"), adresse};
+    if (utilisable(nom)) return {QStringLiteral("-s"), nom};
     return {};
 }
 
-bool LancerContacts(const QStringList& arguments)
+bool lancerContacts(const QStringList& arguments)
 {
     if (arguments.isEmpty()) return false;
     const QString programme = QStandardPaths::findExecutable(QString::fromLatin1(ProgrammeContacts));

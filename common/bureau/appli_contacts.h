@@ -15,11 +15,11 @@ inline constexpr char ProgrammeContacts[] = "gnome-contacts";
 // be passed. A value it could take for an option (empty, or starting with
 // "-") is not passed: its own parser reads the one after "-e" as data, but
 // other layers of its toolkit may look through the whole command line.
-QStringList ArgumentsContacts(const QString& adresse, const QString& nom);
+QStringList argumentsContacts(const QString& adresse, const QString& nom);
 
 // Starts the application with `arguments`, apart from this program (its own
 // session, input and outputs on the null device) and not waited for. False
 // without arguments, when it is not installed, or when it did not start.
-bool LancerContacts(const QStringList& arguments);
+bool lancerContacts(const QStringList& arguments);
 
 } // namespace Bureau

@@ -10,7 +10,7 @@
 namespace Bureau
 {
 
-inline bool CaractereDeControle(QStringView chemin)
+inline bool caractereDeControle(QStringView chemin)
 {
     return std::any_of(chemin.begin(), chemin.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }

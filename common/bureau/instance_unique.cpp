@@ -22,7 +22,7 @@ namespace
 constexpr char Separateur = '\x1f';
 constexpr QByteArrayView Accuse = "ok\n";
 
-QByteArray Coder(const QStringList& demande)
+QByteArray coder(const QStringList& demande)
 {
     QByteArray ligne;
     for (const QString& a : demande) {
@@ -32,7 +32,7 @@ QByteArray Coder(const QStringList& demande)
     return ligne + '\n';
 }
 
-QStringList Decoder(QByteArray ligne)
+QStringList decoder(QByteArray ligne)
 {
     ligne.chop(1);
     QStringList demande;
@@ -45,7 +45,7 @@ QStringList Decoder(QByteArray ligne)
 // Whether a local socket can be bound at `chemin`: its path, and the one Qt
 // binds first beside it (a folder of 6 characters holding "s"), fit in the
 // address with two bytes to spare (Qt takes 106 bytes at most).
-bool TientDansLAdresse(const QString& chemin)
+bool tientDansLAdresse(const QString& chemin)
 {
     const QByteArray octets = QFile::encodeName(chemin);
     const qsizetype dossier = octets.lastIndexOf('/');
@@ -53,7 +53,7 @@ bool TientDansLAdresse(const QString& chemin)
     return longueur + 2 <= qsizetype(sizeof(sockaddr_un::sun_path));
 }
 
-int Ouvrir(const QByteArray& chemin, int mode)
+int ouvrirAdresse(const QByteArray& chemin, int mode)
 {
     return ::open(chemin.constData(), mode | O_CLOEXEC, 0600);
 }
@@ -63,11 +63,11 @@ int Ouvrir(const QByteArray& chemin, int mode)
 InstanceUnique::InstanceUnique(const QString& dossier, const QString& nom, QObject* parent)
     : QObject(parent), m_nom(nom), m_chemin(QDir(dossier).filePath(nom))
 {
-    if (!TientDansLAdresse(cheminSocket()))
+    if (!tientDansLAdresse(cheminSocket()))
         m_dossier = ::open(QFile::encodeName(dossier).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     // Also what replaces a socket left by a crashed copy (see Demarrer).
     m_serveur.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::Accueillir);
+    connect(&m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::accueillir);
 }
 
 InstanceUnique::~InstanceUnique()
@@ -78,26 +78,26 @@ InstanceUnique::~InstanceUnique()
     if (m_verrou >= 0) ::close(m_verrou);
 }
 
-QString InstanceUnique::DossierExecution()
+QString InstanceUnique::dossierExecution()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-QString InstanceUnique::AdresseSocket() const
+QString InstanceUnique::adresseSocket() const
 {
     if (m_dossier < 0) return cheminSocket();
     return QStringLiteral("/proc/self/fd/%1/%2.socket").arg(m_dossier).arg(m_nom);
 }
 
-bool InstanceUnique::Verrouiller()
+bool InstanceUnique::verrouiller()
 {
     const QByteArray chemin = QFile::encodeName(m_chemin + QStringLiteral(".lock"));
-    int fd = Ouvrir(chemin, O_RDWR | O_CREAT);
+    int fd = ouvrirAdresse(chemin, O_RDWR | O_CREAT);
     // An unwritable file can be locked all the same; one that cannot even be
     // read can be locked by no copy of ours: it is replaced.
-    if (fd < 0 && errno == EACCES) fd = Ouvrir(chemin, O_RDONLY);
+    if (fd < 0 && errno == EACCES) fd = ouvrirAdresse(chemin, O_RDONLY);
     if (fd < 0 && errno == EACCES && ::unlink(chemin.constData()) == 0)
-        fd = Ouvrir(chemin, O_RDWR | O_CREAT | O_EXCL);
+        fd = ouvrirAdresse(chemin, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) return false;
     // The kernel lets the lock go with its holder, whatever the file says.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -113,29 +113,29 @@ bool InstanceUnique::Verrouiller()
     return true;
 }
 
-InstanceUnique::Role InstanceUnique::Demarrer(const QStringList& demande, int attenteMs)
+InstanceUnique::Role InstanceUnique::demarrer(const QStringList& demande, int attenteMs)
 {
     const QDeadlineTimer limite(attenteMs);
     while (true) {
-        if (Verrouiller()) {
+        if (verrouiller()) {
             // The lock makes this the only listener. With an access option
             // Qt binds beside the path and renames over it, so a socket
             // left by a crashed copy is replaced.
-            return m_serveur.listen(AdresseSocket()) ? Role::Premiere : Role::Echec;
+            return m_serveur.listen(adresseSocket()) ? Role::Premiere : Role::Echec;
         }
         // The holder may be between taking the lock and listening.
-        if (Transmettre(demande, int(limite.remainingTime()))) return Role::Transmise;
+        if (transmettre(demande, int(limite.remainingTime()))) return Role::Transmise;
         if (limite.hasExpired()) return Role::Echec;
         QThread::msleep(50);
     }
 }
 
-bool InstanceUnique::Transmettre(const QStringList& demande, int attenteMs)
+bool InstanceUnique::transmettre(const QStringList& demande, int attenteMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(AdresseSocket());
+    socket.connectToServer(adresseSocket());
     if (!socket.waitForConnected(std::max(attenteMs, 1))) return false;
-    socket.write(Coder(demande));
+    socket.write(coder(demande));
     if (!socket.waitForBytesWritten(std::max(attenteMs, 1))) return false;
     const QDeadlineTimer limite(attenteMs);
     while (!socket.canReadLine() && !limite.hasExpired())
@@ -143,7 +143,7 @@ bool InstanceUnique::Transmettre(const QStringList& demande, int attenteMs)
     return socket.canReadLine() && socket.readLine() == Accuse;
 }
 
-void InstanceUnique::Accueillir()
+void InstanceUnique::accueillir()
 {
     while (QLocalSocket* socket = m_serveur.nextPendingConnection()) {
         // Past the limit, Qt stops reading: the buffer never grows further.
@@ -157,7 +157,7 @@ void InstanceUnique::Accueillir()
                 }
                 return;
             }
-            const QStringList demande = Decoder(socket->readLine());
+            const QStringList demande = decoder(socket->readLine());
             socket->write(Accuse.data(), Accuse.size());
             socket->disconnectFromServer();
             Q_EMIT demandeRecue(demande);

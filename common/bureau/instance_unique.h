@@ -17,7 +17,7 @@ public:
 
     // `dossier`: where the lock and the socket are, the runtime folder by
     // default; `nom`: their base name.
-    explicit InstanceUnique(const QString& dossier = DossierExecution(),
+    explicit InstanceUnique(const QString& dossier = dossierExecution(),
                             const QString& nom = QStringLiteral("fr.sarnik.Quorisel"),
                             QObject* parent = nullptr);
     ~InstanceUnique() override;
@@ -29,10 +29,10 @@ public:
     };
     // `attente`: how long to wait for the running instance's answer, which
     // may still be starting.
-    Role Demarrer(const QStringList& demande, int attenteMs = 5000);
+    Role demarrer(const QStringList& demande, int attenteMs = 5000);
 
     // $XDG_RUNTIME_DIR, or Qt's private fallback when it is not set.
-    static QString DossierExecution();
+    static QString dossierExecution();
     // The socket in the folder, as messages name it.
     QString cheminSocket() const { return m_chemin + QStringLiteral(".socket"); }
 
@@ -42,13 +42,13 @@ Q_SIGNALS:
 
 private:
     // Takes the lock whatever the file holds: only a live holder keeps it.
-    bool Verrouiller();
+    bool verrouiller();
     // Where the socket is bound and reached: its path, or, when that is too
     // long for a local socket, the same file through this process's own
     // handle on the folder (/proc/self/fd/N/…).
-    QString AdresseSocket() const;
-    bool Transmettre(const QStringList& demande, int attenteMs);
-    void Accueillir();
+    QString adresseSocket() const;
+    bool transmettre(const QStringList& demande, int attenteMs);
+    void accueillir();
 
     QString m_nom;
     QString m_chemin;     // the lock and socket's path without extension

@@ -14,7 +14,7 @@ namespace LoginItems
 namespace
 {
 
-Executeur& ExecuteurCourant()
+Executeur& executeurCourant()
 {
     static Executeur executeur;
     return executeur;
@@ -22,7 +22,7 @@ Executeur& ExecuteurCourant()
 
 // The path as one argument of the Exec key: in double quotes with \ " ` $
 // escaped, then every \ doubled as in any string value, and % written %%.
-QString GuillemetsExec(const QString& chemin)
+QString guillemetsExec(const QString& chemin)
 {
     QString r;
     for (const QChar c : chemin) {
@@ -41,9 +41,9 @@ QString GuillemetsExec(const QString& chemin)
 // Whether the entry starts the program, read as the desktop reads it: the keys
 // of its [Desktop Entry] group, spaces around "=" ignored; Hidden=true or
 // X-GNOME-Autostart-enabled=false turns it off (GLib also takes 1 and 0).
-bool Presente()
+bool presente()
 {
-    QFile entree(CheminEntree());
+    QFile entree(cheminEntree());
     if (!QFileInfo(entree).isFile() || !entree.open(QIODevice::ReadOnly)) return false;
     QByteArray groupe;
     bool active = true;
@@ -65,12 +65,12 @@ bool Presente()
     return active;
 }
 
-QString Ecrire(const QString& programme, QStringView arguments)
+QString ecrire(const QString& programme, QStringView arguments)
 {
     if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
         return QStringLiteral("not an absolute path");
-    if (Bureau::CaractereDeControle(programme)) return QStringLiteral("a line break, a tab or another control character in the path");
-    const QString entree = CheminEntree();
+    if (Bureau::caractereDeControle(programme)) return QStringLiteral("a line break, a tab or another control character in the path");
+    const QString entree = cheminEntree();
     const QString dossier = QFileInfo(entree).path();
     // The file would be moved into a folder, or through a link to one, and
     // the entry not written: anything but a regular file is refused.
@@ -80,34 +80,34 @@ QString Ecrire(const QString& programme, QStringView arguments)
     if (!QDir().mkpath(dossier)) return QStringLiteral("cannot create ") + dossier;
     const QString texte = u"[Desktop Entry]\nType=Application\nName=Quorisel\n"
                           u"Comment=Birthdays and dated events\nExec=\""_qs +
-                          GuillemetsExec(programme) + u"\""_qs + arguments.toString() +
+                          guillemetsExec(programme) + u"\""_qs + arguments.toString() +
                           u"\nTerminal=false\nX-GNOME-Autostart-enabled=true\n"_qs;
-    if (Fncts::EcrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
+    if (Fncts::ecrireFichierSur(entree, texte.toUtf8()) != Fncts::IssueEcriture::Ecrit)
         return QStringLiteral("cannot write ") + entree;
     return QStringLiteral("Ok");
 }
 
 } // namespace
 
-QString CheminProgramme()
+QString cheminProgramme()
 {
     return QCoreApplication::applicationFilePath();
 }
 
-QString CheminEntree()
+QString cheminEntree()
 {
     QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!configuration.startsWith(u'/')) configuration = QDir::homePath() + QStringLiteral("/.config");
     return configuration + QStringLiteral("/autostart/fr.sarnik.Quorisel.desktop");
 }
 
-QString Executer(const QString& programme, QStringView action)
+QString executer(const QString& programme, QStringView action)
 {
-    if (action == Interroger) return Presente() ? QStringLiteral("1") : Absent.toString();
-    if (action == Creer) return Ecrire(programme, {});
-    if (action == CreerRappel) return Ecrire(programme, u" --notify");
+    if (action == Interroger) return presente() ? QStringLiteral("1") : Absent.toString();
+    if (action == creer) return ecrire(programme, {});
+    if (action == CreerRappel) return ecrire(programme, u" --notify");
     if (action == Effacer) {
-        const QString entree = CheminEntree();
+        const QString entree = cheminEntree();
         if (QFileInfo::exists(entree) && !QFile::remove(entree))
             return QStringLiteral("cannot remove ") + entree;
         return QStringLiteral("Ok");
@@ -115,15 +115,15 @@ QString Executer(const QString& programme, QStringView action)
     return QStringLiteral("unknown action");
 }
 
-QString AjEffLoginItems(const QString& programme, QStringView action)
+QString ajEffLoginItems(const QString& programme, QStringView action)
 {
-    if (ExecuteurCourant()) return ExecuteurCourant()(programme, action);
-    return Executer(programme, action);
+    if (executeurCourant()) return executeurCourant()(programme, action);
+    return executer(programme, action);
 }
 
-Executeur SetExecuteur(Executeur executeur)
+Executeur setExecuteur(Executeur executeur)
 {
-    return std::exchange(ExecuteurCourant(), std::move(executeur));
+    return std::exchange(executeurCourant(), std::move(executeur));
 }
 
 } // namespace LoginItems

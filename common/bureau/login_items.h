@@ -10,7 +10,7 @@ namespace LoginItems
 {
 
 inline constexpr QStringView Interroger = u"";
-inline constexpr QStringView Creer = u"Le_Creer";
+inline constexpr QStringView creer = u"Le_Creer";
 // The entry starts the program with --notify: a notification, no window.
 inline constexpr QStringView CreerRappel = u"Le_Creer_Rappel";
 inline constexpr QStringView Effacer = u"L_Effacer";
@@ -18,9 +18,9 @@ inline constexpr QStringView Effacer = u"L_Effacer";
 inline constexpr QStringView Absent = u"-1";
 
 // The running program's path, "" when it cannot be told.
-QString CheminProgramme();
+QString cheminProgramme();
 // Where the autostart entry is.
-QString CheminEntree();
+QString cheminEntree();
 
 // `action` for the program at `programme`:
 //   Interroger  "-1" when the entry is absent (or hidden), "1" otherwise;
@@ -31,13 +31,13 @@ QString CheminEntree();
 //   CreerRappel the same with --notify: a notification, no window;
 //   Effacer     removes the entry.
 // "Ok" after a change, else the reason it failed.
-QString AjEffLoginItems(const QString& programme, QStringView action);
+QString ajEffLoginItems(const QString& programme, QStringView action);
 
 using Executeur = std::function<QString(const QString& programme, QStringView action)>;
 // Seam: how the action is done; an empty function restores the real one.
-Executeur SetExecuteur(Executeur executeur);
+Executeur setExecuteur(Executeur executeur);
 
 // The real action (the default executor).
-QString Executer(const QString& programme, QStringView action);
+QString executer(const QString& programme, QStringView action);
 
 } // namespace LoginItems

@@ -15,7 +15,7 @@ namespace MinuteurQuotidien
 namespace
 {
 
-int LancerSystemctl(const QStringList& arguments, QString& sortie)
+int lancerSystemctl(const QStringList& arguments, QString& sortie)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -31,30 +31,30 @@ int LancerSystemctl(const QStringList& arguments, QString& sortie)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-Systemctl& Courant()
+Systemctl& courant()
 {
-    static Systemctl s = LancerSystemctl;
+    static Systemctl s = lancerSystemctl;
     return s;
 }
 
-int Appeler(const QStringList& arguments, QString& sortie)
+int appeler(const QStringList& arguments, QString& sortie)
 {
-    return Courant()(arguments, sortie);
+    return courant()(arguments, sortie);
 }
 
 // A path as the program of ExecStart: in double quotes, with the
 // specifiers' "%" doubled ("$" is taken as written there). systemd refuses
 // a program whose path holds a quote or a backslash.
-QString MotCommande(QString chemin)
+QString motCommande(QString chemin)
 {
     return u'"' + chemin.replace(u'%', QStringLiteral("%%")) + u'"';
 }
 
 // A line end would start a line of the unit's own (another ExecStart=);
 // systemd refuses a tab, a quote or a backslash there.
-bool CheminAccepte(const QString& programme, QString& erreur)
+bool cheminAccepte(const QString& programme, QString& erreur)
 {
-    if (Bureau::CaractereDeControle(programme)) {
+    if (Bureau::caractereDeControle(programme)) {
         erreur = programme + QStringLiteral(": a line break, a tab or another control character in the "
                                             "path: systemd could not run it");
         return false;
@@ -66,7 +66,7 @@ bool CheminAccepte(const QString& programme, QString& erreur)
     return false;
 }
 
-bool EcrireFichier(const QString& chemin, const QString& texte, QString& erreur)
+bool ecrireFichier(const QString& chemin, const QString& texte, QString& erreur)
 {
     QSaveFile f(chemin);
     if (f.open(QIODevice::WriteOnly) && f.write(texte.toUtf8()) >= 0 && f.commit()) return true;
@@ -74,15 +74,15 @@ bool EcrireFichier(const QString& chemin, const QString& texte, QString& erreur)
     return false;
 }
 
-QString Chemin(const QString& dossier, QStringView nom)
+QString cheminUnite(const QString& dossier, QStringView nom)
 {
     return dossier + u'/' + nom.toString();
 }
 
-bool AppelReussi(const QStringList& arguments, QString& erreur)
+bool appelReussi(const QStringList& arguments, QString& erreur)
 {
     QString sortie;
-    const int statut = Appeler(arguments, sortie);
+    const int statut = appeler(arguments, sortie);
     if (statut == 0) return true;
     erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') +
              (sortie.isEmpty() ? QString() : QStringLiteral(": ") + sortie);
@@ -91,12 +91,12 @@ bool AppelReussi(const QStringList& arguments, QString& erreur)
 
 // Whether systemd read the service without error: a unit it refuses would
 // show the reminder as set while nothing runs.
-bool ServiceCharge(QString& erreur)
+bool serviceCharge(QString& erreur)
 {
     const QStringList arguments{QStringLiteral("show"), QStringLiteral("--property=LoadState"),
                                 QStringLiteral("--value"), NomService.toString()};
     QString etat;
-    if (Appeler(arguments, etat) == 0 && etat == u"loaded") return true;
+    if (appeler(arguments, etat) == 0 && etat == u"loaded") return true;
     erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') + QStringLiteral(": ") +
              (etat.isEmpty() ? QStringLiteral("no answer") : etat);
     return false;
@@ -104,13 +104,13 @@ bool ServiceCharge(QString& erreur)
 
 } // namespace
 
-QString DossierUnites()
+QString dossierUnites()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/systemd/user");
 }
 
-QString TexteMinuteur(QTime heure)
+QString texteMinuteur(QTime heure)
 {
     return QStringLiteral("[Unit]\nDescription=Quorisel: daily reminder of birthdays and events\n\n"
                           "[Timer]\nOnCalendar=*-*-* %1:00\nPersistent=true\n\n"
@@ -118,16 +118,16 @@ QString TexteMinuteur(QTime heure)
         .arg(heure.toString(u"HH:mm"));
 }
 
-QString TexteService(const QString& programme)
+QString texteService(const QString& programme)
 {
     return QStringLiteral("[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
                           "[Service]\nType=exec\nExecStart=%1 --notify\n")
-        .arg(MotCommande(programme));
+        .arg(motCommande(programme));
 }
 
-std::optional<QTime> Heure(const QString& dossier)
+std::optional<QTime> heureDuMinuteur(const QString& dossier)
 {
-    QFile f(Chemin(dossier, NomMinuteur));
+    QFile f(cheminUnite(dossier, NomMinuteur));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     static const QRegularExpression motif(QStringLiteral("^OnCalendar=\\*-\\*-\\* (\\d\\d:\\d\\d):00$"),
                                           QRegularExpression::MultilineOption);
@@ -137,55 +137,55 @@ std::optional<QTime> Heure(const QString& dossier)
     return heure.isValid() ? std::optional<QTime>(heure) : std::nullopt;
 }
 
-Systemctl SetSystemctl(Systemctl systemctl)
+Systemctl setSystemctl(Systemctl systemctl)
 {
-    Systemctl ancien = std::move(Courant());
-    Courant() = systemctl ? std::move(systemctl) : Systemctl(LancerSystemctl);
+    Systemctl ancien = std::move(courant());
+    courant() = systemctl ? std::move(systemctl) : Systemctl(lancerSystemctl);
     return ancien;
 }
 
-bool GestionnaireActif()
+bool gestionnaireActif()
 {
     QString etat;
-    Appeler({QStringLiteral("is-system-running")}, etat);
+    appeler({QStringLiteral("is-system-running")}, etat);
     // "degraded" (a unit failed) and "starting" still run timers.
     return etat == u"running" || etat == u"degraded" || etat == u"starting";
 }
 
-bool Activer(QTime heure, const QString& programme, QString& erreur, const QString& dossier)
+bool activer(QTime heure, const QString& programme, QString& erreur, const QString& dossier)
 {
-    if (!CheminAccepte(programme, erreur)) return false;
+    if (!cheminAccepte(programme, erreur)) return false;
     if (!QDir().mkpath(dossier)) {
         erreur = dossier + QStringLiteral(": cannot create the folder");
         return false;
     }
-    if (EcrireFichier(Chemin(dossier, NomService), TexteService(programme), erreur) &&
-        EcrireFichier(Chemin(dossier, NomMinuteur), TexteMinuteur(heure), erreur) &&
-        AppelReussi({QStringLiteral("daemon-reload")}, erreur) && ServiceCharge(erreur) &&
+    if (ecrireFichier(cheminUnite(dossier, NomService), texteService(programme), erreur) &&
+        ecrireFichier(cheminUnite(dossier, NomMinuteur), texteMinuteur(heure), erreur) &&
+        appelReussi({QStringLiteral("daemon-reload")}, erreur) && serviceCharge(erreur) &&
         // restart: a changed time takes effect at once.
-        AppelReussi({QStringLiteral("enable"), NomMinuteur.toString()}, erreur) &&
-        AppelReussi({QStringLiteral("restart"), NomMinuteur.toString()}, erreur))
+        appelReussi({QStringLiteral("enable"), NomMinuteur.toString()}, erreur) &&
+        appelReussi({QStringLiteral("restart"), NomMinuteur.toString()}, erreur))
         return true;
     // Units that do not run would show the reminder as set.
     QString ignore;
-    Retirer(ignore, dossier);
+    retirer(ignore, dossier);
     return false;
 }
 
-bool Retirer(QString& erreur, const QString& dossier)
+bool retirer(QString& erreur, const QString& dossier)
 {
-    if (!QFile::exists(Chemin(dossier, NomMinuteur))) return true;
+    if (!QFile::exists(cheminUnite(dossier, NomMinuteur))) return true;
     // A manager that is gone cannot run the timer any more: the files go all the same.
     QString ignore;
-    AppelReussi({QStringLiteral("disable"), QStringLiteral("--now"), NomMinuteur.toString()}, ignore);
+    appelReussi({QStringLiteral("disable"), QStringLiteral("--now"), NomMinuteur.toString()}, ignore);
     for (QStringView nom : {NomMinuteur, NomService}) {
-        QFile f(Chemin(dossier, nom));
+        QFile f(cheminUnite(dossier, nom));
         if (f.exists() && !f.remove()) {
             erreur = f.fileName() + QStringLiteral(": ") + f.errorString();
             return false;
         }
     }
-    AppelReussi({QStringLiteral("daemon-reload")}, ignore);
+    appelReussi({QStringLiteral("daemon-reload")}, ignore);
     return true;
 }
 

@@ -16,28 +16,28 @@ inline constexpr QStringView NomMinuteur = u"fr.sarnik.Quorisel-notify.timer";
 inline constexpr QStringView NomService = u"fr.sarnik.Quorisel-notify.service";
 
 // $XDG_CONFIG_HOME/systemd/user (~/.config by default).
-QString DossierUnites();
+QString dossierUnites();
 
-QString TexteMinuteur(QTime heure);
+QString texteMinuteur(QTime heure);
 // `programme`: the absolute path of quorisel.
-QString TexteService(const QString& programme);
+QString texteService(const QString& programme);
 
 // The time of the timer written in `dossier`, none when there is none.
-std::optional<QTime> Heure(const QString& dossier = DossierUnites());
+std::optional<QTime> heureDuMinuteur(const QString& dossier = dossierUnites());
 
 // Runs `systemctl --user` with `arguments`: its exit status, -1 when it
 // could not run; `sortie` gets what it printed.
 using Systemctl = std::function<int(const QStringList& arguments, QString& sortie)>;
 // Seam for the tests: an empty function restores the real systemctl.
-Systemctl SetSystemctl(Systemctl systemctl);
+Systemctl setSystemctl(Systemctl systemctl);
 
 // A user manager runs for this session: the timer can work.
-bool GestionnaireActif();
+bool gestionnaireActif();
 
 // Writes both units and enables the timer; false with `erreur` set.
-bool Activer(QTime heure, const QString& programme, QString& erreur,
-             const QString& dossier = DossierUnites());
+bool activer(QTime heure, const QString& programme, QString& erreur,
+             const QString& dossier = dossierUnites());
 // Stops and disables the timer, then removes both units.
-bool Retirer(QString& erreur, const QString& dossier = DossierUnites());
+bool retirer(QString& erreur, const QString& dossier = dossierUnites());
 
 } // namespace MinuteurQuotidien

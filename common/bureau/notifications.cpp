@@ -11,28 +11,28 @@ namespace
 {
 
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
-const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
+const QString cheminUnite = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 QDBusMessage Appel(const QString& methode)
 {
-    return QDBusMessage::createMethodCall(Service, Chemin, Interface, methode);
+    return QDBusMessage::createMethodCall(Service, cheminUnite, Interface, methode);
 }
 
-QDBusMessage AppelCapacites()
+QDBusMessage appelCapacites()
 {
     return Appel(QStringLiteral("GetCapabilities"));
 }
 
 // A server that reads markup would take "<address>" for a tag and hide it.
-bool LitBalises(const QDBusPendingCall& capacites)
+bool litBalises(const QDBusPendingCall& capacites)
 {
     const QDBusPendingReply<QStringList> r = capacites;
     return r.isValid() && r.value().contains(QStringLiteral("body-markup"));
 }
 
 // The id the Notify call answered, or 0 with the reason.
-uint Identifiant(const QDBusPendingCall& envoi, QString& erreur)
+uint identifiant(const QDBusPendingCall& envoi, QString& erreur)
 {
     const QDBusPendingReply<uint> r = envoi;
     if (r.isError()) {
@@ -49,13 +49,13 @@ ClientNotifications::ClientNotifications(const QDBusConnection& bus, const QStri
                                          const QString& entreeBureau, QObject* parent)
     : QObject(parent), m_bus(bus), m_application(application), m_entree(entreeBureau)
 {
-    m_bus.connect(Service, Chemin, Interface, QStringLiteral("ActionInvoked"), this,
-                  SLOT(SurAction(uint, QString)));
-    m_bus.connect(Service, Chemin, Interface, QStringLiteral("NotificationClosed"), this,
-                  SLOT(SurFermeture(uint, uint)));
+    m_bus.connect(Service, cheminUnite, Interface, QStringLiteral("ActionInvoked"), this,
+                  SLOT(surAction(uint, QString)));
+    m_bus.connect(Service, cheminUnite, Interface, QStringLiteral("NotificationClosed"), this,
+                  SLOT(surFermeture(uint, uint)));
 }
 
-bool ClientNotifications::Connecte(QString& erreur) const
+bool ClientNotifications::connecte(QString& erreur) const
 {
     if (m_bus.isConnected()) return true;
     erreur = m_bus.lastError().message();
@@ -63,63 +63,63 @@ bool ClientNotifications::Connecte(QString& erreur) const
     return false;
 }
 
-QDBusPendingCall ClientNotifications::Appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const
+QDBusPendingCall ClientNotifications::appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const
 {
     // Past the limit, a call of 1 ms fails at once with the bus's own reason.
     return m_bus.asyncCall(appel, int(std::max<qint64>(limite.remainingTime(), 1)));
 }
 
-QDBusMessage ClientNotifications::MessageNotify(const Notification& n, const QDBusPendingCall& capacites) const
+QDBusMessage ClientNotifications::messageNotify(const Notification& n, const QDBusPendingCall& capacites) const
 {
     QStringList actions;
     for (const auto& [cle, libelle] : n.actions)
         actions << cle << libelle;
     QDBusMessage appel = Appel(QStringLiteral("Notify"));
     appel << m_application << uint(0) << m_entree << n.resume
-          << (LitBalises(capacites) ? n.corps.toHtmlEscaped() : n.corps) << actions
+          << (litBalises(capacites) ? n.corps.toHtmlEscaped() : n.corps) << actions
           << QVariantMap{{QStringLiteral("desktop-entry"), m_entree}} << n.expirationMs;
     return appel;
 }
 
-uint ClientNotifications::Envoyer(const Notification& n, QString& erreur)
+uint ClientNotifications::envoyer(const Notification& n, QString& erreur)
 {
-    if (!Connecte(erreur)) return 0;
+    if (!connecte(erreur)) return 0;
     const QDeadlineTimer limite(m_delaiMs);
-    QDBusPendingCall capacites = Appeler(AppelCapacites(), limite);
+    QDBusPendingCall capacites = appeler(appelCapacites(), limite);
     capacites.waitForFinished();
-    QDBusPendingCall envoi = Appeler(MessageNotify(n, capacites), limite);
+    QDBusPendingCall envoi = appeler(messageNotify(n, capacites), limite);
     envoi.waitForFinished();
-    return Identifiant(envoi, erreur);
+    return identifiant(envoi, erreur);
 }
 
-void ClientNotifications::EnvoyerPuis(const Notification& n, Reponse rendre)
+void ClientNotifications::envoyerPuis(const Notification& n, Reponse rendre)
 {
     QString erreur;
-    if (!Connecte(erreur)) {
+    if (!connecte(erreur)) {
         QTimer::singleShot(0, this, [rendre = std::move(rendre), erreur] { rendre(0, erreur); });
         return;
     }
     const QDeadlineTimer limite(m_delaiMs);
-    auto* capacites = new QDBusPendingCallWatcher(Appeler(AppelCapacites(), limite), this);
+    auto* capacites = new QDBusPendingCallWatcher(appeler(appelCapacites(), limite), this);
     connect(capacites, &QDBusPendingCallWatcher::finished, this,
             [this, n, limite, rendre = std::move(rendre)](QDBusPendingCallWatcher* reponse) {
                 reponse->deleteLater();
-                auto* envoi = new QDBusPendingCallWatcher(Appeler(MessageNotify(n, *reponse), limite), this);
+                auto* envoi = new QDBusPendingCallWatcher(appeler(messageNotify(n, *reponse), limite), this);
                 connect(envoi, &QDBusPendingCallWatcher::finished, this, [rendre](QDBusPendingCallWatcher* fin) {
                     fin->deleteLater();
                     QString raison;
-                    const uint id = Identifiant(*fin, raison);
+                    const uint id = identifiant(*fin, raison);
                     rendre(id, raison);
                 });
             });
 }
 
-void ClientNotifications::SurAction(uint id, const QString& cle)
+void ClientNotifications::surAction(uint id, const QString& cle)
 {
     Q_EMIT actionChoisie(id, cle);
 }
 
-void ClientNotifications::SurFermeture(uint id, uint raison)
+void ClientNotifications::surFermeture(uint id, uint raison)
 {
     Q_EMIT fermee(id, raison);
 }

@@ -33,29 +33,29 @@ public:
     explicit ClientNotifications(const QDBusConnection& bus, const QString& application,
                                  const QString& entreeBureau, QObject* parent = nullptr);
 
-    void SetDelai(int ms) { m_delaiMs = ms; }
+    void setDelai(int ms) { m_delaiMs = ms; }
 
     // Waited for: the id of the notification shown, or 0 with `erreur` set
     // when no service took it in time.
-    uint Envoyer(const Notification& n, QString& erreur);
+    uint envoyer(const Notification& n, QString& erreur);
     // Not waited for: `rendre` gets the same answer from the event loop,
     // which turns meanwhile.
     using Reponse = std::function<void(uint id, const QString& erreur)>;
-    void EnvoyerPuis(const Notification& n, Reponse rendre);
+    void envoyerPuis(const Notification& n, Reponse rendre);
 
 Q_SIGNALS:
     void actionChoisie(uint id, const QString& cle);
     void fermee(uint id, uint raison);
 
 private Q_SLOTS:
-    void SurAction(uint id, const QString& cle);
-    void SurFermeture(uint id, uint raison);
+    void surAction(uint id, const QString& cle);
+    void surFermeture(uint id, uint raison);
 
 private:
-    bool Connecte(QString& erreur) const;
+    bool connecte(QString& erreur) const;
     // One call of the service, given up when `limite` has passed.
-    QDBusPendingCall Appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const;
-    QDBusMessage MessageNotify(const Notification& n, const QDBusPendingCall& capacites) const;
+    QDBusPendingCall appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const;
+    QDBusMessage messageNotify(const Notification& n, const QDBusPendingCall& capacites) const;
 
     QDBusConnection m_bus;
     QString m_application;

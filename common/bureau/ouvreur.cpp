@@ -16,19 +16,19 @@ namespace Bureau
 namespace
 {
 
-void Signaler(const QUrl& adresse, QObject* parent)
+void signaler(const QUrl& adresse, QObject* parent)
 {
     const QString explication = adresse.isLocalFile()           ? Localisation::Txt_OuvrirFichierImposs()
                                 : adresse.scheme() == u"mailto" ? Localisation::Txt_OuvrirEmailImposs()
                                                                 : Localisation::Txt_OuvrirPageImposs();
-    Fncts::BeepNbT(1);
+    Fncts::beepNbT(1);
     Fncts::DemandeDialogue d;
-    d.message = Localisation::Txt_OuvertureImpossible() + u'\n' + Ouvreur::Designation(adresse);
+    d.message = Localisation::Txt_OuvertureImpossible() + u'\n' + Ouvreur::designation(adresse);
     d.explication = explication;
     d.action = Localisation::Btn_Ok();
     d.icone = Fncts::IconeAttention;
     d.parent = parent;
-    Fncts::MyDialogBox(d);
+    Fncts::myDialogBox(d);
 }
 
 // One run of xdg-open. Qt's own opener answers true as soon as xdg-open
@@ -47,16 +47,16 @@ public:
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
         connect(&m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus etat) {
-            Rendre(etat == QProcess::NormalExit && code == 0);
+            rendre(etat == QProcess::NormalExit && code == 0);
             deleteLater();
         });
         connect(&m_process, &QProcess::errorOccurred, this, [this, adresse](QProcess::ProcessError erreur) {
             if (erreur != QProcess::FailedToStart) return;
-            Rendre(QDesktopServices::openUrl(adresse)); // no xdg-open: Qt's own ways
+            rendre(QDesktopServices::openUrl(adresse)); // no xdg-open: Qt's own ways
             deleteLater();
         });
         m_delai.setSingleShot(true);
-        connect(&m_delai, &QTimer::timeout, this, [this] { Rendre(true); });
+        connect(&m_delai, &QTimer::timeout, this, [this] { rendre(true); });
         connect(qApp, &QCoreApplication::aboutToQuit, this, &XdgOpen::Abandonner);
         m_delai.start(delai);
         m_process.start();
@@ -64,7 +64,7 @@ public:
     ~XdgOpen() override { Abandonner(); }
 
 private:
-    void Rendre(bool ouvert)
+    void rendre(bool ouvert)
     {
         m_delai.stop();
         if (auto issue = std::exchange(m_issue, {})) issue(ouvert);
@@ -86,18 +86,18 @@ private:
 
 } // namespace
 
-Ouvreur Ouvreur::DuBureau(std::chrono::milliseconds delai)
+Ouvreur Ouvreur::duBureau(std::chrono::milliseconds delai)
 {
     return Ouvreur([delai](const QUrl& adresse, const std::function<void(bool)>& issue) {
         new XdgOpen(adresse, issue, delai);
     });
 }
 
-void Ouvreur::Ouvrir(const QUrl& adresse, QObject* parent, std::function<void()> fini) const
+void Ouvreur::ouvrirAdresse(const QUrl& adresse, QObject* parent, std::function<void()> fini) const
 {
     const QPointer<QObject> fenetre = parent;
     const auto issue = [adresse, fenetre, avecParent = parent != nullptr, fini = std::move(fini)](bool ouvert) {
-        if (!ouvert && (!avecParent || fenetre)) Signaler(adresse, fenetre);
+        if (!ouvert && (!avecParent || fenetre)) signaler(adresse, fenetre);
         if (fini) fini();
     };
     if (m_systeme)
@@ -106,7 +106,7 @@ void Ouvreur::Ouvrir(const QUrl& adresse, QObject* parent, std::function<void()>
         issue(false);
 }
 
-QString Ouvreur::Designation(const QUrl& adresse)
+QString Ouvreur::designation(const QUrl& adresse)
 {
     if (adresse.isLocalFile()) return QDir::toNativeSeparators(adresse.toLocalFile());
     if (adresse.scheme() == u"mailto") return adresse.path(QUrl::FullyDecoded);

@@ -32,15 +32,15 @@ public:
     // The desktop's own opener: xdg-open, whose failure is known from its
     // exit status once it ends, within `delai`. An xdg-open still running
     // when the application quits is ended without a word.
-    static Ouvreur DuBureau(std::chrono::milliseconds delai = DelaiRemise);
+    static Ouvreur duBureau(std::chrono::milliseconds delai = DelaiRemise);
 
     // Opens `adresse`; when it cannot, one beep and a message over `parent`
     // naming it. `fini`, when given, is called once the opener needs this
     // program no more: the address taken, or the message answered.
-    void Ouvrir(const QUrl& adresse, QObject* parent = nullptr, std::function<void()> fini = {}) const;
+    void ouvrirAdresse(const QUrl& adresse, QObject* parent = nullptr, std::function<void()> fini = {}) const;
 
     // What the message names: a file's path, an e-mail's address, a page's URL.
-    static QString Designation(const QUrl& adresse);
+    static QString designation(const QUrl& adresse);
 
 private:
     Systeme m_systeme;

@@ -52,7 +52,7 @@ Encodage::Encodage(const QString& nomAffiche, const QByteArray& nomCharset)
     m_famille = familleDe(m_nomStandard);
 }
 
-Encodage Encodage::DuCharset(const QByteArray& nomCharset)
+Encodage Encodage::duCharset(const QByteArray& nomCharset)
 {
     return Encodage(QString::fromLatin1(nomCharset), nomCharset);
 }

@@ -17,7 +17,7 @@ public:
     Encodage() = default; // unsupported, matches nothing
     Encodage(const QString& nomAffiche, const QByteArray& nomCharset);
     // An encoding known by its character-set name only.
-    static Encodage DuCharset(const QByteArray& nomCharset);
+    static Encodage duCharset(const QByteArray& nomCharset);
 
     const QString& nomAffiche() const { return m_nomAffiche; }
     const QByteArray& nomCharset() const { return m_nomCharset; }

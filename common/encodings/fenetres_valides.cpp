@@ -112,7 +112,7 @@ struct AutomateUtf8 {
 
 constexpr AutomateUtf8 Utf8;
 
-bool HuitAscii(const uchar* o)
+bool huitAscii(const uchar* o)
 {
     quint64 mot;
     std::memcpy(&mot, o, 8);
@@ -121,7 +121,7 @@ bool HuitAscii(const uchar* o)
 
 } // namespace
 
-QByteArray FiltrerUtf8(QByteArrayView texte)
+QByteArray filtrerUtf8(QByteArrayView texte)
 {
     const auto* o = reinterpret_cast<const uchar*>(texte.data());
     const qsizetype n = texte.size();
@@ -131,7 +131,7 @@ QByteArray FiltrerUtf8(QByteArrayView texte)
     qsizetype complet = 0; // output end at the last character boundary
     quint8 etat = 0;
     for (qsizetype i = 0; i < n;) {
-        if (etat == 0 && i + 8 <= n && HuitAscii(o + i)) {
+        if (etat == 0 && i + 8 <= n && huitAscii(o + i)) {
             std::memcpy(sortie + w, o + i, 8);
             i += 8;
             complet = w += 8;
@@ -148,12 +148,12 @@ QByteArray FiltrerUtf8(QByteArrayView texte)
     return garde;
 }
 
-FenetresGardees ParcourirFenetres(QByteArrayView texte, const Encodage& encodage)
+FenetresGardees parcourirFenetres(QByteArrayView texte, const Encodage& encodage)
 {
     if (QStringConverter::encodingForName(encodage.nomCharset().constData()) ==
         QStringConverter::Utf8)
-        return FenetresGardees(FiltrerUtf8(texte));
-    ModeleEncodage& modele = ModeleEncodage::Pour(encodage);
+        return FenetresGardees(filtrerUtf8(texte));
+    ModeleEncodage& modele = ModeleEncodage::pour(encodage);
     FenetresGardees sortie(texte.size(), &modele);
     modele.parcourir(texte, encodage, sortie);
     return sortie;

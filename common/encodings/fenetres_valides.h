@@ -52,9 +52,9 @@ private:
 };
 
 // The windows of `texte`, a supported encoding.
-FenetresGardees ParcourirFenetres(QByteArrayView texte, const Encodage& encodage);
+FenetresGardees parcourirFenetres(QByteArrayView texte, const Encodage& encodage);
 
 // UTF-8 as Qt's decoder reads it (no overlong forms, surrogates or code points
 // past U+10FFFF): every window ends on a character boundary, so the kept
 // bytes are simply the valid characters.
-QByteArray FiltrerUtf8(QByteArrayView texte);
+QByteArray filtrerUtf8(QByteArrayView texte);

@@ -16,7 +16,7 @@ constexpr qsizetype MaxOctetsEnCours = 6;
 constexpr qsizetype PremierMorceau = 16;
 constexpr qsizetype MorceauMax = 4096;
 
-std::array<qint32, 256> LigneInconnue()
+std::array<qint32, 256> ligneInconnue()
 {
     std::array<qint32, 256> ligne;
     ligne.fill(-1);
@@ -25,7 +25,7 @@ std::array<qint32, 256> LigneInconnue()
 
 } // namespace
 
-ModeleEncodage& ModeleEncodage::Pour(const Encodage& encodage)
+ModeleEncodage& ModeleEncodage::pour(const Encodage& encodage)
 {
     static QMutex verrou;
     static QHash<QByteArray, std::shared_ptr<ModeleEncodage>> modeles;
@@ -39,7 +39,7 @@ ModeleEncodage::ModeleEncodage(const Encodage& encodage)
     : m_decodeur(encodage.nomCharset(), false), m_verificateur(encodage.nomCharset(), true),
       m_lecteur(encodage.nomCharset(), false)
 {
-    m_transitions.push_back(LigneInconnue());
+    m_transitions.push_back(ligneInconnue());
     m_enCours.emplace_back();
     const bool decodeurDeQt =
         QStringConverter::encodingForName(encodage.nomCharset().constData()).has_value();
@@ -86,7 +86,7 @@ qint32 ModeleEncodage::etatPour(const QByteArray& enCours)
     if (it != m_etats.constEnd()) return *it;
     if (m_transitions.size() >= MaxEtats) return Incertain;
     const auto etat = qint32(m_transitions.size());
-    m_transitions.push_back(LigneInconnue());
+    m_transitions.push_back(ligneInconnue());
     m_enCours.push_back(enCours);
     m_etats.insert(enCours, etat);
     return etat;

@@ -22,7 +22,7 @@ class ModeleEncodage
 {
 public:
     // The model of this encoding's character set, made on first use and kept.
-    static ModeleEncodage& Pour(const Encodage& encodage);
+    static ModeleEncodage& pour(const Encodage& encodage);
 
     explicit ModeleEncodage(const Encodage& encodage);
     void parcourir(QByteArrayView texte, const Encodage& encodage, FenetresGardees& sortie);

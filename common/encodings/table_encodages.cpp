@@ -7,9 +7,9 @@
 namespace
 {
 
-QString ErreurPopup()
+QString erreurPopup()
 {
-    return Fncts::TexteErreurAuteurs() + QStringLiteral(" CreerEncodPopup");
+    return Fncts::texteErreurAuteurs() + QStringLiteral(" CreerEncodPopup");
 }
 
 int dernierIndex(const auto& liste)
@@ -19,111 +19,111 @@ int dernierIndex(const auto& liste)
 
 } // namespace
 
-void TableEncodages::CreerEncodTab()
+void TableEncodages::creerEncodTab()
 {
-    if (!EncodFich.isEmpty())
-        Fncts::AlerteErreur(
+    if (!m_encodFich.isEmpty())
+        Fncts::alerteErreur(
             QStringList{QStringLiteral("CreerEncodTab"),
                         QStringLiteral("EncodFich should be empty (-1), and has %1 items")
-                            .arg(dernierIndex(EncodFich))});
-    for (const EncodageConnu& e : ListeEncodagesSources())
-        EncodFich.append(Encodage(QString::fromUtf16(e.nomAffiche), e.nomCharset));
+                            .arg(dernierIndex(m_encodFich))});
+    for (const EncodageConnu& e : listeEncodagesSources())
+        m_encodFich.append(Encodage(QString::fromUtf16(e.nomAffiche), e.nomCharset));
 }
 
-void TableEncodages::CreerEncodPopup(MenuEncodages& menu)
+void TableEncodages::creerEncodPopup(MenuEncodages& menu)
 {
-    int dernier = dernierIndex(EncodFich);
-    const bool premierAppel = TampTab.isEmpty();
+    int dernier = dernierIndex(m_encodFich);
+    const bool premierAppel = m_tampTab.isEmpty();
     if (premierAppel)
-        for (const EncodageConnu& e : ListeEncodagesSources())
-            TampTab.append(QString::fromUtf16(e.nomAffiche));
-    if (dernierIndex(TampTab) != dernier) {
-        Fncts::AlerteSimple({ErreurPopup(), QStringLiteral("EncodFich.LastIndex = %1").arg(dernier),
-                             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(TampTab))});
-        dernier = std::min(dernier, dernierIndex(TampTab));
+        for (const EncodageConnu& e : listeEncodagesSources())
+            m_tampTab.append(QString::fromUtf16(e.nomAffiche));
+    if (dernierIndex(m_tampTab) != dernier) {
+        Fncts::alerteSimple({erreurPopup(), QStringLiteral("EncodFich.LastIndex = %1").arg(dernier),
+                             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(m_tampTab))});
+        dernier = std::min(dernier, dernierIndex(m_tampTab));
     }
-    if (premierAppel) Elaguer(dernier);
+    if (premierAppel) elaguer(dernier);
 
-    menu.RemoveAllRows();
+    menu.removeAllRows();
     for (int i = 0; i <= dernier; ++i)
-        menu.AddRow(TampTab.at(i));
-    if (menu.RowCount() != dernier + 1)
-        Fncts::AlerteErreur(
+        menu.addRow(m_tampTab.at(i));
+    if (menu.rowCount() != dernier + 1)
+        Fncts::alerteErreur(
             QStringList{QStringLiteral("CreerEncodTab"),
-                        QStringLiteral("CePopUp.RowCount = %1").arg(menu.RowCount()),
+                        QStringLiteral("CePopUp.RowCount = %1").arg(menu.rowCount()),
                         QStringLiteral("Fin_iNbre + 1 = %1").arg(dernier + 1)});
 }
 
 // Removes from both tables, element for element, the encodings that cannot be
 // converted and the later duplicates of a character set, so that row n of
 // the menu stays entry n of EncodFich.
-void TableEncodages::Elaguer(int& dernier)
+void TableEncodages::elaguer(int& dernier)
 {
     for (int i = 0; i <= dernier; ++i) {
-        if (!EncodFich.at(i).estSupporte()) {
-            EncodFich.removeAt(i);
-            TampTab.removeAt(i);
+        if (!m_encodFich.at(i).estSupporte()) {
+            m_encodFich.removeAt(i);
+            m_tampTab.removeAt(i);
             --dernier;
             --i;
             continue;
         }
         for (int j = i + 1; j <= dernier;) {
-            if (EstDoublon(i, j)) {
-                EncodFich.removeAt(j);
-                TampTab.removeAt(j);
+            if (estDoublon(i, j)) {
+                m_encodFich.removeAt(j);
+                m_tampTab.removeAt(j);
                 --dernier;
             } else {
                 ++j;
             }
         }
     }
-    if (dernier != dernierIndex(EncodFich) || dernier != dernierIndex(TampTab)) {
-        Fncts::AlerteSimple(
-            {ErreurPopup(), QStringLiteral("Fin_iNbre = %1").arg(dernier),
-             QStringLiteral("EncodFich.LastIndex = %1").arg(dernierIndex(EncodFich)),
-             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(TampTab))});
-        dernier = std::min({dernier, dernierIndex(EncodFich), dernierIndex(TampTab)});
+    if (dernier != dernierIndex(m_encodFich) || dernier != dernierIndex(m_tampTab)) {
+        Fncts::alerteSimple(
+            {erreurPopup(), QStringLiteral("Fin_iNbre = %1").arg(dernier),
+             QStringLiteral("EncodFich.LastIndex = %1").arg(dernierIndex(m_encodFich)),
+             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(m_tampTab))});
+        dernier = std::min({dernier, dernierIndex(m_encodFich), dernierIndex(m_tampTab)});
     }
 }
 
-bool TableEncodages::EstDoublon(int i, int j) const
+bool TableEncodages::estDoublon(int i, int j) const
 {
-    const Encodage& a = EncodFich.at(i);
-    const Encodage& b = EncodFich.at(j);
+    const Encodage& a = m_encodFich.at(i);
+    const Encodage& b = m_encodFich.at(j);
     // windows-1252 keeps its two rows, "WindowsANSI" and "WindowsLatin1".
     if (a.nomStandard().compare(QLatin1String("windows-1252"), Qt::CaseInsensitive) == 0 &&
-        TampTab.at(i) == QLatin1String("WindowsANSI"))
+        m_tampTab.at(i) == QLatin1String("WindowsANSI"))
         return false;
     return a.code() == b.code() ||
            a.nomStandard().compare(b.nomStandard(), Qt::CaseInsensitive) == 0 ||
-           TampTab.at(i).compare(TampTab.at(j), Qt::CaseInsensitive) == 0;
+           m_tampTab.at(i).compare(m_tampTab.at(j), Qt::CaseInsensitive) == 0;
 }
 
 Encodage TableEncodages::at(int ligne) const
 {
-    return ligne >= 0 && ligne < EncodFich.size() ? EncodFich.at(ligne) : Encodage();
+    return ligne >= 0 && ligne < m_encodFich.size() ? m_encodFich.at(ligne) : Encodage();
 }
 
-int TableEncodages::IndexDuNom(const QString& nom) const
+int TableEncodages::indexDuNom(const QString& nom) const
 {
-    for (int i = 0; i < std::min(EncodFich.size(), TampTab.size()); ++i)
-        if (TampTab.at(i).compare(nom, Qt::CaseInsensitive) == 0) return i;
+    for (int i = 0; i < std::min(m_encodFich.size(), m_tampTab.size()); ++i)
+        if (m_tampTab.at(i).compare(nom, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
-const TableEncodages& TableEncodagesProgramme()
+const TableEncodages& tableEncodagesProgramme()
 {
     static const TableEncodages table = [] {
         TableEncodages t;
-        t.CreerEncodTab();
+        t.creerEncodTab();
         ListeEncodages menu;
-        t.CreerEncodPopup(menu);
+        t.creerEncodPopup(menu);
         return t;
     }();
     return table;
 }
 
-bool EstEncodageConnu(const QString& nom)
+bool estEncodageConnu(const QString& nom)
 {
-    return !nom.isEmpty() && TableEncodagesProgramme().IndexDuNom(nom) >= 0;
+    return !nom.isEmpty() && tableEncodagesProgramme().indexDuNom(nom) >= 0;
 }

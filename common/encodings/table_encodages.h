@@ -1,6 +1,6 @@
 #pragma once
-// The table of source encodings (`EncodFich`) with the parallel table of their
-// display names (`TampTab`): row n of the encoding pop-up menu is entry n of both.
+// The table of source encodings (`m_encodFich`) with the parallel table of their
+// display names (`m_tampTab`): row n of the encoding pop-up menu is entry n of both.
 #include "common/encodings/encodage.h"
 
 #include <QList>
@@ -12,18 +12,18 @@ class MenuEncodages
 {
 public:
     virtual ~MenuEncodages() = default;
-    virtual void RemoveAllRows() = 0;
-    virtual void AddRow(const QString& texte) = 0;
-    virtual int RowCount() const = 0;
+    virtual void removeAllRows() = 0;
+    virtual void addRow(const QString& texte) = 0;
+    virtual int rowCount() const = 0;
 };
 
 // A menu that is only a list of names, for callers without a window.
 class ListeEncodages : public MenuEncodages
 {
 public:
-    void RemoveAllRows() override { lignes.clear(); }
-    void AddRow(const QString& texte) override { lignes.append(texte); }
-    int RowCount() const override { return int(lignes.size()); }
+    void removeAllRows() override { lignes.clear(); }
+    void addRow(const QString& texte) override { lignes.append(texte); }
+    int rowCount() const override { return int(lignes.size()); }
     QStringList lignes;
 };
 
@@ -32,34 +32,34 @@ struct EncodageConnu {
     const char* nomCharset;
 };
 // The 107 display names in menu order, each with the character set it stands for.
-const QList<EncodageConnu>& ListeEncodagesSources();
+const QList<EncodageConnu>& listeEncodagesSources();
 
 class TableEncodages
 {
 public:
     // Appends the 107 encodings to EncodFich.
-    void CreerEncodTab();
+    void creerEncodTab();
     // Prunes both tables on the first call (encodings the converters cannot
     // convert, then later duplicates of a character set, except the second
     // windows-1252 row), then fills `menu` with the names.
-    void CreerEncodPopup(MenuEncodages& menu);
+    void creerEncodPopup(MenuEncodages& menu);
 
-    int count() const { return int(EncodFich.size()); }
+    int count() const { return int(m_encodFich.size()); }
     // Entry `ligne`; an unsupported encoding when out of range.
     Encodage at(int ligne) const;
     // Row of the display name `nom` (letter case ignored), or -1.
-    int IndexDuNom(const QString& nom) const;
+    int indexDuNom(const QString& nom) const;
 
-    QList<Encodage> EncodFich;
-    QStringList TampTab;
+    QList<Encodage> m_encodFich;
+    QStringList m_tampTab;
 
 private:
-    void Elaguer(int& dernier);
-    bool EstDoublon(int i, int j) const;
+    void elaguer(int& dernier);
+    bool estDoublon(int i, int j) const;
 };
 
 // The table as the program's menu shows it, built once: for callers that have
 // no application object (the command line, the preferences' "Encodage Source").
-const TableEncodages& TableEncodagesProgramme();
+const TableEncodages& tableEncodagesProgramme();
 // Whether `nom` is a display name of that table (letter case ignored).
-bool EstEncodageConnu(const QString& nom);
+bool estEncodageConnu(const QString& nom);

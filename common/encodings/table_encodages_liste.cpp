@@ -14,7 +14,7 @@
 // The Mac CJK script encodings are their base sets, which the converters know:
 // MacJapanese is Shift_JIS, MacChineseTrad Big5, MacChineseSimp GB2312 (EUC-CN),
 // MacKorean EUC-KR; Apple's few additions to them are not decoded.
-const QList<EncodageConnu>& ListeEncodagesSources()
+const QList<EncodageConnu>& listeEncodagesSources()
 {
     static const QList<EncodageConnu> liste = {
         {u"UTF8", "UTF-8"},

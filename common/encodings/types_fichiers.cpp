@@ -5,27 +5,27 @@
 namespace FileTypes
 {
 
-const TypeFichier& QueText()
+const TypeFichier& queText()
 {
     static const TypeFichier type{QStringLiteral("text"), QStringLiteral(".txt")};
     return type;
 }
 
-const TypeFichier& QueCsv()
+const TypeFichier& queCsv()
 {
     static const TypeFichier type{QStringLiteral("csv"), QStringLiteral(".csv")};
     return type;
 }
 
-QList<TypeFichier> Tous()
+QList<TypeFichier> tous()
 {
-    return {QueText(), QueCsv()};
+    return {queText(), queCsv()};
 }
 
-bool ExtInFileType(const QString& extension)
+bool extInFileType(const QString& extension)
 {
     static const QStringList connues =
-        (QueText().extensions + u';' + QueCsv().extensions).split(u';', Qt::SkipEmptyParts);
+        (queText().extensions + u';' + queCsv().extensions).split(u';', Qt::SkipEmptyParts);
     return !extension.isEmpty() && connues.contains(extension, Qt::CaseInsensitive);
 }
 

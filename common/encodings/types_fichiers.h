@@ -11,13 +11,13 @@ struct TypeFichier {
     QString extensions; // ";"-separated, each with its full stop
 };
 
-const TypeFichier& QueText(); // "text", ".txt"
-const TypeFichier& QueCsv();  // "csv", ".csv"
+const TypeFichier& queText(); // "text", ".txt"
+const TypeFichier& queCsv();  // "csv", ".csv"
 // Both, text first.
-QList<TypeFichier> Tous();
+QList<TypeFichier> tous();
 
 // Whether `extension` (with its full stop) is one of the file types' own,
 // letter case ignored; false when empty.
-bool ExtInFileType(const QString& extension);
+bool extInFileType(const QString& extension);
 
 } // namespace FileTypes

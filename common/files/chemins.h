@@ -11,22 +11,22 @@ namespace Fncts
 
 // With `versAffiche` false, the displayed name back to the stored one
 // ("/" → ":"). With it true, ":" → "/", then NFC when `normaliser`.
-QString Naff(const QString& nom, bool versAffiche, bool normaliser);
+QString naff(const QString& nom, bool versAffiche, bool normaliser);
 
 // The colon-separated path of `element` (an absolute path), ending with ":"
 // for a folder when `marqueDossier`. "" for no item.
-QString AbsPath_f(const QString& element, bool marqueDossier = true);
+QString cheminAbsolu(const QString& element, bool marqueDossier = true);
 
 // The item a colon-separated path names, or "" when its volume is not
 // mounted or its folders are gone. Among volumes of the same name, the first
 // that holds the item wins, else the first that holds its folder. The last
 // component is resolved when it is an alias and `resoudreDernier`; the item
 // returned may not exist.
-QString GetFitemAbsPath(const QString& chemin, bool resoudreDernier = true);
+QString getFitemAbsPath(const QString& chemin, bool resoudreDernier = true);
 
 // The path a colon-separated path stands for, to show the user even when its
 // item is gone: from the first mounted volume of its name; from the volume's
 // name when none is mounted ("Clé USB/Docs/dates.txt").
-QString CheminAffiche(const QString& chemin);
+QString cheminAffiche(const QString& chemin);
 
 } // namespace Fncts

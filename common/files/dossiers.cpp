@@ -9,24 +9,24 @@
 namespace Fncts
 {
 
-QString DossierDonneesAppli()
+QString dossierDonneesAppli()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString DossierPrefsUtilisateur()
+QString dossierPrefsUtilisateur()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString DossierMaison()
+QString dossierMaison()
 {
     return QDir::homePath();
 }
 
-QString RetDossCetApp()
+QString retDossCetApp()
 {
-    return DossierProgramme();
+    return dossierDuProgramme();
 }
 
 } // namespace Fncts

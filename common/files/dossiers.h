@@ -7,12 +7,12 @@ namespace Fncts
 {
 
 // Application data: $XDG_DATA_HOME, by default ~/.local/share.
-QString DossierDonneesAppli();
+QString dossierDonneesAppli();
 // Preferences: $XDG_CONFIG_HOME, by default ~/.config.
-QString DossierPrefsUtilisateur();
+QString dossierPrefsUtilisateur();
 // The home folder.
-QString DossierMaison();
+QString dossierMaison();
 // The folder that holds the program.
-QString RetDossCetApp();
+QString retDossCetApp();
 
 } // namespace Fncts

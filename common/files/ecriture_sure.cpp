@@ -5,7 +5,7 @@
 namespace Fncts
 {
 
-IssueEcriture EcrireFichierSur(const QString& chemin, const QByteArray& octets)
+IssueEcriture ecrireFichierSur(const QString& chemin, const QByteArray& octets)
 {
     QSaveFile fichier(chemin);
     // Unbuffered: with Qt's buffer, a short write at the final flush still

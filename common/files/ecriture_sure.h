@@ -9,6 +9,6 @@ namespace Fncts
 
 enum class IssueEcriture { Ecrit, OuvertureImpossible, EcritureEchouee };
 
-IssueEcriture EcrireFichierSur(const QString& chemin, const QByteArray& octets);
+IssueEcriture ecrireFichierSur(const QString& chemin, const QByteArray& octets);
 
 } // namespace Fncts

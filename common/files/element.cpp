@@ -6,24 +6,24 @@
 namespace Fncts
 {
 
-bool ExisteElement(const QString& element)
+bool existeElement(const QString& element)
 {
     if (element.isEmpty()) return false;
     const QFileInfo info(element);
     return info.exists() || info.isSymLink();
 }
 
-bool EstAlias(const QString& element)
+bool estAlias(const QString& element)
 {
     return !element.isEmpty() && QFileInfo(element).isSymLink();
 }
 
-QString Enfant(const QString& dossier, const QString& nom)
+QString cheminEnfant(const QString& dossier, const QString& nom)
 {
     if (dossier.isEmpty() || nom.isEmpty() || nom == u"." || nom == u".." || nom.contains(u'/'))
         return {};
     const QString chemin = dossier.endsWith(u'/') ? dossier + nom : dossier + u'/' + nom;
-    if (ExisteElement(chemin)) return chemin;
+    if (existeElement(chemin)) return chemin;
     const QString cherche = nom.normalized(QString::NormalizationForm_C);
     if (cherche == nom.normalized(QString::NormalizationForm_D))
         return chemin; // the name has no other form to look for
@@ -35,7 +35,7 @@ QString Enfant(const QString& dossier, const QString& nom)
     return chemin;
 }
 
-QString Extension_f(const QString& element)
+QString extension(const QString& element)
 {
     const QString nom = QFileInfo(element).fileName();
     const qsizetype point = nom.lastIndexOf(u'.');
@@ -43,19 +43,19 @@ QString Extension_f(const QString& element)
     return nom.mid(point);
 }
 
-bool PasNil_Existe_Alias(const QString& element, bool resoudre)
+bool existe(const QString& element, bool resoudre)
 {
-    if (!ExisteElement(element)) return false;
-    if (resoudre && EstAlias(element)) return !GetItemMoT_f(element, true).isEmpty();
+    if (!existeElement(element)) return false;
+    if (resoudre && estAlias(element)) return !dateModification(element, true).isEmpty();
     return true;
 }
 
-QString GetItemMoT_f(const QString& element, bool resoudre)
+QString dateModification(const QString& element, bool resoudre)
 {
     if (element.isEmpty()) return {};
     const QString chemin = QDir::cleanPath(QFileInfo(element).absoluteFilePath());
-    if (!resoudre || !EstAlias(chemin)) {
-        if (chemin == u"/" && !ExisteElement(chemin)) return {};
+    if (!resoudre || !estAlias(chemin)) {
+        if (chemin == u"/" && !existeElement(chemin)) return {};
         return chemin;
     }
     // A dangling link has no canonical path; a loop may get one that does

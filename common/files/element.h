@@ -7,25 +7,25 @@ namespace Fncts
 {
 
 // The item exists as such (a dangling symbolic link exists too).
-bool ExisteElement(const QString& element);
+bool existeElement(const QString& element);
 // The item is a symbolic link.
-bool EstAlias(const QString& element);
+bool estAlias(const QString& element);
 
 // The child `nom` of `dossier`, without resolving it. When no entry has
 // exactly that name, an entry whose name is the same text in another Unicode
 // normalisation form is taken. "." and ".." name no child: the result is
 // empty. The child may not exist.
-QString Enfant(const QString& dossier, const QString& nom);
+QString cheminEnfant(const QString& dossier, const QString& nom);
 
 // Extension with its leading full stop ("archive.tar.gz" → ".gz", "a." → "."),
 // or "" when the name has no full stop or only one at its very beginning.
-QString Extension_f(const QString& element);
+QString extension(const QString& element);
 
 // Present and existing; with `resoudre`, an alias must also resolve.
-bool PasNil_Existe_Alias(const QString& element, bool resoudre = true);
+bool existe(const QString& element, bool resoudre = true);
 
 // A fresh item for the same file, or "" for none. With `resoudre`, an alias
 // gives its final target, or "" when it does not resolve.
-QString GetItemMoT_f(const QString& element, bool resoudre);
+QString dateModification(const QString& element, bool resoudre);
 
 } // namespace Fncts

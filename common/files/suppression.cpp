@@ -12,44 +12,44 @@ namespace Fncts
 namespace
 {
 
-bool EstDossierReel(const QString& element)
+bool estDossierReel(const QString& element)
 {
     const QFileInfo info(element);
     return info.isDir() && !info.isSymLink();
 }
 
-bool RetirerFichier(const QString& chemin)
+bool retirerFichier(const QString& chemin)
 {
     QFile::remove(chemin);
-    return ExisteElement(chemin);
+    return existeElement(chemin);
 }
 
-bool ViderDossier(const QString& dossier, std::atomic<bool>* arret)
+bool viderDossier(const QString& dossier, std::atomic<bool>* arret)
 {
     const QFileInfoList enfants = QDir(dossier).entryInfoList(QDir::AllEntries | QDir::Hidden |
                                                               QDir::System | QDir::NoDotAndDotDot);
     bool echec = false;
     for (const QFileInfo& enfant : enfants)
-        if (!EstDossierReel(enfant.filePath()) && RetirerFichier(enfant.filePath())) echec = true;
+        if (!estDossierReel(enfant.filePath()) && retirerFichier(enfant.filePath())) echec = true;
     for (const QFileInfo& enfant : enfants) {
         if (echec) break;
-        if (EstDossierReel(enfant.filePath())) echec = RemoveFileOrFolder(enfant.filePath(), arret);
+        if (estDossierReel(enfant.filePath())) echec = removeFileOrFolder(enfant.filePath(), arret);
     }
     return echec;
 }
 
 } // namespace
 
-bool RemoveFileOrFolder(const QString& element, std::atomic<bool>* arret)
+bool removeFileOrFolder(const QString& element, std::atomic<bool>* arret)
 {
     if (arret && *arret) return true;
-    bool echec = !ExisteElement(element);
-    if (!echec && EstDossierReel(element)) {
-        echec = ViderDossier(element, arret);
+    bool echec = !existeElement(element);
+    if (!echec && estDossierReel(element)) {
+        echec = viderDossier(element, arret);
         QDir().rmdir(element);
-        echec = echec || ExisteElement(element);
+        echec = echec || existeElement(element);
     } else if (!echec) {
-        echec = RetirerFichier(element);
+        echec = retirerFichier(element);
     }
     if (echec && arret) *arret = true;
     return echec;

@@ -10,6 +10,6 @@ namespace Fncts
 // removal failed (something is left); never throws. A symbolic link is
 // removed itself, never followed. With a stop flag `arret`, a pending stop
 // fails at once, and a failure sets it, so that the caller's long work stops.
-bool RemoveFileOrFolder(const QString& element, std::atomic<bool>* arret = nullptr);
+bool removeFileOrFolder(const QString& element, std::atomic<bool>* arret = nullptr);
 
 } // namespace Fncts

@@ -15,7 +15,7 @@ SourceVolumes& source()
     return s;
 }
 
-bool EstLieuDeMontage(const QString& racine)
+bool estLieuDeMontage(const QString& racine)
 {
     static const QStringList lieux = {QStringLiteral("/media/"), QStringLiteral("/run/media/"),
                                       QStringLiteral("/mnt/")};
@@ -24,7 +24,7 @@ bool EstLieuDeMontage(const QString& racine)
     return false;
 }
 
-QString NomVolume(const QStorageInfo& info, bool demarrage)
+QString nomVolume(const QStorageInfo& info, bool demarrage)
 {
     const QString etiquette = info.name();
     if (!etiquette.isEmpty()) return etiquette;
@@ -32,18 +32,18 @@ QString NomVolume(const QStorageInfo& info, bool demarrage)
     return QDir(info.rootPath()).dirName();
 }
 
-QList<Volume> VolumesDuSysteme()
+QList<Volume> volumesDuSysteme()
 {
-    QList<Volume> liste{{NomVolume(QStorageInfo::root(), true), QStringLiteral("/")}};
+    QList<Volume> liste{{nomVolume(QStorageInfo::root(), true), QStringLiteral("/")}};
     for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
         const QString racine = QDir::cleanPath(info.rootPath());
-        if (info.isValid() && info.isReady() && EstLieuDeMontage(racine))
-            liste.append({NomVolume(info, false), racine});
+        if (info.isValid() && info.isReady() && estLieuDeMontage(racine))
+            liste.append({nomVolume(info, false), racine});
     }
     return liste;
 }
 
-bool Contient(const QString& racine, const QString& chemin)
+bool contient(const QString& racine, const QString& chemin)
 {
     if (racine == u"/") return chemin.startsWith(u'/');
     return chemin == racine || chemin.startsWith(racine + u'/');
@@ -51,22 +51,22 @@ bool Contient(const QString& racine, const QString& chemin)
 
 } // namespace
 
-QList<Volume> ListeVolumes()
+QList<Volume> listeVolumes()
 {
-    return source() ? source()() : VolumesDuSysteme();
+    return source() ? source()() : volumesDuSysteme();
 }
 
-Volume VolumeDe(const QString& chemin)
+Volume volumeDe(const QString& chemin)
 {
-    const QList<Volume> volumes = ListeVolumes();
+    const QList<Volume> volumes = listeVolumes();
     Volume meilleur =
         volumes.isEmpty() ? Volume{NomDemarrageSansEtiquette.toString(), "/"} : volumes.first();
     for (const Volume& v : volumes)
-        if (Contient(v.racine, chemin) && v.racine.size() > meilleur.racine.size()) meilleur = v;
+        if (contient(v.racine, chemin) && v.racine.size() > meilleur.racine.size()) meilleur = v;
     return meilleur;
 }
 
-SourceVolumes SetSourceVolumes(SourceVolumes nouvelle)
+SourceVolumes setSourceVolumes(SourceVolumes nouvelle)
 {
     SourceVolumes ancienne = std::move(source());
     source() = std::move(nouvelle);

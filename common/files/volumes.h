@@ -22,15 +22,15 @@ inline constexpr QStringView NomDemarrageSansEtiquette = u"Racine";
 // are ready to read, in mount order. Other mounts (/home, /boot, /tmp…) are
 // seen as folders of the startup volume, so moving a partition does not
 // change the paths the preferences hold.
-QList<Volume> ListeVolumes();
+QList<Volume> listeVolumes();
 
 // The volume that holds `chemin` (absolute, cleaned): the listed volume with
 // the deepest mount point containing it, or the startup volume.
-Volume VolumeDe(const QString& chemin);
+Volume volumeDe(const QString& chemin);
 
 using SourceVolumes = std::function<QList<Volume>()>;
 // Replaces the volume list (tests); an empty function restores the system's.
 // Returns the previous source.
-SourceVolumes SetSourceVolumes(SourceVolumes source);
+SourceVolumes setSourceVolumes(SourceVolumes source);
 
 } // namespace Fncts

@@ -99,7 +99,7 @@ private:
 
 // Consulted before Qt's own interfaces (installed after them); only for
 // the controls marked here, on their own class's turn.
-QAccessibleInterface* Fabrique(const QString& classe, QObject* objet)
+QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
 {
     if (classe == u"QComboBox" && objet->property(ProprieteNomme).toBool())
         return new AccesMenuDeroulant(static_cast<QComboBox*>(objet));
@@ -113,16 +113,16 @@ QAccessibleInterface* Fabrique(const QString& classe, QObject* objet)
 
 // A control's interface may be made before it is marked here (a combo box's
 // or a slider's change of value makes one at once): it is made again.
-void Refaire(QWidget* controle)
+void refaire(QWidget* controle)
 {
     if (QAccessibleInterface* ancienne = QAccessible::queryAccessibleInterface(controle))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(ancienne));
 }
 
-void InstallerFabrique()
+void installerFabrique()
 {
     static const bool installee = [] {
-        QAccessible::installFactory(&Fabrique);
+        QAccessible::installFactory(&fabrique);
         return true;
     }();
     Q_UNUSED(installee);
@@ -133,38 +133,38 @@ void InstallerFabrique()
 namespace Fncts
 {
 
-QString SansMnemonique(const QString& texte)
+QString sansMnemonique(const QString& texte)
 {
     static const QRegularExpression marque(QStringLiteral("&(.)"));
     return QString(texte).replace(marque, QStringLiteral("\\1"));
 }
 
-QString NomDEtiquette(const QString& etiquette)
+QString nomDEtiquette(const QString& etiquette)
 {
-    QString nom = SansMnemonique(etiquette).trimmed();
+    QString nom = sansMnemonique(etiquette).trimmed();
     if (nom.endsWith(u':')) nom.chop(1);
     return nom.trimmed();
 }
 
-void NommerAccessible(QWidget* controle, const QString& nom, const QString& description)
+void nommerAccessible(QWidget* controle, const QString& nom, const QString& description)
 {
-    InstallerFabrique();
-    controle->setAccessibleName(NomDEtiquette(nom));
+    installerFabrique();
+    controle->setAccessibleName(nomDEtiquette(nom));
     if (!description.isEmpty()) controle->setAccessibleDescription(description);
     if (qobject_cast<QComboBox*>(controle)) {
         controle->setProperty(ProprieteNomme, true);
-        Refaire(controle);
+        refaire(controle);
     }
 }
 
-void TexteValeurAccessible(QAbstractSlider* curseur, std::function<QString(int)> texte)
+void texteValeurAccessible(QAbstractSlider* curseur, std::function<QString(int)> texte)
 {
-    InstallerFabrique();
+    installerFabrique();
     new TexteValeur(curseur, std::move(texte));
-    Refaire(curseur);
+    refaire(curseur);
 }
 
-void OrdreTabulation(const QList<QWidget*>& ordre)
+void ordreTabulation(const QList<QWidget*>& ordre)
 {
     for (qsizetype i = 1; i < ordre.size(); ++i)
         QWidget::setTabOrder(ordre.at(i - 1), ordre.at(i));

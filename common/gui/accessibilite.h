@@ -13,21 +13,21 @@ namespace Fncts
 {
 
 // A menu or button text without its mnemonic marks ("&Aide" → "Aide", "&&" → "&").
-QString SansMnemonique(const QString& texte);
+QString sansMnemonique(const QString& texte);
 
 // A visible label as a control's name: without its mnemonic marks and its
 // closing colon ("&Volume :" → "Volume").
-QString NomDEtiquette(const QString& etiquette);
+QString nomDEtiquette(const QString& etiquette);
 
 // Names `controle` for assistive tools (`nom` as NomDEtiquette makes it), with
 // `description` when given (else its tooltip serves). A combo box is named by
 // `nom` too, not by its current item as Qt names one on this platform.
-void NommerAccessible(QWidget* controle, const QString& nom, const QString& description = {});
+void nommerAccessible(QWidget* controle, const QString& nom, const QString& description = {});
 
 // The text assistive tools read as `curseur`'s value: `texte` of its value.
-void TexteValeurAccessible(QAbstractSlider* curseur, std::function<QString(int)> texte);
+void texteValeurAccessible(QAbstractSlider* curseur, std::function<QString(int)> texte);
 
 // Tab goes from each control to the next of `ordre`, in this order.
-void OrdreTabulation(const QList<QWidget*>& ordre);
+void ordreTabulation(const QList<QWidget*>& ordre);
 
 } // namespace Fncts

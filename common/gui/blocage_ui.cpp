@@ -26,13 +26,13 @@ constexpr qint64 TicksEntreBips = 12;
 
 // The window's own label: a dialog owned by the window (About, Preferences)
 // holds its own, which is not the window's.
-QList<QLabel*> Labels(const QWidget* fenetre)
+QList<QLabel*> labelsBloques(const QWidget* fenetre)
 {
     return fenetre->findChildren<QLabel*>(NomLabel, Qt::FindDirectChildrenOnly);
 }
 
 // The program's windows, without menus, tool tips and the like.
-QList<QWidget*> Fenetres()
+QList<QWidget*> fenetresOuvertes()
 {
     QList<QWidget*> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -43,22 +43,22 @@ QList<QWidget*> Fenetres()
 }
 
 // A window of the program kept out of reach by its shown label.
-bool EstCouverte(const QWidget* fenetre)
+bool estCouverte(const QWidget* fenetre)
 {
-    const QList<QLabel*> labels = Labels(fenetre);
+    const QList<QLabel*> labels = labelsBloques(fenetre);
     return !labels.isEmpty() && labels.first()->isVisible();
 }
 
-void Couvrir(QWidget* fenetre)
+void couvrir(QWidget* fenetre)
 {
     const QString titre = u'\'' + fenetre->windowTitle() + u'\'';
-    const QList<QLabel*> labels = Labels(fenetre);
+    const QList<QLabel*> labels = labelsBloques(fenetre);
     if (labels.isEmpty()) {
-        AlerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is not 'LabBlockUI' in window ") + titre);
+        alerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is not 'LabBlockUI' in window ") + titre);
         return;
     }
     if (labels.size() > 1)
-        AlerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window ") + titre);
+        alerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window ") + titre);
     // Clicks land on the empty label and go to the window, never to the controls beneath.
     QLabel* label = labels.first();
     label->setGeometry(fenetre->rect());
@@ -66,16 +66,16 @@ void Couvrir(QWidget* fenetre)
     label->raise();
 }
 
-void Decouvrir(QWidget* fenetre)
+void decouvrir(QWidget* fenetre)
 {
-    for (QLabel* label : Labels(fenetre)) {
+    for (QLabel* label : labelsBloques(fenetre)) {
         label->hide();
         label->setGeometry(0, 0, 16, 16);
     }
 }
 
 // Brings the window that carries the dialog back in front, and the dialog on it.
-void RamenerDialogue(QWidget* fenetre)
+void ramenerDialogue(QWidget* fenetre)
 {
     fenetre->raise();
     QWidget* modal = QApplication::activeModalWidget();
@@ -105,16 +105,16 @@ protected:
         auto* fenetre = qobject_cast<QWidget*>(objet);
         if (!fenetre || !fenetre->isWindow()) return false;
         if (type == QEvent::WindowActivate)
-            CmLabBlockUI(2, fenetre);
-        else if (EstCouverte(fenetre))
-            Labels(fenetre).first()->setGeometry(fenetre->rect());
+            majBlocage(2, fenetre);
+        else if (estCouverte(fenetre))
+            labelsBloques(fenetre).first()->setGeometry(fenetre->rect());
         return false;
     }
 };
 
 // The application's blocking layer, made at its first use; none without an
 // application.
-Blocage* LeBlocage()
+Blocage* leBlocage()
 {
     if (!qApp) return nullptr;
     if (QObject* b = qApp->findChild<QObject*>(NomBlocage, Qt::FindDirectChildrenOnly))
@@ -124,44 +124,44 @@ Blocage* LeBlocage()
     return blocage;
 }
 
-void InstallerFiltre()
+void installerFiltre()
 {
-    Blocage* blocage = LeBlocage();
+    Blocage* blocage = leBlocage();
     if (!blocage || std::exchange(blocage->filtre, true)) return;
     qApp->installEventFilter(blocage);
 }
 
-void ActiverFenetre(Blocage& e, QWidget* fenetre)
+void activerFenetre(Blocage& e, QWidget* fenetre)
 {
-    if (!e.memFenetr || e.memFenetr == fenetre || !EstCouverte(fenetre)) return;
-    if (Ticks() - e.tpDerTicks > TicksEntreBips) BeepNbT(1);
+    if (!e.memFenetr || e.memFenetr == fenetre || !estCouverte(fenetre)) return;
+    if (ticks() - e.tpDerTicks > TicksEntreBips) beepNbT(1);
     // Later, not inside the activation that is being delivered.
     QTimer::singleShot(0, e.memFenetr, [f = e.memFenetr] {
-        if (f) RamenerDialogue(f);
+        if (f) ramenerDialogue(f);
     });
 }
 
 } // namespace
 
-void LabBlockUI_Opening(QWidget* fenetre)
+void suivreBlocage(QWidget* fenetre)
 {
     if (!fenetre) return;
-    InstallerFiltre();
-    const QList<QLabel*> labels = Labels(fenetre);
-    if (labels.size() > 1) AlerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(2) is not Nil"));
+    installerFiltre();
+    const QList<QLabel*> labels = labelsBloques(fenetre);
+    if (labels.size() > 1) alerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(2) is not Nil"));
     if (!labels.isEmpty()) return;
     // Created last, so above every control the window has by now.
-    CmLabBlockUI(0, fenetre, new QLabel(fenetre));
+    majBlocage(0, fenetre, new QLabel(fenetre));
 }
 
-bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label)
+bool majBlocage(int mode, QWidget* fenetre, QLabel* label)
 {
-    Blocage* e = LeBlocage();
+    Blocage* e = leBlocage();
     switch (mode) {
     case 0:
         if (!label) break;
         if (label->parentWidget() != fenetre)
-            AlerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(0).Parent is not Nil"));
+            alerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(0).Parent is not Nil"));
         label->setObjectName(NomLabel);
         label->setText(QStringLiteral(" "));
         label->setGeometry(0, 0, 16, 16);
@@ -171,48 +171,48 @@ bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label)
         if (e) e->memFenetr = fenetre;
         break;
     case 2:
-        if (e) ActiverFenetre(*e, fenetre);
+        if (e) activerFenetre(*e, fenetre);
         break;
     default:
-        AlerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
+        alerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
     }
     if (!e) return true;
-    e->tpDerTicks = Ticks();
+    e->tpDerTicks = ticks();
     return !e->memFenetr;
 }
 
-bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer)
+bool ctrlDsFenetrDiag(QWidget* fenetre, bool bloquer)
 {
     if (fenetre) fenetre = fenetre->window();
     if (bloquer && (!fenetre || !fenetre->isVisible())) return false;
-    CmLabBlockUI(1, bloquer ? fenetre : nullptr);
-    const QList<QWidget*> fenetres = Fenetres();
+    majBlocage(1, bloquer ? fenetre : nullptr);
+    const QList<QWidget*> fenetres = fenetresOuvertes();
     for (auto it = fenetres.rbegin(); it != fenetres.rend(); ++it) {
         QWidget* w = *it;
         if (w == fenetre) continue;
         // Every window is freed, a hidden one too: it would come back covered.
         if (!bloquer)
-            Decouvrir(w);
+            decouvrir(w);
         else if (w->isVisible())
-            Couvrir(w);
+            couvrir(w);
     }
     return bloquer;
 }
 
-void CtrlFenetrOuv(const QList<QWidget*>& permises)
+void ctrlFenetrOuv(const QList<QWidget*>& permises)
 {
     QString liste;
-    for (QWidget* w : Fenetres()) {
+    for (QWidget* w : fenetresOuvertes()) {
         if (w->isVisible() && !permises.contains(w))
             liste += QStringLiteral("\n • '") + w->windowTitle() + u'\'';
     }
     if (!liste.isEmpty())
-        AlerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") + liste});
+        alerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") + liste});
 }
 
 // Qt keeps no stale focus on a control after a dialog; the focus is simply
 // given back where it was, or to the window.
-void WrkArrSegButBugF(QWidget* fenetre)
+void wrkArrSegButBugF(QWidget* fenetre)
 {
     if (!fenetre) return;
     if (QWidget* focus = fenetre->focusWidget())
@@ -223,22 +223,22 @@ void WrkArrSegButBugF(QWidget* fenetre)
 
 // Nothing crashes in Qt when a window closes with its pop-up lists; an open
 // list is still closed, so that none outlives its window on screen.
-void WAcrashWinClose(QWidget* fenetre)
+void wAcrashWinClose(QWidget* fenetre)
 {
     if (!fenetre) return;
     for (QComboBox* liste : fenetre->findChildren<QComboBox*>())
         liste->hidePopup();
 }
 
-void AppliAuPplan(QWidget* fenetre)
+void appliAuPplan(QWidget* fenetre)
 {
     if (!fenetre) {
-        for (QWidget* w : Fenetres()) {
+        for (QWidget* w : fenetresOuvertes()) {
             if (qobject_cast<QMainWindow*>(w) && w->isVisible()) fenetre = w;
         }
     }
     if (!fenetre) fenetre = QApplication::activeWindow();
-    for (QWidget* w : Fenetres()) {
+    for (QWidget* w : fenetresOuvertes()) {
         if (!fenetre && w->isVisible()) fenetre = w;
     }
     if (!fenetre) return;

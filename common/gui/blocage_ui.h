@@ -13,26 +13,26 @@ namespace Fncts
 // every other control and hidden. The activation of a covered window is
 // handled application-wide (one beep at most every 12 ticks, the dialog's
 // window raised), so a window needs nothing more.
-void LabBlockUI_Opening(QWidget* fenetre);
+void suivreBlocage(QWidget* fenetre);
 
 // The blocking state, held by the application object. Mode 0 sets up `label`
 // as the window's blocking label; mode 1 remembers `fenetre` as the window
 // that carries a dialog (none to forget it); mode 2 is the activation of
 // `fenetre`. True when no window carries a dialog after the call.
-bool CmLabBlockUI(int mode, QWidget* fenetre, QLabel* label = nullptr);
+bool majBlocage(int mode, QWidget* fenetre, QLabel* label = nullptr);
 
 // Blocks (or unblocks) every other visible window around a dialog of
 // `fenetre`; true when it blocked, false without a visible window and after
 // unblocking.
-bool CtrlDsFenetrDiag(QWidget* fenetre, bool bloquer);
+bool ctrlDsFenetrDiag(QWidget* fenetre, bool bloquer);
 
 // Alerts when a window other than `permises` is already open.
-void CtrlFenetrOuv(const QList<QWidget*>& permises);
+void ctrlFenetrOuv(const QList<QWidget*>& permises);
 
-void WrkArrSegButBugF(QWidget* fenetre);
-void WAcrashWinClose(QWidget* fenetre);
+void wrkArrSegButBugF(QWidget* fenetre);
+void wAcrashWinClose(QWidget* fenetre);
 // Brings the program in front of the other applications: `fenetre`, or
 // without one the main window, raised and activated.
-void AppliAuPplan(QWidget* fenetre = nullptr);
+void appliAuPplan(QWidget* fenetre = nullptr);
 
 } // namespace Fncts

@@ -6,7 +6,7 @@
 namespace Fncts
 {
 
-QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur)
+QString couperLignes(const QString& texte, const QFontMetrics& mesure, int largeur)
 {
     QString sortie;
     QString reste = texte;

@@ -8,5 +8,5 @@ namespace Fncts
 {
 // `texte` cut into lines no wider than `largeur` in `mesure`, at any
 // character; a line keeps at least one character, however wide.
-QString CouperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
+QString couperLignes(const QString& texte, const QFontMetrics& mesure, int largeur);
 } // namespace Fncts

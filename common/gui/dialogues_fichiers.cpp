@@ -12,7 +12,7 @@ namespace Fncts
 namespace
 {
 
-ReponseFichier MontrerQFileDialog(const DemandeFichier& d)
+ReponseFichier montrerQFileDialog(const DemandeFichier& d)
 {
     QStringList motifs, types, entrees;
     for (const QString& e : d.extensions) {
@@ -46,13 +46,13 @@ ReponseFichier MontrerQFileDialog(const DemandeFichier& d)
             entrees.value(types.indexOf(dialogue.selectedNameFilter()))};
 }
 
-FichierHandler& Handler()
+FichierHandler& gestionnaire()
 {
-    static FichierHandler h = MontrerQFileDialog;
+    static FichierHandler h = montrerQFileDialog;
     return h;
 }
 
-ReponseFichier Montrer(DemandeFichier d, const QString& depart)
+ReponseFichier montrer(DemandeFichier d, const QString& depart)
 {
     const QFileInfo info(depart);
     if (depart.isEmpty()) {
@@ -68,27 +68,27 @@ ReponseFichier Montrer(DemandeFichier d, const QString& depart)
         }
     }
     const DialoguesOuverts::Garde garde;
-    return Handler() ? Handler()(d) : ReponseFichier();
+    return gestionnaire() ? gestionnaire()(d) : ReponseFichier();
 }
 
 } // namespace
 
-FichierHandler SetFichierHandler(FichierHandler handler)
+FichierHandler setFichierHandler(FichierHandler handler)
 {
-    FichierHandler ancien = std::move(Handler());
-    Handler() = std::move(handler);
+    FichierHandler ancien = std::move(gestionnaire());
+    gestionnaire() = std::move(handler);
     return ancien;
 }
 
-QString MyDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions, QWidget* parent)
+QString myDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions, QWidget* parent)
 {
-    return Montrer({false, {}, invite, extensions, {}, parent}, depart).chemin;
+    return montrer({false, {}, invite, extensions, {}, parent}, depart).chemin;
 }
 
-ReponseFichier MyDialogSave(const QString& depart, const QString& invite,
+ReponseFichier myDialogSave(const QString& depart, const QString& invite,
                             const QStringList& extensions, const QString& nom, QWidget* parent)
 {
-    return Montrer({true, {}, invite, extensions, nom, parent}, depart);
+    return montrer({true, {}, invite, extensions, nom, parent}, depart);
 }
 
 } // namespace Fncts

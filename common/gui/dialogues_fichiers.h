@@ -35,14 +35,14 @@ struct ReponseFichier {
     QString type;
 };
 using FichierHandler = std::function<ReponseFichier(const DemandeFichier&)>;
-FichierHandler SetFichierHandler(FichierHandler handler);
+FichierHandler setFichierHandler(FichierHandler handler);
 
 // `depart`: a folder to start in, or a file whose folder to start in; none:
 // the Documents folder. The save dialog proposes `nom`, or else the starting
 // file's own name less its extension.
-QString MyDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions,
+QString myDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions,
                      QWidget* parent = nullptr);
-ReponseFichier MyDialogSave(const QString& depart, const QString& invite,
+ReponseFichier myDialogSave(const QString& depart, const QString& invite,
                             const QStringList& extensions, const QString& nom,
                             QWidget* parent = nullptr);
 

@@ -16,7 +16,7 @@ namespace Fncts
 namespace
 {
 
-QMessageBox::Icon IconeQt(int icone)
+QMessageBox::Icon iconeQt(int icone)
 {
     switch (icone) {
     case IconeNote:
@@ -32,12 +32,12 @@ QMessageBox::Icon IconeQt(int icone)
     }
 }
 
-void AlerteGui(const QString& texte)
+void alerteGui(const QString& texte)
 {
     QMessageBox::warning(nullptr, QString(), texte);
 }
 
-QPushButton* Bouton(QMessageBox* boite, const QString& texte, QMessageBox::ButtonRole role)
+QPushButton* bouton(QMessageBox* boite, const QString& texte, QMessageBox::ButtonRole role)
 {
     return texte.isEmpty() ? nullptr : boite->addButton(texte, role);
 }
@@ -48,17 +48,17 @@ struct Boutons {
     QPushButton* alternatif;
 };
 
-Boutons Preparer(QMessageBox* boite, const DemandeDialogue& d)
+Boutons preparer(QMessageBox* boite, const DemandeDialogue& d)
 {
-    boite->setIcon(IconeQt(d.icone));
+    boite->setIcon(iconeQt(d.icone));
     boite->setWindowTitle(QString());
     boite->setText(d.message.isEmpty() ? QStringLiteral(" ") : d.message);
     if (!d.explication.isEmpty()) boite->setInformativeText(d.explication);
     // Without a caption (alerted already), the default button keeps the platform's.
     Boutons b{d.action.isEmpty() ? boite->addButton(QMessageBox::Ok)
                                  : boite->addButton(d.action, QMessageBox::AcceptRole),
-              Bouton(boite, d.annuler, QMessageBox::RejectRole),
-              Bouton(boite, d.alternatif, QMessageBox::DestructiveRole)};
+              bouton(boite, d.annuler, QMessageBox::RejectRole),
+              bouton(boite, d.alternatif, QMessageBox::DestructiveRole)};
     boite->setDefaultButton(b.action);
     if (b.annuler) boite->setEscapeButton(b.annuler);
     return b;
@@ -75,36 +75,36 @@ ReponseDialogue Reponse(const QAbstractButton* clique, const Boutons& b)
 
 // A window-modal box over a visible parent, with the other windows blocked;
 // an application-modal one without.
-ReponseDialogue DialogueGui(const DemandeDialogue& d)
+ReponseDialogue dialogueGui(const DemandeDialogue& d)
 {
     auto* widget = qobject_cast<QWidget*>(d.parent);
     const QPointer<QWidget> fenetre = widget ? widget->window() : nullptr;
-    const bool surFenetre = CtrlDsFenetrDiag(fenetre, true);
+    const bool surFenetre = ctrlDsFenetrDiag(fenetre, true);
 
     // On the heap and watched: a window closed by the program meanwhile takes its box along.
     const QPointer<QMessageBox> boite = new QMessageBox(surFenetre ? fenetre.data() : nullptr);
     boite->setWindowModality(surFenetre ? Qt::WindowModal : Qt::ApplicationModal);
-    const Boutons boutons = Preparer(boite, d);
+    const Boutons boutons = preparer(boite, d);
     boite->exec();
 
-    if (surFenetre) CtrlDsFenetrDiag(fenetre, false);
+    if (surFenetre) ctrlDsFenetrDiag(fenetre, false);
     const ReponseDialogue reponse = boite ? Reponse(boite->clickedButton(), boutons) : ReponseDialogue::Aucune;
     delete boite.data();
-    if (fenetre) WrkArrSegButBugF(fenetre);
+    if (fenetre) wrkArrSegButBugF(fenetre);
     return reponse;
 }
 
 } // namespace
 
-void InstallerDialoguesGui()
+void installerDialoguesGui()
 {
-    SetAlerteHandler(AlerteGui);
-    SetDialogueHandler(DialogueGui);
+    setAlerteHandler(alerteGui);
+    setDialogueHandler(dialogueGui);
     QPointer<FileBips> bips = new FileBips([] { QApplication::beep(); }, qApp);
-    SetBeepHandler([bips] {
+    setBeepHandler([bips] {
         // Off the window's thread, the beep waits for its turn there.
         if (FileBips* file = bips.data())
-            QMetaObject::invokeMethod(file, [file] { file->Demander(); }, Qt::AutoConnection);
+            QMetaObject::invokeMethod(file, [file] { file->demander(); }, Qt::AutoConnection);
     });
 }
 

@@ -4,5 +4,5 @@
 
 namespace Fncts
 {
-void InstallerDialoguesGui();
+void installerDialoguesGui();
 }

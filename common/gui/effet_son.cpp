@@ -14,13 +14,13 @@ namespace
 // Allowance for the device's start-up delay before a sound counts as over.
 constexpr int MargeMs = 100;
 
-quint32 Mot32(const QByteArray& octets, qsizetype position)
+quint32 mot32(const QByteArray& octets, qsizetype position)
 {
     return qFromLittleEndian<quint32>(octets.constData() + position);
 }
 } // namespace
 
-int DureeWavMs(const QString& chemin)
+int dureeWavMs(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return 0;
@@ -29,8 +29,8 @@ int DureeWavMs(const QString& chemin)
     quint32 octetsParSeconde = 0;
     for (qsizetype p = 12; p + 8 <= octets.size();) {
         const QByteArray id = octets.mid(p, 4);
-        const quint32 taille = Mot32(octets, p + 4);
-        if (id == "fmt " && p + 16 <= octets.size() - 4) octetsParSeconde = Mot32(octets, p + 16);
+        const quint32 taille = mot32(octets, p + 4);
+        if (id == "fmt " && p + 16 <= octets.size() - 4) octetsParSeconde = mot32(octets, p + 16);
         if (id == "data")
             return octetsParSeconde ? int(qint64(taille) * 1000 / octetsParSeconde) : 0;
         p += 8 + qsizetype(taille) + (taille & 1);
@@ -39,13 +39,13 @@ int DureeWavMs(const QString& chemin)
 }
 
 EffetSon::EffetSon(const QString& chemin, QObject* parent)
-    : QObject(parent), m_chemin(chemin), m_dureeMs(DureeWavMs(chemin)), m_effet(NouvelEffet())
+    : QObject(parent), m_chemin(chemin), m_dureeMs(dureeWavMs(chemin)), m_effet(nouvelEffet())
 {
     m_arret.setSingleShot(true);
     connect(&m_arret, &QTimer::timeout, m_effet, &QSoundEffect::stop);
 }
 
-QSoundEffect* EffetSon::NouvelEffet()
+QSoundEffect* EffetSon::nouvelEffet()
 {
     auto* effet = new QSoundEffect(this);
     effet->setSource(QUrl::fromLocalFile(m_chemin));
@@ -53,7 +53,7 @@ QSoundEffect* EffetSon::NouvelEffet()
     return effet;
 }
 
-bool EffetSon::Jouer()
+bool EffetSon::jouer()
 {
     if (m_effet->status() == QSoundEffect::Error) return false;
     if (!m_effet->isPlaying()) {
@@ -61,7 +61,7 @@ bool EffetSon::Jouer()
         m_arret.start(m_dureeMs + MargeMs);
         return true;
     }
-    QSoundEffect* copie = NouvelEffet();
+    QSoundEffect* copie = nouvelEffet();
     copie->setObjectName(QStringLiteral("copie"));
     connect(copie, &QSoundEffect::playingChanged, copie, [copie] {
         if (!copie->isPlaying()) copie->deleteLater();
@@ -71,7 +71,7 @@ bool EffetSon::Jouer()
     return true;
 }
 
-void EffetSon::DefVolume(int volume)
+void EffetSon::defVolume(int volume)
 {
     // The slider reads as heard: a logarithmic scale turned into the device's linear one.
     m_volume = float(QAudio::convertVolume(qBound(0, volume, 100) / 100.0, QAudio::LogarithmicVolumeScale,
@@ -80,12 +80,12 @@ void EffetSon::DefVolume(int volume)
         effet->setVolume(m_volume);
 }
 
-bool EffetSon::EnCours() const
+bool EffetSon::enCours() const
 {
     return m_effet->isPlaying();
 }
 
-int EffetSon::Copies() const
+int EffetSon::copies() const
 {
     return int(findChildren<QSoundEffect*>(QStringLiteral("copie"), Qt::FindDirectChildrenOnly).size());
 }

@@ -18,14 +18,14 @@ public:
     explicit EffetSon(const QString& chemin, QObject* parent = nullptr);
 
     // Starts the effect, or a copy of it; false when the file could not be read.
-    bool Jouer();
-    void DefVolume(int volume); // 0 to 100
-    bool EnCours() const;       // the effect itself, as the device reports it
-    int Copies() const;         // copies started and not yet stopped
-    int DureeMs() const { return m_dureeMs; }
+    bool jouer();
+    void defVolume(int volume); // 0 to 100
+    bool enCours() const;       // the effect itself, as the device reports it
+    int copies() const;         // copies started and not yet stopped
+    int dureeMs() const { return m_dureeMs; }
 
 private:
-    QSoundEffect* NouvelEffet();
+    QSoundEffect* nouvelEffet();
 
     QString m_chemin;
     int m_dureeMs;
@@ -35,6 +35,6 @@ private:
 };
 
 // The length of a PCM WAV file from its header; 0 when it cannot be read.
-int DureeWavMs(const QString& chemin);
+int dureeWavMs(const QString& chemin);
 
 } // namespace Fncts

@@ -12,10 +12,10 @@ FileBips::FileBips(std::function<void()> son, QObject* parent)
     : QObject(parent), m_son(std::move(son))
 {
     m_espacement.setInterval(EspacementMs);
-    connect(&m_espacement, &QTimer::timeout, this, &FileBips::Suivant);
+    connect(&m_espacement, &QTimer::timeout, this, &FileBips::suivant);
 }
 
-void FileBips::Demander()
+void FileBips::demander()
 {
     if (m_espacement.isActive()) {
         ++m_enAttente;
@@ -25,7 +25,7 @@ void FileBips::Demander()
     m_espacement.start();
 }
 
-void FileBips::Suivant()
+void FileBips::suivant()
 {
     if (m_enAttente == 0) {
         m_espacement.stop();

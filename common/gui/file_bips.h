@@ -16,11 +16,11 @@ public:
     explicit FileBips(std::function<void()> son, QObject* parent = nullptr);
 
     // One beep: at once after a silence, otherwise 10 ticks after the one before.
-    void Demander();
-    int EnAttente() const { return m_enAttente; }
+    void demander();
+    int estEnAttente() const { return m_enAttente; }
 
 private:
-    void Suivant();
+    void suivant();
 
     std::function<void()> m_son;
     QTimer m_espacement;

@@ -9,7 +9,7 @@
 namespace
 {
 
-double Luminance(const QColor& c)
+double luminance(const QColor& c)
 {
     const auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
@@ -20,28 +20,28 @@ double Luminance(const QColor& c)
 namespace Fncts
 {
 
-double Contraste(const QColor& a, const QColor& b)
+double contraste(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
+    const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor CouleurLisible(const QColor& couleur, const QColor& fond, double ratio)
+QColor couleurLisible(const QColor& couleur, const QColor& fond, double ratio)
 {
-    if (Contraste(couleur, fond) >= ratio) return couleur;
+    if (contraste(couleur, fond) >= ratio) return couleur;
     // Towards white on a dark ground, towards black on a light one, the hue kept.
-    const bool fondSombre = Luminance(fond) < 0.18;
+    const bool fondSombre = luminance(fond) < 0.18;
     const QColor hsl = couleur.toHsl();
     for (int pas = 1; pas <= 100; ++pas) {
         const double l = fondSombre ? hsl.lightnessF() + (1.0 - hsl.lightnessF()) * pas / 100.0
                                     : hsl.lightnessF() * (100 - pas) / 100.0;
         const QColor essai = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), l);
-        if (Contraste(essai, fond) >= ratio) return essai.toRgb();
+        if (contraste(essai, fond) >= ratio) return essai.toRgb();
     }
     return fondSombre ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-QString InfoBulle(const QString& texte)
+QString infoBulle(const QString& texte)
 {
     static const QRegularExpression finsDeLigne(QStringLiteral("\r\n|\r|\n"));
     QStringList lignes = texte.split(finsDeLigne);

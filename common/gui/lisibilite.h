@@ -9,14 +9,14 @@ namespace Fncts
 
 // The contrast ratio of two colours as accessibility guidelines measure it
 // (1 to 21, from their relative luminances).
-double Contraste(const QColor& a, const QColor& b);
+double contraste(const QColor& a, const QColor& b);
 
 // `couleur`, made lighter on a dark ground or darker on a light one, as
 // little as needed for `ratio` against `fond`; itself when it reaches it.
-QColor CouleurLisible(const QColor& couleur, const QColor& fond, double ratio = 4.5);
+QColor couleurLisible(const QColor& couleur, const QColor& fond, double ratio = 4.5);
 
 // A tooltip of plain `texte` whose line ends (\n or \r) break its lines and
 // whose long lines wrap at a reading width instead of spanning the screen.
-QString InfoBulle(const QString& texte);
+QString infoBulle(const QString& texte);
 
 } // namespace Fncts

@@ -5,7 +5,7 @@
 namespace Fncts
 {
 
-void BornerMenuDeroulant(QComboBox* menu, int lignes)
+void bornerMenuDeroulant(QComboBox* menu, int lignes)
 {
     menu->setMaxVisibleItems(lignes);
     menu->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));

@@ -6,5 +6,5 @@ namespace Fncts
 {
 // The style's menu-like popup (as tall as the screen for a long list) gives
 // way to a scrolling list of `lignes` rows.
-void BornerMenuDeroulant(QComboBox* menu, int lignes);
+void bornerMenuDeroulant(QComboBox* menu, int lignes);
 }

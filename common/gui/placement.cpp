@@ -10,7 +10,7 @@
 namespace Fncts
 {
 
-QMargins MargesCadre(const QWidget* fenetre)
+QMargins margesCadre(const QWidget* fenetre)
 {
     if (fenetre && fenetre->isVisible()) {
         const QRect cadre = fenetre->frameGeometry(), client = fenetre->geometry();
@@ -24,7 +24,7 @@ QMargins MargesCadre(const QWidget* fenetre)
     return {4, titre, 4, 8};
 }
 
-QRect CadreDansLEcran(const QRect& cadre, const QRect& dispo, const QSize& minimum)
+QRect cadreDansLEcran(const QRect& cadre, const QRect& dispo, const QSize& minimum)
 {
     const int largeur = std::max(minimum.width(), std::min(cadre.width(), dispo.width()));
     const int hauteur = std::max(minimum.height(), std::min(cadre.height(), dispo.height()));

@@ -12,10 +12,10 @@ namespace Fncts
 
 // The margins the window manager draws around `fenetre` (title bar, borders);
 // before it is shown, an estimate of them.
-QMargins MargesCadre(const QWidget* fenetre);
+QMargins margesCadre(const QWidget* fenetre);
 
 // `cadre` (a window with its frame) made no larger than `dispo`, though never
 // below `minimum`, then moved into it.
-QRect CadreDansLEcran(const QRect& cadre, const QRect& dispo, const QSize& minimum = {});
+QRect cadreDansLEcran(const QRect& cadre, const QRect& dispo, const QSize& minimum = {});
 
 } // namespace Fncts

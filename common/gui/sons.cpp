@@ -27,7 +27,7 @@ JoueurSon& joueur()
 
 } // namespace
 
-JoueurSon SetJoueurSon(JoueurSon nouveau)
+JoueurSon setJoueurSon(JoueurSon nouveau)
 {
     JoueurSon ancien = std::move(joueur());
     joueur() = std::move(nouveau);
@@ -37,56 +37,56 @@ JoueurSon SetJoueurSon(JoueurSon nouveau)
 Sons::Sons() = default;
 Sons::~Sons() = default;
 
-EffetSon* Sons::Charger(Effet& effet, const char* fichier)
+EffetSon* Sons::charger(Effet& effet, const char* fichier)
 {
     if (effet.cherche || !qApp) return effet.son.get();
     effet.cherche = true;
-    const QString chemin = CheminRessource(QStringLiteral("resources/") + QLatin1String(fichier));
+    const QString chemin = cheminRessource(QStringLiteral("resources/") + QLatin1String(fichier));
     if (chemin.isEmpty()) return nullptr;
     effet.son = std::make_unique<EffetSon>(chemin);
-    effet.son->DefVolume(m_volume);
+    effet.son->defVolume(m_volume);
     return effet.son.get();
 }
 
 // A missing file plays nothing and is no failure.
-bool Sons::JouerEffet(Son son)
+bool Sons::jouerEffet(Son son)
 {
-    EffetSon* effet = son == Son::Bop ? Bop() : Zoum();
-    return !effet || effet->Jouer();
+    EffetSon* effet = son == Son::Bop ? bop() : zoum();
+    return !effet || effet->jouer();
 }
 
-void Sons::PlayT(Son son)
+void Sons::playT(Son son)
 {
-    const qint64 maintenant = Ticks();
+    const qint64 maintenant = ticks();
     const qint64 silence = std::max<qint64>(0, (maintenant - m_tpDerTicks) / TicksParSon);
     m_iNbrSon = int(std::max<qint64>(0, m_iNbrSon - silence));
     if (m_iNbrSon >= SonsParSalve) return;
     m_tpDerTicks = maintenant;
     ++m_iNbrSon;
     if (son == Son::Aucun) return;
-    const bool joue = joueur() ? joueur()(son) : JouerEffet(son);
+    const bool joue = joueur() ? joueur()(son) : jouerEffet(son);
     if (!joue) m_tpDerTicks += TicksPenalite;
 }
 
-EffetSon* Sons::Bop()
+EffetSon* Sons::bop()
 {
-    return Charger(m_bop, "Bop.wav");
+    return charger(m_bop, "Bop.wav");
 }
 
-EffetSon* Sons::Zoum()
+EffetSon* Sons::zoum()
 {
-    return Charger(m_zoum, "Zoum.wav");
+    return charger(m_zoum, "Zoum.wav");
 }
 
-void Sons::DefVolSon(int v)
+void Sons::defVolSon(int v)
 {
     m_volume = qBound(0, v, 100);
-    for (EffetSon* effet : {Bop(), Zoum()}) {
-        if (effet) effet->DefVolume(m_volume);
+    for (EffetSon* effet : {bop(), zoum()}) {
+        if (effet) effet->defVolume(m_volume);
     }
 }
 
-bool KbAsyncShCutKey()
+bool kbAsyncShCutKey()
 {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }

@@ -16,7 +16,7 @@ enum class Son { Aucun, Bop, Zoum };
 // plays with it; an empty function restores the real effects. Returns the
 // previous one.
 using JoueurSon = std::function<bool(Son)>;
-JoueurSon SetJoueurSon(JoueurSon joueur);
+JoueurSon setJoueurSon(JoueurSon joueur);
 
 // The effects, their volume and the rate limit, held by the window that
 // plays them.
@@ -33,15 +33,15 @@ public:
     // ticks). The sound plays on while the caller goes on: nothing in the
     // program depends on its end, and waiting would either freeze the window
     // or let it re-enter the caller.
-    void PlayT(Son son);
+    void playT(Son son);
 
     // The two effects, loaded once from the resources "Bop.wav" and
     // "Zoum.wav" (common/ressources.h); none when the file is missing.
-    EffetSon* Bop();
-    EffetSon* Zoum();
+    EffetSon* bop();
+    EffetSon* zoum();
 
     // The volume of both effects, 0 to 100 (clamped).
-    void DefVolSon(int volume);
+    void defVolSon(int volume);
     int Volume() const { return m_volume; }
 
 private:
@@ -50,8 +50,8 @@ private:
         bool cherche = false;
         std::unique_ptr<EffetSon> son;
     };
-    EffetSon* Charger(Effet& effet, const char* fichier);
-    bool JouerEffet(Son son);
+    EffetSon* charger(Effet& effet, const char* fichier);
+    bool jouerEffet(Son son);
 
     int m_volume = 80;
     Effet m_bop;
@@ -61,6 +61,6 @@ private:
 };
 
 // Whether Ctrl (the program's command key) is held now, from the keyboard state.
-bool KbAsyncShCutKey();
+bool kbAsyncShCutKey();
 
 } // namespace Fncts

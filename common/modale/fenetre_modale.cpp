@@ -14,26 +14,26 @@ void FenetreModale::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (std::exchange(m_ouverte, true)) return;
-    Fncts::LabBlockUI_Opening(this);
-    DrapMovableModal = true;
+    Fncts::suivreBlocage(this);
+    m_drapMovableModal = true;
     m_garde.emplace(DialoguesOuverts::Genre::Fenetre);
-    Event_Opening();
+    ouvrir();
 }
 
-void FenetreModale::Fermer(int resultat)
+void FenetreModale::fermer(int resultat)
 {
-    if (!DrapMovableModal) return;
-    DrapMovableModal = false;
+    if (!m_drapMovableModal) return;
+    m_drapMovableModal = false;
     m_garde.reset();
-    Fncts::WAcrashWinClose(this);
+    Fncts::wAcrashWinClose(this);
     QDialog::done(resultat);
 }
 
 void FenetreModale::closeEvent(QCloseEvent* event)
 {
-    if (DrapMovableModal) {
+    if (m_drapMovableModal) {
         event->ignore();
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
         return;
     }
     QDialog::closeEvent(event);

@@ -17,15 +17,15 @@ public:
 protected:
     // The window's own opening, run once at its first showing after the
     // common steps.
-    virtual void Event_Opening() {}
+    virtual void ouvrir() {}
     // Closes the window with `resultat`, putting the menus back as they were.
-    void Fermer(int resultat);
+    void fermer(int resultat);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool DrapMovableModal = false; // open: other close requests are refused
+    bool m_drapMovableModal = false; // open: other close requests are refused
     std::optional<DialoguesOuverts::Garde> m_garde; // the commands are off while open
     bool m_ouverte = false;
 };

@@ -28,7 +28,7 @@ const QString ModuleLecteur = QStringLiteral("libquorisel_eds.so");
 // the service's libraries register types that cannot be taken back. Loading
 // it again only counts a reference.
 template <typename Fonction>
-Fonction Resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
+Fonction resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
 {
     if (dossier.isEmpty()) {
         erreur = QStringLiteral("Quorisel's support for it is not installed (package quorisel-eds)");
@@ -48,7 +48,7 @@ Fonction Resoudre(const QString& dossier, const QString& nom, const char* symbol
 
 // The session bus's address as GLib finds it, or "" when there is none: GLib
 // would launch a bus of its own.
-QByteArray AdresseBus()
+QByteArray adresseBus()
 {
     if (const QByteArray a = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !a.isEmpty()) return a;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -61,7 +61,7 @@ QByteArray AdresseBus()
 
 // The service's D-Bus activation file: without it the service cannot be
 // running, and no module need be loaded to learn so.
-bool ServiceInstalle()
+bool serviceInstalle()
 {
     return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                    QStringLiteral("dbus-1/services/"
@@ -71,7 +71,7 @@ bool ServiceInstalle()
 
 // A process of the user's named as the service's registry. Only a quick
 // "no": the bus alone says which session the registry serves.
-bool RegistreLance()
+bool registreLance()
 {
     // The kernel keeps 15 characters of a process's name.
     static const QByteArray nom = QByteArrayLiteral("evolution-source-registry").left(15);
@@ -100,23 +100,23 @@ struct Lecture {
     VCard::LecteurVCard lecteur;
 };
 
-int Lot(void* contexte, const char* source, const char* cartes, size_t taille)
+int lot(void* contexte, const char* source, const char* cartes, size_t taille)
 {
     auto& l = *static_cast<Lecture*>(contexte);
     const QString prefixe = CarnetSysteme::PrefixeId.toString() + QString::fromUtf8(source) + u'/';
-    return l.lecteur.Lire(QByteArrayView(cartes, qsizetype(taille)), [&](const Contact& c) {
+    return l.lecteur.lire(QByteArrayView(cartes, qsizetype(taille)), [&](const Contact& c) {
         Contact systeme = c;
         systeme.uid = prefixe + c.uid;
         return l.visiter(systeme);
     });
 }
 
-void AvertirModule(void* contexte, const char* message)
+void avertirModule(void* contexte, const char* message)
 {
     static_cast<Lecture*>(contexte)->avertir(QString::fromUtf8(message));
 }
 
-int Arret(void* contexte)
+int doitArreter(void* contexte)
 {
     const auto& arret = static_cast<Lecture*>(contexte)->arret;
     return arret && arret() ? 1 : 0;
@@ -136,10 +136,10 @@ CarnetSysteme::CarnetSysteme(Connexion connexion, ArretDemande arret, Avertir av
         };
 }
 
-QString CarnetSysteme::DossierModules()
+QString CarnetSysteme::dossierModules()
 {
     for (const QString& dossier :
-         {Fncts::DossierProgramme() + QStringLiteral("/" QUORISEL_MODULES_RELATIF),
+         {Fncts::dossierDuProgramme() + QStringLiteral("/" QUORISEL_MODULES_RELATIF),
           QStringLiteral(QUORISEL_MODULES_INSTALLES)}) {
         if (QFileInfo(dossier + u'/' + ModuleLecteur).isFile())
             return QDir(dossier).absolutePath();
@@ -147,32 +147,32 @@ QString CarnetSysteme::DossierModules()
     return {};
 }
 
-bool CarnetSysteme::ServiceActif(const QByteArray& adresse) const
+bool CarnetSysteme::serviceActif(const QByteArray& adresse) const
 {
     // Looking for its process first spares loading GIO and a trip on the bus
     // when the service does not run: quorisel-list ends in 12 ms instead of 19.
-    if (adresse.isEmpty() || !ServiceInstalle() || !RegistreLance()) return false;
+    if (adresse.isEmpty() || !serviceInstalle() || !registreLance()) return false;
     QString erreur;
-    const auto actif = Resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus,
+    const auto actif = resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus,
                                                                "quorisel_eds_actif", erreur);
     return actif && actif(adresse.constData());
 }
 
-void CarnetSysteme::Parcourir(const std::function<bool(const Contact&)>& visiter) const
+void CarnetSysteme::parcourirContacts(const std::function<bool(const Contact&)>& visiter) const
 {
-    const QByteArray adresse = AdresseBus();
-    if (m_connexion == Connexion::SiActif && !ServiceActif(adresse)) return;
+    const QByteArray adresse = adresseBus();
+    if (m_connexion == Connexion::SiActif && !serviceActif(adresse)) return;
     const QString titre = QStringLiteral("the system address book cannot be read: ");
     if (adresse.isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));
     // Without it the bus could only answer with a raw error.
-    if (!ServiceInstalle())
+    if (!serviceInstalle())
         return m_avertir(titre + QStringLiteral("the desktop's address-book service is not "
                                                 "installed (package evolution-data-server)"));
     QString erreur;
-    const auto parcourir = Resoudre<decltype(&quorisel_eds_parcourir)>(
+    const auto parcourir = resoudre<decltype(&quorisel_eds_parcourir)>(
         m_modules, ModuleLecteur, "quorisel_eds_parcourir", erreur);
     if (!parcourir) return m_avertir(titre + erreur);
     Lecture lecture{visiter, m_arret, m_avertir, {}};
-    const QuoriselEdsRappels rappels{&lecture, Lot, AvertirModule, Arret};
+    const QuoriselEdsRappels rappels{&lecture, lot, avertirModule, doitArreter};
     parcourir(&rappels, TailleLot);
 }

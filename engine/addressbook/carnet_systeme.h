@@ -18,7 +18,7 @@ public:
     // A system contact's identifier: this prefix, the source's UID, "/", the
     // contact's UID. Stable across runs.
     static constexpr QStringView PrefixeId = u"eds:";
-    static bool EstIdentifiant(QStringView id) { return id.startsWith(PrefixeId); }
+    static bool estIdentifiant(QStringView id) { return id.startsWith(PrefixeId); }
 
     // Toujours: the user chose the service, which the bus may start.
     // SiActif: read only when the service already runs; otherwise nothing is
@@ -32,12 +32,12 @@ public:
     // empty). `modules`: the folder of the service's modules ("" when not
     // installed).
     explicit CarnetSysteme(Connexion connexion, ArretDemande arret = {}, Avertir avertir = {},
-                           QString modules = DossierModules());
+                           QString modules = dossierModules());
 
     // The modules' folder, beside the program or installed; "" when missing.
-    static QString DossierModules();
+    static QString dossierModules();
 
-    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override;
+    void parcourirContacts(const std::function<bool(const Contact&)>& visiter) const override;
 
 private:
     Connexion m_connexion;
@@ -47,5 +47,5 @@ private:
 
     // There is a session bus at `adresse`, the service is installed, and its
     // registry runs on that bus. Loads the small module only.
-    bool ServiceActif(const QByteArray& adresse) const;
+    bool serviceActif(const QByteArray& adresse) const;
 };

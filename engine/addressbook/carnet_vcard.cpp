@@ -15,7 +15,7 @@
 namespace
 {
 
-QStringList VCardsDuDossier(const QString& dossier)
+QStringList vCardsDuDossier(const QString& dossier)
 {
     QStringList fichiers;
     // Symbolic links to files are read; those to folders are not followed (no
@@ -34,21 +34,21 @@ QStringList VCardsDuDossier(const QString& dossier)
 
 // Hands each card of the file `chemin` to `recevoir` until it returns false;
 // an unreadable file gives none. False when `recevoir` stopped it.
-bool LireCartes(VCard::LecteurVCard& lecteur, const QString& chemin,
+bool lireCartes(VCard::LecteurVCard& lecteur, const QString& chemin,
                 const std::function<bool(const Contact&)>& recevoir)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly)) return true;
     const QByteArray octets = fichier.readAll();
     fichier.close();
-    return lecteur.Lire(octets, recevoir, chemin);
+    return lecteur.lire(octets, recevoir, chemin);
 }
 
 } // namespace
 
 CarnetVCard::CarnetVCard(QStringList emplacements) : m_emplacements(std::move(emplacements)) {}
 
-QStringList CarnetVCard::EmplacementsParDefaut()
+QStringList CarnetVCard::emplacementsParDefaut()
 {
     const QString maison = QDir::homePath();
     QStringList emplacements;
@@ -59,7 +59,7 @@ QStringList CarnetVCard::EmplacementsParDefaut()
     return emplacements;
 }
 
-QStringList CarnetVCard::Fichiers(const QStringList& emplacements)
+QStringList CarnetVCard::listerFichiers(const QStringList& emplacements)
 {
     QStringList fichiers;
     QSet<QString> vus;
@@ -72,7 +72,7 @@ QStringList CarnetVCard::Fichiers(const QStringList& emplacements)
     for (const QString& emplacement : emplacements) {
         const QFileInfo info(emplacement);
         if (info.isDir()) {
-            for (const QString& f : VCardsDuDossier(info.absoluteFilePath()))
+            for (const QString& f : vCardsDuDossier(info.absoluteFilePath()))
                 ajouter(f);
         } else if (info.isFile()) {
             ajouter(info.absoluteFilePath());
@@ -81,9 +81,9 @@ QStringList CarnetVCard::Fichiers(const QStringList& emplacements)
     return fichiers;
 }
 
-void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) const
+void CarnetVCard::parcourirContacts(const std::function<bool(const Contact&)>& visiter) const
 {
-    const QStringList fichiers = Fichiers(m_emplacements);
+    const QStringList fichiers = listerFichiers(m_emplacements);
     // A folder of one card per file is read in blocks of files on several
     // threads, the contacts handed out here in file order (10,000 files: 0.75
     // of the time, make bench). A few large files stream their cards.
@@ -91,7 +91,7 @@ void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) 
     if (fichiers.size() < 2 * ParBloc) {
         VCard::LecteurVCard lecteur;
         for (const QString& chemin : fichiers)
-            if (!LireCartes(lecteur, chemin, visiter)) return;
+            if (!lireCartes(lecteur, chemin, visiter)) return;
         return;
     }
     const auto lire = [&fichiers](qsizetype bloc) {
@@ -102,11 +102,11 @@ void CarnetVCard::Parcourir(const std::function<bool(const Contact&)>& visiter) 
             return true;
         };
         for (qsizetype i = bloc * ParBloc; i < std::min(fichiers.size(), (bloc + 1) * ParBloc); ++i)
-            LireCartes(lecteur, fichiers.at(i), garder);
+            lireCartes(lecteur, fichiers.at(i), garder);
         return contacts;
     };
     const auto donner = [&visiter](qsizetype, const std::vector<Contact>& contacts) {
         return std::all_of(contacts.begin(), contacts.end(), visiter);
     };
-    Fncts::TraiterEnBlocs((fichiers.size() + ParBloc - 1) / ParBloc, lire, donner);
+    Fncts::traiterEnBlocs((fichiers.size() + ParBloc - 1) / ParBloc, lire, donner);
 }

@@ -13,11 +13,11 @@ public:
     {
     }
 
-    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override
+    void parcourirContacts(const std::function<bool(const Contact&)>& visiter) const override
     {
         bool suite = true;
         for (const auto& carnet : m_carnets) {
-            carnet->Parcourir([&](const Contact& c) { return suite = visiter(c); });
+            carnet->parcourirContacts([&](const Contact& c) { return suite = visiter(c); });
             if (!suite) return;
         }
     }

@@ -11,45 +11,45 @@ namespace
 {
 
 // The wedding anniversary, as the standard and the address books write it.
-bool EstMariage(QByteArrayView nom)
+bool estMariage(QByteArrayView nom)
 {
-    return EgalSansCasse(nom, "ANNIVERSARY") || EgalSansCasse(nom, "X-ANNIVERSARY") ||
-           EgalSansCasse(nom, "X-EVOLUTION-ANNIVERSARY") ||
-           EgalSansCasse(nom, "X-KADDRESSBOOK-X-ANNIVERSARY") ||
-           EgalSansCasse(nom, "X-MS-ANNIVERSARY");
+    return egalSansCasse(nom, "ANNIVERSARY") || egalSansCasse(nom, "X-ANNIVERSARY") ||
+           egalSansCasse(nom, "X-EVOLUTION-ANNIVERSARY") ||
+           egalSansCasse(nom, "X-KADDRESSBOOK-X-ANNIVERSARY") ||
+           egalSansCasse(nom, "X-MS-ANNIVERSARY");
 }
 
 // The properties whose whole text the reader needs; photos and the rest are
 // passed over without being copied or decoded.
-bool ProprieteUtile(QByteArrayView nom)
+bool proprieteUtile(QByteArrayView nom)
 {
     switch (nom.size()) {
     case 1:
         return nom[0] == 'N' || nom[0] == 'n';
     case 2:
-        return EgalSansCasse(nom, "FN");
+        return egalSansCasse(nom, "FN");
     case 3:
-        return EgalSansCasse(nom, "END") || EgalSansCasse(nom, "ORG") ||
-               EgalSansCasse(nom, "TEL") || EgalSansCasse(nom, "UID");
+        return egalSansCasse(nom, "END") || egalSansCasse(nom, "ORG") ||
+               egalSansCasse(nom, "TEL") || egalSansCasse(nom, "UID");
     case 4:
-        return EgalSansCasse(nom, "BDAY");
+        return egalSansCasse(nom, "BDAY");
     case 5:
-        return EgalSansCasse(nom, "BEGIN") || EgalSansCasse(nom, "EMAIL") ||
-               EgalSansCasse(nom, "AGENT");
+        return egalSansCasse(nom, "BEGIN") || egalSansCasse(nom, "EMAIL") ||
+               egalSansCasse(nom, "AGENT");
     case 7:
-        return EgalSansCasse(nom, "VERSION");
+        return egalSansCasse(nom, "VERSION");
     case 8:
-        return EgalSansCasse(nom, "X-ABDATE");
+        return egalSansCasse(nom, "X-ABDATE");
     case 9:
-        return EgalSansCasse(nom, "X-ABLABEL") || EgalSansCasse(nom, "DEATHDATE");
+        return egalSansCasse(nom, "X-ABLABEL") || egalSansCasse(nom, "DEATHDATE");
     default:
-        return EstMariage(nom);
+        return estMariage(nom);
     }
 }
 
-using VCard::SansEspaces;
+using VCard::sansEspaces;
 
-QString SansEspaces(const QString& v)
+QString sansEspaces(const QString& v)
 {
     qsizetype debut = 0, fin = v.size();
     while (debut < fin && (v[debut] == u' ' || v[debut] == u'\t'))
@@ -60,13 +60,13 @@ QString SansEspaces(const QString& v)
 }
 
 // One component of a structured value; from 3.0 on, commas separate its values.
-QString Composante(const QList<QStringView>& composantes, int i, bool virgules)
+QString composante(const QList<QStringView>& composantes, int i, bool virgules)
 {
     if (i >= composantes.size()) return {};
-    if (!virgules) return Desechapper(composantes[i]).trimmed();
+    if (!virgules) return desechapper(composantes[i]).trimmed();
     QStringList valeurs;
-    for (QStringView v : Separer(composantes[i], u',')) {
-        const QString texte = Desechapper(v).trimmed();
+    for (QStringView v : separer(composantes[i], u',')) {
+        const QString texte = desechapper(v).trimmed();
         if (!texte.isEmpty()) valeurs.append(texte);
     }
     return valeurs.join(u' ');
@@ -76,14 +76,14 @@ QString Composante(const QList<QStringView>& composantes, int i, bool virgules)
 class Carte
 {
 public:
-    void Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs);
-    Contact Terminer();
+    void ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs);
+    Contact terminer();
 
 private:
-    void AjouterDate(const Propriete& p, const Parametres& params);
-    void AjouterTexte(QByteArrayView nom, const QString& texte);
-    void AjouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs);
-    void TerminerDatesApple();
+    void ajouterDate(const Propriete& p, const Parametres& params);
+    void ajouterTexte(QByteArrayView nom, const QString& texte);
+    void ajouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs);
+    void terminerDatesApple();
 
     Contact m_contact;
     QString m_nomComplet;
@@ -101,39 +101,39 @@ private:
     QHash<QByteArray, QString> m_libellesApple;
 };
 
-void Carte::Ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs)
+void Carte::ajouter(const Propriete& p, QByteArrayView ligne, Decodeurs& decodeurs)
 {
-    if (EgalSansCasse(p.nom, "N") || EgalSansCasse(p.nom, "FN") || EgalSansCasse(p.nom, "BDAY")) {
-        m_empreinte.Ajouter(ligne);
-        m_empreinte.Ajouter("\n");
+    if (egalSansCasse(p.nom, "N") || egalSansCasse(p.nom, "FN") || egalSansCasse(p.nom, "BDAY")) {
+        m_empreinte.ajouter(ligne);
+        m_empreinte.ajouter("\n");
     }
-    if (EgalSansCasse(p.nom, "VERSION")) {
-        m_version21 = SansEspaces(p.valeur).startsWith("2.");
+    if (egalSansCasse(p.nom, "VERSION")) {
+        m_version21 = sansEspaces(p.valeur).startsWith("2.");
         return;
     }
-    const Parametres params = LireParametres(p.parametres);
+    const Parametres params = lireParametres(p.parametres);
     if (params.base64) return;
-    if (EgalSansCasse(p.nom, "BDAY") || EgalSansCasse(p.nom, "X-ABDATE") ||
-        EgalSansCasse(p.nom, "DEATHDATE") || EstMariage(p.nom)) {
-        AjouterDate(p, params);
+    if (egalSansCasse(p.nom, "BDAY") || egalSansCasse(p.nom, "X-ABDATE") ||
+        egalSansCasse(p.nom, "DEATHDATE") || estMariage(p.nom)) {
+        ajouterDate(p, params);
         return;
     }
-    if (EgalSansCasse(p.nom, "X-ABLABEL")) {
-        AjouterDateApple(p, params, decodeurs);
+    if (egalSansCasse(p.nom, "X-ABLABEL")) {
+        ajouterDateApple(p, params, decodeurs);
         return;
     }
-    if (EgalSansCasse(p.nom, "AGENT")) return;
+    if (egalSansCasse(p.nom, "AGENT")) return;
     const QByteArray octets =
-        params.quotedPrintable ? DecoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
-    AjouterTexte(p.nom, decodeurs.Texte(octets, params.charset));
+        params.quotedPrintable ? decoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
+    ajouterTexte(p.nom, decodeurs.Texte(octets, params.charset));
 }
 
 // A date of the card, with the birthday's forms and placeholder years;
 // invalid for none.
-DateNaissance DateDeCarte(const Propriete& p, const Parametres& params)
+DateNaissance dateDeCarte(const Propriete& p, const Parametres& params)
 {
     if (params.valeurTexte) return {};
-    DateNaissance date = LireDate(params.quotedPrintable ? DecoderQuotedPrintable(p.valeur)
+    DateNaissance date = lireDate(params.quotedPrintable ? decoderQuotedPrintable(p.valeur)
                                                          : p.valeur.toByteArray());
     if (!date.valide()) return {};
     // A placeholder year marks a birthday entered without one; 1604 is the
@@ -146,27 +146,27 @@ DateNaissance DateDeCarte(const Propriete& p, const Parametres& params)
     return date;
 }
 
-void Carte::AjouterDate(const Propriete& p, const Parametres& params)
+void Carte::ajouterDate(const Propriete& p, const Parametres& params)
 {
-    if (EgalSansCasse(p.nom, "BDAY")) {
-        if (!m_contact.naissance.valide()) m_contact.naissance = DateDeCarte(p, params);
+    if (egalSansCasse(p.nom, "BDAY")) {
+        if (!m_contact.naissance.valide()) m_contact.naissance = dateDeCarte(p, params);
         return;
     }
-    const DateNaissance date = DateDeCarte(p, params);
+    const DateNaissance date = dateDeCarte(p, params);
     if (!date.valide()) return;
-    if (EgalSansCasse(p.nom, "X-ABDATE"))
+    if (egalSansCasse(p.nom, "X-ABDATE"))
         m_datesApple.append({p.groupe.toByteArray().toUpper(), date, params.type.toByteArray()});
     else
         m_contact.autresDates.append(
-            {EgalSansCasse(p.nom, "DEATHDATE") ? AutreDate::Deces : AutreDate::Mariage, date, {}});
+            {egalSansCasse(p.nom, "DEATHDATE") ? AutreDate::Deces : AutreDate::Mariage, date, {}});
 }
 
-void Carte::AjouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs)
+void Carte::ajouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs)
 {
     const QByteArray octets =
-        params.quotedPrintable ? DecoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
+        params.quotedPrintable ? decoderQuotedPrintable(p.valeur) : p.valeur.toByteArray();
     m_libellesApple.insert(p.groupe.toByteArray().toUpper(),
-                           Desechapper(decodeurs.Texte(octets, params.charset)).simplified());
+                           desechapper(decodeurs.Texte(octets, params.charset)).simplified());
 }
 
 // The standard labels the user's language names, by their English word.
@@ -183,7 +183,7 @@ constexpr Standard Standards[] = {{u"Other", LibelleStandard::Autre},
 // "_$!<Anniversary>!$_", and a TYPE value is one of theirs too: the wedding
 // anniversary, a standard label, or the word inside; any other label as
 // written.
-AutreDate DateLibellee(const DateNaissance& date, QString libelle, bool type)
+AutreDate dateLibellee(const DateNaissance& date, QString libelle, bool type)
 {
     const bool enveloppe =
         libelle.size() >= 8 && libelle.startsWith(u"_$!<") && libelle.endsWith(u">!$_");
@@ -198,71 +198,71 @@ AutreDate DateLibellee(const DateNaissance& date, QString libelle, bool type)
     return {AutreDate::Libelle, date, libelle};
 }
 
-void Carte::TerminerDatesApple()
+void Carte::terminerDatesApple()
 {
     for (const DateApple& d : std::as_const(m_datesApple)) {
         const auto libelle = d.groupe.isEmpty() ? m_libellesApple.cend()
                                                 : m_libellesApple.constFind(d.groupe);
         if (libelle != m_libellesApple.cend())
-            m_contact.autresDates.append(DateLibellee(d.date, *libelle, false));
+            m_contact.autresDates.append(dateLibellee(d.date, *libelle, false));
         else
-            m_contact.autresDates.append(DateLibellee(d.date, QString::fromUtf8(d.type), true));
+            m_contact.autresDates.append(dateLibellee(d.date, QString::fromUtf8(d.type), true));
     }
 }
 
-void Carte::AjouterTexte(QByteArrayView nom, const QString& texte)
+void Carte::ajouterTexte(QByteArrayView nom, const QString& texte)
 {
-    if (EgalSansCasse(nom, "N")) {
+    if (egalSansCasse(nom, "N")) {
         if (m_nLu) return;
         m_nLu = true;
-        const QList<QStringView> composantes = Separer(texte, u';');
-        m_contact.nom = Composante(composantes, 0, !m_version21);
-        m_contact.prenom = Composante(composantes, 1, !m_version21);
-    } else if (EgalSansCasse(nom, "FN")) {
-        if (!m_fnLu) m_nomComplet = Desechapper(texte).trimmed();
+        const QList<QStringView> composantes = separer(texte, u';');
+        m_contact.nom = composante(composantes, 0, !m_version21);
+        m_contact.prenom = composante(composantes, 1, !m_version21);
+    } else if (egalSansCasse(nom, "FN")) {
+        if (!m_fnLu) m_nomComplet = desechapper(texte).trimmed();
         m_fnLu = true;
-    } else if (EgalSansCasse(nom, "ORG")) {
-        if (!m_orgLu) m_contact.societe = Composante(Separer(texte, u';'), 0, false);
+    } else if (egalSansCasse(nom, "ORG")) {
+        if (!m_orgLu) m_contact.societe = composante(separer(texte, u';'), 0, false);
         m_orgLu = true;
-    } else if (EgalSansCasse(nom, "EMAIL")) {
-        m_contact.emails.append(Desechapper(texte).trimmed());
-    } else if (EgalSansCasse(nom, "TEL")) {
-        QString tel = Desechapper(texte).trimmed();
+    } else if (egalSansCasse(nom, "EMAIL")) {
+        m_contact.emails.append(desechapper(texte).trimmed());
+    } else if (egalSansCasse(nom, "TEL")) {
+        QString tel = desechapper(texte).trimmed();
         if (tel.startsWith(u"tel:", Qt::CaseInsensitive)) tel.remove(0, 4);
         m_contact.telephones.append(tel);
-    } else if (EgalSansCasse(nom, "UID")) {
-        if (!m_uidLu) m_contact.uid = SansEspaces(Desechapper(texte));
+    } else if (egalSansCasse(nom, "UID")) {
+        if (!m_uidLu) m_contact.uid = sansEspaces(desechapper(texte));
         m_uidLu = true;
     }
 }
 
-Contact Carte::Terminer()
+Contact Carte::terminer()
 {
     // Without a name in N, the formatted name stands in, so that no row is nameless.
     if (m_contact.prenom.isEmpty() && m_contact.nom.isEmpty()) m_contact.prenom = m_nomComplet;
-    if (!UidUtilisable(m_contact.uid)) m_contact.uid = m_empreinte.Identifiant();
-    TerminerDatesApple();
+    if (!uidUtilisable(m_contact.uid)) m_contact.uid = m_empreinte.identifiant();
+    terminerDatesApple();
     return std::move(m_contact);
 }
 
-bool EstMarque(const Propriete& p, QByteArrayView nom)
+bool estMarque(const Propriete& p, QByteArrayView nom)
 {
     // Some phones write "END:VCARD.": the periods after the word are a typo.
-    QByteArrayView valeur = SansEspaces(p.valeur);
+    QByteArrayView valeur = sansEspaces(p.valeur);
     while (valeur.endsWith('.'))
         valeur.chop(1);
-    return EgalSansCasse(p.nom, nom) && EgalSansCasse(valeur, "VCARD");
+    return egalSansCasse(p.nom, nom) && egalSansCasse(valeur, "VCARD");
 }
 
 } // namespace
 
-bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
+bool LecteurVCard::lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
                        const QString& fichier)
 {
-    LignesVCard lignes(octets, &ProprieteUtile, m_tampon);
+    LignesVCard lignes(octets, &proprieteUtile, m_tampon);
     std::optional<Carte> carte;
     const auto rendre = [&] {
-        Contact contact = carte->Terminer();
+        Contact contact = carte->terminer();
         contact.fichier = fichier; // shared, not copied
         carte.reset();
         return recevoir(contact);
@@ -270,14 +270,14 @@ bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Co
     int profondeur = 0;     // inside a card nested by a 2.1 AGENT
     bool agentVide = false; // the previous line was "AGENT:" with its card to follow
     QByteArrayView ligne;
-    while (lignes.Suivante(ligne)) {
+    while (lignes.ligneSuivante(ligne)) {
         Propriete p;
-        if (!Decouper(ligne, p)) {
+        if (!decouper(ligne, p)) {
             agentVide = false;
             continue;
         }
-        const bool debut = EstMarque(p, "BEGIN");
-        const bool fin = EstMarque(p, "END");
+        const bool debut = estMarque(p, "BEGIN");
+        const bool fin = estMarque(p, "END");
         if (carte && (profondeur > 0 || (debut && agentVide))) {
             profondeur += debut ? 1 : (fin ? -1 : 0);
             agentVide = false;
@@ -289,18 +289,18 @@ bool LecteurVCard::Lire(QByteArrayView octets, const std::function<bool(const Co
         } else if (carte && fin) {
             if (!rendre()) return false;
         } else if (carte) {
-            agentVide = EgalSansCasse(p.nom, "AGENT") && SansEspaces(p.valeur).isEmpty();
-            if (ProprieteUtile(p.nom)) carte->Ajouter(p, ligne, m_decodeurs);
+            agentVide = egalSansCasse(p.nom, "AGENT") && sansEspaces(p.valeur).isEmpty();
+            if (proprieteUtile(p.nom)) carte->ajouter(p, ligne, m_decodeurs);
         }
     }
     // A last card cut by the end of the file lost only its end line.
     return !carte || rendre();
 }
 
-QList<Contact> LireCartes(QByteArrayView octets)
+QList<Contact> lireCartes(QByteArrayView octets)
 {
     QList<Contact> contacts;
-    LecteurVCard().Lire(octets, [&](const Contact& c) {
+    LecteurVCard().lire(octets, [&](const Contact& c) {
         contacts.append(c);
         return true;
     });

@@ -21,7 +21,7 @@ public:
     // Calls `recevoir` for each complete card of `octets` (one file's bytes), in
     // order, until it returns false; returns false when it was stopped. Each
     // contact records `fichier` as the file it was read from.
-    bool Lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
+    bool lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
               const QString& fichier = {});
 
 private:
@@ -30,6 +30,6 @@ private:
 };
 
 // Every card of `octets`, in order.
-QList<Contact> LireCartes(QByteArrayView octets);
+QList<Contact> lireCartes(QByteArrayView octets);
 
 } // namespace VCard

@@ -10,28 +10,28 @@ namespace VCard
 namespace
 {
 
-bool ContientQuotedPrintable(QByteArrayView ligne)
+bool contientQuotedPrintable(QByteArrayView ligne)
 {
     const qsizetype deuxPoints = ligne.indexOf(':');
     if (deuxPoints < 0) return false;
     static constexpr QByteArrayView cle("QUOTED-PRINTABLE");
     const QByteArrayView tete = ligne.first(deuxPoints);
     for (qsizetype i = 0; i + cle.size() <= tete.size(); ++i)
-        if (EgalSansCasse(tete.sliced(i, cle.size()), cle)) return true;
+        if (egalSansCasse(tete.sliced(i, cle.size()), cle)) return true;
     return false;
 }
 
 // "END:VCARD", also with the periods some phones add.
-bool EstFinCarte(QByteArrayView ligne)
+bool estFinCarte(QByteArrayView ligne)
 {
     while (ligne.endsWith('.'))
         ligne.chop(1);
-    return EgalSansCasse(ligne, "END:VCARD");
+    return egalSansCasse(ligne, "END:VCARD");
 }
 
 } // namespace
 
-QByteArrayView NomPropriete(QByteArrayView ligne)
+QByteArrayView nomPropriete(QByteArrayView ligne)
 {
     qsizetype fin = 0;
     while (fin < ligne.size() && ligne[fin] != ';' && ligne[fin] != ':')
@@ -48,7 +48,7 @@ LignesVCard::LignesVCard(QByteArrayView octets, Filtre garder, QByteArray& tampo
     if (m_octets.startsWith("\xEF\xBB\xBF")) m_pos = 3;
 }
 
-bool LignesVCard::Physique(QByteArrayView& ligne)
+bool LignesVCard::physique(QByteArrayView& ligne)
 {
     if (m_pos >= m_octets.size()) return false;
     const char* debut = m_octets.data() + m_pos;
@@ -65,20 +65,20 @@ bool LignesVCard::Physique(QByteArrayView& ligne)
 }
 
 // Whether `suivante` continues the logical line begun by `premiere`.
-bool LignesVCard::Continue(QByteArrayView premiere, QByteArrayView suivante, bool& pli)
+bool LignesVCard::seContinue(QByteArrayView premiere, QByteArrayView suivante, bool& pli)
 {
     pli = !suivante.isEmpty() && (suivante[0] == ' ' || suivante[0] == '\t');
     if (pli) return true;
-    if (!m_finEgal || EstFinCarte(suivante)) return false;
-    if (m_qp < 0) m_qp = ContientQuotedPrintable(m_joint ? QByteArrayView(m_tampon) : premiere);
+    if (!m_finEgal || estFinCarte(suivante)) return false;
+    if (m_qp < 0) m_qp = contientQuotedPrintable(m_joint ? QByteArrayView(m_tampon) : premiere);
     return m_qp == 1;
 }
 
-bool LignesVCard::Suivante(QByteArrayView& ligne)
+bool LignesVCard::ligneSuivante(QByteArrayView& ligne)
 {
     QByteArrayView premiere;
-    if (!Physique(premiere)) return false;
-    m_garde = m_garder(NomPropriete(premiere));
+    if (!physique(premiere)) return false;
+    m_garde = m_garder(nomPropriete(premiere));
     m_joint = false;
     m_finEgal = premiere.endsWith('=');
     m_qp = -1;
@@ -86,8 +86,8 @@ bool LignesVCard::Suivante(QByteArrayView& ligne)
         const qsizetype avant = m_pos;
         QByteArrayView suivante;
         bool pli = false;
-        if (!Physique(suivante)) break;
-        if (!Continue(premiere, suivante, pli)) {
+        if (!physique(suivante)) break;
+        if (!seContinue(premiere, suivante, pli)) {
             m_pos = avant;
             break;
         }

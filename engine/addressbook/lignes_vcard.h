@@ -20,11 +20,11 @@ public:
     LignesVCard(QByteArrayView octets, Filtre garder, QByteArray& tampon);
 
     // The next logical line; false at the end of the bytes.
-    bool Suivante(QByteArrayView& ligne);
+    bool ligneSuivante(QByteArrayView& ligne);
 
 private:
-    bool Physique(QByteArrayView& ligne);
-    bool Continue(QByteArrayView premiere, QByteArrayView suivante, bool& pli);
+    bool physique(QByteArrayView& ligne);
+    bool seContinue(QByteArrayView premiere, QByteArrayView suivante, bool& pli);
 
     QByteArrayView m_octets;
     qsizetype m_pos = 0;
@@ -38,6 +38,6 @@ private:
 };
 
 // The name of a property line, without its group; empty if the line has none.
-QByteArrayView NomPropriete(QByteArrayView ligne);
+QByteArrayView nomPropriete(QByteArrayView ligne);
 
 } // namespace VCard

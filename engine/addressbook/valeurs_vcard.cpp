@@ -12,28 +12,28 @@ namespace VCard
 namespace
 {
 
-char Majuscule(char c)
+char majuscule(char c)
 {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-QByteArrayView SansGuillemets(QByteArrayView v)
+QByteArrayView sansGuillemets(QByteArrayView v)
 {
-    v = SansEspaces(v);
+    v = sansEspaces(v);
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"') return v.sliced(1, v.size() - 2);
     return v;
 }
 
-int ValeurHexa(char c)
+int valeurHexa(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
-    c = Majuscule(c);
+    c = majuscule(c);
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // Position of the first `cible` outside double quotes, from `debut`; -1 if none.
-qsizetype HorsGuillemets(QByteArrayView v, char cible, qsizetype debut)
+qsizetype horsGuillemets(QByteArrayView v, char cible, qsizetype debut)
 {
     bool entre = false;
     for (qsizetype i = debut; i < v.size(); ++i) {
@@ -46,49 +46,49 @@ qsizetype HorsGuillemets(QByteArrayView v, char cible, qsizetype debut)
 }
 
 // Keeps the first of the comma-separated TYPE values that is not "pref".
-void AjouterTypes(QByteArrayView valeurs, Parametres& p)
+void ajouterTypes(QByteArrayView valeurs, Parametres& p)
 {
     while (p.type.isEmpty() && !valeurs.isEmpty()) {
         qsizetype virgule = valeurs.indexOf(',');
         if (virgule < 0) virgule = valeurs.size();
-        const QByteArrayView valeur = SansEspaces(valeurs.first(virgule));
-        if (!EgalSansCasse(valeur, "PREF")) p.type = valeur;
+        const QByteArrayView valeur = sansEspaces(valeurs.first(virgule));
+        if (!egalSansCasse(valeur, "PREF")) p.type = valeur;
         valeurs = valeurs.sliced(std::min(virgule + 1, valeurs.size()));
     }
 }
 
-void AppliquerParametre(QByteArrayView segment, Parametres& p)
+void appliquerParametre(QByteArrayView segment, Parametres& p)
 {
-    segment = SansEspaces(segment);
+    segment = sansEspaces(segment);
     const qsizetype egal = segment.indexOf('=');
     if (egal < 0) {
-        if (EgalSansCasse(segment, "QUOTED-PRINTABLE"))
+        if (egalSansCasse(segment, "QUOTED-PRINTABLE"))
             p.quotedPrintable = true;
-        else if (EgalSansCasse(segment, "BASE64"))
+        else if (egalSansCasse(segment, "BASE64"))
             p.base64 = true;
-        else if (!EgalSansCasse(segment, "8BIT") && !EgalSansCasse(segment, "7BIT"))
-            AjouterTypes(segment, p);
+        else if (!egalSansCasse(segment, "8BIT") && !egalSansCasse(segment, "7BIT"))
+            ajouterTypes(segment, p);
         return;
     }
-    const QByteArrayView cle = SansEspaces(segment.first(egal));
-    const QByteArrayView valeur = SansGuillemets(segment.sliced(egal + 1));
-    if (EgalSansCasse(cle, "ENCODING")) {
-        p.quotedPrintable = EgalSansCasse(valeur, "QUOTED-PRINTABLE");
-        p.base64 = EgalSansCasse(valeur, "BASE64") || EgalSansCasse(valeur, "B");
-    } else if (EgalSansCasse(cle, "CHARSET")) {
+    const QByteArrayView cle = sansEspaces(segment.first(egal));
+    const QByteArrayView valeur = sansGuillemets(segment.sliced(egal + 1));
+    if (egalSansCasse(cle, "ENCODING")) {
+        p.quotedPrintable = egalSansCasse(valeur, "QUOTED-PRINTABLE");
+        p.base64 = egalSansCasse(valeur, "BASE64") || egalSansCasse(valeur, "B");
+    } else if (egalSansCasse(cle, "CHARSET")) {
         p.charset = valeur;
-    } else if (EgalSansCasse(cle, "VALUE")) {
-        p.valeurTexte = EgalSansCasse(valeur, "text");
-    } else if (EgalSansCasse(cle, "TYPE")) {
-        AjouterTypes(valeur, p);
-    } else if (EgalSansCasse(cle, "X-APPLE-OMIT-YEAR")) {
+    } else if (egalSansCasse(cle, "VALUE")) {
+        p.valeurTexte = egalSansCasse(valeur, "text");
+    } else if (egalSansCasse(cle, "TYPE")) {
+        ajouterTypes(valeur, p);
+    } else if (egalSansCasse(cle, "X-APPLE-OMIT-YEAR")) {
         p.omettreAnnee = true;
         p.anneeOmise = valeur;
     }
 }
 
 // The digits of `v` as a number; -1 unless every character is a digit.
-int Nombre(QByteArrayView v)
+int nombre(QByteArrayView v)
 {
     if (v.isEmpty()) return -1;
     int n = 0;
@@ -99,7 +99,7 @@ int Nombre(QByteArrayView v)
     return n;
 }
 
-DateNaissance Valider(int annee, int mois, int jour)
+DateNaissance valider(int annee, int mois, int jour)
 {
     if (annee < 0 || mois < 1 || mois > 12 || jour < 1) return {};
     // A date without a year may be 29 February.
@@ -107,16 +107,16 @@ DateNaissance Valider(int annee, int mois, int jour)
     return {jour, mois, annee};
 }
 
-DateNaissance DateSansAnnee(QByteArrayView v)
+DateNaissance dateSansAnnee(QByteArrayView v)
 {
-    if (v.size() == 4) return Valider(0, Nombre(v.first(2)), Nombre(v.sliced(2)));
-    if (v.size() == 5 && v[2] == '-') return Valider(0, Nombre(v.first(2)), Nombre(v.sliced(3)));
+    if (v.size() == 4) return valider(0, nombre(v.first(2)), nombre(v.sliced(2)));
+    if (v.size() == 5 && v[2] == '-') return valider(0, nombre(v.first(2)), nombre(v.sliced(3)));
     return {};
 }
 
 } // namespace
 
-QByteArrayView SansEspaces(QByteArrayView v)
+QByteArrayView sansEspaces(QByteArrayView v)
 {
     // A stray CR left by a broken line end counts as a space.
     auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -127,15 +127,15 @@ QByteArrayView SansEspaces(QByteArrayView v)
     return v;
 }
 
-bool EgalSansCasse(QByteArrayView a, QByteArrayView b)
+bool egalSansCasse(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (Majuscule(a[i]) != Majuscule(b[i])) return false;
+        if (majuscule(a[i]) != majuscule(b[i])) return false;
     return true;
 }
 
-bool Decouper(QByteArrayView ligne, Propriete& p)
+bool decouper(QByteArrayView ligne, Propriete& p)
 {
     qsizetype fin = 0;
     while (fin < ligne.size() && ligne[fin] != ';' && ligne[fin] != ':')
@@ -143,7 +143,7 @@ bool Decouper(QByteArrayView ligne, Propriete& p)
     if (fin == ligne.size()) return false;
     qsizetype deuxPoints = fin;
     if (ligne[fin] == ';') {
-        deuxPoints = HorsGuillemets(ligne, ':', fin + 1);
+        deuxPoints = horsGuillemets(ligne, ':', fin + 1);
         if (deuxPoints < 0) return false;
         p.parametres = ligne.sliced(fin + 1, deuxPoints - fin - 1);
     } else {
@@ -159,20 +159,20 @@ bool Decouper(QByteArrayView ligne, Propriete& p)
     return true;
 }
 
-Parametres LireParametres(QByteArrayView parametres)
+Parametres lireParametres(QByteArrayView parametres)
 {
     Parametres p;
     qsizetype debut = 0;
     while (debut <= parametres.size() && !parametres.isEmpty()) {
-        qsizetype fin = HorsGuillemets(parametres, ';', debut);
+        qsizetype fin = horsGuillemets(parametres, ';', debut);
         if (fin < 0) fin = parametres.size();
-        AppliquerParametre(parametres.sliced(debut, fin - debut), p);
+        appliquerParametre(parametres.sliced(debut, fin - debut), p);
         debut = fin + 1;
     }
     return p;
 }
 
-QByteArray DecoderQuotedPrintable(QByteArrayView v)
+QByteArray decoderQuotedPrintable(QByteArrayView v)
 {
     QByteArray sortie;
     sortie.reserve(v.size());
@@ -181,8 +181,8 @@ QByteArray DecoderQuotedPrintable(QByteArrayView v)
             sortie.append(v[i]);
             continue;
         }
-        if (i + 2 < v.size() && ValeurHexa(v[i + 1]) >= 0 && ValeurHexa(v[i + 2]) >= 0) {
-            sortie.append(char(ValeurHexa(v[i + 1]) * 16 + ValeurHexa(v[i + 2])));
+        if (i + 2 < v.size() && valeurHexa(v[i + 1]) >= 0 && valeurHexa(v[i + 2]) >= 0) {
+            sortie.append(char(valeurHexa(v[i + 1]) * 16 + valeurHexa(v[i + 2])));
             i += 2;
         } else if (i + 1 < v.size()) {
             sortie.append('='); // not an escape: kept as written
@@ -194,7 +194,7 @@ QByteArray DecoderQuotedPrintable(QByteArrayView v)
 
 QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
 {
-    const bool utf8 = EgalSansCasse(charset, "UTF-8") || EgalSansCasse(charset, "UTF8");
+    const bool utf8 = egalSansCasse(charset, "UTF-8") || egalSansCasse(charset, "UTF8");
     if (!charset.isEmpty() && !utf8) {
         auto it = m_decodeurs.find(charset.toByteArray());
         if (it == m_decodeurs.end()) {
@@ -210,10 +210,10 @@ QString Decodeurs::Texte(QByteArrayView octets, QByteArrayView charset)
             return texte;
         }
     }
-    return octets.isValidUtf8() ? QString::fromUtf8(octets) : Fncts::DepuisWindows1252(octets);
+    return octets.isValidUtf8() ? QString::fromUtf8(octets) : Fncts::depuisWindows1252(octets);
 }
 
-QList<QStringView> Separer(QStringView valeur, QChar separateur)
+QList<QStringView> separer(QStringView valeur, QChar separateur)
 {
     QList<QStringView> parts;
     qsizetype debut = 0;
@@ -229,7 +229,7 @@ QList<QStringView> Separer(QStringView valeur, QChar separateur)
     return parts;
 }
 
-QString Desechapper(QStringView valeur)
+QString desechapper(QStringView valeur)
 {
     if (!valeur.contains(u'\\')) return valeur.toString();
     QString sortie;
@@ -245,25 +245,25 @@ QString Desechapper(QStringView valeur)
     return sortie;
 }
 
-DateNaissance LireDate(QByteArrayView v)
+DateNaissance lireDate(QByteArrayView v)
 {
-    v = SansEspaces(v);
+    v = sansEspaces(v);
     if (v.startsWith("--")) {
         v = v.sliced(2);
         const qsizetype t = v.indexOf('T');
-        return DateSansAnnee(t >= 0 ? v.first(t) : v);
+        return dateSansAnnee(t >= 0 ? v.first(t) : v);
     }
     qsizetype t = v.indexOf('T');
     if (t < 0) t = v.indexOf(' ');
     if (t >= 0) v = v.first(t);
     if (v.size() == 8)
-        return Valider(Nombre(v.first(4)), Nombre(v.sliced(4, 2)), Nombre(v.sliced(6)));
+        return valider(nombre(v.first(4)), nombre(v.sliced(4, 2)), nombre(v.sliced(6)));
     if (v.size() == 10 && v[4] == '-' && v[7] == '-')
-        return Valider(Nombre(v.first(4)), Nombre(v.sliced(5, 2)), Nombre(v.sliced(8)));
+        return valider(nombre(v.first(4)), nombre(v.sliced(5, 2)), nombre(v.sliced(8)));
     return {};
 }
 
-void Empreinte::Ajouter(QByteArrayView octets)
+void Empreinte::ajouter(QByteArrayView octets)
 {
     // Two polynomial hashes whose products stay exact in a double, so that an
     // awk script can compute them too.
@@ -274,14 +274,14 @@ void Empreinte::Ajouter(QByteArrayView octets)
     }
 }
 
-QString Empreinte::Identifiant() const
+QString Empreinte::identifiant() const
 {
     return QStringLiteral("vcf-%1%2")
         .arg(m_h1, 8, 16, QLatin1Char('0'))
         .arg(m_h2, 8, 16, QLatin1Char('0'));
 }
 
-bool UidUtilisable(QStringView uid)
+bool uidUtilisable(QStringView uid)
 {
     if (uid.isEmpty() || uid == u"#") return false;
     for (QChar c : uid)

@@ -24,7 +24,7 @@ struct Propriete {
 };
 
 // Cuts a logical line; false when it has no value (no ':' outside quotes).
-bool Decouper(QByteArrayView ligne, Propriete& propriete);
+bool decouper(QByteArrayView ligne, Propriete& propriete);
 
 // The parameters that change how a value is read.
 struct Parametres {
@@ -39,14 +39,14 @@ struct Parametres {
 
 // Reads the parameters in both forms: "TYPE=x" and the bare 2.1
 // "QUOTED-PRINTABLE" (another bare word is a TYPE value, as 2.1 writes them).
-Parametres LireParametres(QByteArrayView parametres);
+Parametres lireParametres(QByteArrayView parametres);
 
 // ASCII, case-insensitive.
-bool EgalSansCasse(QByteArrayView a, QByteArrayView b);
+bool egalSansCasse(QByteArrayView a, QByteArrayView b);
 // The value without its leading and trailing spaces, tabs and CRs.
-QByteArrayView SansEspaces(QByteArrayView v);
+QByteArrayView sansEspaces(QByteArrayView v);
 
-QByteArray DecoderQuotedPrintable(QByteArrayView valeur);
+QByteArray decoderQuotedPrintable(QByteArrayView valeur);
 
 // Bytes to text through the named character sets; decoders are kept once built.
 class Decodeurs
@@ -60,21 +60,21 @@ private:
 };
 
 // Splits at each `separateur` not escaped by a backslash; the parts keep their escapes.
-QList<QStringView> Separer(QStringView valeur, QChar separateur);
+QList<QStringView> separer(QStringView valeur, QChar separateur);
 // Resolves "\n", "\N", "\\", "\,", "\;" (and any other "\c" to c).
-QString Desechapper(QStringView valeur);
+QString desechapper(QStringView valeur);
 
 // The birthday forms: 19700524, 1970-05-24, date-times (date as written),
 // --0524 and --05-24 (no year). Anything else is no birthday.
-DateNaissance LireDate(QByteArrayView valeur);
+DateNaissance lireDate(QByteArrayView valeur);
 
 // A stable identifier for a card without a usable UID, from the lines that name
 // the person and give the birthday: kept events name the person by it.
 class Empreinte
 {
 public:
-    void Ajouter(QByteArrayView octets);
-    QString Identifiant() const;
+    void ajouter(QByteArrayView octets);
+    QString identifiant() const;
 
 private:
     quint64 m_h1 = 0;
@@ -83,6 +83,6 @@ private:
 
 // A UID that can stand as the person identifier: not empty, not "#" (the mark of
 // the text-file events), no control character (kept events are tab-separated).
-bool UidUtilisable(QStringView uid);
+bool uidUtilisable(QStringView uid);
 
 } // namespace VCard

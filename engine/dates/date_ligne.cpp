@@ -8,14 +8,14 @@
 namespace
 {
 
-bool EstChiffre(QChar c)
+bool estChiffre(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // The first three fields of `partie` cut at `sep`; missing ones are empty.
 // Date parts are a few characters: plain loops beat the library's searches.
-std::array<QStringView, 3> Champs(QStringView partie, QChar sep)
+std::array<QStringView, 3> champsDeLigne(QStringView partie, QChar sep)
 {
     std::array<QStringView, 3> champs;
     qsizetype debut = 0;
@@ -31,12 +31,12 @@ std::array<QStringView, 3> Champs(QStringView partie, QChar sep)
 }
 
 // The value of a field of `min` to `max` ASCII digits; -1 for any other field.
-int Nombre(QStringView champ, qsizetype min, qsizetype max)
+int nombre(QStringView champ, qsizetype min, qsizetype max)
 {
     if (champ.size() < min || champ.size() > max) return -1;
     int v = 0;
     for (QChar c : champ) {
-        if (!EstChiffre(c)) return -1;
+        if (!estChiffre(c)) return -1;
         v = v * 10 + (c.unicode() - u'0');
     }
     return v;
@@ -44,7 +44,7 @@ int Nombre(QStringView champ, qsizetype min, qsizetype max)
 
 } // namespace
 
-PositionsJMA DefPosJMA(int row, bool alerte)
+PositionsJMA defPosJMA(int row, bool alerte)
 {
     switch (row) {
     case 0:
@@ -60,20 +60,20 @@ PositionsJMA DefPosJMA(int row, bool alerte)
     case 5:
         return {2, 3, 1};
     default:
-        if (alerte) Fncts::AlerteErreur(QStringLiteral("DefPosJMA, Which PopupFDate ?"));
+        if (alerte) Fncts::alerteErreur(QStringLiteral("DefPosJMA, Which PopupFDate ?"));
         return {1, 2, 3};
     }
 }
 
-bool VerifNbreEnt(QStringView texte, qsizetype last)
+bool verifNbreEnt(QStringView texte, qsizetype last)
 {
     if (last >= texte.size()) return false;
     for (qsizetype i = 0; i <= last; ++i)
-        if (!EstChiffre(texte.at(i))) return false;
+        if (!estChiffre(texte.at(i))) return false;
     return true;
 }
 
-DateLue DateDecomposee(QDate jour)
+DateLue dateDecomposee(QDate jour)
 {
     DateLue d{jour, 0, 0, 0, 0};
     jour.getDate(&d.annee, &d.mois, &d.jour);
@@ -81,13 +81,13 @@ DateLue DateDecomposee(QDate jour)
     return d;
 }
 
-DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
+DateLue lireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference,
                       const PositionsJMA& pos)
 {
-    return LireDateLigne(drapeaux, ligne, DateDecomposee(reference), pos);
+    return lireDateLigne(drapeaux, ligne, dateDecomposee(reference), pos);
 }
 
-DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& ref,
+DateLue lireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& ref,
                       const PositionsJMA& pos)
 {
     drapeaux = {};
@@ -100,18 +100,18 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& 
     const QStringView partie = ligne.first(fin);
     if (partie.isEmpty()) return ref;
 
-    const std::array<QStringView, 3> champs = Champs(partie, tiret ? u'-' : u'/');
+    const std::array<QStringView, 3> champs = champsDeLigne(partie, tiret ? u'-' : u'/');
     const auto champ = [&champs](int numero) {
         return numero >= 1 && numero <= 3 ? champs[std::size_t(numero - 1)] : QStringView();
     };
-    const QStringView champA = champ(pos.ThPosA);
-    int jour = Nombre(champ(pos.ThPosJ), 1, 2);
-    int mois = Nombre(champ(pos.ThPosM), 1, 2);
+    const QStringView champA = champ(pos.thPosA);
+    int jour = nombre(champ(pos.thPosJ), 1, 2);
+    int mois = nombre(champ(pos.thPosM), 1, 2);
     if (mois < 0) jour = -1;
     // No year: every year; two digits: 20yy; four: as written; else no date.
     int annee = -1;
     if (!champA.isEmpty()) {
-        annee = champA.size() == 3 ? -1 : Nombre(champA, 2, 4);
+        annee = champA.size() == 3 ? -1 : nombre(champA, 2, 4);
         if (annee < 0)
             jour = -1;
         else if (champA.size() == 2)
@@ -120,20 +120,20 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& 
 
     if (jour < 1 || jour > 31) return ref;
 
-    drapeaux.DrapDateOk = true;
+    drapeaux.drapDateOk = true;
     if (mois < 1 || mois > 12) {
         mois = ref.mois;
         annee = ref.annee;
     } else {
-        drapeaux.DrapMois = true;
+        drapeaux.drapMois = true;
         if (annee < 1)
             annee = ref.annee;
         else
-            drapeaux.DrapAn = true;
+            drapeaux.drapAn = true;
     }
-    const int jourCoupe = std::min(jour, JoursDansMois(annee, mois));
+    const int jourCoupe = std::min(jour, joursDansMois(annee, mois));
     // The date reading in 0.82 of the instructions with QDate's own (1,000,000 lines, callgrind).
-    const QDate date = annee >= 1 ? QDate::fromJulianDay(JourJulien(annee, mois, jourCoupe))
+    const QDate date = annee >= 1 ? QDate::fromJulianDay(jourJulien(annee, mois, jourCoupe))
                                   : QDate(annee, mois, jourCoupe);
     const DateLue lu{date, annee, mois, jourCoupe, jour};
     if (!lu.date.isValid()) {
@@ -143,16 +143,16 @@ DateLue LireDateLigne(DrapeauxDate& drapeaux, QStringView ligne, const DateLue& 
     return lu;
 }
 
-QDate DateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference, const PositionsJMA& pos)
+QDate dateLigne(DrapeauxDate& drapeaux, QStringView ligne, QDate reference, const PositionsJMA& pos)
 {
-    return LireDateLigne(drapeaux, ligne, reference, pos).date;
+    return lireDateLigne(drapeaux, ligne, reference, pos).date;
 }
 
-QDateTime DateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,
+QDateTime dateLigne(DrapeauxDate& drapeaux, QStringView ligne, const QDateTime& reference,
                     const PositionsJMA& pos)
 {
-    const QDate d = DateLigne(drapeaux, ligne, reference.date(), pos);
-    if (!drapeaux.DrapDateOk) return reference;
+    const QDate d = dateLigne(drapeaux, ligne, reference.date(), pos);
+    if (!drapeaux.drapDateOk) return reference;
     QDateTime resultat = reference; // same time of day and zone
     resultat.setDate(d);
     if (resultat.isValid()) return resultat;

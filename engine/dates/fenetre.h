@@ -21,9 +21,9 @@ struct ParametresFenetre {
 
 // A run's reference moment and bounds, computed once per run.
 struct FenetreRecherche {
-    QDateTime LaDateThr; // today at 12:00:00 local
-    QDateTime DateInf;   // first moment of the window, included
-    QDateTime DateSup;   // last moment of the window, included
+    QDateTime laDateThr; // today at 12:00:00 local
+    QDateTime dateInf;   // first moment of the window, included
+    QDateTime dateSup;   // last moment of the window, included
 
     // The same bounds as whole seconds since 1970 and as calendar days: an
     // event at noon on day x is inside exactly when jourInf <= x <= jourSup.
@@ -47,38 +47,38 @@ struct FenetreRecherche {
 };
 
 // Today at noon from `maintenant`, and the bounds from the sliders.
-FenetreRecherche CalculerFenetre(const QDateTime& maintenant, const ParametresFenetre& p);
+FenetreRecherche calculerFenetre(const QDateTime& maintenant, const ParametresFenetre& p);
 
 // The label above the list: today, " : Événements du ", first day, " au ",
 // last day, "." (fragments of Txt_EvnmtDuAu), dates in the locale's short form.
-QString TexteFenetre(const FenetreRecherche& f, const QLocale& locale);
+QString texteFenetre(const FenetreRecherche& f, const QLocale& locale);
 
 // A date in the locale's short form without its year ("10/12" for French).
-QString DateCourteSansAnnee(QDate jour, const QLocale& locale);
+QString dateCourteSansAnnee(QDate jour, const QLocale& locale);
 
 // Day `jour` (up to 31) of a month in `annee`, cut to the month's end;
 // invalid for a month out of 1..12.
-QDate JourCoupe(int annee, int mois, int jour);
+QDate jourCoupe(int annee, int mois, int jour);
 
 // The day a yearly date (`jour` as written, up to 31) falls on in `annee`:
 // cut to the month's end, except 29 February of a common year under Mars1;
 // invalid for a month out of 1..12.
-QDate JourAnnuel(int annee, int mois, int jour, JourBissextile regle);
+QDate jourAnnuel(int annee, int mois, int jour, JourBissextile regle);
 
 // The occurrence of a yearly date that the run lists: of its occurrences
 // inside the window, in `anneeMin` (the event's own year; 0 when it has none)
 // or later, the one nearest today, the coming one on a tie. A window longer
 // than a year lists each event once. Invalid when none is inside.
-QDate OccurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f);
+QDate occurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f);
 // The same worked out from the calendar, without the run's table.
-QDate CalculerOccurrence(int mois, int jour, int anneeMin, const FenetreRecherche& f);
+QDate calculerOccurrence(int mois, int jour, int anneeMin, const FenetreRecherche& f);
 // Monthly rule: at most one month forward (before the window) or back (after it).
-QDate RegleMensuelle(QDate d, const FenetreRecherche& f);
+QDate regleMensuelle(QDate d, const FenetreRecherche& f);
 
 // Days from the reference moment to `date`, rounded to the nearest integer.
-qint64 Delai(const QDateTime& date, const QDateTime& reference);
+qint64 delaiDe(const QDateTime& date, const QDateTime& reference);
 // The same for an event at noon on `jour`: the calendar difference.
-inline qint64 DelaiJours(QDate jour, QDate aujourdhui)
+inline qint64 delaiJours(QDate jour, QDate aujourdhui)
 {
     return aujourdhui.daysTo(jour);
 }

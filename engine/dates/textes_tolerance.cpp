@@ -3,7 +3,7 @@
 #include "engine/dates/fenetre.h"
 #include "l10n/localisation.h"
 
-QString TexteTolerInf(int valeur)
+QString texteTolerInf(int valeur)
 {
     if (valeur == ParametresFenetre::PositionDernierLancement)
         return Localisation::Txt_DerLancemt();
@@ -11,7 +11,7 @@ QString TexteTolerInf(int valeur)
            (valeur < -1 ? Localisation::Txt_jours() : Localisation::Txt_jour());
 }
 
-QString TexteTolerSup(int valeur)
+QString texteTolerSup(int valeur)
 {
     return QString::number(valeur) +
            (valeur > 1 ? Localisation::Txt_jours() : Localisation::Txt_jour());

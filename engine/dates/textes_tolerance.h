@@ -3,6 +3,6 @@
 #include <QString>
 
 // Days back ("-3 jours"), or the last search for the slider's end.
-QString TexteTolerInf(int valeur);
+QString texteTolerInf(int valeur);
 // Days ahead ("1 jour", "2 jours").
-QString TexteTolerSup(int valeur);
+QString texteTolerSup(int valeur);

@@ -28,7 +28,7 @@ struct ChampsContact {
 
 // The first value that is not empty: exports often carry an empty EMAIL or
 // TEL before the real one.
-QString PremiereValeur(const QStringList& valeurs);
+QString premiereValeur(const QStringList& valeurs);
 
 // The fields of the contact rows among a run's items, by item number. The
 // lines of the event file have none, nor a kept event for which its contact

@@ -7,7 +7,7 @@
 namespace
 {
 
-char32_t Plie(char32_t c)
+char32_t plie(char32_t c)
 {
     if (c < 128) return (c >= u'A' && c <= u'Z') ? c + 32 : c;
     // Latin-1 folds by rule: its capitals but the multiplication sign lie 32
@@ -21,22 +21,22 @@ char32_t Plie(char32_t c)
 }
 
 // The folded code point at `i`, moving `i` past it.
-char32_t Suivant(QStringView t, qsizetype& i)
+char32_t suivant(QStringView t, qsizetype& i)
 {
     char32_t c = t.at(i++).unicode();
     if (QChar::isHighSurrogate(c) && i < t.size() && t.at(i).isLowSurrogate())
         c = QChar::surrogateToUcs4(char16_t(c), t.at(i++).unicode());
-    return Plie(c);
+    return plie(c);
 }
 
-bool EstAscii(std::uint64_t mot)
+bool estAscii(std::uint64_t mot)
 {
     return (mot & (0xFF80 * UnitesMot)) == 0;
 }
 
 // Four ASCII characters folded at once: in each unit, bit 7 of c + 0x3F says
 // c >= 'A', and of c + 0x25 that c > 'Z'.
-std::uint64_t Minuscules(std::uint64_t mot)
+std::uint64_t minuscules(std::uint64_t mot)
 {
     const std::uint64_t capitales =
         (mot + 0x3F * UnitesMot) & ~(mot + 0x25 * UnitesMot) & (0x80 * UnitesMot);
@@ -45,7 +45,7 @@ std::uint64_t Minuscules(std::uint64_t mot)
 
 } // namespace
 
-int ComparerSansCasse(QStringView a, QStringView b)
+int comparerSansCasse(QStringView a, QStringView b)
 {
     qsizetype i = 0;
     qsizetype j = 0;
@@ -53,11 +53,11 @@ int ComparerSansCasse(QStringView a, QStringView b)
     // about 40% less CPU on the sort on the text column (make bench, paired).
     const qsizetype n = std::min(a.size(), b.size());
     for (; i + 4 <= n; i += 4) {
-        const std::uint64_t x = MotUtf16(a.utf16() + i);
-        const std::uint64_t y = MotUtf16(b.utf16() + i);
-        if (!EstAscii(x | y)) break;
-        const std::uint64_t fx = Minuscules(x);
-        const std::uint64_t fy = Minuscules(y);
+        const std::uint64_t x = motUtf16(a.utf16() + i);
+        const std::uint64_t y = motUtf16(b.utf16() + i);
+        if (!estAscii(x | y)) break;
+        const std::uint64_t fx = minuscules(x);
+        const std::uint64_t fy = minuscules(y);
         if (fx == fy) continue;
         // The first unit that differs is the lowest one.
         const int decalage = std::countr_zero(fx ^ fy) / 16 * 16;
@@ -74,8 +74,8 @@ int ComparerSansCasse(QStringView a, QStringView b)
     }
     j = i;
     while (i < a.size() && j < b.size()) {
-        const char32_t x = Suivant(a, i);
-        const char32_t y = Suivant(b, j);
+        const char32_t x = suivant(a, i);
+        const char32_t y = suivant(b, j);
         if (x != y) return x < y ? -1 : 1;
     }
     if (i < a.size()) return 1;
@@ -112,7 +112,7 @@ int Utf8(char32_t c, unsigned char* o)
 
 } // namespace
 
-PrefixeTexte PrefixeSansCasse(QStringView texte, quint32& curseur)
+PrefixeTexte prefixeSansCasse(QStringView texte, quint32& curseur)
 {
     unsigned char octets[16] = {};
     std::size_t n = 0;
@@ -122,7 +122,7 @@ PrefixeTexte PrefixeSansCasse(QStringView texte, quint32& curseur)
     while (i < texte.size()) {
         qsizetype suite = i;
         unsigned char cp[4];
-        const int longueur = Utf8(Suivant(texte, suite), cp);
+        const int longueur = Utf8(suivant(texte, suite), cp);
         while (deja < longueur && n < sizeof octets)
             octets[n++] = cp[deja++];
         if (deja < longueur || (n == sizeof octets && suite < texte.size())) {
@@ -141,7 +141,7 @@ PrefixeTexte PrefixeSansCasse(QStringView texte, quint32& curseur)
     return p;
 }
 
-std::uint64_t IndexTextes::Hache(QStringView texte)
+std::uint64_t IndexTextes::hacher(QStringView texte)
 {
     // FNV-1a over words of four UTF-16 units of the folded text, then a final
     // mix for the low bits. Four ASCII characters are folded and mixed at
@@ -166,14 +166,14 @@ std::uint64_t IndexTextes::Hache(QStringView texte)
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n;) {
         if (dansMot == 0 && i + 4 <= n) {
-            const std::uint64_t w = MotUtf16(p + i);
-            if (EstAscii(w)) {
-                h = (h ^ Minuscules(w)) * Premier;
+            const std::uint64_t w = motUtf16(p + i);
+            if (estAscii(w)) {
+                h = (h ^ minuscules(w)) * Premier;
                 i += 4;
                 continue;
             }
         }
-        const char32_t c = Suivant(texte, i);
+        const char32_t c = suivant(texte, i);
         if (QChar::requiresSurrogates(c)) {
             pousser(QChar::highSurrogate(c));
             pousser(QChar::lowSurrogate(c));
@@ -200,12 +200,12 @@ void IndexTextes::reserver(qsizetype nombre)
 std::size_t IndexTextes::chercher(QStringView texte, std::uint64_t h) const
 {
     const std::size_t masque = m_cases.size() - 1;
-    const std::uint64_t marque = Marque(h);
+    const std::uint64_t marque = marqueDe(h);
     for (std::size_t i = h & masque;; i = (i + 1) & masque) {
         const std::uint64_t c = m_cases[i];
         if (c == Vide) return i;
         if ((c & ~MasquePosition) == marque &&
-            ComparerSansCasse(m_textes.at(Position(c)), texte) == 0)
+            comparerSansCasse(m_textes.at(positionDe(c)), texte) == 0)
             return i;
     }
 }
@@ -213,8 +213,8 @@ std::size_t IndexTextes::chercher(QStringView texte, std::uint64_t h) const
 qsizetype IndexTextes::position(const QString& texte) const
 {
     if (m_cases.empty()) return -1;
-    const std::uint64_t c = m_cases[chercher(texte, Hache(texte))];
-    return c == Vide ? -1 : Position(c);
+    const std::uint64_t c = m_cases[chercher(texte, hacher(texte))];
+    return c == Vide ? -1 : positionDe(c);
 }
 
 void IndexTextes::redimensionner(std::size_t cases)
@@ -223,7 +223,7 @@ void IndexTextes::redimensionner(std::size_t cases)
     std::vector<std::uint64_t> anciennes(cases, Vide);
     anciennes.swap(m_cases);
     for (const std::uint64_t c : anciennes)
-        if (c != Vide) m_cases[caseLibre(Hache(m_textes.at(Position(c))))] = c;
+        if (c != Vide) m_cases[caseLibre(hacher(m_textes.at(positionDe(c))))] = c;
 }
 
 std::size_t IndexTextes::caseLibre(std::uint64_t h) const
@@ -250,19 +250,19 @@ void IndexTextes::grandirPourUnDePlus()
 
 void IndexTextes::ajouter(qsizetype position)
 {
-    placer(Hache(m_textes.at(position)), position);
+    placer(hacher(m_textes.at(position)), position);
 }
 
 bool IndexTextes::ajouterSiAbsent(const QString& texte, qsizetype position)
 {
-    return ajouterSiAbsent(texte, Hache(texte), position);
+    return ajouterSiAbsent(texte, hacher(texte), position);
 }
 
 qsizetype IndexTextes::ajouterOuTrouver(const QString& texte, std::uint64_t h, qsizetype position)
 {
     grandirPourUnDePlus();
     const std::size_t i = chercher(texte, h);
-    if (m_cases[i] != Vide) return Position(m_cases[i]);
+    if (m_cases[i] != Vide) return positionDe(m_cases[i]);
     // The look-up ended on the free slot where the text goes.
     m_cases[i] = Contenu(h, position);
     ++m_nombre;

@@ -9,7 +9,7 @@
 
 // Compares two texts with letter case ignored (code points folded as by
 // QChar::toCaseFolded): negative, 0 or positive.
-int ComparerSansCasse(QStringView a, QStringView b);
+int comparerSansCasse(QStringView a, QStringView b);
 
 // 16 bytes of a text's folded code points in UTF-8 (which keeps their
 // order), so that two different prefixes compare as ComparerSansCasse
@@ -22,7 +22,7 @@ struct PrefixeTexte {
 // The next 16 bytes from `curseur` (0 at the start of the text), moving it
 // past them: its unit, times four, plus the bytes of that unit's code point
 // already given. Zeros past the end.
-PrefixeTexte PrefixeSansCasse(QStringView texte, quint32& curseur);
+PrefixeTexte prefixeSansCasse(QStringView texte, quint32& curseur);
 
 class IndexTextes
 {
@@ -58,7 +58,7 @@ public:
     // Makes room for `nombre` texts in all, so the index never grows on the way.
     void reserver(qsizetype nombre);
     // The hash of a text's case-folded form.
-    static std::uint64_t Hache(QStringView texte);
+    static std::uint64_t hacher(QStringView texte);
 
 private:
     // A slot holds the position plus one in its low 40 bits (0: empty) and
@@ -66,12 +66,12 @@ private:
     // text is compared only when those bits match.
     static constexpr std::uint64_t Vide = 0;
     static constexpr std::uint64_t MasquePosition = (std::uint64_t(1) << 40) - 1;
-    static std::uint64_t Marque(std::uint64_t h) { return h & ~MasquePosition; }
+    static std::uint64_t marqueDe(std::uint64_t h) { return h & ~MasquePosition; }
     static std::uint64_t Contenu(std::uint64_t h, qsizetype position)
     {
-        return Marque(h) | (std::uint64_t(position) + 1);
+        return marqueDe(h) | (std::uint64_t(position) + 1);
     }
-    static qsizetype Position(std::uint64_t c) { return qsizetype(c & MasquePosition) - 1; }
+    static qsizetype positionDe(std::uint64_t c) { return qsizetype(c & MasquePosition) - 1; }
 
     // The slot of the text equal to `texte`, or the free slot where it goes.
     std::size_t chercher(QStringView texte, std::uint64_t h) const;

@@ -10,11 +10,11 @@
 namespace
 {
 
-const QTime Midi(12, 0);
+const QTime midi(12, 0);
 
-bool AMidi(const QDateTime& d)
+bool aMidi(const QDateTime& d)
 {
-    return (d.timeSpec() == Qt::LocalTime || d.timeSpec() == Qt::OffsetFromUTC) && d.time() == Midi;
+    return (d.timeSpec() == Qt::LocalTime || d.timeSpec() == Qt::OffsetFromUTC) && d.time() == midi;
 }
 
 // The rows' delays from one moment. Two noons are a whole number of calendar
@@ -26,13 +26,13 @@ class DelaisDepuis
 {
 public:
     explicit DelaisDepuis(const QDateTime& reference)
-        : m_reference(reference), m_midi(AMidi(reference)), m_jour(reference.date())
+        : m_reference(reference), m_midi(aMidi(reference)), m_jour(reference.date())
     {
     }
     qint64 operator()(const QDateTime& date) const
     {
-        if (m_midi && AMidi(date)) return DelaiJours(date.date(), m_jour);
-        return Delai(date, m_reference);
+        if (m_midi && aMidi(date)) return delaiJours(date.date(), m_jour);
+        return delaiDe(date, m_reference);
     }
 
 private:
@@ -73,7 +73,7 @@ QString ListeEvenements::texteCellule(const Ligne& l, int column) const
 {
     switch (column) {
     case ColMarque:
-        return l.garde ? Marque.toString() : QString();
+        return l.garde ? marqueDe.toString() : QString();
     case ColDelai:
         return QString::number(l.delai);
     case ColTexte:
@@ -127,7 +127,7 @@ QVariant ListeEvenements::headerData(int section, Qt::Orientation orientation, i
     return Localisation::ListBoxEvenmtTitre().split(u'\t').value(section);
 }
 
-void ListeEvenements::ResetListe()
+void ListeEvenements::resetListe()
 {
     beginResetModel();
     m_ordre = {};
@@ -143,7 +143,7 @@ void ListeEvenements::ResetListe()
     Q_EMIT triChange(m_colTri, m_ordreTri);
 }
 
-void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr)
+void ListeEvenements::remplirModele(const ResultatsRecherche& res, const QDateTime& laDateThr)
 {
     beginResetModel();
     const qsizetype debut = m_sources.size();
@@ -157,13 +157,13 @@ void ListeEvenements::Remplir(const ResultatsRecherche& res, const QDateTime& la
     m_delais.resize(std::size_t(debut + res.size()));
     m_gardes.resize(m_delais.size());
     constexpr qsizetype TailleBloc = 16384;
-    Fncts::TraiterEnBlocs((res.size() + TailleBloc - 1) / TailleBloc,
+    Fncts::traiterEnBlocs((res.size() + TailleBloc - 1) / TailleBloc,
                           [&](qsizetype bloc) {
                               for (qsizetype i = bloc * TailleBloc;
                                    i < std::min(res.size(), (bloc + 1) * TailleBloc); ++i) {
                                   const std::size_t n = std::size_t(debut + i);
-                                  m_gardes[n] = i <= res.DerEltImp;
-                                  m_delais[n] = qint32(delai(res.EveDate.at(i)));
+                                  m_gardes[n] = i <= res.derEltImp;
+                                  m_delais[n] = qint32(delai(res.eveDate.at(i)));
                               }
                               return true;
                           },
@@ -181,10 +181,10 @@ void ListeEvenements::ordonnerTextes()
     m_triEnAttente = false;
     ++m_demandeTri;
     if (m_textesEnFond && !m_rangsTexte && m_sources.size() >= LongueListe)
-        m_rangsTexte = RangsTexte::EnFond(m_sources.Evenmt);
+        m_rangsTexte = RangsTexte::enFond(m_sources.evenmt);
 }
 
-void ListeEvenements::Reprendre(ListeEvenements& autre)
+void ListeEvenements::reprendre(ListeEvenements& autre)
 {
     beginResetModel();
     std::swap(m_sources, autre.m_sources);
@@ -198,7 +198,7 @@ void ListeEvenements::Reprendre(ListeEvenements& autre)
     if (m_colTri != autre.m_colTri || m_ordreTri != autre.m_ordreTri) sort(m_colTri, m_ordreTri);
 }
 
-bool ListeEvenements::RevertMemEvnt(int row)
+bool ListeEvenements::basculerGarde(int row)
 {
     if (row < 0 || row >= rowCount()) return false;
     quint8& garde = m_gardes[m_ordre[std::size_t(row)]];
@@ -208,7 +208,7 @@ bool ListeEvenements::RevertMemEvnt(int row)
     return true;
 }
 
-void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
+void ListeEvenements::garderMarques(int last, EvenementsImportants& gardes) const
 {
     if (last < 0) return;
     gardes = {};
@@ -216,12 +216,12 @@ void ListeEvenements::MemEvnmtImp(int last, EvenementsImportants& gardes) const
     for (int i = 0; i <= last; ++i) {
         const Ligne l = ligne(i);
         if (!l.garde) continue;
-        const QString texteDate = DateVersTexte(date(l));
-        QDateTime dateGardee = TexteVersDate(texteDate);
+        const QString texteDate = dateVersTexte(date(l));
+        QDateTime dateGardee = texteVersDate(texteDate);
         if (!dateGardee.isValid()) {
-            Fncts::AlerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +
+            Fncts::alerteErreur(QStringLiteral("MemEvnmtImp, vTtVar = '") + texteDate +
                                 QStringLiteral("'"));
-            dateGardee = Fncts::Maintenant();
+            dateGardee = Fncts::maintenant();
         }
         gardes.ajouter(texte(l), dateGardee, idPers(l));
     }

@@ -37,7 +37,7 @@ public:
         RoleTelephone, // the first telephone, when the row shows it
         RoleGenre,     // int: the GenreDate of the row, -1 when not known
     };
-    static constexpr QStringView Marque = u"✓";
+    static constexpr QStringView marqueDe = u"✓";
 
     explicit ListeEvenements(QObject* parent = nullptr);
 
@@ -85,28 +85,28 @@ public:
     void prevoir(int debut, int fin) const;
 
     // Empties the list, sorts on the delay ascending, numbers from 0 again.
-    void ResetListe();
+    void resetListe();
     // One row per result, the first DerEltImp + 1 marked kept, then the sort.
-    void Remplir(const ResultatsRecherche& res, const QDateTime& laDateThr);
+    void remplirModele(const ResultatsRecherche& res, const QDateTime& laDateThr);
     // Takes over the rows of `autre` (a list filled on a run's worker) in
     // place of its own, which go to `autre`: the caller's thread only swaps
     // them. The sort the list shows is kept.
-    void Reprendre(ListeEvenements& autre);
+    void reprendre(ListeEvenements& autre);
     // With `oui`, each fill of a long list orders its texts at once on
     // another thread, so that a later sort on the text column only places
     // the rows (the window's header clicks); else the first such sort does.
-    void OrdonnerTextesEnFond(bool oui) { m_textesEnFond = oui; }
+    void ordonnerTextesEnFond(bool oui) { m_textesEnFond = oui; }
 
     // Toggles the kept mark; false for a row that is not there (the window beeps).
-    bool RevertMemEvnt(int row);
+    bool basculerGarde(int row);
     // Rebuilds the kept events from the marked rows 0 to `last`, in display
     // order; an empty list (last < 0) leaves them as they are.
-    void MemEvnmtImp(int last, EvenementsImportants& gardes) const;
+    void garderMarques(int last, EvenementsImportants& gardes) const;
 
     int sortColumn() const { return m_colTri; }
     Qt::SortOrder sortOrder() const { return m_ordreTri; }
     // The sort as the row comparison defines it: -1 or 1.
-    int ListBoxEvenmt_RowComparison(int row1, int row2, int column) const;
+    int comparerLignes(int row1, int row2, int column) const;
 
 Q_SIGNALS:
     // The sort column or direction changed (the window marks the heading).
@@ -125,9 +125,9 @@ private:
         const quint32 n = m_ordre[std::size_t(row)];
         return {m_delais[n], qsizetype(n), m_gardes[n] != 0};
     }
-    const QString& texte(const Ligne& l) const { return m_sources.Evenmt.at(l.numero); }
-    const QString& idPers(const Ligne& l) const { return m_sources.EveIDpers.at(l.numero); }
-    const QDateTime& date(const Ligne& l) const { return m_sources.EveDate.at(l.numero); }
+    const QString& texte(const Ligne& l) const { return m_sources.evenmt.at(l.numero); }
+    const QString& idPers(const Ligne& l) const { return m_sources.eveIDpers.at(l.numero); }
+    const QDateTime& date(const Ligne& l) const { return m_sources.eveDate.at(l.numero); }
     const ChampsContact* champs(const Ligne& l) const { return m_sources.champs.champs(l.numero); }
     QString texteCellule(const Ligne& l, int column) const;
     int comparer(const Ligne& a, const Ligne& b, int column) const;

@@ -18,9 +18,9 @@ void ListeEvenements::prevoir(int debut, int fin) const
     // about 12% less CPU on the million-line run (make bench, paired).
     for (int r = debut; r < fin; ++r) {
         const quint32 s = m_ordre[std::size_t(r)];
-        __builtin_prefetch(m_sources.Evenmt.constData() + s);
-        __builtin_prefetch(m_sources.EveIDpers.constData() + s);
-        __builtin_prefetch(m_sources.EveDate.constData() + s);
+        __builtin_prefetch(m_sources.evenmt.constData() + s);
+        __builtin_prefetch(m_sources.eveIDpers.constData() + s);
+        __builtin_prefetch(m_sources.eveDate.constData() + s);
     }
     for (int r = debut; r < fin; ++r) {
         const QString& t = texte(ligne(r));

@@ -9,7 +9,7 @@
 namespace
 {
 
-int Signe(qint64 a, qint64 b)
+int signe(qint64 a, qint64 b)
 {
     return a > b ? 1 : (a < b ? -1 : 0);
 }
@@ -21,13 +21,13 @@ int ListeEvenements::comparer(const Ligne& a, const Ligne& b, int column) const
     int c = 0;
     switch (column) {
     case ColMarque:
-        c = Signe(a.garde, b.garde);
+        c = signe(a.garde, b.garde);
         break; // "" sorts before "✓"
     case ColDelai:
-        c = Signe(a.delai, b.delai);
+        c = signe(a.delai, b.delai);
         break;
     case ColTexte:
-        c = ComparerSansCasse(texte(a), texte(b));
+        c = comparerSansCasse(texte(a), texte(b));
         break;
     default:
         break;
@@ -37,7 +37,7 @@ int ListeEvenements::comparer(const Ligne& a, const Ligne& b, int column) const
     return c > 0 ? 1 : -1;
 }
 
-int ListeEvenements::ListBoxEvenmt_RowComparison(int row1, int row2, int column) const
+int ListeEvenements::comparerLignes(int row1, int row2, int column) const
 {
     return comparer(ligne(row1), ligne(row2), column);
 }
@@ -97,7 +97,7 @@ void ListeEvenements::trierParDelai()
 void ListeEvenements::trierParRang()
 {
     // The rank of a row's text (equal texts by place) is its place.
-    if (!m_rangsTexte) m_rangsTexte = RangsTexte::Calculer(m_sources.Evenmt);
+    if (!m_rangsTexte) m_rangsTexte = RangsTexte::calculer(m_sources.evenmt);
     const std::vector<quint32>& rangs = m_rangsTexte->rangs();
     for (std::size_t n = 0; n < rangs.size(); ++n)
         m_ordre[rangs[n]] = quint32(n);

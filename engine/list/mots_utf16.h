@@ -5,7 +5,7 @@
 
 constexpr std::uint64_t UnitesMot = 0x0001000100010001ull; // 1 in each unit
 
-inline std::uint64_t MotUtf16(const char16_t* p)
+inline std::uint64_t motUtf16(const char16_t* p)
 {
     return std::uint64_t(p[0]) | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 32 |
            std::uint64_t(p[3]) << 48;

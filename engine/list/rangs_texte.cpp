@@ -19,7 +19,7 @@ struct Cle {
 // bytes is sorted again on its next 16, reading each text once and in order.
 // 1,000,000 lines of a few shapes, sorted on the text column: 0.76 s
 // instead of 1.95 s comparing whole texts past a prefix (make bench).
-void OrdonnerParTranches(std::vector<Cle>& cles, const QStringList& textes)
+void ordonnerParTranches(std::vector<Cle>& cles, const QStringList& textes)
 {
     const auto parPrefixe = [](const Cle& a, const Cle& b) { return a.prefixe < b.prefixe; };
     const auto fini = [&textes](const Cle& c) {
@@ -36,35 +36,35 @@ void OrdonnerParTranches(std::vector<Cle>& cles, const QStringList& textes)
             if (std::all_of(cles.begin() + a, cles.begin() + b, fini)) {
                 // Equal texts (or a NUL against the end): the full comparison settles them.
                 std::sort(cles.begin() + a, cles.begin() + b, [&textes](const Cle& x, const Cle& y) {
-                    const int c = ComparerSansCasse(textes.at(x.position), textes.at(y.position));
+                    const int c = comparerSansCasse(textes.at(x.position), textes.at(y.position));
                     return c != 0 ? c < 0 : x.position < y.position;
                 });
                 continue;
             }
             for (std::size_t k = a; k < b; ++k)
-                cles[k].prefixe = PrefixeSansCasse(textes.at(cles[k].position), cles[k].curseur);
+                cles[k].prefixe = prefixeSansCasse(textes.at(cles[k].position), cles[k].curseur);
             aFaire.emplace_back(a, b);
         }
     }
 }
 
-std::vector<quint32> Ordonner(const QStringList& textes)
+std::vector<quint32> ordonner(const QStringList& textes)
 {
     std::vector<Cle> cles(std::size_t(textes.size()));
     for (std::size_t i = 0; i < cles.size(); ++i) {
         Cle& c = cles[i];
         c.position = quint32(i);
         c.curseur = 0;
-        c.prefixe = PrefixeSansCasse(textes.at(qsizetype(i)), c.curseur);
+        c.prefixe = prefixeSansCasse(textes.at(qsizetype(i)), c.curseur);
     }
-    OrdonnerParTranches(cles, textes);
+    ordonnerParTranches(cles, textes);
     std::vector<quint32> rangs(cles.size());
     for (std::size_t k = 0; k < cles.size(); ++k)
         rangs[cles[k].position] = quint32(k);
     return rangs;
 }
 
-RangsTexte::Retenue& RetenueCourante()
+RangsTexte::Retenue& retenueCourante()
 {
     static RangsTexte::Retenue retenue;
     return retenue;
@@ -72,9 +72,9 @@ RangsTexte::Retenue& RetenueCourante()
 
 } // namespace
 
-RangsTexte::Retenue RangsTexte::SetRetenue(Retenue retenue)
+RangsTexte::Retenue RangsTexte::setRetenue(Retenue retenue)
 {
-    return std::exchange(RetenueCourante(), std::move(retenue));
+    return std::exchange(retenueCourante(), std::move(retenue));
 }
 
 RangsTexte::RangsTexte() : m_futur(m_promesse.future())
@@ -82,25 +82,25 @@ RangsTexte::RangsTexte() : m_futur(m_promesse.future())
     m_promesse.start();
 }
 
-std::shared_ptr<RangsTexte> RangsTexte::Calculer(const QStringList& textes)
+std::shared_ptr<RangsTexte> RangsTexte::calculer(const QStringList& textes)
 {
     auto r = std::make_shared<RangsTexte>();
-    r->fixer(Ordonner(textes));
+    r->fixer(ordonner(textes));
     return r;
 }
 
-std::shared_ptr<RangsTexte> RangsTexte::EnFond(QStringList textes)
+std::shared_ptr<RangsTexte> RangsTexte::enFond(QStringList textes)
 {
     auto r = std::make_shared<RangsTexte>();
     // The thread owns its copy of the list and a share of the result: the
     // list's owner never waits for it to end.
     try {
-        std::thread([r, textes, retenue = RetenueCourante()] {
+        std::thread([r, textes, retenue = retenueCourante()] {
             if (retenue) retenue();
-            r->fixer(Ordonner(textes));
+            r->fixer(ordonner(textes));
         }).detach();
     } catch (const std::system_error&) {
-        r->fixer(Ordonner(textes)); // no thread to be had
+        r->fixer(ordonner(textes)); // no thread to be had
     }
     return r;
 }

@@ -16,10 +16,10 @@ class RangsTexte
 {
 public:
     // The ranks of `textes`, now.
-    static std::shared_ptr<RangsTexte> Calculer(const QStringList& textes);
+    static std::shared_ptr<RangsTexte> calculer(const QStringList& textes);
     // The same, worked out on a thread of its own that nobody waits for
     // unless it asks for the ranks (the caller may drop it meanwhile).
-    static std::shared_ptr<RangsTexte> EnFond(QStringList textes);
+    static std::shared_ptr<RangsTexte> enFond(QStringList textes);
 
     RangsTexte();
 
@@ -27,7 +27,7 @@ public:
     // (a test holds the thread there to see a sort wait for them); empty for
     // none. Returns the previous one.
     using Retenue = std::function<void()>;
-    static Retenue SetRetenue(Retenue retenue);
+    static Retenue setRetenue(Retenue retenue);
 
     bool prets() const { return m_futur.isFinished(); }
     // Each text's rank from 0: texts in ComparerSansCasse's order, equal

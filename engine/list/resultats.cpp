@@ -6,7 +6,7 @@ namespace
 {
 
 // The first of the items, in order, at or after item `i`.
-template <typename Iterateur> Iterateur Place(Iterateur debut, Iterateur fin, qsizetype i)
+template <typename Iterateur> Iterateur placeDe(Iterateur debut, Iterateur fin, qsizetype i)
 {
     return std::lower_bound(debut, fin, i, [](const auto& a, qsizetype b) { return a.item < b; });
 }
@@ -15,12 +15,12 @@ template <typename Iterateur> Iterateur Place(Iterateur debut, Iterateur fin, qs
 
 void ResultatsRecherche::vider()
 {
-    Evenmt.clear();
-    EveDate.clear();
-    EveIDpers.clear();
+    evenmt.clear();
+    eveDate.clear();
+    eveIDpers.clear();
     fichiers.vider();
     champs.vider();
-    DerEltImp = -1;
+    derEltImp = -1;
     lignesNonUtf8 = 0;
 }
 
@@ -32,7 +32,7 @@ void FichiersCartes::noter(qsizetype i, const QString& fichier)
     const Item nouveau{i, m_fichiers.size() - 1};
     // Items come in order, but for the kept events, which learn their file
     // once their card is read.
-    const auto place = Place(m_items.begin(), m_items.end(), i);
+    const auto place = placeDe(m_items.begin(), m_items.end(), i);
     if (place != m_items.end() && place->item == i)
         *place = nouveau;
     else
@@ -41,7 +41,7 @@ void FichiersCartes::noter(qsizetype i, const QString& fichier)
 
 QString FichiersCartes::fichier(qsizetype i) const
 {
-    const auto place = Place(m_items.cbegin(), m_items.cend(), i);
+    const auto place = placeDe(m_items.cbegin(), m_items.cend(), i);
     if (place == m_items.cend() || place->item != i) return {};
     return m_fichiers.at(place->fichier);
 }
@@ -63,19 +63,19 @@ void FichiersCartes::vider()
 void AjoutResultats::ajouterToujours(const QString& texte, const QDateTime& date, const QString& id)
 {
     m_r.ajouter(texte, date, id);
-    m_index.ajouter(m_r.Evenmt.size() - 1);
+    m_index.ajouter(m_r.evenmt.size() - 1);
 }
 
 bool AjoutResultats::ajouterSiNouveau(const QString& texte, const QDateTime& date,
                                       const QString& id)
 {
-    return ajouterSiNouveau(texte, IndexTextes::Hache(texte), date, id);
+    return ajouterSiNouveau(texte, IndexTextes::hacher(texte), date, id);
 }
 
 bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
                                       const QDateTime& date, const QString& id)
 {
-    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.Evenmt.size());
+    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.evenmt.size());
     if (egal >= 0) return refuser(egal, date);
     m_r.ajouter(texte, date, id);
     return true;
@@ -84,7 +84,7 @@ bool AjoutResultats::ajouterSiNouveau(const QString& texte, std::uint64_t hache,
 bool AjoutResultats::ajouterSiNouveau(QString&& texte, std::uint64_t hache, const QDateTime& date,
                                       const QString& id)
 {
-    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.Evenmt.size());
+    const qsizetype egal = m_index.ajouterOuTrouver(texte, hache, m_r.evenmt.size());
     if (egal >= 0) return refuser(egal, date);
     m_r.ajouter(std::move(texte), date, id);
     return true;
@@ -98,21 +98,21 @@ void AjoutResultats::noterChamps(const QString& texte, const QString& id, Champs
         return;
     }
     const qsizetype i = m_index.position(texte);
-    if (i >= 0 && i <= m_r.DerEltImp && m_r.EveIDpers.at(i) == id && !m_r.champs.champs(i))
+    if (i >= 0 && i <= m_r.derEltImp && m_r.eveIDpers.at(i) == id && !m_r.champs.champs(i))
         m_r.champs.noter(i, std::move(champs));
 }
 
 bool AjoutResultats::refuser(qsizetype egal, const QDateTime& date)
 {
-    if (egal > m_r.DerEltImp) return false;
-    m_gardesDates.resize(std::size_t(m_r.DerEltImp + 1));
+    if (egal > m_r.derEltImp) return false;
+    m_gardesDates.resize(std::size_t(m_r.derEltImp + 1));
     if (m_gardesDates[std::size_t(egal)]) return false; // with its equals
     // Two kept items may hold the same text: each stands for the event.
-    const QString texte = m_r.Evenmt.at(egal);
-    for (qsizetype i = 0; i <= m_r.DerEltImp; ++i) {
-        if (m_gardesDates[std::size_t(i)] || ComparerSansCasse(m_r.Evenmt.at(i), texte) != 0)
+    const QString texte = m_r.evenmt.at(egal);
+    for (qsizetype i = 0; i <= m_r.derEltImp; ++i) {
+        if (m_gardesDates[std::size_t(i)] || comparerSansCasse(m_r.evenmt.at(i), texte) != 0)
             continue;
-        m_r.EveDate[i] = date;
+        m_r.eveDate[i] = date;
         m_gardesDates[std::size_t(i)] = true;
     }
     return false;
@@ -120,13 +120,13 @@ bool AjoutResultats::refuser(qsizetype egal, const QDateTime& date)
 
 QDateTime MidisDuRun::midi(QDate jour)
 {
-    if (!jour.isValid()) return NouveauMidi(jour); // its number is the empty slots'
+    if (!jour.isValid()) return nouveauMidi(jour); // its number is the empty slots'
     Case& c = m_cases[std::size_t(jour.toJulianDay()) % m_cases.size()];
-    if (c.jour != jour.toJulianDay()) c = {jour.toJulianDay(), NouveauMidi(jour)};
+    if (c.jour != jour.toJulianDay()) c = {jour.toJulianDay(), nouveauMidi(jour)};
     return c.midi;
 }
 
-QDateTime MidisDuRun::NouveauMidi(QDate jour)
+QDateTime MidisDuRun::nouveauMidi(QDate jour)
 {
     QDateTime d(jour, QTime(12, 0));
     if (!d.isValid()) // noon in a time-zone gap: the day's first moment after it

@@ -39,23 +39,23 @@ private:
 };
 
 struct ResultatsRecherche {
-    QStringList Evenmt;       // event texts
-    QList<QDateTime> EveDate; // occurrence dates, 12:00 local
-    QStringList EveIDpers;    // contact identifier, or "#"
+    QStringList evenmt;       // event texts
+    QList<QDateTime> eveDate; // occurrence dates, 12:00 local
+    QStringList eveIDpers;    // contact identifier, or "#"
     FichiersCartes fichiers;  // the vCard file of each item read from one
     ChampsItems champs;       // the contact's fields of each contact's item
-    qsizetype DerEltImp = -1; // last index of the kept events copied first
+    qsizetype derEltImp = -1; // last index of the kept events copied first
     // Lines of the event file read as Windows-1252, their bytes not being
     // UTF-8 (the user is told which file).
     qsizetype lignesNonUtf8 = 0;
 
-    qsizetype size() const { return Evenmt.size(); }
+    qsizetype size() const { return evenmt.size(); }
     // Appends one item to the three lists, which stay of equal length.
     void ajouter(QString texte, const QDateTime& date, const QString& id)
     {
-        Evenmt.append(std::move(texte));
-        EveDate.append(date);
-        EveIDpers.append(id);
+        evenmt.append(std::move(texte));
+        eveDate.append(date);
+        eveIDpers.append(id);
     }
     // Appends all of `autres`.
     void ajouter(const ResultatsRecherche& autres)
@@ -63,9 +63,9 @@ struct ResultatsRecherche {
         fichiers.ajouter(autres.fichiers, size());
         champs.ajouter(autres.champs, size());
         lignesNonUtf8 += autres.lignesNonUtf8;
-        Evenmt.append(autres.Evenmt);
-        EveDate.append(autres.EveDate);
-        EveIDpers.append(autres.EveIDpers);
+        evenmt.append(autres.evenmt);
+        eveDate.append(autres.eveDate);
+        eveIDpers.append(autres.eveIDpers);
     }
     void vider();
 };
@@ -78,7 +78,7 @@ struct ResultatsRecherche {
 class AjoutResultats
 {
 public:
-    explicit AjoutResultats(ResultatsRecherche& r) : m_r(r), m_index(r.Evenmt) {}
+    explicit AjoutResultats(ResultatsRecherche& r) : m_r(r), m_index(r.evenmt) {}
     // Appends without the duplicate test (kept events), but indexes the text.
     void ajouterToujours(const QString& texte, const QDateTime& date, const QString& id);
     // False when an equal text is already listed (a kept one then takes `date`).
@@ -120,7 +120,7 @@ public:
     QDateTime midi(QDate jour);
 
 private:
-    static QDateTime NouveauMidi(QDate jour);
+    static QDateTime nouveauMidi(QDate jour);
     struct Case {
         qint64 jour = std::numeric_limits<qint64>::min();
         QDateTime midi;

@@ -18,27 +18,27 @@ namespace
 
 constexpr qsizetype LargeurMax = 75; // octets of a content line, CRLF excluded
 // The days a calendar's four-digit years can write.
-const QDate PremierJour(1, 1, 1);
-const QDate DernierJour(9999, 12, 31);
+const QDate premierJour(1, 1, 1);
+const QDate dernierJour(9999, 12, 31);
 
 using Valeurs = ListeEvenements::ValeursLigne;
 
-bool EstLigne(const Valeurs& v)
+bool estLigne(const Valeurs& v)
 {
     return v.idPers == u"#";
 }
 
 // Whether the calendar holds the row: not an event line whose date could not
 // be read (the list dates it the day of the run), nor a day it cannot write.
-bool AuCalendrier(const Valeurs& v)
+bool auCalendrier(const Valeurs& v)
 {
     const QDate jour = v.date.date();
-    if (!jour.isValid() || jour < PremierJour || jour > DernierJour) return false;
-    return !(EstLigne(v) && v.texte.startsWith(PrefixeDateErr));
+    if (!jour.isValid() || jour < premierJour || jour > dernierJour) return false;
+    return !(estLigne(v) && v.texte.startsWith(PrefixeDateErr));
 }
 
 // A line's text without the age the run adds: the same line every year.
-QStringView SansAgeEnFin(QStringView texte)
+QStringView sansAgeEnFin(QStringView texte)
 {
     const QString marque = EspaceInsec + SuffixeLigne.toString() + EspaceInsec;
     const qsizetype i = texte.lastIndexOf(marque);
@@ -49,18 +49,18 @@ QStringView SansAgeEnFin(QStringView texte)
 // (with a label's own text); a line without its date and age; a kept row
 // whose contact gave no event of the same text in the run, by its person and
 // its text. Then the occurrence's day.
-QByteArray CleEvenement(const Valeurs& v)
+QByteArray cleEvenement(const Valeurs& v)
 {
     QString cle;
     if (v.champs) {
         cle = QStringLiteral("contact\n%1\n").arg(int(v.champs->genre));
         cle.append(v.idPers).append(u'\n').append(v.champs->libelle);
-    } else if (EstLigne(v)) {
+    } else if (estLigne(v)) {
         cle = QStringLiteral("ligne\n");
-        cle.append(SansAgeEnFin(SansDateEnTete(v.texte, false)));
+        cle.append(sansAgeEnFin(sansDateEnTete(v.texte, false)));
     } else {
         cle = QStringLiteral("garde\n");
-        cle.append(v.idPers).append(u'\n').append(SansDateEnTete(v.texte, true));
+        cle.append(v.idPers).append(u'\n').append(sansDateEnTete(v.texte, true));
     }
     return cle.append(u'\n').append(v.date.date().toString(Qt::ISODate)).toUtf8();
 }
@@ -86,15 +86,15 @@ Uids::Uids(const ListeEvenements& liste)
     : m_empreintes(std::size_t(liste.rowCount())), m_rangs(m_empreintes.size(), -1)
 {
     const qsizetype n = liste.rowCount();
-    Fncts::TraiterEnBlocs(
+    Fncts::traiterEnBlocs(
         (n + LignesParBloc - 1) / LignesParBloc,
         [&](qsizetype bloc) {
             for (qsizetype r = bloc * LignesParBloc; r < std::min(n, (bloc + 1) * LignesParBloc);
                  ++r) {
                 const Valeurs v = liste.valeurs(int(r));
-                if (v.numero < 0 || v.numero >= n || !AuCalendrier(v)) continue;
+                if (v.numero < 0 || v.numero >= n || !auCalendrier(v)) continue;
                 const QByteArray h =
-                    QCryptographicHash::hash(CleEvenement(v), QCryptographicHash::Sha1);
+                    QCryptographicHash::hash(cleEvenement(v), QCryptographicHash::Sha1);
                 std::copy_n(h.constData(), 20, m_empreintes[std::size_t(v.numero)].begin());
                 m_rangs[std::size_t(v.numero)] = 0;
             }
@@ -125,9 +125,9 @@ QString Uids::uid(qint64 numero) const
 // The name, the symbol, the label and the age: a contact's name from its
 // card, then what the row shows after the contact's parts. A row without
 // fields: its text without its date.
-QString Resume(const Valeurs& v)
+QString resume(const Valeurs& v)
 {
-    if (!v.champs) return SansDateEnTete(v.texte, !EstLigne(v)).toString();
+    if (!v.champs) return sansDateEnTete(v.texte, !estLigne(v)).toString();
     const ChampsContact& c = *v.champs;
     QString nom = c.nom;
     for (const QString* autre : {&c.societe, &c.adresse, &c.telephone})
@@ -135,7 +135,7 @@ QString Resume(const Valeurs& v)
     return nom.append(v.texte.sliced(std::min(c.finContact, v.texte.size())));
 }
 
-QString Description(const Valeurs& v)
+QString description(const Valeurs& v)
 {
     if (!v.champs) return {};
     QStringList parties;
@@ -144,39 +144,39 @@ QString Description(const Valeurs& v)
     return parties.join(u'\n');
 }
 
-QString DateIcs(QDate jour)
+QString dateIcs(QDate jour)
 {
     return jour.toString(u"yyyyMMdd");
 }
 
 // DTSTAMP in UTC, within the years a calendar writes.
-QString Horodatage(const QDateTime& t)
+QString horodatageIcs(const QDateTime& t)
 {
-    const QDateTime debut(PremierJour, QTime(0, 0), Qt::UTC);
-    const QDateTime fin(DernierJour, QTime(23, 59, 59), Qt::UTC);
+    const QDateTime debut(premierJour, QTime(0, 0), Qt::UTC);
+    const QDateTime fin(dernierJour, QTime(23, 59, 59), Qt::UTC);
     return std::clamp(t.toUTC(), debut, fin).toString(u"yyyyMMdd'T'HHmmss'Z'");
 }
 
-QString Evenement(const Valeurs& v, const QString& horodatage, const QString& uid)
+QString evenement(const Valeurs& v, const QString& horodatage, const QString& uid)
 {
     const QDate jour = v.date.date();
     QString e = QStringLiteral("BEGIN:VEVENT\r\nUID:") + uid + QStringLiteral("\r\nDTSTAMP:") +
-                horodatage + QStringLiteral("\r\nDTSTART;VALUE=DATE:") + DateIcs(jour) +
+                horodatage + QStringLiteral("\r\nDTSTART;VALUE=DATE:") + dateIcs(jour) +
                 QStringLiteral("\r\n");
     // An all-day event without an end lasts its day (RFC 5545, 3.6.1): the
     // day after 9999-12-31 has no four-digit year.
-    if (jour < DernierJour)
+    if (jour < dernierJour)
         e +=
-            QStringLiteral("DTEND;VALUE=DATE:") + DateIcs(jour.addDays(1)) + QStringLiteral("\r\n");
-    e += QStringLiteral("SUMMARY:") + EchapperTexte(Resume(v).trimmed()) + QStringLiteral("\r\n");
-    if (const QString d = Description(v); !d.isEmpty())
-        e += QStringLiteral("DESCRIPTION:") + EchapperTexte(d) + QStringLiteral("\r\n");
+            QStringLiteral("DTEND;VALUE=DATE:") + dateIcs(jour.addDays(1)) + QStringLiteral("\r\n");
+    e += QStringLiteral("SUMMARY:") + echapperTexte(resume(v).trimmed()) + QStringLiteral("\r\n");
+    if (const QString d = description(v); !d.isEmpty())
+        e += QStringLiteral("DESCRIPTION:") + echapperTexte(d) + QStringLiteral("\r\n");
     return e + QStringLiteral("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
 }
 
 // The length of the longest start of `ligne` of at most `max` octets that
 // ends between two UTF-8 sequences.
-qsizetype Coupure(QByteArrayView ligne, qsizetype max)
+qsizetype coupure(QByteArrayView ligne, qsizetype max)
 {
     if (ligne.size() <= max) return ligne.size();
     qsizetype n = max;
@@ -185,13 +185,13 @@ qsizetype Coupure(QByteArrayView ligne, qsizetype max)
     return n;
 }
 
-void PlierLigne(QByteArrayView ligne, QByteArray& sortie)
+void plierLigne(QByteArrayView ligne, QByteArray& sortie)
 {
-    qsizetype n = Coupure(ligne, LargeurMax);
+    qsizetype n = coupure(ligne, LargeurMax);
     sortie.append(ligne.first(n));
     ligne = ligne.sliced(n);
     while (!ligne.isEmpty()) {
-        n = Coupure(ligne, LargeurMax - 1);
+        n = coupure(ligne, LargeurMax - 1);
         sortie.append("\r\n ").append(ligne.first(n));
         ligne = ligne.sliced(n);
     }
@@ -200,7 +200,7 @@ void PlierLigne(QByteArrayView ligne, QByteArray& sortie)
 
 } // namespace
 
-QString EchapperTexte(QStringView texte)
+QString echapperTexte(QStringView texte)
 {
     QString e;
     e.reserve(texte.size() + 8);
@@ -217,44 +217,44 @@ QString EchapperTexte(QStringView texte)
     return e;
 }
 
-QByteArray PlierLignes(QByteArrayView lignes)
+QByteArray plierLignes(QByteArrayView lignes)
 {
     QByteArray sortie;
     sortie.reserve(lignes.size() + lignes.size() / 32);
     while (!lignes.isEmpty()) {
         const qsizetype fin = lignes.indexOf("\r\n");
         const qsizetype n = fin < 0 ? lignes.size() : fin;
-        PlierLigne(lignes.first(n), sortie);
+        plierLigne(lignes.first(n), sortie);
         lignes = lignes.sliced(std::min(lignes.size(), n + 2));
     }
     return sortie;
 }
 
-void EcrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
+void ecrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
                       const PuitsIcs& puits)
 {
     const QString debut = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Sarnik//Quorisel ") +
-                          Identite::VersionCourte() +
+                          Identite::versionCourte() +
                           QStringLiteral("//FR\r\nCALSCALE:GREGORIAN\r\n");
-    puits(PlierLignes(debut.toUtf8()));
-    const QString stamp = Horodatage(horodatage);
+    puits(plierLignes(debut.toUtf8()));
+    const QString stamp = horodatageIcs(horodatage);
     const Uids uids(liste);
-    RedigerLignes(
+    redigerLignes(
         liste,
         [&stamp, &uids](RedacteurTexte& t, const Valeurs& v, TexteDateSuivie&) {
             const QString uid = uids.uid(v.numero);
             if (uid.isEmpty()) return;
-            const QString e = Evenement(v, stamp, uid);
-            t.avancer(EcrireTexte(t.place(e.size()), e));
+            const QString e = evenement(v, stamp, uid);
+            t.avancer(ecrireTexte(t.place(e.size()), e));
         },
-        [](QString& bloc) { return PlierLignes(bloc.toUtf8()); },
+        [](QString& bloc) { return plierLignes(bloc.toUtf8()); },
         [&puits](const QByteArray& morceau) { puits(morceau); });
     puits("END:VCALENDAR\r\n");
 }
 
-QByteArray TexteCalendrier(const ListeEvenements& liste, const QDateTime& horodatage)
+QByteArray texteCalendrier(const ListeEvenements& liste, const QDateTime& horodatage)
 {
     QByteArray texte;
-    EcrireCalendrier(liste, horodatage, [&texte](QByteArrayView m) { texte.append(m); });
+    ecrireCalendrier(liste, horodatage, [&texte](QByteArrayView m) { texte.append(m); });
     return texte;
 }

@@ -18,19 +18,19 @@ using PuitsIcs = std::function<void(QByteArrayView morceau)>;
 // the calendar cannot hold are left out: an event line whose date could not
 // be read (the list shows it on the day of the run), a day beyond the years
 // 1 to 9999.
-void EcrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
+void ecrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
                       const PuitsIcs& puits);
-QByteArray TexteCalendrier(const ListeEvenements& liste, const QDateTime& horodatage);
+QByteArray texteCalendrier(const ListeEvenements& liste, const QDateTime& horodatage);
 
 // Content lines (each ending in CRLF) folded at 75 octets, never inside a
 // UTF-8 sequence: a continuation starts with a space.
-QByteArray PlierLignes(QByteArrayView lignes);
+QByteArray plierLignes(QByteArrayView lignes);
 // A TEXT value: without control characters, its no-break spaces plain (a
 // search for a name must find it), its backslashes, semicolons, commas and
 // line ends escaped.
-QString EchapperTexte(QStringView texte);
+QString echapperTexte(QStringView texte);
 
-inline bool EstNomCalendrier(const QString& nomFichier)
+inline bool estNomCalendrier(const QString& nomFichier)
 {
     return nomFichier.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive);
 }

@@ -12,7 +12,7 @@ namespace
 // quotes and backslashes escaped, when it holds a character that would
 // otherwise end it or make it a comment ("Dupont, Anne" would be two
 // recipients, "(masher777)" a comment).
-QString NomAffiche(const QString& nom)
+QString nomAffiche(const QString& nom)
 {
     constexpr QStringView Speciaux = u"()<>[]:;@\\,.\"";
     if (std::none_of(nom.cbegin(), nom.cend(), [&](QChar c) { return Speciaux.contains(c); }))
@@ -27,7 +27,7 @@ QString NomAffiche(const QString& nom)
 
 } // namespace
 
-QStringView SansDateEnTete(QStringView texte, bool contact)
+QStringView sansDateEnTete(QStringView texte, bool contact)
 {
     if (contact) {
         const qsizetype fin = texte.indexOf(EspaceInsec);
@@ -43,11 +43,11 @@ QStringView SansDateEnTete(QStringView texte, bool contact)
     return i > finDate ? texte.sliced(i) : texte;
 }
 
-QUrl AdresseVoeux(const ChampsContact& c)
+QUrl adresseVoeux(const ChampsContact& c)
 {
     if (c.adresse.size() < 5) return {};
     const QString destinataire =
-        c.nom.isEmpty() ? c.adresse : NomAffiche(c.nom) + QStringLiteral(" <") + c.adresse + u'>';
+        c.nom.isEmpty() ? c.adresse : nomAffiche(c.nom) + QStringLiteral(" <") + c.adresse + u'>';
     return QUrl(QStringLiteral("mailto:") +
                     QString::fromLatin1(QUrl::toPercentEncoding(destinataire)) +
                     QStringLiteral("?Subject=") +

@@ -10,8 +10,8 @@
 // date itself: a contact row's date is its first part, in the locale's
 // form; a line of the event file starts with digits and separators (the
 // text itself when it starts otherwise).
-QStringView SansDateEnTete(QStringView texte, bool contact);
+QStringView sansDateEnTete(QStringView texte, bool contact);
 
 // The "mailto:" of an e-mail of wishes to a contact, or an empty URL when it
 // has no usable address.
-QUrl AdresseVoeux(const ChampsContact& c);
+QUrl adresseVoeux(const ChampsContact& c);

@@ -9,7 +9,7 @@
 namespace
 {
 
-bool AGuillemeter(QStringView champ)
+bool aGuillemeter(QStringView champ)
 {
     if (champ.isEmpty()) return false;
     if (champ.front().isSpace() || champ.back().isSpace()) return true;
@@ -19,9 +19,9 @@ bool AGuillemeter(QStringView champ)
 }
 
 // One CSV field, quoted when it must be: at most 2n + 2 characters.
-char16_t* EcrireChampCsv(char16_t* p, QStringView champ)
+char16_t* ecrireChampCsv(char16_t* p, QStringView champ)
 {
-    if (!AGuillemeter(champ)) return EcrireTexte(p, champ);
+    if (!aGuillemeter(champ)) return ecrireTexte(p, champ);
     *p++ = u'"';
     for (const QChar c : champ) {
         if (c == u'"') *p++ = u'"';
@@ -32,12 +32,12 @@ char16_t* EcrireChampCsv(char16_t* p, QStringView champ)
 }
 
 // A cell whose parts are joined by no-break spaces, a field each.
-char16_t* EcrireParties(char16_t* p, QStringView cellule, QChar separateur)
+char16_t* ecrireParties(char16_t* p, QStringView cellule, QChar separateur)
 {
-    if (separateur != SeparateurCsv) return EcrireRemplace(p, cellule, EspaceInsec, separateur);
+    if (separateur != SeparateurCsv) return ecrireRemplace(p, cellule, EspaceInsec, separateur);
     for (qsizetype debut = 0;;) {
         const qsizetype fin = cellule.indexOf(EspaceInsec, debut);
-        p = EcrireChampCsv(p, cellule.sliced(debut, (fin < 0 ? cellule.size() : fin) - debut));
+        p = ecrireChampCsv(p, cellule.sliced(debut, (fin < 0 ? cellule.size() : fin) - debut));
         if (fin < 0) return p;
         *p++ = separateur.unicode();
         debut = fin + 1;
@@ -46,7 +46,7 @@ char16_t* EcrireParties(char16_t* p, QStringView cellule, QChar separateur)
 
 } // namespace
 
-EcrireLigne EcrireLigneExport(QChar separateur, QStringView finLigne)
+EcrireLigne ecrireLigneExport(QChar separateur, QStringView finLigne)
 {
     return [separateur, finLigne](RedacteurTexte& sortie, const ListeEvenements::ValeursLigne& v,
                                   TexteDateSuivie& dates) {
@@ -56,42 +56,42 @@ EcrireLigne EcrireLigneExport(QChar separateur, QStringView finLigne)
         char16_t* p = sortie.place(4 * (v.texte.size() + v.idPers.size()) + date.size() +
                                    finLigne.size() + 52);
         // Cells 1 to 6; only the text and the identifier hold no-break spaces.
-        p = EcrireNombre(p, v.delai);
+        p = ecrireNombre(p, v.delai);
         *p++ = sep;
-        p = EcrireParties(p, v.texte, separateur);
+        p = ecrireParties(p, v.texte, separateur);
         *p++ = sep;
-        p = EcrireTexte(p, date);
+        p = ecrireTexte(p, date);
         *p++ = sep;
-        p = EcrireParties(p, v.idPers, separateur);
+        p = ecrireParties(p, v.idPers, separateur);
         *p++ = sep;
-        p = EcrireNombre(p, v.numero);
+        p = ecrireNombre(p, v.numero);
         *p++ = sep; // the seventh cell is always empty
-        sortie.avancer(EcrireTexte(p, finLigne));
+        sortie.avancer(ecrireTexte(p, finLigne));
     };
 }
 
-QString EnteteExport(const QString& entete, QChar separateur, QStringView finLigne)
+QString enteteExport(const QString& entete, QChar separateur, QStringView finLigne)
 {
     QString ligne(2 * entete.size() + 2 + finLigne.size(), Qt::Uninitialized);
     char16_t* const debut = reinterpret_cast<char16_t*>(ligne.data());
     char16_t* p =
-        separateur == SeparateurCsv ? EcrireChampCsv(debut, entete) : EcrireTexte(debut, entete);
-    ligne.truncate(EcrireTexte(p, finLigne) - debut);
+        separateur == SeparateurCsv ? ecrireChampCsv(debut, entete) : ecrireTexte(debut, entete);
+    ligne.truncate(ecrireTexte(p, finLigne) - debut);
     return ligne;
 }
 
-void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+void texteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                  QStringView finLigne, const PuitsTexte& puits)
 {
-    QString debut = EnteteExport(entete, separateur, finLigne);
+    QString debut = enteteExport(entete, separateur, finLigne);
     puits(debut);
-    RedigerLignes(liste, EcrireLigneExport(separateur, finLigne), puits);
+    redigerLignes(liste, ecrireLigneExport(separateur, finLigne), puits);
 }
 
-QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+QString texteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne)
 {
     QString texte;
-    TexteExport(entete, liste, separateur, finLigne, [&texte](QString& m) { texte.append(m); });
+    texteExport(entete, liste, separateur, finLigne, [&texte](QString& m) { texte.append(m); });
     return texte;
 }

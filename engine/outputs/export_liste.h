@@ -14,16 +14,16 @@
 inline constexpr QChar SeparateurTxt = u'\t';
 inline constexpr QChar SeparateurCsv = u';';
 
-QString TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+QString texteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                     QStringView finLigne = u"\n");
 
 // The header line: the label as one field, then `finLigne`.
-QString EnteteExport(const QString& entete, QChar separateur, QStringView finLigne);
+QString enteteExport(const QString& entete, QChar separateur, QStringView finLigne);
 
 // Writes one row of that text; `finLigne` must outlive the writer.
-EcrireLigne EcrireLigneExport(QChar separateur, QStringView finLigne);
+EcrireLigne ecrireLigneExport(QChar separateur, QStringView finLigne);
 
 // The same text handed over in pieces, in order: `puits` receives each piece
 // once and may consume it. For very long lists.
-void TexteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
+void texteExport(const QString& entete, const ListeEvenements& liste, QChar separateur,
                  QStringView finLigne, const PuitsTexte& puits);

@@ -9,27 +9,27 @@
 namespace
 {
 
-using Fncts::AvecValeurs;
+using Fncts::avecValeurs;
 
 QString Ligne(qint64 delai, const QString& texte)
 {
-    if (delai == 0) return AvecValeurs(Localisation::Txt_Aujourdhui(), {texte});
-    if (delai == 1) return AvecValeurs(Localisation::Txt_Demain(), {texte});
-    return AvecValeurs(Localisation::Txt_DansNJours(), {QString::number(delai), texte});
+    if (delai == 0) return avecValeurs(Localisation::Txt_Aujourdhui(), {texte});
+    if (delai == 1) return avecValeurs(Localisation::Txt_Demain(), {texte});
+    return avecValeurs(Localisation::Txt_DansNJours(), {QString::number(delai), texte});
 }
 
 // A row to wish: a birthday or a wedding anniversary with an address.
-QUrl Voeux(const ListeEvenements::ValeursLigne& v)
+QUrl voeuxDe(const ListeEvenements::ValeursLigne& v)
 {
     if (!v.champs) return {};
     if (v.champs->genre != GenreDate::Anniversaire && v.champs->genre != GenreDate::Mariage)
         return {};
-    return AdresseVoeux(*v.champs);
+    return adresseVoeux(*v.champs);
 }
 
 } // namespace
 
-Rappel RappelDe(const ListeEvenements& liste, int avance)
+Rappel rappelDe(const ListeEvenements& liste, int avance)
 {
     Rappel r;
     QStringList lignes;
@@ -44,20 +44,20 @@ Rappel RappelDe(const ListeEvenements& liste, int avance)
             if (premier.isEmpty()) premier = texte;
             lignes.append(Ligne(v.delai, texte));
         }
-        if (const QUrl url = Voeux(v); !url.isEmpty()) {
+        if (const QUrl url = voeuxDe(v); !url.isEmpty()) {
             r.voeux = url;
             ++voeux;
         }
     }
     if (r.nombre == 0) return r;
     if (voeux != 1) r.voeux.clear();
-    r.resume = r.nombre == 1 ? AvecValeurs(Localisation::Txt_RappelUn(), {premier})
-                             : AvecValeurs(Localisation::Txt_RappelN(),
+    r.resume = r.nombre == 1 ? avecValeurs(Localisation::Txt_RappelUn(), {premier})
+                             : avecValeurs(Localisation::Txt_RappelN(),
                                            {QString::number(r.nombre), premier});
     // "et 1 autre" would take the room of the row it stands for.
     if (r.nombre > LignesRappel) {
         lignes.removeLast();
-        lignes.append(AvecValeurs(Localisation::Txt_EtNAutres(),
+        lignes.append(avecValeurs(Localisation::Txt_EtNAutres(),
                                   {QString::number(r.nombre - lignes.size())}));
     }
     r.corps = lignes.join(u'\n');

@@ -22,4 +22,4 @@ struct Rappel {
 inline constexpr int LignesRappel = 12;
 
 // `avance`: the lead in days (1: today and tomorrow). In the list's order.
-Rappel RappelDe(const ListeEvenements& liste, int avance);
+Rappel rappelDe(const ListeEvenements& liste, int avance);

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-char16_t* EcrireTexte(char16_t* p, QStringView texte)
+char16_t* ecrireTexte(char16_t* p, QStringView texte)
 {
     return std::copy(texte.utf16(), texte.utf16() + texte.size(), p);
 }
 
-char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers)
+char16_t* ecrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers)
 {
     return std::replace_copy(texte.utf16(), texte.utf16() + texte.size(), p, de.unicode(),
                              vers.unicode());
@@ -20,12 +20,12 @@ const QString& TexteDateSuivie::pour(const QDateTime& date)
     if (!m_fait || date != m_date) {
         m_date = date;
         m_fait = true;
-        m_texte = DateVersTexte(date);
+        m_texte = dateVersTexte(date);
     }
     return m_texte;
 }
 
-QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
+QString redigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
                     qsizetype fin)
 {
     RedacteurTexte sortie((fin - debut) * 128); // most rows are shorter: no growing
@@ -41,9 +41,9 @@ QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsi
     return sortie.prendre();
 }
 
-void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsTexte& puits)
+void redigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, const PuitsTexte& puits)
 {
-    RedigerLignes(
+    redigerLignes(
         liste, ecrire, [](QString& texte) { return std::move(texte); },
         [&puits](QString& texte) {
             if (!texte.isEmpty()) puits(texte);

@@ -43,9 +43,9 @@ private:
 };
 
 // Writes at `p` and returns the end of what was written.
-char16_t* EcrireTexte(char16_t* p, QStringView texte);
+char16_t* ecrireTexte(char16_t* p, QStringView texte);
 // The text with each `de` written as `vers`.
-char16_t* EcrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers);
+char16_t* ecrireRemplace(char16_t* p, QStringView texte, QChar de, QChar vers);
 
 // The hidden date cell of row after row. Rows sorted by delay come day after
 // day, so the text is made once per day.
@@ -64,7 +64,7 @@ private:
 using EcrireLigne = std::function<void(
     RedacteurTexte& sortie, const ListeEvenements::ValeursLigne& ligne, TexteDateSuivie& dates)>;
 // Rows [debut, fin) of `liste` in display order, each written by `ecrire`.
-QString RedigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
+QString redigerBloc(const ListeEvenements& liste, const EcrireLigne& ecrire, qsizetype debut,
                     qsizetype fin);
 inline constexpr qsizetype LignesParBloc = 4096;
 
@@ -73,13 +73,13 @@ inline constexpr qsizetype LignesParBloc = 4096;
 // `finir` (on the thread that wrote it) into what `puits` then receives, in
 // order. `finir` takes a QString& and returns the piece; `puits` takes it.
 template <typename Finir, typename Puits>
-void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, Finir finir,
+void redigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, Finir finir,
                    Puits puits)
 {
     const qsizetype n = liste.rowCount();
-    Fncts::TraiterEnBlocs((n + LignesParBloc - 1) / LignesParBloc,
+    Fncts::traiterEnBlocs((n + LignesParBloc - 1) / LignesParBloc,
                           [&](qsizetype bloc) {
-                              QString texte = RedigerBloc(liste, ecrire, bloc * LignesParBloc,
+                              QString texte = redigerBloc(liste, ecrire, bloc * LignesParBloc,
                                                           std::min(n, (bloc + 1) * LignesParBloc));
                               return finir(texte);
                           },
@@ -92,5 +92,5 @@ void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire, Fini
 // Receives a piece of text, in order; it may consume it.
 using PuitsTexte = std::function<void(QString& morceau)>;
 // The same with the text of each block as the piece.
-void RedigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
+void redigerLignes(const ListeEvenements& liste, const EcrireLigne& ecrire,
                    const PuitsTexte& puits);

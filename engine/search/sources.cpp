@@ -16,7 +16,7 @@ namespace
 const QString Diese = QStringLiteral("#");
 
 // "1 an", "2 ans".
-const QString& UniteAge(int age, const ReglagesContact& r)
+const QString& uniteAge(int age, const ReglagesContact& r)
 {
     return age == 1 ? r.txtAn : r.txtAns;
 }
@@ -28,17 +28,17 @@ struct DateEvenement {
     QDate jour;
 };
 
-DateEvenement DaterLigne(QStringView propre, const ContexteRun& ctx)
+DateEvenement daterLigne(QStringView propre, const ContexteRun& ctx)
 {
     const FenetreRecherche& f = ctx.fenetre;
     DateEvenement de;
-    de.lu = LireDateLigne(de.dr, propre, ctx.reference, ctx.positions);
+    de.lu = lireDateLigne(de.dr, propre, ctx.reference, ctx.positions);
     const DateLue& lu = de.lu;
     de.jour = lu.date;
-    if (de.dr.DrapDateOk && !de.dr.DrapMois)
-        de.jour = RegleMensuelle(lu.date, f);
-    else if (de.dr.DrapMois)
-        de.jour = OccurrenceAnnuelle(lu.mois, lu.jourEcrit, de.dr.DrapAn ? lu.annee : 0, f);
+    if (de.dr.drapDateOk && !de.dr.drapMois)
+        de.jour = regleMensuelle(lu.date, f);
+    else if (de.dr.drapMois)
+        de.jour = occurrenceAnnuelle(lu.mois, lu.jourEcrit, de.dr.drapAn ? lu.annee : 0, f);
     return de;
 }
 
@@ -49,19 +49,19 @@ struct Ajouts {
     int age = 0;
 };
 
-Ajouts AjoutsLigne(const DateEvenement& de)
+Ajouts ajoutsLigne(const DateEvenement& de)
 {
-    if (!de.dr.DrapDateOk) return {PrefixeDateErr, 0};
-    return {{}, de.dr.DrapAn ? std::max(0, de.jour.year() - de.lu.annee) : 0};
+    if (!de.dr.drapDateOk) return {PrefixeDateErr, 0};
+    return {{}, de.dr.drapAn ? std::max(0, de.jour.year() - de.lu.annee) : 0};
 }
 
 // The listed text of a line, from its cleaned text: readable dates keep it as
 // written, with the age when the date gives a year.
-QString TexteLigne(QString propre, const DateEvenement& de, const ReglagesContact& r)
+QString texteLigne(QString propre, const DateEvenement& de, const ReglagesContact& r)
 {
-    const Ajouts a = AjoutsLigne(de);
+    const Ajouts a = ajoutsLigne(de);
     if (!a.prefixe.isEmpty()) return a.prefixe.toString() + propre;
-    if (a.age > 0) AjouterSuffixeAge(propre, SuffixeLigne, a.age, UniteAge(a.age, r));
+    if (a.age > 0) ajouterSuffixeAge(propre, SuffixeLigne, a.age, uniteAge(a.age, r));
     return propre;
 }
 
@@ -75,7 +75,7 @@ constexpr qsizetype MaxPartie = LongueurEvenement - 2;
 // only ASCII, which UTF-8 decodes as it is, even next to invalid bytes. False
 // otherwise.
 template <typename Unite>
-bool PartieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& taille)
+bool partieDate(const Unite* unites, qsizetype n, char16_t* partie, qsizetype& taille)
 {
     taille = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -99,14 +99,14 @@ public:
     const DateEvenement& dater(QStringView partie, const ContexteRun& ctx)
     {
         Cle cle;
-        if (!Empaqueter(partie, cle)) {
-            m_horsTable = DaterLigne(partie, ctx);
+        if (!empaqueter(partie, cle)) {
+            m_horsTable = daterLigne(partie, ctx);
             return m_horsTable;
         }
         const std::uint64_t h = (cle.mots[0] * 0x9E3779B97F4A7C15ull) ^
                                 (cle.mots[1] * 0xC2B2AE3D27D4EB4Full) ^ std::uint64_t(cle.taille);
         Case& c = m_cases[std::size_t(h >> (64 - BitsCases))];
-        if (!(c.cle == cle)) c = {cle, DaterLigne(partie, ctx)};
+        if (!(c.cle == cle)) c = {cle, daterLigne(partie, ctx)};
         return c.de;
     }
 
@@ -122,7 +122,7 @@ private:
     };
     static constexpr int BitsCases = 10;
 
-    static bool Empaqueter(QStringView partie, Cle& cle)
+    static bool empaqueter(QStringView partie, Cle& cle)
     {
         if (partie.size() > 16) return false;
         for (qsizetype i = 0; i < partie.size(); ++i) {
@@ -140,22 +140,22 @@ private:
 
 // The date of a line as its cleaned text will begin, when its first units
 // settle it.
-std::optional<DateEvenement> DaterLigneBrute(TexteEvenements::Lecteur& lecteur, qsizetype i,
+std::optional<DateEvenement> daterLigneBrute(TexteEvenements::Lecteur& lecteur, qsizetype i,
                                              const ContexteRun& ctx, DatesLues& dates)
 {
     char16_t partie[MaxPartie];
     qsizetype taille = 0;
     const bool sure =
-        lecteur.brut() ? PartieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
+        lecteur.brut() ? partieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
                                     lecteur.octets(i).size(), partie, taille)
-                       : PartieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
+                       : partieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
     if (!sure) return std::nullopt;
     return dates.dater(QStringView(partie, taille), ctx);
 }
 
 // Whether a byte below 0x20 is among `octets`, eight at a time: in a word,
 // x - 0x20 borrows into bit 7 of a byte only from one below 0x20.
-bool ContientControle(QByteArrayView octets)
+bool contientControle(QByteArrayView octets)
 {
     constexpr std::uint64_t Un = 0x0101010101010101ull;
     qsizetype i = 0;
@@ -175,21 +175,21 @@ bool ContientControle(QByteArrayView octets)
 // the age suffix included, with no copy made to clean it (200,000 lines,
 // -30/+60: the run in 0.93 of the instructions, callgrind). Nothing for
 // another line.
-std::optional<QString> TexteLigneDirect(TexteEvenements::Lecteur& lecteur, qsizetype i,
+std::optional<QString> texteLigneDirect(TexteEvenements::Lecteur& lecteur, qsizetype i,
                                         const DateEvenement& de, const ReglagesContact& r)
 {
     if (!lecteur.brut()) return std::nullopt;
     const QByteArrayView octets = lecteur.octets(i);
-    if (octets.size() > LongueurEvenement || ContientControle(octets)) return std::nullopt;
-    const Ajouts a = AjoutsLigne(de);
-    const QString& unite = UniteAge(a.age, r);
-    const qsizetype suffixe = a.age > 0 ? TailleSuffixeAge(SuffixeLigne, a.age, unite) : 0;
+    if (octets.size() > LongueurEvenement || contientControle(octets)) return std::nullopt;
+    const Ajouts a = ajoutsLigne(de);
+    const QString& unite = uniteAge(a.age, r);
+    const qsizetype suffixe = a.age > 0 ? tailleSuffixeAge(SuffixeLigne, a.age, unite) : 0;
     // The decoder asks room for one unit more than the bytes.
     QString texte(a.prefixe.size() + octets.size() + 1 + suffixe, Qt::Uninitialized);
     char16_t* const debut = reinterpret_cast<char16_t*>(texte.data());
-    char16_t* p = lecteur.decoderTelle(i, EcrireTexte(debut, a.prefixe));
+    char16_t* p = lecteur.decoderTelle(i, ecrireTexte(debut, a.prefixe));
     if (!p) return std::nullopt;
-    if (a.age > 0) p = EcrireSuffixeAge(p, SuffixeLigne, a.age, unite);
+    if (a.age > 0) p = ecrireSuffixeAge(p, SuffixeLigne, a.age, unite);
     texte.truncate(p - debut);
     return texte;
 }
@@ -198,37 +198,37 @@ std::optional<QString> TexteLigneDirect(TexteEvenements::Lecteur& lecteur, qsize
 // it, and the line is decoded only when its event is in the window: most of a
 // large file is never decoded (1,000,000 lines, 0-day window: CPU 0.47 and
 // peak memory 0.49 of the previous commit's, whole process, paired).
-EvenementLigne EvaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
+EvenementLigne evaluerLigneLue(TexteEvenements::Lecteur& lecteur, qsizetype i,
                                const ContexteRun& ctx, DatesLues& dates)
 {
     const bool brut = lecteur.brut();
-    const std::optional<DateEvenement> de = DaterLigneBrute(lecteur, i, ctx, dates);
+    const std::optional<DateEvenement> de = daterLigneBrute(lecteur, i, ctx, dates);
     // The cleaning keeps LongueurEvenement units and looks at the next one.
     if (!de) {
         const QString ligne = lecteur.debutLigne(i, LongueurEvenement);
-        if (brut && !EstLigneUtilisable(ligne)) return {};
-        return EvaluerLigne(ligne, ctx);
+        if (brut && !estLigneUtilisable(ligne)) return {};
+        return evaluerLigne(ligne, ctx);
     }
     if (!ctx.fenetre.contient(de->jour)) return {};
-    if (std::optional<QString> texte = TexteLigneDirect(lecteur, i, *de, ctx.reglages))
+    if (std::optional<QString> texte = texteLigneDirect(lecteur, i, *de, ctx.reglages))
         return {true, std::move(*texte), de->jour};
     const QString ligne = lecteur.debutLigne(i, LongueurEvenement);
     // Bytes that decode to nothing usable were left in with the lines.
-    if (brut && !EstLigneUtilisable(ligne)) return {};
-    return {true, TexteLigne(PurgeEvenement(ligne), *de, ctx.reglages), de->jour};
+    if (brut && !estLigneUtilisable(ligne)) return {};
+    return {true, texteLigne(purgeEvenement(ligne), *de, ctx.reglages), de->jour};
 }
 
 } // namespace
 
-EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx)
+EvenementLigne evaluerLigne(const QString& ligne, const ContexteRun& ctx)
 {
-    QString propre = PurgeEvenement(ligne);
-    const DateEvenement de = DaterLigne(propre, ctx);
+    QString propre = purgeEvenement(ligne);
+    const DateEvenement de = daterLigne(propre, ctx);
     if (!ctx.fenetre.contient(de.jour)) return {};
-    return {true, TexteLigne(std::move(propre), de, ctx.reglages), de.jour};
+    return {true, texteLigne(std::move(propre), de, ctx.reglages), de.jour};
 }
 
-bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+bool traiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret)
 {
     // The parts of the text are evaluated on several threads; the events are
@@ -253,9 +253,9 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
         const auto dates = std::make_unique<DatesLues>();
         Evalues evalues{{}, lecteur.size()};
         for (qsizetype i = 0; i < lecteur.size(); ++i) {
-            EvenementLigne ev = EvaluerLigneLue(lecteur, i, lecture, *dates);
+            EvenementLigne ev = evaluerLigneLue(lecteur, i, lecture, *dates);
             if (!ev.dansFenetre) continue;
-            const std::uint64_t h = IndexTextes::Hache(ev.texte);
+            const std::uint64_t h = IndexTextes::hacher(ev.texte);
             evalues.candidats.push_back({std::move(ev.texte), ev.jour, h, i});
         }
         evalues.nonUtf8 = lecteur.lignesNonUtf8();
@@ -283,7 +283,7 @@ bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
         }
         return true;
     };
-    Fncts::TraiterEnBlocs(lignes.nombreParts(), evaluer, lister);
+    Fncts::traiterEnBlocs(lignes.nombreParts(), evaluer, lister);
     return arrete;
 }
 
@@ -292,35 +292,35 @@ namespace
 
 // A yearly date of `c` inside the window: its occurrence, the row's text
 // without its suffix and the age (0 for none); nothing outside.
-std::optional<EvenementContact> PlacerDate(const Contact& c, const DateNaissance& n,
+std::optional<EvenementContact> placerDate(const Contact& c, const DateNaissance& n,
                                            const ContexteRun& ctx, int& age)
 {
     if (!n.valide()) return std::nullopt;
     const FenetreRecherche& f = ctx.fenetre;
     int annee = n.annee;
-    QDate d = OccurrenceAnnuelle(n.mois, n.jour, annee, f);
+    QDate d = occurrenceAnnuelle(n.mois, n.jour, annee, f);
     if (!d.isValid()) return std::nullopt;
     // An age above that is a placeholder year too ("0001"): a year-less date.
     constexpr int AgeMaximum = 150;
     if (d.year() - annee > AgeMaximum) {
         annee = 0;
-        d = OccurrenceAnnuelle(n.mois, n.jour, 0, f);
+        d = occurrenceAnnuelle(n.mois, n.jour, 0, f);
     }
     age = annee ? d.year() - annee : 0;
     // Without a year the card has no age; 2000 lets it be 29 February.
-    const QDate date = JourCoupe(annee ? annee : 2000, n.mois, n.jour);
-    QString texte = TexteContact(c, date, annee != 0, ctx.reglages, ctx.locale);
+    const QDate date = jourCoupe(annee ? annee : 2000, n.mois, n.jour);
+    QString texte = texteContact(c, date, annee != 0, ctx.reglages, ctx.locale);
     const qsizetype finContact = texte.size();
     return EvenementContact{true, std::move(texte), d, finContact};
 }
 
 // Whether an age is counted on `jour`: not past the person's death, and not
 // at all when the death's year is unknown.
-bool AgeCompte(const Contact& c, QDate jour)
+bool ageCompte(const Contact& c, QDate jour)
 {
     for (const AutreDate& a : c.autresDates) {
         if (a.genre != AutreDate::Deces) continue;
-        if (!a.date.anneeConnue() || jour > JourCoupe(a.date.annee, a.date.mois, a.date.jour))
+        if (!a.date.anneeConnue() || jour > jourCoupe(a.date.annee, a.date.mois, a.date.jour))
             return false;
     }
     return true;
@@ -335,7 +335,7 @@ QStringView Libelle(const AutreDate& a, const ReglagesContact& r)
     return a.libelle;
 }
 
-QStringView Marque(AutreDate::Genre genre)
+QStringView marqueDe(AutreDate::Genre genre)
 {
     switch (genre) {
     case AutreDate::Mariage:
@@ -348,7 +348,7 @@ QStringView Marque(AutreDate::Genre genre)
     return SuffixeDeces;
 }
 
-GenreDate GenreDe(AutreDate::Genre genre)
+GenreDate genreDe(AutreDate::Genre genre)
 {
     switch (genre) {
     case AutreDate::Mariage:
@@ -363,38 +363,38 @@ GenreDate GenreDe(AutreDate::Genre genre)
 
 } // namespace
 
-EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx)
+EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx)
 {
     int age = 0;
-    std::optional<EvenementContact> ev = PlacerDate(c, c.naissance, ctx, age);
+    std::optional<EvenementContact> ev = placerDate(c, c.naissance, ctx, age);
     if (!ev) return {};
-    if (!AgeCompte(c, ev->jour)) age = 0;
-    AjouterSuffixeDate(ev->texte, SuffixeAnniversaire, {}, age, UniteAge(age, ctx.reglages));
+    if (!ageCompte(c, ev->jour)) age = 0;
+    ajouterSuffixeDate(ev->texte, SuffixeAnniversaire, {}, age, uniteAge(age, ctx.reglages));
     return *ev;
 }
 
-EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx)
+EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx)
 {
     int age = 0;
-    std::optional<EvenementContact> ev = PlacerDate(c, a.date, ctx, age);
+    std::optional<EvenementContact> ev = placerDate(c, a.date, ctx, age);
     if (!ev) return {};
-    if (a.genre != AutreDate::Deces && !AgeCompte(c, ev->jour)) age = 0;
-    AjouterSuffixeDate(ev->texte, Marque(a.genre), Libelle(a, ctx.reglages), age,
-                       UniteAge(age, ctx.reglages));
+    if (a.genre != AutreDate::Deces && !ageCompte(c, ev->jour)) age = 0;
+    ajouterSuffixeDate(ev->texte, marqueDe(a.genre), Libelle(a, ctx.reglages), age,
+                       uniteAge(age, ctx.reglages));
     return *ev;
 }
 
-void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
+void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
 {
     const auto lister = [&](const EvenementContact& ev, GenreDate genre, const QString& libelle) {
         if (!ev.dansFenetre) return;
         const bool nouveau = ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
         if (nouveau) ajout.noterFichier(c.fichier);
-        ajout.noterChamps(ev.texte, c.uid, ChampsDe(c, genre, libelle, ev.finContact, ctx.reglages),
+        ajout.noterChamps(ev.texte, c.uid, champsDe(c, genre, libelle, ev.finContact, ctx.reglages),
                           nouveau);
     };
-    lister(EvaluerContact(c, ctx), GenreDate::Anniversaire, {});
-    if (!ctx.reglages.AffAutresDates) return;
+    lister(evaluerContact(c, ctx), GenreDate::Anniversaire, {});
+    if (!ctx.reglages.afficherAutresDates) return;
     for (const AutreDate& a : c.autresDates)
-        lister(EvaluerAutreDate(c, a, ctx), GenreDe(a.genre), a.libelle);
+        lister(evaluerAutreDate(c, a, ctx), genreDe(a.genre), a.libelle);
 }

@@ -19,7 +19,7 @@ struct ContexteRun {
     ReglagesContact reglages;
     QLocale locale;
     MidisDuRun midis;
-    DateLue reference = DateDecomposee(fenetre.aujourdhui()); // the lines' missing parts
+    DateLue reference = dateDecomposee(fenetre.aujourdhui()); // the lines' missing parts
 };
 
 // The event a line gives, if any. Readable dates keep the line as written,
@@ -30,12 +30,12 @@ struct EvenementLigne {
     QString texte;
     QDate jour;
 };
-EvenementLigne EvaluerLigne(const QString& ligne, const ContexteRun& ctx);
+EvenementLigne evaluerLigne(const QString& ligne, const ContexteRun& ctx);
 // Appends each line's event, in order, unless it is outside or already listed, calling `arret`
 // after each and stopping after the line at which it returns true. Returns whether it did.
 // A line is decoded only when its event is in the window (or its date cannot be read
 // from its first bytes alone); the lines decoded as Windows-1252 are counted.
-bool TraiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
+bool traiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResultats& ajout,
                    const std::function<bool()>& arret);
 
 // The event a contact's birthday gives, if any: " 🎂 n ans", or " 🎂" alone
@@ -47,12 +47,12 @@ struct EvenementContact {
     QDate jour;
     qsizetype finContact = 0; // the text's length before its symbol and age
 };
-EvenementContact EvaluerContact(const Contact& c, const ContexteRun& ctx);
+EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx);
 // The event one of its other dates gives: the row of its birthday with, in
 // place of the cake, 💍, 📅 and the label (a standard one in the user's
 // language), or 🕯, then the years reached (none past the death but the
 // death's own).
-EvenementContact EvaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx);
+EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx);
 // The contact's events: its birthday, then its other dates when the settings
 // show them, each with the contact's file and fields.
-void TraiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);
+void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);

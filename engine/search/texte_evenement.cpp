@@ -10,7 +10,7 @@
 namespace
 {
 
-bool EstControleFixe(char16_t c)
+bool estControleFixe(char16_t c)
 {
     return c <= 8 || c == 11 || c == 12 || (c >= 14 && c <= 31);
 }
@@ -22,7 +22,7 @@ public:
     Suppression(QStringView remove, bool dropLineEnds) : m_remove(remove)
     {
         for (char16_t c = 0; c < 32; ++c)
-            m_ascii[c] = EstControleFixe(c);
+            m_ascii[c] = estControleFixe(c);
         m_ascii[u'\r'] = m_ascii[u'\n'] = dropLineEnds;
         for (QChar c : remove) {
             if (c.unicode() < 128)
@@ -44,7 +44,7 @@ private:
     QStringView m_remove;
 };
 
-QString Comprimer(QString texte, QStringView squeeze, bool trim)
+QString comprimer(QString texte, QStringView squeeze, bool trim)
 {
     for (QChar c : squeeze) {
         QString resultat;
@@ -67,7 +67,7 @@ QString Comprimer(QString texte, QStringView squeeze, bool trim)
 
 // The length of `texte` cut to at most `maximum` characters, before a
 // surrogate pair rather than inside it: half an emoji prints as "?".
-qsizetype LongueurCoupee(QStringView texte, qsizetype maximum)
+qsizetype longueurCoupee(QStringView texte, qsizetype maximum)
 {
     if (texte.size() <= maximum) return texte.size();
     return texte.at(maximum - 1).isHighSurrogate() && texte.at(maximum).isLowSurrogate()
@@ -75,7 +75,7 @@ qsizetype LongueurCoupee(QStringView texte, qsizetype maximum)
                : maximum;
 }
 
-QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype maximum,
+QString purger(const QString& texte, const Suppression& aSupprimer, qsizetype maximum,
                QStringView squeeze, bool trim)
 {
     // Most texts are clean: keep the shared copy unless a character goes.
@@ -91,14 +91,14 @@ QString Purger(const QString& texte, const Suppression& aSupprimer, qsizetype ma
         for (qsizetype i = premier + 1; i < texte.size(); ++i)
             if (!aSupprimer(texte.at(i))) resultat.append(texte.at(i));
     }
-    if (!squeeze.isEmpty()) resultat = Comprimer(std::move(resultat), squeeze, trim);
-    if (maximum > 0) resultat.truncate(LongueurCoupee(resultat, maximum));
+    if (!squeeze.isEmpty()) resultat = comprimer(std::move(resultat), squeeze, trim);
+    if (maximum > 0) resultat.truncate(longueurCoupee(resultat, maximum));
     return resultat;
 }
 
 // True when `texte` holds a character below U+0020: every one of them goes
 // from an event text.
-bool ContientControle(QStringView texte)
+bool contientControle(QStringView texte)
 {
     for (QChar c : texte)
         if (c.unicode() < 0x20) return true;
@@ -107,61 +107,61 @@ bool ContientControle(QStringView texte)
 
 } // namespace
 
-QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
+QString purgeTexte(const QString& texte, qsizetype maximum, QStringView remove, QStringView squeeze,
                    bool trim, bool dropLineEnds)
 {
-    return Purger(texte, Suppression(remove, dropLineEnds), maximum, squeeze, trim);
+    return purger(texte, Suppression(remove, dropLineEnds), maximum, squeeze, trim);
 }
 
-QString PurgeEvenement(const QString& texte)
+QString purgeEvenement(const QString& texte)
 {
     // Line ends and the other controls go: every character below U+0020 but
     // the tab, which separates words as a space does and shows as one.
     constexpr qsizetype Maximum = LongueurEvenement;
-    if (!ContientControle(texte))
-        return texte.size() > Maximum ? texte.first(LongueurCoupee(texte, Maximum)) : texte;
+    if (!contientControle(texte))
+        return texte.size() > Maximum ? texte.first(longueurCoupee(texte, Maximum)) : texte;
     static const Suppression finsDeLigne({}, true);
-    if (!texte.contains(u'\t')) return Purger(texte, finsDeLigne, Maximum, {}, false);
+    if (!texte.contains(u'\t')) return purger(texte, finsDeLigne, Maximum, {}, false);
     QString espaces = texte;
     espaces.replace(u'\t', u' ');
-    return Purger(espaces, finsDeLigne, Maximum, {}, false);
+    return purger(espaces, finsDeLigne, Maximum, {}, false);
 }
 
-QString SuffixeAge(QStringView symbole, int age, const QString& txtAns)
+QString suffixeAge(QStringView symbole, int age, const QString& txtAns)
 {
     QString s;
-    AjouterSuffixeAge(s, symbole, age, txtAns);
+    ajouterSuffixeAge(s, symbole, age, txtAns);
     return s;
 }
 
-void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns)
+void ajouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns)
 {
     // Most event texts are still shared with their line: the suffixed text is
     // written once into a string of its final size (1,000,000 lines: 0.50 of
     // the instructions of appending piece by piece, callgrind).
-    QString s(texte.size() + TailleSuffixeAge(symbole, age, txtAns), Qt::Uninitialized);
-    EcrireSuffixeAge(EcrireTexte(reinterpret_cast<char16_t*>(s.data()), texte), symbole, age,
+    QString s(texte.size() + tailleSuffixeAge(symbole, age, txtAns), Qt::Uninitialized);
+    ecrireSuffixeAge(ecrireTexte(reinterpret_cast<char16_t*>(s.data()), texte), symbole, age,
                      txtAns);
     texte = std::move(s);
 }
 
-qsizetype TailleSuffixeAge(QStringView symbole, int age, const QString& txtAns)
+qsizetype tailleSuffixeAge(QStringView symbole, int age, const QString& txtAns)
 {
     char16_t chiffres[12];
-    return symbole.size() + (EcrireNombre(chiffres, age) - chiffres) + txtAns.size() + 3;
+    return symbole.size() + (ecrireNombre(chiffres, age) - chiffres) + txtAns.size() + 3;
 }
 
-char16_t* EcrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns)
+char16_t* ecrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns)
 {
     *p++ = EspaceInsec.unicode();
-    p = EcrireTexte(p, symbole);
+    p = ecrireTexte(p, symbole);
     *p++ = EspaceInsec.unicode();
-    p = EcrireNombre(p, age);
+    p = ecrireNombre(p, age);
     *p++ = EspaceInsec.unicode();
-    return EcrireTexte(p, txtAns);
+    return ecrireTexte(p, txtAns);
 }
 
-void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
+void ajouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
                         const QString& txtAns)
 {
     texte.append(EspaceInsec).append(symbole);
@@ -170,33 +170,33 @@ void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle
         texte.append(EspaceInsec).append(QString::number(age)).append(EspaceInsec).append(txtAns);
 }
 
-QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
+QString texteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
                      const QLocale& locale)
 {
     QString texte = avecAnnee ? locale.toString(naissance, QLocale::ShortFormat)
-                              : DateCourteSansAnnee(naissance, locale);
+                              : dateCourteSansAnnee(naissance, locale);
     auto ajouter = [&texte](const QString& partie) { texte.append(EspaceInsec).append(partie); };
     if (!c.prenom.isEmpty()) ajouter(c.prenom);
     if (!c.nom.isEmpty()) ajouter(c.nom);
-    if (r.AffCompagny && !c.societe.isEmpty()) ajouter(c.societe);
-    if (const QString email = PremiereValeur(c.emails); !email.isEmpty())
+    if (r.afficherCompagnie && !c.societe.isEmpty()) ajouter(c.societe);
+    if (const QString email = premiereValeur(c.emails); !email.isEmpty())
         ajouter(u'<' + email + u'>');
-    if (const QString tel = PremiereValeur(c.telephones); r.AffTelPhone && !tel.isEmpty())
+    if (const QString tel = premiereValeur(c.telephones); r.afficherTelephone && !tel.isEmpty())
         ajouter(tel);
-    return PurgeEvenement(texte);
+    return purgeEvenement(texte);
 }
 
-ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+ChampsContact champsDe(const Contact& c, GenreDate genre, const QString& libelle,
                        qsizetype finContact, const ReglagesContact& r)
 {
     ChampsContact champs;
     champs.genre = genre;
     // The names as the row joins them, with a plain space.
-    champs.nom = PurgeEvenement(c.prenom.isEmpty() || c.nom.isEmpty() ? c.prenom + c.nom
+    champs.nom = purgeEvenement(c.prenom.isEmpty() || c.nom.isEmpty() ? c.prenom + c.nom
                                                                       : c.prenom + u' ' + c.nom);
-    if (r.AffCompagny) champs.societe = PurgeEvenement(c.societe);
-    champs.adresse = PurgeEvenement(PremiereValeur(c.emails));
-    if (r.AffTelPhone) champs.telephone = PurgeEvenement(PremiereValeur(c.telephones));
+    if (r.afficherCompagnie) champs.societe = purgeEvenement(c.societe);
+    champs.adresse = purgeEvenement(premiereValeur(c.emails));
+    if (r.afficherTelephone) champs.telephone = purgeEvenement(premiereValeur(c.telephones));
     champs.libelle = libelle;
     champs.finContact = finContact;
     return champs;

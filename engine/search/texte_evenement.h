@@ -23,34 +23,34 @@ inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 // with `dropLineEnds`, every CR and LF; squeezes runs of each character of
 // `squeeze`; with `trim`, strips them from both ends; keeps at most `maximum`
 // characters when it is positive, one fewer rather than half a surrogate pair.
-QString PurgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
+QString purgeTexte(const QString& texte, qsizetype maximum, QStringView remove = {},
                    QStringView squeeze = {}, bool trim = false, bool dropLineEnds = false);
 // The worker's cleaning of every event text: LongueurEvenement characters at
 // most, no control character, no line end; a tab becomes a space.
 inline constexpr qsizetype LongueurEvenement = 200;
-QString PurgeEvenement(const QString& texte);
+QString purgeEvenement(const QString& texte);
 
 // " 🎂 36 ans" with no-break spaces.
-QString SuffixeAge(QStringView symbole, int age, const QString& txtAns);
+QString suffixeAge(QStringView symbole, int age, const QString& txtAns);
 // Appends that suffix to `texte` with one allocation of the exact size.
-void AjouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns);
+void ajouterSuffixeAge(QString& texte, QStringView symbole, int age, const QString& txtAns);
 // The suffix's length, and the suffix written at `p` (its end returned), for
 // a text written once at its final size.
-qsizetype TailleSuffixeAge(QStringView symbole, int age, const QString& txtAns);
-char16_t* EcrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns);
+qsizetype tailleSuffixeAge(QStringView symbole, int age, const QString& txtAns);
+char16_t* ecrireSuffixeAge(char16_t* p, QStringView symbole, int age, const QString& txtAns);
 
 // " 📅 Rencontre 5 ans" with no-break spaces: the mark, the label when not
 // empty, then the age when above 0.
-void AjouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
+void ajouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle, int age,
                         const QString& txtAns);
 
 // Display settings of a contact's text.
 struct ReglagesContact {
-    bool AffCompagny = false;
-    bool AffTelPhone = true;
+    bool afficherCompagnie = false;
+    bool afficherTelephone = true;
     QString txtAns; // Txt_ans, read once on the owning thread
     QString txtAn;  // Txt_an, for an age of 1, without its leading space
-    bool AffAutresDates = true; // wedding anniversaries and the other dates
+    bool afficherAutresDates = true; // wedding anniversaries and the other dates
     // The standard labels of other dates (LibelleStandard's Autre, Domicile,
     // Travail, Ecole, in that order), read once on the owning thread; an
     // absent one shows its English word.
@@ -58,11 +58,11 @@ struct ReglagesContact {
 };
 
 // The fields of contact `c`'s row for a date of `genre`; `finContact` as above.
-ChampsContact ChampsDe(const Contact& c, GenreDate genre, const QString& libelle,
+ChampsContact champsDe(const Contact& c, GenreDate genre, const QString& libelle,
                        qsizetype finContact, const ReglagesContact& r);
 
 // The cleaned text of a contact without its age suffix: `naissance` in the
 // locale's short form (without year unless `avecAnnee`), names, company,
 // "<first e-mail>", first telephone (the first ones that are not empty).
-QString TexteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
+QString texteContact(const Contact& c, QDate naissance, bool avecAnnee, const ReglagesContact& r,
                      const QLocale& locale);

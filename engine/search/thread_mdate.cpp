@@ -10,27 +10,27 @@
 namespace
 {
 
-void CopierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
+void copierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
                       AjoutResultats& ajout)
 {
     for (qsizetype i = 0; i < imp.size(); ++i)
-        ajout.ajouterToujours(imp.EvnmtImp.at(i), imp.EvDatImp.value(i), imp.EvIDpersImp.value(i));
-    res.DerEltImp = imp.size() - 1;
+        ajout.ajouterToujours(imp.evnmtImp.at(i), imp.evDatImp.value(i), imp.evIDpersImp.value(i));
+    res.derEltImp = imp.size() - 1;
 }
 
 // The kept events of each person: they show the file of the first card read
 // with its identifier.
-QHash<QString, QList<qsizetype>> GardesParPersonne(const EvenementsImportants& imp)
+QHash<QString, QList<qsizetype>> gardesParPersonne(const EvenementsImportants& imp)
 {
     QHash<QString, QList<qsizetype>> gardes;
     for (qsizetype i = 0; i < imp.size(); ++i) {
-        const QString id = imp.EvIDpersImp.value(i);
+        const QString id = imp.evIDpersImp.value(i);
         if (!id.isEmpty() && id != u"#") gardes[id].append(i);
     }
     return gardes;
 }
 
-void NoterFichierGardes(const Contact& c, QHash<QString, QList<qsizetype>>& gardes,
+void noterFichierGardes(const Contact& c, QHash<QString, QList<qsizetype>>& gardes,
                         FichiersCartes& fichiers)
 {
     if (gardes.isEmpty() || c.fichier.isEmpty()) return;
@@ -43,7 +43,7 @@ void NoterFichierGardes(const Contact& c, QHash<QString, QList<qsizetype>>& gard
 
 } // namespace
 
-EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
+EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre)
 {
     EntreesRecherche e;
     e.fenetre = fenetre;
@@ -57,7 +57,7 @@ EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre)
     return e;
 }
 
-void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res, const JetonArret& arret)
+void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res, const JetonArret& arret)
 {
     res.vider();
     // Room for the kept events and the lines a window of that length may
@@ -66,25 +66,25 @@ void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res, const J
     // 0-day window: 256 MB less at the peak; 1,000,000 lines, -30/+60: CPU
     // 0.81 of the previous commit's, against 0.92 growing from nothing.
     const qint64 jours = e.fenetre.jourInf.daysTo(e.fenetre.jourSup) + 1;
-    const qsizetype lignes = e.ThDrapDsFichText ? e.TabFich.lignesPrevues() : 0;
+    const qsizetype lignes = e.thDrapDsFichText ? e.tabFich.lignesPrevues() : 0;
     const qsizetype prevus =
         e.importants.size() + qsizetype(double(lignes) * std::min(1.0, (jours + 31) / 365.0));
-    res.Evenmt.reserve(prevus);
-    res.EveDate.reserve(prevus);
-    res.EveIDpers.reserve(prevus);
+    res.evenmt.reserve(prevus);
+    res.eveDate.reserve(prevus);
+    res.eveIDpers.reserve(prevus);
     AjoutResultats ajout(res);
     ajout.reserver(prevus);
-    CopierImportants(e.importants, res, ajout);
+    copierImportants(e.importants, res, ajout);
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
-    if (e.ThDrapDsFichText && !arret()) {
-        TraiterLignes(e.TabFich, ctx, ajout, arret);
+    if (e.thDrapDsFichText && !arret()) {
+        traiterLignes(e.tabFich, ctx, ajout, arret);
     }
-    if (e.ThDrapDsAdrBook && e.carnet && !arret()) {
-        QHash<QString, QList<qsizetype>> gardes = GardesParPersonne(e.importants);
-        e.carnet->Parcourir([&](const Contact& c) {
-            TraiterContact(c, ctx, ajout);
-            NoterFichierGardes(c, gardes, res.fichiers);
+    if (e.thDrapDsAdrBook && e.carnet && !arret()) {
+        QHash<QString, QList<qsizetype>> gardes = gardesParPersonne(e.importants);
+        e.carnet->parcourirContacts([&](const Contact& c) {
+            traiterContact(c, ctx, ajout);
+            noterFichierGardes(c, gardes, res.fichiers);
             return !arret();
         });
     }

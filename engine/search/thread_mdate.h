@@ -18,9 +18,9 @@
 // until the run's completion: the worker works on this copy only.
 struct EntreesRecherche {
     FenetreRecherche fenetre;
-    TexteEvenements TabFich; // lines of the event text file
-    bool ThDrapDsFichText = false;
-    bool ThDrapDsAdrBook = false;
+    TexteEvenements tabFich; // lines of the event text file
+    bool thDrapDsFichText = false;
+    bool thDrapDsAdrBook = false;
     PositionsJMA positions; // ThPosJ, ThPosM, ThPosA
     EvenementsImportants importants;
     std::shared_ptr<const CarnetAdresses> carnet; // null: no address book
@@ -29,10 +29,10 @@ struct EntreesRecherche {
 };
 
 // Inputs for today's run with the usual localised texts and locale.
-EntreesRecherche EntreesParDefaut(const FenetreRecherche& fenetre);
+EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre);
 
 // The worker's body: the kept events first, then the text file's lines, then
 // the birthdays. Reads the run's stop token after every line and contact and
 // stops there; writes only `res`.
-void ThreadMDate_Run(const EntreesRecherche& e, ResultatsRecherche& res,
+void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res,
                      const JetonArret& arret = {});

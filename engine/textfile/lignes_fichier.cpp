@@ -18,7 +18,7 @@ struct Bom {
 };
 
 // The byte-order marks a file in this encoding may start with.
-QList<Bom> BomsPossibles(Famille famille)
+QList<Bom> bomsPossibles(Famille famille)
 {
     const Bom utf16le{QByteArrayView("\xFF\xFE", 2), "UTF-16LE"};
     const Bom utf16be{QByteArrayView("\xFE\xFF", 2), "UTF-16BE"};
@@ -46,23 +46,23 @@ QList<Bom> BomsPossibles(Famille famille)
 
 // Without a mark, "UTF16" and "UTF32" are read in the host's byte order, as
 // Qt's decoders do.
-Encodage OrdreParDefaut(const Encodage& encodage)
+Encodage ordreParDefaut(const Encodage& encodage)
 {
     if (encodage.famille() == Famille::Utf16)
-        return Encodage::DuCharset(HoteGrosBout ? "UTF-16BE" : "UTF-16LE");
+        return Encodage::duCharset(HoteGrosBout ? "UTF-16BE" : "UTF-16LE");
     if (encodage.famille() == Famille::Utf32)
-        return Encodage::DuCharset(HoteGrosBout ? "UTF-32BE" : "UTF-32LE");
+        return Encodage::duCharset(HoteGrosBout ? "UTF-32BE" : "UTF-32LE");
     return encodage;
 }
 
-bool EstGrosBout(const Encodage& e)
+bool estGrosBout(const Encodage& e)
 {
     return e.famille() == Famille::Utf16BE || e.famille() == Famille::Utf32BE;
 }
 
 // The code of CR and LF in a one-byte-unit encoding (EBCDIC has its own LF);
 // the ASCII values when the encoding has no single byte for them.
-int OctetPour(const Encodage& e, char16_t caractere)
+int octetPour(const Encodage& e, char16_t caractere)
 {
     const QByteArray octets = e.encoder(QStringView(&caractere, 1));
     const bool simple = octets.size() == 1 && e.decoder(octets) == QChar(caractere);
@@ -72,19 +72,19 @@ int OctetPour(const Encodage& e, char16_t caractere)
 } // namespace
 
 TexteEnLignes::TexteEnLignes(QByteArrayView contenu, const Encodage& encodage, qsizetype taillePart)
-    : m_encodage(OrdreParDefaut(encodage)), m_texte(contenu)
+    : m_encodage(ordreParDefaut(encodage)), m_texte(contenu)
 {
-    for (const Bom& bom : BomsPossibles(encodage.famille())) {
+    for (const Bom& bom : bomsPossibles(encodage.famille())) {
         if (contenu.startsWith(bom.octets)) {
-            m_encodage = Encodage::DuCharset(bom.charset);
+            m_encodage = Encodage::duCharset(bom.charset);
             m_texte = contenu.sliced(bom.octets.size());
             break;
         }
     }
     m_largeur = m_encodage.largeurUnite();
-    m_grosBout = EstGrosBout(m_encodage);
-    m_cr = m_largeur == 1 ? OctetPour(m_encodage, u'\r') : '\r';
-    m_lf = m_largeur == 1 ? OctetPour(m_encodage, u'\n') : '\n';
+    m_grosBout = estGrosBout(m_encodage);
+    m_cr = m_largeur == 1 ? octetPour(m_encodage, u'\r') : '\r';
+    m_lf = m_largeur == 1 ? octetPour(m_encodage, u'\n') : '\n';
     // Parts start on a code unit.
     m_taillePart = std::max<qsizetype>(m_largeur, taillePart / m_largeur * m_largeur);
 }
@@ -138,8 +138,8 @@ qsizetype TexteEnLignes::debutApres(qsizetype position, qsizetype limite) const
         // be read to the limit, for the other kind, at each part.
         for (qsizetype fenetre = 4096; p < fin; fenetre *= 2) {
             const char* const borne = fin - p > fenetre ? p + fenetre : fin;
-            const char* const lf = Chercher(p, borne, char(m_lf));
-            const char* const premiere = Chercher(p, lf, char(m_cr));
+            const char* const lf = chercher(p, borne, char(m_lf));
+            const char* const premiere = chercher(p, lf, char(m_cr));
             if (premiere < borne)
                 return (premiere - m_texte.data()) + finDeLigne(premiere - m_texte.data());
             p = borne;

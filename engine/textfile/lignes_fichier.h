@@ -67,8 +67,8 @@ private:
         const char* lf = nullptr;
         const char* cr = nullptr;
         while (debut < fin) {
-            if (lf < debut) lf = Chercher(debut, fin, char(m_lf));
-            if (cr < debut) cr = Chercher(debut, fin, char(m_cr));
+            if (lf < debut) lf = chercher(debut, fin, char(m_lf));
+            if (cr < debut) cr = chercher(debut, fin, char(m_cr));
             const char* finLigne = std::min(lf, cr);
             if (finLigne == fin) break;
             f(QByteArrayView(debut, finLigne));
@@ -78,7 +78,7 @@ private:
         if (debut < fin) f(QByteArrayView(debut, fin));
     }
     // The first `c` in [debut, fin), or fin.
-    static const char* Chercher(const char* debut, const char* fin, char c)
+    static const char* chercher(const char* debut, const char* fin, char c)
     {
         const void* trouve = std::memchr(debut, c, size_t(fin - debut));
         return trouve ? static_cast<const char*>(trouve) : fin;

@@ -26,4 +26,4 @@ struct LectureFichier {
 // or a file too large for memory: Echec and no line; a file that is not text
 // in the encoding: Binaire and no line. Says nothing to the user: the run's
 // worker reads the file, and whoever started the run tells the user.
-LectureFichier LireLignesFichier(const QString& chemin, const Encodage& encodage);
+LectureFichier lireLignesFichier(const QString& chemin, const Encodage& encodage);

@@ -14,13 +14,13 @@ namespace
 constexpr QStringView Separateur = u"##########";
 constexpr QByteArrayView SeparateurOctets = "##########";
 
-bool DebutMarque(QByteArrayView octets)
+bool debutMarque(QByteArrayView octets)
 {
     return octets.size() >= 3 && octets[0] == '\xEF' && octets[1] == '\xBB' && octets[2] == '\xBF';
 }
 
 // Whether every byte is below 0x80, eight at a time.
-bool EstAscii(QByteArrayView octets)
+bool estAscii(QByteArrayView octets)
 {
     qsizetype i = 0;
     for (; i + 8 <= octets.size(); i += 8) {
@@ -36,7 +36,7 @@ bool EstAscii(QByteArrayView octets)
 // About how many line ends `octets` holds, from four slices spread over it:
 // the room a run makes for its results needs no more (counting them all would
 // read the whole file once more).
-qsizetype SautsDeLigne(QByteArrayView octets)
+qsizetype sautsDeLigne(QByteArrayView octets)
 {
     constexpr qsizetype Echantillons = 4;
     constexpr qsizetype Tranche = qsizetype(256) << 10;
@@ -54,7 +54,7 @@ qsizetype SautsDeLigne(QByteArrayView octets)
 // One converter decodes line after line: building one per line costs more
 // than the decoding itself. Each line is decoded as if by a fresh converter
 // (a byte-order mark at its start is kept as a character).
-QStringDecoder Decodeur(const Encodage& encodage)
+QStringDecoder decodeurPour(const Encodage& encodage)
 {
     return QStringDecoder(encodage.nomCharset().constData(),
                           QStringConverter::Flag::Stateless |
@@ -65,21 +65,21 @@ QStringDecoder Decodeur(const Encodage& encodage)
 // Windows-1252, whose letters must not vanish: read as Windows-1252, and
 // told through `nonUtf8`. A byte-order mark at its start is kept as a
 // character (fromUtf8 would drop it).
-QString DecoderUtf8(QByteArrayView octets, qsizetype& nonUtf8)
+QString decoderUtf8(QByteArrayView octets, qsizetype& nonUtf8)
 {
-    const bool marque = DebutMarque(octets);
+    const bool marque = debutMarque(octets);
     const QByteArrayView reste = marque ? octets.sliced(3) : octets;
     // An invalid sequence shows as U+FFFD, which a valid line rarely holds.
     QString ligne = QString::fromUtf8(reste);
     if (ligne.contains(QChar::ReplacementCharacter) && !reste.isValidUtf8()) {
         ++nonUtf8;
-        ligne = Fncts::DepuisWindows1252(reste);
+        ligne = Fncts::depuisWindows1252(reste);
     }
     return marque ? QChar(0xFEFF) + ligne : ligne;
 }
 
 // The number of units of `texte` that are not controls, a tab counting.
-qsizetype Visibles(QStringView texte)
+qsizetype visibles(QStringView texte)
 {
     qsizetype n = 0;
     for (const QChar c : texte)
@@ -88,7 +88,7 @@ qsizetype Visibles(QStringView texte)
 }
 
 // `octets` cut at `n` bytes at most, before a UTF-8 sequence the cut would split.
-QByteArrayView CoupeUtf8(QByteArrayView octets, qsizetype n)
+QByteArrayView coupeUtf8(QByteArrayView octets, qsizetype n)
 {
     qsizetype fin = std::min(n, octets.size());
     for (int recul = 0; recul < 3 && fin > 0 && fin < octets.size() &&
@@ -107,7 +107,7 @@ constexpr char16_t PasDeCaractere = TexteEvenements::PasDeCaractere;
 // state, no sequence of bytes). Most of the bytes above 0x7F must be
 // characters: the multi-byte sets leave their lead bytes undefined alone.
 // Nothing for another encoding.
-std::optional<TableOctets> TableDe(const Encodage& encodage)
+std::optional<TableOctets> tableDe(const Encodage& encodage)
 {
     if (encodage.largeurUnite() != 1 || encodage.famille() == Encodage::Famille::Utf8)
         return std::nullopt;
@@ -135,7 +135,7 @@ std::optional<TableOctets> TableDe(const Encodage& encodage)
 
 // Bytes through the table, an undefined one left out, as the converter
 // leaves it out of the line (NettoiBadEncodTexte).
-QString DecoderTable(QByteArrayView octets, const TableOctets& table)
+QString decoderTable(QByteArrayView octets, const TableOctets& table)
 {
     QString texte(octets.size(), Qt::Uninitialized);
     char16_t* const debut = reinterpret_cast<char16_t*>(texte.data());
@@ -149,7 +149,7 @@ QString DecoderTable(QByteArrayView octets, const TableOctets& table)
 }
 
 // A line that is not valid in the encoding keeps its valid bytes only.
-QString DecoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDecoder& decodeur)
+QString decoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDecoder& decodeur)
 {
     // Qt's UTF-16/32 decoders do not flag a trailing partial unit.
     if (octets.size() % encodage.largeurUnite() == 0) {
@@ -157,12 +157,12 @@ QString DecoderLigne(QByteArrayView octets, const Encodage& encodage, QStringDec
         QString ligne = decodeur.decode(octets);
         if (!decodeur.hasError()) return ligne;
     }
-    return Fncts::NettoiBadEncodTexte(octets, encodage);
+    return Fncts::nettoiBadEncodTexte(octets, encodage);
 }
 
 } // namespace
 
-bool EstLigneUtilisable(QStringView ligne)
+bool estLigneUtilisable(QStringView ligne)
 {
     // Most lines do not begin with "#": their first character settles it.
     return !ligne.isEmpty() && (ligne.front() != u'#' || !ligne.startsWith(Separateur));
@@ -183,16 +183,16 @@ TexteEvenements::TexteEvenements(const QStringList& lignes)
     m_d = std::move(d);
 }
 
-TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& encodage)
+TexteEvenements TexteEvenements::duFichier(QByteArray contenu, const Encodage& encodage)
 {
     auto d = std::make_shared<Donnees>();
     d->octets = std::move(contenu);
     const TexteEnLignes texte(d->octets, encodage);
     d->encodage = texte.encodage();
-    d->table = TableDe(d->encodage);
+    d->table = tableDe(d->encodage);
     d->brut = d->encodage.famille() == Encodage::Famille::Utf8 || d->table;
     if (d->brut) {
-        d->prevues = SautsDeLigne(d->octets);
+        d->prevues = sautsDeLigne(d->octets);
         d->decoupe.emplace(texte);
         TexteEvenements t;
         t.m_d = std::move(d);
@@ -202,10 +202,10 @@ TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& e
     // each keeps its own views, exactly as many as its lines.
     const auto couper = [&](qsizetype numero) {
         Part p;
-        QStringDecoder decodeur = Decodeur(texte.encodage());
+        QStringDecoder decodeur = decodeurPour(texte.encodage());
         texte.pourLignes(numero, [&](QByteArrayView octets) {
-            const QString l = DecoderLigne(octets, texte.encodage(), decodeur);
-            if (!EstLigneUtilisable(l)) return;
+            const QString l = decoderLigne(octets, texte.encodage(), decodeur);
+            if (!estLigneUtilisable(l)) return;
             p.vues.push_back({p.decode.size(), l.size()});
             p.decode.append(l);
         });
@@ -214,7 +214,7 @@ TexteEvenements TexteEvenements::DuFichier(QByteArray contenu, const Encodage& e
         return p;
     };
     d->parts.reserve(std::size_t(texte.nombreParts()));
-    Fncts::TraiterEnBlocs(texte.nombreParts(), couper, [&d](qsizetype, Part& p) {
+    Fncts::traiterEnBlocs(texte.nombreParts(), couper, [&d](qsizetype, Part& p) {
         d->prevues += qsizetype(p.vues.size());
         d->parts.push_back(std::move(p));
         return true;
@@ -244,14 +244,14 @@ QStringList TexteEvenements::lignes() const
         Lecteur lecteur(*this, part);
         for (qsizetype i = 0; i < lecteur.size(); ++i) {
             QString l = lecteur.ligne(i);
-            if (!lecteur.brut() || EstLigneUtilisable(l)) resultat.append(std::move(l));
+            if (!lecteur.brut() || estLigneUtilisable(l)) resultat.append(std::move(l));
         }
     }
     return resultat;
 }
 
 TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
-    : m_d(texte.m_d), m_vues(&m_vuesOctets), m_decodeur(Decodeur(m_d->encodage))
+    : m_d(texte.m_d), m_vues(&m_vuesOctets), m_decodeur(decodeurPour(m_d->encodage))
 {
     if (!m_d->brut) {
         m_part = &m_d->parts[std::size_t(part)];
@@ -271,7 +271,7 @@ TexteEvenements::Lecteur::Lecteur(const TexteEvenements& texte, qsizetype part)
 
 QString TexteEvenements::Lecteur::decoder(QByteArrayView octets, qsizetype& nonUtf8) const
 {
-    return m_d->table ? DecoderTable(octets, *m_d->table) : DecoderUtf8(octets, nonUtf8);
+    return m_d->table ? decoderTable(octets, *m_d->table) : decoderUtf8(octets, nonUtf8);
 }
 
 QString TexteEvenements::Lecteur::ligne(qsizetype i)
@@ -291,8 +291,8 @@ QString TexteEvenements::Lecteur::debutLigne(qsizetype i, qsizetype n)
     for (qsizetype taille = std::max(Entiere, 4 * n);; taille *= 2) {
         if (taille >= o.size()) return ligne(i);
         qsizetype nonUtf8 = 0;
-        QString debut = decoder(m_d->table ? o.first(taille) : CoupeUtf8(o, taille), nonUtf8);
-        if (Visibles(debut) > n) {
+        QString debut = decoder(m_d->table ? o.first(taille) : coupeUtf8(o, taille), nonUtf8);
+        if (visibles(debut) > n) {
             m_nonUtf8 += nonUtf8;
             return debut;
         }
@@ -302,11 +302,11 @@ QString TexteEvenements::Lecteur::debutLigne(qsizetype i, qsizetype n)
 char16_t* TexteEvenements::Lecteur::decoderTelle(qsizetype i, char16_t* p)
 {
     const QByteArrayView o = octets(i);
-    if (!brut() || (!m_d->table && DebutMarque(o))) return nullptr;
+    if (!brut() || (!m_d->table && debutMarque(o))) return nullptr;
     // Most lines are ASCII, widened here: the converter, which keeps a state
     // between calls, takes bytes one at a time (the listed lines decoded in
     // 0.70 of the instructions; 200,000 lines, -30/+60, callgrind).
-    if (EstAscii(o)) {
+    if (estAscii(o)) {
         const auto* const u = reinterpret_cast<const uchar*>(o.data());
         return std::copy(u, u + o.size(), p);
     }

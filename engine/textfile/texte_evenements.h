@@ -17,7 +17,7 @@
 
 // A line is usable unless it is empty or its first ten characters are "#"
 // (a separator, which may carry a comment after them).
-bool EstLigneUtilisable(QStringView ligne);
+bool estLigneUtilisable(QStringView ligne);
 
 class TexteEvenements
 {
@@ -34,7 +34,7 @@ public:
     // 256 bytes: the memory of a large file stays near its size, not three
     // times it. Other encodings are decoded here on several threads, and
     // their usable lines kept. Throws std::bad_alloc when memory runs out.
-    static TexteEvenements DuFichier(QByteArray contenu, const Encodage& encodage);
+    static TexteEvenements duFichier(QByteArray contenu, const Encodage& encodage);
 
     // About how many lines there are, to make room for what they give: the
     // usable lines of a decoded text, the line ends of one still in bytes

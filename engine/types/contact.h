@@ -53,5 +53,5 @@ class CarnetAdresses
 public:
     virtual ~CarnetAdresses() = default;
     // Calls `visiter` for each contact in order, until it returns false.
-    virtual void Parcourir(const std::function<bool(const Contact&)>& visiter) const = 0;
+    virtual void parcourirContacts(const std::function<bool(const Contact&)>& visiter) const = 0;
 };

@@ -9,7 +9,7 @@ namespace
 {
 
 // The value of `n` ASCII digits at `debut`, or -1.
-int LireChiffres(QStringView t, qsizetype debut, int n)
+int lireChiffres(QStringView t, qsizetype debut, int n)
 {
     int v = 0;
     for (qsizetype i = debut; i < debut + n; ++i) {
@@ -22,7 +22,7 @@ int LireChiffres(QStringView t, qsizetype debut, int n)
 
 } // namespace
 
-void AjouterDateTexte(QString& dest, const QDateTime& date)
+void ajouterDateTexte(QString& dest, const QDateTime& date)
 {
     if (!date.isValid()) return;
     // Converting an already local date-time would cost two zone look-ups. One
@@ -41,35 +41,35 @@ void AjouterDateTexte(QString& dest, const QDateTime& date)
     // Written by hand: this runs once per listed row.
     char16_t tampon[19];
     char16_t* p = tampon;
-    p = EcrireNombre(p, annee, 4);
+    p = ecrireNombre(p, annee, 4);
     *p++ = u'-';
-    p = EcrireNombre(p, mois, 2);
+    p = ecrireNombre(p, mois, 2);
     *p++ = u'-';
-    p = EcrireNombre(p, jour, 2);
+    p = ecrireNombre(p, jour, 2);
     *p++ = u' ';
-    p = EcrireNombre(p, t.hour(), 2);
+    p = ecrireNombre(p, t.hour(), 2);
     *p++ = u':';
-    p = EcrireNombre(p, t.minute(), 2);
+    p = ecrireNombre(p, t.minute(), 2);
     *p++ = u':';
-    p = EcrireNombre(p, t.second(), 2);
+    p = ecrireNombre(p, t.second(), 2);
     dest.append(QStringView(tampon, p - tampon));
 }
 
-QString DateVersTexte(const QDateTime& date)
+QString dateVersTexte(const QDateTime& date)
 {
     QString s;
-    AjouterDateTexte(s, date);
+    ajouterDateTexte(s, date);
     return s;
 }
 
-QDateTime TexteVersDate(const QString& texte)
+QDateTime texteVersDate(const QString& texte)
 {
     const QStringView t(texte);
     if (t.size() != 19 || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ' ||
         t.at(13) != u':' || t.at(16) != u':')
         return {};
-    const int v[6] = {LireChiffres(t, 0, 4),  LireChiffres(t, 5, 2),  LireChiffres(t, 8, 2),
-                      LireChiffres(t, 11, 2), LireChiffres(t, 14, 2), LireChiffres(t, 17, 2)};
+    const int v[6] = {lireChiffres(t, 0, 4),  lireChiffres(t, 5, 2),  lireChiffres(t, 8, 2),
+                      lireChiffres(t, 11, 2), lireChiffres(t, 14, 2), lireChiffres(t, 17, 2)};
     if (std::any_of(std::begin(v), std::end(v), [](int x) { return x < 0; })) return {};
     const QDate d(v[0], v[1], v[2]);
     const QTime h(v[3], v[4], v[5]);

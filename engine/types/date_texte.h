@@ -4,8 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
-QString DateVersTexte(const QDateTime& date);
+QString dateVersTexte(const QDateTime& date);
 // Appends that text to `dest` ("" for an invalid date).
-void AjouterDateTexte(QString& dest, const QDateTime& date);
+void ajouterDateTexte(QString& dest, const QDateTime& date);
 // Invalid QDateTime when `texte` is not in that form.
-QDateTime TexteVersDate(const QString& texte);
+QDateTime texteVersDate(const QString& texte);

@@ -9,7 +9,7 @@
 // Writes `n` at `p`, a minus sign first when negative and the digits padded
 // with zeros to at least `largeur`; returns the end of what was written (at
 // most 20 characters, or `largeur` + 1).
-inline char16_t* EcrireNombre(char16_t* p, qint64 n, int largeur = 1)
+inline char16_t* ecrireNombre(char16_t* p, qint64 n, int largeur = 1)
 {
     char16_t tampon[20];
     char16_t* const fin = std::end(tampon);

@@ -9,17 +9,17 @@
 // Three parallel lists, always of equal length; entry i of each belongs to
 // the same kept event.
 struct EvenementsImportants {
-    QStringList EvnmtImp;      // event texts, as listed
-    QList<QDateTime> EvDatImp; // occurrence dates when listed (12:00 local)
-    QStringList EvIDpersImp;   // contact identifier, or "#" for a text-file line
+    QStringList evnmtImp;      // event texts, as listed
+    QList<QDateTime> evDatImp; // occurrence dates when listed (12:00 local)
+    QStringList evIDpersImp;   // contact identifier, or "#" for a text-file line
 
-    qsizetype size() const { return EvnmtImp.size(); }
+    qsizetype size() const { return evnmtImp.size(); }
     // Appends one kept event to the three lists.
     void ajouter(const QString& texte, const QDateTime& date, const QString& id)
     {
-        EvnmtImp.append(texte);
-        EvDatImp.append(date);
-        EvIDpersImp.append(id);
+        evnmtImp.append(texte);
+        evDatImp.append(date);
+        evIDpersImp.append(id);
     }
-    bool isEmpty() const { return EvnmtImp.isEmpty(); }
+    bool isEmpty() const { return evnmtImp.isEmpty(); }
 };

@@ -7,12 +7,12 @@
 
 enum class JourBissextile { Fevrier28, Mars1 };
 
-inline QStringView NomJourBissextile(JourBissextile j)
+inline QStringView nomJourBissextile(JourBissextile j)
 {
     return j == JourBissextile::Mars1 ? u"mar1" : u"feb28";
 }
 
-inline std::optional<JourBissextile> JourBissextileDeNom(QStringView nom)
+inline std::optional<JourBissextile> jourBissextileDeNom(QStringView nom)
 {
     if (nom == u"feb28") return JourBissextile::Fevrier28;
     if (nom == u"mar1") return JourBissextile::Mars1;

@@ -24,25 +24,25 @@ FenetreRecherche Fenetre(int inf, int sup, JourBissextile regle)
     // Since the last search: five years back, a window of several years.
     p.derniereDate = QDateTime(Aujourdhui.addYears(-5), QTime(12, 0));
     p.bissextile = regle;
-    return CalculerFenetre(QDateTime(Aujourdhui, QTime(9, 0)), p);
+    return calculerFenetre(QDateTime(Aujourdhui, QTime(9, 0)), p);
 }
 
-void Verifier(bool condition)
+void verifier(bool condition)
 {
     if (!condition) __builtin_trap();
 }
 
-void VerifierDate(const DrapeauxDate& dr, const DateLue& lu)
+void verifierDate(const DrapeauxDate& dr, const DateLue& lu)
 {
-    Verifier(lu.date.isValid());
-    Verifier(lu.date == QDate(lu.annee, lu.mois, lu.jour));
-    if (!dr.DrapDateOk) {
-        Verifier(!dr.DrapMois && !dr.DrapAn && lu.date == Aujourdhui);
+    verifier(lu.date.isValid());
+    verifier(lu.date == QDate(lu.annee, lu.mois, lu.jour));
+    if (!dr.drapDateOk) {
+        verifier(!dr.drapMois && !dr.drapAn && lu.date == Aujourdhui);
         return;
     }
-    Verifier(!dr.DrapAn || dr.DrapMois);
-    Verifier(lu.jourEcrit >= 1 && lu.jourEcrit <= 31);
-    Verifier(lu.jour == std::min(lu.jourEcrit, lu.date.daysInMonth()));
+    verifier(!dr.drapAn || dr.drapMois);
+    verifier(lu.jourEcrit >= 1 && lu.jourEcrit <= 31);
+    verifier(lu.jour == std::min(lu.jourEcrit, lu.date.daysInMonth()));
 }
 
 } // namespace
@@ -54,19 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fenetre(-180, 180, JourBissextile::Fevrier28), Fenetre(-188, 189, JourBissextile::Mars1),
         Fenetre(ParametresFenetre::PositionDernierLancement, 7, JourBissextile::Fevrier28),
         Fenetre(0, 0, JourBissextile::Mars1)};
-    const PositionsJMA pos = DefPosJMA(data[0] % 6, false);
+    const PositionsJMA pos = defPosJMA(data[0] % 6, false);
     const FenetreRecherche& f = fenetres[(data[0] / 6) % 4];
     const QString ligne =
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 
     DrapeauxDate dr;
-    VerifierDate(dr, LireDateLigne(dr, ligne, Aujourdhui, pos));
+    verifierDate(dr, lireDateLigne(dr, ligne, Aujourdhui, pos));
 
     ContexteRun ctx{f, pos, {false, true, QStringLiteral("ans"), QStringLiteral("an")}, QLocale::c(), {}};
-    const EvenementLigne ev = EvaluerLigne(ligne, ctx);
+    const EvenementLigne ev = evaluerLigne(ligne, ctx);
     if (ev.dansFenetre) {
-        Verifier(f.contient(ev.jour));
-        Verifier(!ev.texte.isEmpty() || ligne.isEmpty());
+        verifier(f.contient(ev.jour));
+        verifier(!ev.texte.isEmpty() || ligne.isEmpty());
     }
     return 0;
 }

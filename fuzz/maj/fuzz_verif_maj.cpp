@@ -12,7 +12,7 @@
 namespace
 {
 
-void Verifier(bool condition)
+void verifier(bool condition)
 {
     if (!condition) __builtin_trap();
 }
@@ -29,12 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     r.adresse = QUrl(texte.left(fin));
     r.echec = data[0] & 8;
     (r.echec ? r.message : r.corps) = fin < 0 ? QString() : texte.mid(fin + 1);
-    const Fncts::AnnonceMaJ a = Fncts::LireReponseMaJ(r, QStringLiteral("1.6.1"));
+    const Fncts::AnnonceMaJ a = Fncts::lireReponseMaJ(r, QStringLiteral("1.6.1"));
     using Genre = Fncts::AnnonceMaJ::Genre;
     // Only the maker's site, checked by the reading, is opened for "Site web".
-    if (a.genre == Genre::Nouvelle) Verifier(a.site.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+    if (a.genre == Genre::Nouvelle) verifier(a.site.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
     // A failure or a page that is no version file announces no version.
-    if (a.genre == Genre::Impossible) Verifier(a.version.isEmpty() && a.site.isEmpty());
-    if (r.echec) Verifier(a.genre == Genre::Impossible && a.explication.startsWith(u"Server Error "));
+    if (a.genre == Genre::Impossible) verifier(a.version.isEmpty() && a.site.isEmpty());
+    if (r.echec) verifier(a.genre == Genre::Impossible && a.explication.startsWith(u"Server Error "));
     return 0;
 }

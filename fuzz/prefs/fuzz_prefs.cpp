@@ -15,7 +15,7 @@
 namespace
 {
 
-void Verifier(bool condition)
+void verifier(bool condition)
 {
     if (!condition) __builtin_trap();
 }
@@ -32,21 +32,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 0 && pwrite(fd, data, size, 0) != ssize_t(size)) __builtin_trap();
 
     Reglages r;
-    r.DateDuJour = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
+    r.dateDuJour = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
     EtatFenetre f;
     EvenementsImportants g;
-    r.PrefsChargerDepuis(chemin, f, g, ContextePrefs());
+    r.prefsChargerDepuis(chemin, f, g, ContextePrefs());
 
     // Bytes may be no settings, or too many; the file itself is always read.
-    const EchecPrefs::Raison raison = r.EchecLecture.raison;
-    Verifier(!r.EchecLecture || raison == EchecPrefs::PasDesReglages || raison == EchecPrefs::TropGrand);
-    Verifier(f.SliderTolerInf >= ToleranceInfMin && f.SliderTolerInf <= ToleranceInfMax);
-    Verifier(f.SliderTolerSup >= ToleranceSupMin && f.SliderTolerSup <= ToleranceSupMax);
-    Verifier(f.PopupEncodSrc >= 0 && f.PopupEncodSrc <= Prefs::DerniereLigneEncodages());
-    Verifier(f.PopupFDate >= 0 && f.PopupFDate < Prefs::NombreFormatsDate());
-    Verifier(f.Volume >= 0 && f.Volume <= 100);
-    Verifier(g.EvDatImp.size() == g.size() && g.EvIDpersImp.size() == g.size());
-    Verifier(f.PoliceTextes.size() == 3);
-    Verifier(r.DerniereDate.isValid() && r.DateDerLaunch.isValid());
+    const EchecPrefs::Raison raison = r.echecLecture.raison;
+    verifier(!r.echecLecture || raison == EchecPrefs::PasDesReglages || raison == EchecPrefs::TropGrand);
+    verifier(f.sliderTolerInf >= ToleranceInfMin && f.sliderTolerInf <= ToleranceInfMax);
+    verifier(f.sliderTolerSup >= ToleranceSupMin && f.sliderTolerSup <= ToleranceSupMax);
+    verifier(f.popupEncodSrc >= 0 && f.popupEncodSrc <= Prefs::derniereLigneEncodages());
+    verifier(f.popupFDate >= 0 && f.popupFDate < Prefs::nombreFormatsDate());
+    verifier(f.volume >= 0 && f.volume <= 100);
+    verifier(g.evDatImp.size() == g.size() && g.evIDpersImp.size() == g.size());
+    verifier(f.policeTextes.size() == 3);
+    verifier(r.derniereDate.isValid() && r.dateDerLaunch.isValid());
     return 0;
 }

@@ -8,7 +8,7 @@
 namespace
 {
 
-bool DateCoherente(const DateNaissance& d)
+bool dateCoherente(const DateNaissance& d)
 {
     if (!d.valide()) return d.jour == 0 && d.mois == 0 && d.annee == 0;
     return d.mois >= 1 && d.mois <= 12 && d.jour >= 1 && d.jour <= 31 && d.annee >= 0 &&
@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static VCard::LecteurVCard lecteur;
     const QByteArrayView octets(reinterpret_cast<const char*>(data), qsizetype(size));
     int cartes = 0;
-    lecteur.Lire(octets, [&](const Contact& c) {
+    lecteur.lire(octets, [&](const Contact& c) {
         // Every card has an identifier usable as a person identifier.
-        if (!VCard::UidUtilisable(c.uid) || !DateCoherente(c.naissance)) __builtin_trap();
+        if (!VCard::uidUtilisable(c.uid) || !dateCoherente(c.naissance)) __builtin_trap();
         for (const AutreDate& a : c.autresDates)
-            if (!a.date.valide() || !DateCoherente(a.date)) __builtin_trap();
+            if (!a.date.valide() || !dateCoherente(a.date)) __builtin_trap();
         return ++cartes < 1000;
     });
     return 0;

@@ -13,40 +13,40 @@ namespace Fncts
 namespace
 {
 
-bool MemeLargeur(const QFontMetricsF& m, const QString& a, const QString& b)
+bool memeLargeur(const QFontMetricsF& m, const QString& a, const QString& b)
 {
     return m.horizontalAdvance(a) == m.horizontalAdvance(b);
 }
 
 } // namespace
 
-QFont PoliceSysteme()
+QFont policeSysteme()
 {
     return QGuiApplication::font();
 }
 
-QChar MarquePolice(QFont police)
+QChar marquePolice(QFont police)
 {
     police.setPointSize(16);
     const QFontMetricsF m(police);
-    if (!MemeLargeur(m, u"023456789"_qs, u"111111111"_qs)) return MarqueInegale;
-    if (!MemeLargeur(m, u"/-;"_qs, u".,:"_qs)) return MarqueChiffres;
-    if (MemeLargeur(m, u"abcempqw"_qs, u"dfijlstu"_qs) && MemeLargeur(m, u"ABCEMPQW"_qs, u"DFIJLSTU"_qs))
+    if (!memeLargeur(m, u"023456789"_qs, u"111111111"_qs)) return MarqueInegale;
+    if (!memeLargeur(m, u"/-;"_qs, u".,:"_qs)) return MarqueChiffres;
+    if (memeLargeur(m, u"abcempqw"_qs, u"dfijlstu"_qs) && memeLargeur(m, u"ABCEMPQW"_qs, u"DFIJLSTU"_qs))
         return MarquePleine;
     return MarqueChiffresPonct;
 }
 
-QStringList ClasserPolices(const QStringList& familles)
+QStringList classerPolices(const QStringList& familles)
 {
     constexpr std::array marques{MarquePleine, MarqueChiffresPonct, MarqueChiffres, MarqueInegale};
     std::array<QStringList, 4> groupes;
     for (const QString& famille : familles) {
         if (famille.isEmpty() || famille == NomPoliceSysteme) continue;
-        const QChar marque = MarquePolice(QFont(famille));
+        const QChar marque = marquePolice(QFont(famille));
         for (std::size_t g = 0; g < marques.size(); ++g)
             if (marques[g] == marque) groupes[g].append(marque + famille);
     }
-    QStringList noms{MarquePolice(PoliceSysteme()) + NomPoliceSysteme.toString()};
+    QStringList noms{marquePolice(policeSysteme()) + NomPoliceSysteme.toString()};
     for (const QStringList& groupe : groupes)
         noms += groupe;
     return noms;

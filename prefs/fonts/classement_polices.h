@@ -14,13 +14,13 @@ inline constexpr QChar MarqueChiffres = QChar(0x233B);   // ⌻ digits only
 inline constexpr QChar MarqueInegale = QChar(0x236F);    // ⍯ digits not even
 
 // The mark of `police` (its size is set to 16 points for the measure).
-QChar MarquePolice(QFont police);
+QChar marquePolice(QFont police);
 
 // The system font's entry, then the installed families (less "" and
 // "System") grouped by mark in the order above, each group in `familles`' order.
-QStringList ClasserPolices(const QStringList& familles);
+QStringList classerPolices(const QStringList& familles);
 
 // The application's default font, which "System" names.
-QFont PoliceSysteme();
+QFont policeSysteme();
 
 } // namespace Fncts

@@ -20,7 +20,7 @@ constexpr QChar FinLigneCache = u'\n';
 
 // The system entry first: the first of the four marked "System" entries
 // found is moved to the front, or "⍯System" is put there.
-void SystemeEnTete(QStringList& noms)
+void systemeEnTete(QStringList& noms)
 {
     for (const QChar marque : {MarquePleine, MarqueChiffresPonct, MarqueChiffres, MarqueInegale}) {
         const qsizetype i = noms.indexOf(marque + NomPoliceSysteme.toString());
@@ -32,7 +32,7 @@ void SystemeEnTete(QStringList& noms)
     noms.prepend(MarqueInegale + NomPoliceSysteme.toString());
 }
 
-void ChargerCache(TablesPolices& t)
+void chargerCache(TablesPolices& t)
 {
     t.noms.clear();
     QFile fichier(t.cache);
@@ -47,36 +47,36 @@ void ChargerCache(TablesPolices& t)
     t.texteLu = texte;
     for (const QString& ligne : texte.split(FinLigneCache))
         if (ligne.size() >= 2) t.noms.append(ligne);
-    SystemeEnTete(t.noms);
+    systemeEnTete(t.noms);
 }
 
-void SauverCache(TablesPolices& t)
+void sauverCache(TablesPolices& t)
 {
     const QString texte = t.noms.join(FinLigneCache) + FinLigneCache;
     if (texte.compare(t.texteLu, Qt::CaseInsensitive) == 0 || t.cache.isEmpty()) return;
-    if (EcrireFichierSur(t.cache, texte.toUtf8()) != IssueEcriture::Ecrit) {
-        BeepNbT(3);
-        AlerteErreur(QStringLiteral("CreerTabFonts, problem while writing file!"));
+    if (ecrireFichierSur(t.cache, texte.toUtf8()) != IssueEcriture::Ecrit) {
+        beepNbT(3);
+        alerteErreur(QStringLiteral("CreerTabFonts, problem while writing file!"));
         return;
     }
     t.texteLu = texte;
 }
 
-qint16 IndexPremier(const TablesPolices& t, const QString& nom)
+qint16 indexPremier(const TablesPolices& t, const QString& nom)
 {
     for (qsizetype i = 0; i < t.noms.size(); ++i)
-        if (NomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
+        if (nomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
     return 0;
 }
 
-qint16 IndexDernier(const TablesPolices& t, const QString& nom)
+qint16 indexDernier(const TablesPolices& t, const QString& nom)
 {
     for (qsizetype i = t.noms.size() - 1; i > 0; --i)
-        if (NomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
+        if (nomPoliceEntree(t, int(i)).compare(nom, Qt::CaseInsensitive) == 0) return qint16(i);
     return 0;
 }
 
-qint16 IndexTexte(const QStringList& table, const QString& texte)
+qint16 indexTexte(const QStringList& table, const QString& texte)
 {
     const qsizetype i = table.indexOf(texte);
     return i < 0 ? qint16(0) : qint16(i);
@@ -84,51 +84,51 @@ qint16 IndexTexte(const QStringList& table, const QString& texte)
 
 } // namespace
 
-TablesPolices TablesPolicesDe(const QString& dossier)
+TablesPolices tablesPolicesDe(const QString& dossier)
 {
     TablesPolices t;
     if (!dossier.isEmpty()) t.cache = QDir(dossier).filePath(NomCachePolices.toString());
     return t;
 }
 
-QString NomPoliceEntree(const TablesPolices& tables, int index)
+QString nomPoliceEntree(const TablesPolices& tables, int index)
 {
     if (index < 0 || index >= tables.noms.size()) return {};
     return tables.noms.at(index).mid(1);
 }
 
-qint16 CreerTabFonts(TablesPolices& tables, const QString& nom, int mode)
+qint16 creerTabFonts(TablesPolices& tables, const QString& nom, int mode)
 {
     switch (mode) {
     case 0:
         tables.tailles = {u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs,
                           u"11"_qs, u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs};
         tables.hauts = {u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs};
-        ChargerCache(tables);
-        return IndexPremier(tables, nom);
+        chargerCache(tables);
+        return indexPremier(tables, nom);
     case 1:
-        SauverCache(tables);
+        sauverCache(tables);
         return 0;
     case 2:
-        tables.noms = ClasserPolices(QFontDatabase::families());
-        return IndexDernier(tables, nom);
+        tables.noms = classerPolices(QFontDatabase::families());
+        return indexDernier(tables, nom);
     default:
-        AlerteErreur(QStringLiteral("Fncts - CreerTabFonts. CetInd = %1").arg(mode));
+        alerteErreur(QStringLiteral("Fncts - CreerTabFonts. CetInd = %1").arg(mode));
         return 0;
     }
 }
 
-void RemplirContextePolices(ContextePrefs& contexte, TablesPolices& tables)
+void remplirContextePolices(ContextePrefs& contexte, TablesPolices& tables)
 {
     contexte.indexPolice = [&tables](const QStringList& textes) {
-        const qint16 nom = CreerTabFonts(tables, textes.value(0), 0);
-        return std::array<qint16, 3>{nom, IndexTexte(tables.tailles, textes.value(1)),
-                                     IndexTexte(tables.hauts, textes.value(2))};
+        const qint16 nom = creerTabFonts(tables, textes.value(0), 0);
+        return std::array<qint16, 3>{nom, indexTexte(tables.tailles, textes.value(1)),
+                                     indexTexte(tables.hauts, textes.value(2))};
     };
     contexte.textesPolice = [&tables](const std::array<qint16, 3>& i) {
-        return QStringList{NomPoliceEntree(tables, i[0]), tables.tailles.value(i[1]), tables.hauts.value(i[2])};
+        return QStringList{nomPoliceEntree(tables, i[0]), tables.tailles.value(i[1]), tables.hauts.value(i[2])};
     };
-    contexte.sauverCachePolices = [&tables] { CreerTabFonts(tables, QString(), 1); };
+    contexte.sauverCachePolices = [&tables] { creerTabFonts(tables, QString(), 1); };
 }
 
 } // namespace Fncts

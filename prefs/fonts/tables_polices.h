@@ -32,21 +32,21 @@ inline constexpr QStringView NomCachePolices = u"FontsList Prefs.txt";
 inline constexpr QStringView NomPoliceSysteme = u"System";
 
 // Tables whose cache is in the preferences folder `dossier` ("": none).
-TablesPolices TablesPolicesDe(const QString& dossier);
+TablesPolices tablesPolicesDe(const QString& dossier);
 
 // Mode 0: fixed size and height tables, the font list from the cache (or the
 // system entry alone), and the index of `nom` (case ignored), 0 when absent.
 // Mode 1: writes the cache when the list differs from what was read; 0.
 // Mode 2: re-enumerates and classifies the installed fonts; the index of
 // `nom` in the new list, 0 when absent. Other modes: a diagnostic and 0.
-qint16 CreerTabFonts(TablesPolices& tables, const QString& nom, int mode);
+qint16 creerTabFonts(TablesPolices& tables, const QString& nom, int mode);
 
 // The font name of entry `index` of the names (less its mark); "" out of range.
-QString NomPoliceEntree(const TablesPolices& tables, int index);
+QString nomPoliceEntree(const TablesPolices& tables, int index);
 
 // The hooks through which the preferences file turns the stored font texts
 // into IndLstBxFont and back, and saves the cache at close; they use `tables`,
 // which must outlive the context.
-void RemplirContextePolices(ContextePrefs& contexte, TablesPolices& tables);
+void remplirContextePolices(ContextePrefs& contexte, TablesPolices& tables);
 
 } // namespace Fncts

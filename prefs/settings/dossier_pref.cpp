@@ -22,44 +22,44 @@ namespace
 constexpr QFile::Permissions PermissionsDossier =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-bool CreerDossier(const QString& chemin)
+bool creerDossier(const QString& chemin)
 {
     return QDir().mkdir(chemin, PermissionsDossier) || QFileInfo(chemin).isDir();
 }
 
 // The application-data folder may not exist yet on a fresh account.
-QString DonneesAppliUtilisable()
+QString donneesAppliUtilisable()
 {
-    const QString donnees = DossierDonneesAppli();
+    const QString donnees = dossierDonneesAppli();
     if (donnees.isEmpty()) return {};
-    if (!ExisteElement(donnees)) QDir().mkpath(donnees);
-    return PasNil_Existe_Alias(donnees, true) ? donnees : QString();
+    if (!existeElement(donnees)) QDir().mkpath(donnees);
+    return existe(donnees, true) ? donnees : QString();
 }
 
 // Brings the former data folder or file over into `dossier`; false when a
 // file operation failed.
-bool ReprendreAnciennesDonnees(const QString& donnees, const QString& dossier)
+bool reprendreAnciennesDonnees(const QString& donnees, const QString& dossier)
 {
-    const QString prefs = DossierPrefsUtilisateur();
-    if (!PasNil_Existe_Alias(prefs, true)) return CreerDossier(dossier);
-    const QString ancien = Enfant(prefs, NomAncienDossier.toString());
+    const QString prefs = dossierPrefsUtilisateur();
+    if (!existe(prefs, true)) return creerDossier(dossier);
+    const QString ancien = cheminEnfant(prefs, NomAncienDossier.toString());
     if (QFileInfo(ancien).isDir() && !QFileInfo(ancien).isSymLink()) {
-        const QString deplace = Enfant(donnees, NomAncienDossier.toString());
+        const QString deplace = cheminEnfant(donnees, NomAncienDossier.toString());
         if (!QDir().rename(ancien, deplace)) return false;
-        if (ExisteElement(deplace) && !QDir().rename(deplace, dossier)) return false;
-        return ExisteElement(dossier) || CreerDossier(dossier);
+        if (existeElement(deplace) && !QDir().rename(deplace, dossier)) return false;
+        return existeElement(dossier) || creerDossier(dossier);
     }
-    if (!CreerDossier(dossier)) return false;
-    const QString ancienFichier = Enfant(prefs, NomFichierPrefs.toString());
+    if (!creerDossier(dossier)) return false;
+    const QString ancienFichier = cheminEnfant(prefs, NomFichierPrefs.toString());
     if (QFileInfo(ancienFichier).isFile())
-        return QFile::rename(ancienFichier, Enfant(dossier, NomFichierPrefs.toString()));
+        return QFile::rename(ancienFichier, cheminEnfant(dossier, NomFichierPrefs.toString()));
     return true;
 }
 
 // Whether anything is at `chemin`, or may be while a folder on the way
 // refuses to tell: only "no such file" is absence, so that a file that cannot
 // be read is reported rather than taken for a first launch.
-bool Occupe(const QString& chemin)
+bool occupe(const QString& chemin)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(chemin).constData(), &st) == 0 || errno != ENOENT;
@@ -67,35 +67,35 @@ bool Occupe(const QString& chemin)
 
 } // namespace
 
-QString DefDossAppDataPref()
+QString defDossAppDataPref()
 {
-    const QString donnees = DonneesAppliUtilisable();
+    const QString donnees = donneesAppliUtilisable();
     if (donnees.isEmpty()) return {};
-    const QString dossier = Enfant(donnees, NomDossierPref.toString());
-    if (!ExisteElement(dossier) && !ReprendreAnciennesDonnees(donnees, dossier)) {
-        BeepNbT(3);
-        AlerteErreur(
+    const QString dossier = cheminEnfant(donnees, NomDossierPref.toString());
+    if (!existeElement(dossier) && !reprendreAnciennesDonnees(donnees, dossier)) {
+        beepNbT(3);
+        alerteErreur(
             QStringLiteral("DefDossAppDataPref, problem while creating Preferences folder!"));
         return {};
     }
-    return PasNil_Existe_Alias(dossier, true) ? dossier : QString();
+    return existe(dossier, true) ? dossier : QString();
 }
 
-QString CheminFichierPrefs(const QString& dossier)
+QString cheminFichierPrefs(const QString& dossier)
 {
-    return dossier.isEmpty() ? QString() : Enfant(dossier, NomFichierPrefs.toString());
+    return dossier.isEmpty() ? QString() : cheminEnfant(dossier, NomFichierPrefs.toString());
 }
 
-QString CheminFichierPrefsLectureSeule()
+QString cheminFichierPrefsLectureSeule()
 {
     const QString fichier = NomFichierPrefs.toString();
-    const QString dossier = Enfant(DossierDonneesAppli(), NomDossierPref.toString());
-    if (ExisteElement(dossier)) return Occupe(Enfant(dossier, fichier)) ? Enfant(dossier, fichier) : QString();
-    const QString prefs = DossierPrefsUtilisateur();
-    const QString ancien = Enfant(prefs, NomAncienDossier.toString());
+    const QString dossier = cheminEnfant(dossierDonneesAppli(), NomDossierPref.toString());
+    if (existeElement(dossier)) return occupe(cheminEnfant(dossier, fichier)) ? cheminEnfant(dossier, fichier) : QString();
+    const QString prefs = dossierPrefsUtilisateur();
+    const QString ancien = cheminEnfant(prefs, NomAncienDossier.toString());
     const QString candidat =
-        QFileInfo(ancien).isDir() ? Enfant(ancien, fichier) : Enfant(prefs, fichier);
-    return Occupe(candidat) ? candidat : QString();
+        QFileInfo(ancien).isDir() ? cheminEnfant(ancien, fichier) : cheminEnfant(prefs, fichier);
+    return occupe(candidat) ? candidat : QString();
 }
 
 } // namespace Fncts

@@ -15,16 +15,16 @@ inline constexpr QStringView NomAncienDossier = u"Quorisel";
 // Establishes the preferences folder, creating it at first use and bringing
 // over the data of the former location once. The folder when it is usable,
 // else "": its caller keeps it and hands it to whoever reads or writes there.
-QString DefDossAppDataPref();
+QString defDossAppDataPref();
 
 // "Quorisel Prefs.txt" in `dossier`, or "" without a folder.
-QString CheminFichierPrefs(const QString& dossier);
+QString cheminFichierPrefs(const QString& dossier);
 
 // The preferences file that DefDossAppDataPref would lead to, found without
 // creating or moving anything: in the preferences folder, else at the former
 // locations. "" when there is none; anything there that may not be read as a
 // file (a folder, a FIFO, an unreadable folder on the way) is given, for the
 // reader to say why.
-QString CheminFichierPrefsLectureSeule();
+QString cheminFichierPrefsLectureSeule();
 
 } // namespace Fncts

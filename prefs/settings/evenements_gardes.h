@@ -6,5 +6,5 @@
 
 // Appends the kept events saved in the preferences (the three values split at
 // tabs). Lists of unequal length: three beeps, the common length is used.
-void VerifImportant(EvenementsImportants& gardes, const QStringList& textes,
+void verifImportant(EvenementsImportants& gardes, const QStringList& textes,
                     const QStringList& dates, const QStringList& identifiants);

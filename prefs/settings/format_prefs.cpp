@@ -10,7 +10,7 @@ namespace Prefs
 namespace
 {
 
-constexpr std::array<QStringView, NombreCles> Noms = {
+constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Date Launch",
     u"Auto Check Update",
     u"Volume Sonore",
@@ -41,38 +41,38 @@ constexpr std::array<QStringView, NombreCles> Noms = {
 
 } // namespace
 
-QString NomCle(Cle cle)
+QString nomCle(Cle cle)
 {
-    return Noms[std::size_t(cle)].toString();
+    return nomsDe[std::size_t(cle)].toString();
 }
 
-std::optional<Cle> CleDeNom(QStringView nom)
+std::optional<Cle> cleDeNom(QStringView nom)
 {
-    for (std::size_t i = 0; i < Noms.size(); ++i)
-        if (nom.compare(Noms[i], Qt::CaseInsensitive) == 0) return Cle(i);
+    for (std::size_t i = 0; i < nomsDe.size(); ++i)
+        if (nom.compare(nomsDe[i], Qt::CaseInsensitive) == 0) return Cle(i);
     return std::nullopt;
 }
 
-std::optional<Ligne> LireLigne(const QString& ligne)
+std::optional<Ligne> lireLigne(const QString& ligne)
 {
     const qsizetype pos = ligne.indexOf(Separateur);
     if (pos < 0) return std::nullopt;
-    const std::optional<Cle> cle = CleDeNom(QStringView(ligne).left(pos));
+    const std::optional<Cle> cle = cleDeNom(QStringView(ligne).left(pos));
     if (!cle) return std::nullopt;
     return Ligne{*cle, ligne.mid(pos + Separateur.size())};
 }
 
-bool LireBooleen(QStringView valeur)
+bool lireBooleen(QStringView valeur)
 {
     return valeur.compare(u"True", Qt::CaseInsensitive) == 0;
 }
 
-QString EcrireBooleen(bool valeur)
+QString ecrireBooleen(bool valeur)
 {
     return valeur ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-int LireEntier(QStringView valeur)
+int lireEntier(QStringView valeur)
 {
     valeur = valeur.trimmed();
     bool negatif = false;
@@ -91,31 +91,31 @@ int LireEntier(QStringView valeur)
         std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int VersInt16(int valeur)
+int versInt16(int valeur)
 {
     return std::clamp(valeur, int(std::numeric_limits<qint16>::min()),
                       int(std::numeric_limits<qint16>::max()));
 }
 
-QStringList LireListe(const QString& valeur)
+QStringList lireListe(const QString& valeur)
 {
     return valeur.isEmpty() ? QStringList() : valeur.split(u'\t');
 }
 
-QString VersCheminMaison(const QString& chemin, const QString& maison)
+QString versCheminMaison(const QString& chemin, const QString& maison)
 {
     // Letter case counts: two home folders may differ only by it here.
     if (maison.isEmpty() || !chemin.startsWith(maison)) return chemin;
     return chemin.mid(maison.size() - 1);
 }
 
-QString DepuisCheminMaison(const QString& valeur, const QString& maison)
+QString depuisCheminMaison(const QString& valeur, const QString& maison)
 {
     if (!valeur.startsWith(u':') || maison.isEmpty()) return valeur;
     return maison.chopped(1) + valeur;
 }
 
-QString ValeurSure(QString valeur, bool dansListe)
+QString valeurSure(QString valeur, bool dansListe)
 {
     for (QChar& c : valeur)
         if (c == u'\n' || c == u'\r' || (dansListe && c == u'\t')) c = u' ';

@@ -41,9 +41,9 @@ inline constexpr int NombreCles = int(Cle::JourBissextile) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 
-QString NomCle(Cle cle);
+QString nomCle(Cle cle);
 // The key a name stands for, letter case ignored.
-std::optional<Cle> CleDeNom(QStringView nom);
+std::optional<Cle> cleDeNom(QStringView nom);
 
 struct Ligne {
     Cle cle;
@@ -51,28 +51,28 @@ struct Ligne {
 };
 // Key before the first separator, value after it; nothing for an unknown key
 // or a line without separator.
-std::optional<Ligne> LireLigne(const QString& ligne);
+std::optional<Ligne> lireLigne(const QString& ligne);
 
 // "True" in any letter case is true; anything else false.
-bool LireBooleen(QStringView valeur);
-QString EcrireBooleen(bool valeur);
+bool lireBooleen(QStringView valeur);
+QString ecrireBooleen(bool valeur);
 
 // The leading decimal number (optional sign, digits, optional fraction),
 // cut toward zero and held within the int range; 0 when there is none.
-int LireEntier(QStringView valeur);
+int lireEntier(QStringView valeur);
 // Held within the 16-bit range.
-int VersInt16(int valeur);
+int versInt16(int valeur);
 
 // Elements joined by tabs; an empty value is an empty list.
-QStringList LireListe(const QString& valeur);
+QStringList lireListe(const QString& valeur);
 
 // A path inside the home folder `maison` (its colon-separated form, ending
 // with ":") is stored from that folder's final ":" on.
-QString VersCheminMaison(const QString& chemin, const QString& maison);
-QString DepuisCheminMaison(const QString& valeur, const QString& maison);
+QString versCheminMaison(const QString& chemin, const QString& maison);
+QString depuisCheminMaison(const QString& valeur, const QString& maison);
 
 // A value that cannot hold a line end (or, in a list, a tab): such
 // characters become spaces, so the file keeps one setting per line.
-QString ValeurSure(QString valeur, bool dansListe);
+QString valeurSure(QString valeur, bool dansListe);
 
 } // namespace Prefs

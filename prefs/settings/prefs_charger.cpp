@@ -25,7 +25,7 @@ namespace
 {
 
 // The lines of `contenu`, split at LF, CR LF or CR.
-QList<QByteArray> CouperLignes(const QByteArray& contenu)
+QList<QByteArray> couperLignes(const QByteArray& contenu)
 {
     QList<QByteArray> lignes;
     qsizetype debut = 0;
@@ -39,16 +39,16 @@ QList<QByteArray> CouperLignes(const QByteArray& contenu)
     return lignes;
 }
 
-QString DecoderLigne(const QByteArray& octets)
+QString decoderLigne(const QByteArray& octets)
 {
     QStringDecoder decodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString texte = decodeur.decode(octets);
-    return decodeur.hasError() ? Prefs::NettoyerLigneUtf8(octets) : texte;
+    return decodeur.hasError() ? Prefs::nettoyerLigneUtf8(octets) : texte;
 }
 
 // What a file of this type and size cannot be: a FIFO would block the
 // opening, a device give endless bytes, a huge file cost its size.
-EchecPrefs::Raison RaisonDuType(const struct stat& st)
+EchecPrefs::Raison raisonDuType(const struct stat& st)
 {
     if (S_ISDIR(st.st_mode)) return EchecPrefs::Dossier;
     if (!S_ISREG(st.st_mode)) return EchecPrefs::PasUnFichier;
@@ -57,7 +57,7 @@ EchecPrefs::Raison RaisonDuType(const struct stat& st)
 
 // Appends at most TailleMaxPrefs + 1 bytes of `fd` to `contenu`: the size
 // told may be wrong (/proc) or the file may grow. The error number, or 0.
-int LireAuPlus(int fd, QByteArray& contenu)
+int lireAuPlus(int fd, QByteArray& contenu)
 {
     constexpr qsizetype Morceau = 1 << 16;
     while (contenu.size() <= TailleMaxPrefs) {
@@ -76,7 +76,7 @@ int LireAuPlus(int fd, QByteArray& contenu)
 // when there is no file. The type is checked before the opening, and again
 // on what was opened: opened without waiting, a FIFO put in the file's place
 // meanwhile is refused, never waited for.
-QByteArray LireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
+QByteArray lireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     struct stat st;
@@ -86,7 +86,7 @@ QByteArray LireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
         if (!absent) echec = {EchecPrefs::Systeme, chemin, erreur};
         return {};
     }
-    if (const EchecPrefs::Raison raison = RaisonDuType(st)) {
+    if (const EchecPrefs::Raison raison = raisonDuType(st)) {
         echec = {raison, chemin, 0};
         return {};
     }
@@ -97,9 +97,9 @@ QByteArray LireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
     }
     QByteArray contenu;
     int erreur = ::fstat(fd, &st) == 0 ? 0 : errno;
-    EchecPrefs::Raison raison = erreur ? EchecPrefs::Systeme : RaisonDuType(st);
+    EchecPrefs::Raison raison = erreur ? EchecPrefs::Systeme : raisonDuType(st);
     if (!raison) {
-        erreur = LireAuPlus(fd, contenu);
+        erreur = lireAuPlus(fd, contenu);
         raison = erreur                          ? EchecPrefs::Systeme
                  : contenu.size() > TailleMaxPrefs ? EchecPrefs::TropGrand
                                                    : EchecPrefs::Aucune;
@@ -115,14 +115,14 @@ QByteArray LireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
 // Reads the file; true when there was none or reading failed (`echec` says
 // why). A text without one line shaped as a setting is not the settings: it
 // is neither applied nor, at quit, replaced.
-bool LireFichier(const QString& chemin, QStringList& lignes, EchecPrefs& echec)
+bool lireFichier(const QString& chemin, QStringList& lignes, EchecPrefs& echec)
 {
     echec = {};
     bool absent = false;
-    const QByteArray contenu = chemin.isEmpty() ? QByteArray() : LireOctets(chemin, echec, absent);
+    const QByteArray contenu = chemin.isEmpty() ? QByteArray() : lireOctets(chemin, echec, absent);
     if (chemin.isEmpty() || absent || echec) return true;
-    for (const QByteArray& octets : CouperLignes(contenu))
-        lignes.append(DecoderLigne(octets));
+    for (const QByteArray& octets : couperLignes(contenu))
+        lignes.append(decoderLigne(octets));
     const bool reglages = std::any_of(lignes.cbegin(), lignes.cend(), [](const QString& ligne) {
         return ligne.contains(Prefs::Separateur);
     });
@@ -165,27 +165,27 @@ private:
 
 void Lecteur::appliquerDate(Cle cle, const QString& valeur)
 {
-    const QDateTime date = TexteVersDate(valeur);
+    const QDateTime date = texteVersDate(valeur);
     if (cle == Cle::DateLaunch) {
-        if (date.isValid()) m_r.DateDerLaunch = date;
+        if (date.isValid()) m_r.dateDerLaunch = date;
         return;
     }
     lu.derniereDateLue = date.isValid();
-    if (date.isValid()) m_r.DerniereDate = date;
+    if (date.isValid()) m_r.derniereDate = date;
 }
 
 void Lecteur::appliquerEncodage(const QString& valeur)
 {
     // A row out of the table would pick whatever encoding ends it: the default
     // one, and a warning naming the value.
-    const int ligne = Prefs::LireEntier(valeur);
-    const int derniere = m_c.derniereEncodage.value_or(Prefs::DerniereLigneEncodages());
+    const int ligne = Prefs::lireEntier(valeur);
+    const int derniere = m_c.derniereEncodage.value_or(Prefs::derniereLigneEncodages());
     if (ligne >= 0 && ligne <= derniere) {
-        m_f.PopupEncodSrc = ligne;
-        m_r.EncodageRejete.reset();
+        m_f.popupEncodSrc = ligne;
+        m_r.encodageRejete.reset();
     } else {
-        m_f.PopupEncodSrc = 0;
-        m_r.EncodageRejete = valeur;
+        m_f.popupEncodSrc = 0;
+        m_r.encodageRejete = valeur;
     }
 }
 
@@ -193,7 +193,7 @@ void Lecteur::appliquerBornes(const QString& valeur)
 {
     const QStringList champs = valeur.split(u',');
     const auto champ = [&](int i) {
-        return i < champs.size() ? Prefs::VersInt16(Prefs::LireEntier(champs[i])) : 0;
+        return i < champs.size() ? Prefs::versInt16(Prefs::lireEntier(champs[i])) : 0;
     };
     lu.bornes = {champ(0), champ(1), champ(2), champ(3)};
 }
@@ -207,106 +207,106 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
         appliquerDate(ligne.cle, v);
         break;
     case Cle::AutoCheckUpdate:
-        m_r.AutoCheckUpdt = Prefs::LireBooleen(v);
+        m_r.autoCheckUpdt = Prefs::lireBooleen(v);
         break;
     case Cle::VolumeSonore:
-        lu.volume = Prefs::VersInt16(Prefs::LireEntier(v));
+        lu.volume = Prefs::versInt16(Prefs::lireEntier(v));
         break;
     case Cle::DejaEnvoyeDon:
-        m_r.DejaDonne = Prefs::LireBooleen(v);
+        m_r.dejaDonne = Prefs::lireBooleen(v);
         break;
     case Cle::Police:
         lu.police = v;
         break;
     case Cle::PasRechercherMemeJour:
-        m_r.PasRechMemeJ = Prefs::LireBooleen(v);
+        m_r.pasRechMemeJ = Prefs::lireBooleen(v);
         break;
     case Cle::AfficherCompagnie:
-        m_r.AffCompagny = Prefs::LireBooleen(v);
+        m_r.afficherCompagnie = Prefs::lireBooleen(v);
         break;
     case Cle::AfficherTelephone:
-        m_r.AffTelPhone = Prefs::LireBooleen(v);
+        m_r.afficherTelephone = Prefs::lireBooleen(v);
         break;
     case Cle::FenetreWinMain:
         appliquerBornes(v);
         break;
     case Cle::FichierExport:
-        m_r.FichExpPath = Prefs::DepuisCheminMaison(v, m_maison);
+        m_r.fichExpPath = Prefs::depuisCheminMaison(v, m_maison);
         break;
     case Cle::FichierTexte:
-        m_r.FichTxtPath = Prefs::DepuisCheminMaison(v, m_maison);
+        m_r.fichTxtPath = Prefs::depuisCheminMaison(v, m_maison);
         break;
     case Cle::ToleranceInf:
-        m_f.SliderTolerInf = std::clamp(Prefs::LireEntier(v), ToleranceInfMin, ToleranceInfMax);
+        m_f.sliderTolerInf = std::clamp(Prefs::lireEntier(v), ToleranceInfMin, ToleranceInfMax);
         break;
     case Cle::ToleranceSup:
-        m_f.SliderTolerSup = std::clamp(Prefs::LireEntier(v), ToleranceSupMin, ToleranceSupMax);
+        m_f.sliderTolerSup = std::clamp(Prefs::lireEntier(v), ToleranceSupMin, ToleranceSupMax);
         break;
     case Cle::ChercherDsAddressBook:
-        m_f.CheckBoxDsAdrBook = Prefs::LireBooleen(v);
+        m_f.checkBoxDsAdrBook = Prefs::lireBooleen(v);
         break;
     case Cle::ChercherDsFichierTexte:
-        m_f.CheckBoxDsFichText = Prefs::LireBooleen(v);
+        m_f.checkBoxDsFichText = Prefs::lireBooleen(v);
         break;
     case Cle::EncodageSource:
         appliquerEncodage(v);
         break;
     case Cle::FormatDate:
-        m_f.PopupFDate =
-            std::max(0, std::min(Prefs::LireEntier(v), Prefs::NombreFormatsDate() - 1));
+        m_f.popupFDate =
+            std::max(0, std::min(Prefs::lireEntier(v), Prefs::nombreFormatsDate() - 1));
         break;
     case Cle::EvenementsImportants:
-        lu.textes = Prefs::LireListe(v);
+        lu.textes = Prefs::lireListe(v);
         break;
     case Cle::DatesEvenmtsImportants:
-        lu.dates = Prefs::LireListe(v);
+        lu.dates = Prefs::lireListe(v);
         break;
     case Cle::IDpersEvenmtsImportants:
-        lu.identifiants = Prefs::LireListe(v);
+        lu.identifiants = Prefs::lireListe(v);
         break;
     case Cle::RappelAvance:
-        m_r.RappelAvance = std::clamp(Prefs::LireEntier(v), 0, RappelAvanceMax);
+        m_r.rappelAvance = std::clamp(Prefs::lireEntier(v), 0, RappelAvanceMax);
         break;
     case Cle::RappelConnexion:
-        m_r.RappelConnexion = Prefs::LireBooleen(v);
+        m_r.rappelConnexion = Prefs::lireBooleen(v);
         break;
     case Cle::AfficherAutresDates:
-        m_r.AffAutresDates = Prefs::LireBooleen(v);
+        m_r.afficherAutresDates = Prefs::lireBooleen(v);
         break;
     case Cle::JourBissextile:
-        m_r.Bissextile = JourBissextileDeNom(v.trimmed()).value_or(JourBissextile::Fevrier28);
+        m_r.bissextile = jourBissextileDeNom(v.trimmed()).value_or(JourBissextile::Fevrier28);
         break;
     case Cle::CarnetAdresses:
-        m_r.CarnetAdresses.clear();
-        for (const QString& chemin : Prefs::LireListe(v))
-            m_r.CarnetAdresses.append(Prefs::DepuisCheminMaison(chemin, m_maison));
+        m_r.carnetAdresses.clear();
+        for (const QString& chemin : Prefs::lireListe(v))
+            m_r.carnetAdresses.append(Prefs::depuisCheminMaison(chemin, m_maison));
         break;
     }
 }
 
-void PoserDefauts(Reglages& r, EtatFenetre& f)
+void poserDefauts(Reglages& r, EtatFenetre& f)
 {
-    r.DateDerLaunch = r.DateDuJour;
-    r.AutoCheckUpdt = false;
-    r.DejaDonne = false;
-    r.PasRechMemeJ = false;
-    r.AffCompagny = false;
-    r.AffTelPhone = true;
-    r.AffAutresDates = true;
-    r.Bissextile = JourBissextile::Fevrier28;
-    r.FichTxtPath.clear();
-    r.FichExpPath.clear();
-    r.CarnetAdresses.clear();
-    r.RappelAvance = 1;
-    r.RappelConnexion = false;
-    f.PopupEncodSrc = 0;
-    f.PopupFDate = Prefs::FormatDateParDefaut();
+    r.dateDerLaunch = r.dateDuJour;
+    r.autoCheckUpdt = false;
+    r.dejaDonne = false;
+    r.pasRechMemeJ = false;
+    r.afficherCompagnie = false;
+    r.afficherTelephone = true;
+    r.afficherAutresDates = true;
+    r.bissextile = JourBissextile::Fevrier28;
+    r.fichTxtPath.clear();
+    r.fichExpPath.clear();
+    r.carnetAdresses.clear();
+    r.rappelAvance = 1;
+    r.rappelConnexion = false;
+    f.popupEncodSrc = 0;
+    f.popupFDate = Prefs::formatDateParDefaut();
 }
 
 // The bounds, or the default ones when they are off the display or below the
 // window's minimum size. The sums are taken in full range: a 16-bit sum
 // could wrap and let a window off the display through.
-BornesFenetre BornesVerifiees(const BornesFenetre& b, const ContextePrefs& c)
+BornesFenetre bornesVerifiees(const BornesFenetre& b, const ContextePrefs& c)
 {
     const bool rejetees = b.gauche < 0 || b.haut < 48 || b.largeur < c.tailleMin.width() ||
                           b.hauteur < c.tailleMin.height() ||
@@ -316,45 +316,45 @@ BornesFenetre BornesVerifiees(const BornesFenetre& b, const ContextePrefs& c)
 }
 
 // The sound volume as the volume keeper sets it: out of 0 … 100 means 80.
-int VolumeValide(int volume)
+int volumeValide(int volume)
 {
     return (volume < 0 || volume > 100) ? 80 : volume;
 }
 
-void AppliquerPolice(Reglages& r, EtatFenetre& f, const QString& police, const ContextePrefs& c)
+void appliquerPolice(Reglages& r, EtatFenetre& f, const QString& police, const ContextePrefs& c)
 {
     QStringList champs = police.split(u'\t');
     while (champs.size() < 3)
         champs.append(QString());
-    f.PoliceTextes = champs.mid(0, 3);
-    r.IndLstBxFont = c.indexPolice ? c.indexPolice(f.PoliceTextes) : std::array<qint16, 3>{0, 0, 0};
+    f.policeTextes = champs.mid(0, 3);
+    r.indLstBxFont = c.indexPolice ? c.indexPolice(f.policeTextes) : std::array<qint16, 3>{0, 0, 0};
 }
 
 } // namespace
 
-bool Reglages::PrefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
+bool Reglages::prefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
                             const ContextePrefs& contexte)
 {
-    return PrefsChargerDepuis(Fncts::CheminFichierPrefs(contexte.dossier), fenetre, gardes, contexte);
+    return prefsChargerDepuis(Fncts::cheminFichierPrefs(contexte.dossier), fenetre, gardes, contexte);
 }
 
-bool Reglages::PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
+bool Reglages::prefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                                   EvenementsImportants& gardes, const ContextePrefs& contexte)
 {
     QStringList lignes;
-    EncodageRejete.reset();
-    const bool resultat = LireFichier(chemin, lignes, EchecLecture);
-    if (!DateDuJour.isValid()) DateDuJour = Fncts::Maintenant();
-    PoserDefauts(*this, fenetre);
-    Lecteur lecteur(*this, fenetre, contexte, Fncts::AbsPath_f(Fncts::DossierMaison(), true));
+    encodageRejete.reset();
+    const bool resultat = lireFichier(chemin, lignes, echecLecture);
+    if (!dateDuJour.isValid()) dateDuJour = Fncts::maintenant();
+    poserDefauts(*this, fenetre);
+    Lecteur lecteur(*this, fenetre, contexte, Fncts::cheminAbsolu(Fncts::dossierMaison(), true));
     for (const QString& ligne : lignes)
-        if (const std::optional<Prefs::Ligne> lue = Prefs::LireLigne(ligne))
+        if (const std::optional<Prefs::Ligne> lue = Prefs::lireLigne(ligne))
             lecteur.appliquer(*lue);
     const Lu& lu = lecteur.lu;
-    fenetre.Bornes = BornesVerifiees(lu.bornes, contexte);
-    if (!lu.derniereDateLue) DerniereDate = DateDuJour.addYears(-1);
-    VerifImportant(gardes, lu.textes, lu.dates, lu.identifiants);
-    fenetre.Volume = VolumeValide(lu.volume);
-    AppliquerPolice(*this, fenetre, lu.police, contexte);
+    fenetre.bornes = bornesVerifiees(lu.bornes, contexte);
+    if (!lu.derniereDateLue) derniereDate = dateDuJour.addYears(-1);
+    verifImportant(gardes, lu.textes, lu.dates, lu.identifiants);
+    fenetre.volume = volumeValide(lu.volume);
+    appliquerPolice(*this, fenetre, lu.police, contexte);
     return resultat;
 }

@@ -5,20 +5,20 @@
 
 #include <cerrno>
 
-QString RaisonEchecPrefs(const EchecPrefs& echec)
+QString raisonEchecPrefs(const EchecPrefs& echec)
 {
     switch (echec.raison) {
     case EchecPrefs::Dossier:
-        return Localisation::RaisonSysteme(EISDIR);
+        return Localisation::raisonSysteme(EISDIR);
     case EchecPrefs::PasUnFichier:
         return Localisation::Txt_RaisonPasUnFichier();
     case EchecPrefs::TropGrand:
-        return Fncts::AvecValeurs(Localisation::Txt_RaisonTropGrand(),
+        return Fncts::avecValeurs(Localisation::Txt_RaisonTropGrand(),
                                   {QString::number(TailleMaxPrefs / (1024 * 1024))});
     case EchecPrefs::PasDesReglages:
         return Localisation::Txt_RaisonPasDesReglages();
     case EchecPrefs::Systeme:
-        return Localisation::RaisonSysteme(echec.erreur);
+        return Localisation::raisonSysteme(echec.erreur);
     case EchecPrefs::Aucune:
         break;
     }

@@ -5,4 +5,4 @@
 
 #include <QString>
 
-QString RaisonEchecPrefs(const EchecPrefs& echec);
+QString raisonEchecPrefs(const EchecPrefs& echec);

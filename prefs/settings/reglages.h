@@ -32,17 +32,17 @@ struct BornesFenetre {
 
 // What the preferences file holds of the main window.
 struct EtatFenetre {
-    int SliderTolerInf = -7;
-    int SliderTolerSup = 7;
-    bool CheckBoxDsAdrBook = true;
-    bool CheckBoxDsFichText = true;
-    int PopupEncodSrc = 0; // selected row, the index into EncodFich
-    int PopupFDate = 0;    // selected row of the date orders
-    BornesFenetre Bornes;
-    int Volume = 80; // sound volume, 0 to 100
+    int sliderTolerInf = -7;
+    int sliderTolerSup = 7;
+    bool checkBoxDsAdrBook = true;
+    bool checkBoxDsFichText = true;
+    int popupEncodSrc = 0; // selected row, the index into EncodFich
+    int popupFDate = 0;    // selected row of the date orders
+    BornesFenetre bornes;
+    int volume = 80; // sound volume, 0 to 100
     // The list font as stored: name, size, extra row height. Kept so that a
     // save without font tables writes back what was read.
-    QStringList PoliceTextes{QString(), QString(), QString()};
+    QStringList policeTextes{QString(), QString(), QString()};
 };
 
 // What the loading and saving need from the rest of the program.
@@ -81,44 +81,44 @@ struct EchecPrefs {
 
 // The settings record of the application object.
 struct Reglages {
-    QString FichText;        // the event text file in use, or "" for none
-    QString FichTxtPath;     // colon-separated path of the event text file, or ""
-    QString FichExpPath;     // colon-separated path of the last export, or ""
-    QDateTime DateDuJour;    // when the main window opened
-    QDateTime DateDerLaunch; // the previous launch
-    QDateTime DerniereDate;  // reference date of the last completed search
-    bool AutoCheckUpdt = false;
-    bool DejaDonne = false;
-    bool PasRechMemeJ = false; // no search at a later launch of the same day
-    bool AffCompagny = false;
-    bool AffTelPhone = true;
-    bool AffAutresDates = true; // a contact's anniversaries and other dates
-    JourBissextile Bissextile = JourBissextile::Fevrier28;
+    QString fichText;        // the event text file in use, or "" for none
+    QString fichTxtPath;     // colon-separated path of the event text file, or ""
+    QString fichExpPath;     // colon-separated path of the last export, or ""
+    QDateTime dateDuJour;    // when the main window opened
+    QDateTime dateDerLaunch; // the previous launch
+    QDateTime derniereDate;  // reference date of the last completed search
+    bool autoCheckUpdt = false;
+    bool dejaDonne = false;
+    bool pasRechMemeJ = false; // no search at a later launch of the same day
+    bool afficherCompagnie = false;
+    bool afficherTelephone = true;
+    bool afficherAutresDates = true; // a contact's anniversaries and other dates
+    JourBissextile bissextile = JourBissextile::Fevrier28;
     // Not stored: why the file could not be read, and an "Encodage Source"
     // value out of range (the default row was taken), for a warning.
-    EchecPrefs EchecLecture;
-    std::optional<QString> EncodageRejete;
-    std::array<qint16, 3> IndLstBxFont{0, 0, 0};
+    EchecPrefs echecLecture;
+    std::optional<QString> encodageRejete;
+    std::array<qint16, 3> indLstBxFont{0, 0, 0};
     // Address-book locations, colon-separated paths; empty: not set, the
     // default locations apply.
-    QStringList CarnetAdresses;
+    QStringList carnetAdresses;
     // The notification's lead in days: events due today to this many days
     // ahead; and whether the login item only notifies instead of opening
     // the window.
-    int RappelAvance = 1;
-    bool RappelConnexion = false;
+    int rappelAvance = 1;
+    bool rappelConnexion = false;
 
     // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True
     // when there was no file (first launch) or reading failed.
-    bool PrefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
+    bool prefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
                       const ContextePrefs& contexte);
     // Same, from the file `chemin`.
-    bool PrefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
+    bool prefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
                             EvenementsImportants& gardes, const ContextePrefs& contexte);
     // Writes the whole file at once: a crash leaves the old file or the new
     // one. Nothing when the context's folder is unusable or the file could not be
     // read; false after a failure (already reported).
-    bool PrefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
+    bool prefsSauver(const EtatFenetre& fenetre, const EvenementsImportants& gardes,
                      const ContextePrefs& contexte) const;
 };

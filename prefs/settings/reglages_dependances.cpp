@@ -7,22 +7,22 @@
 namespace Prefs
 {
 
-QString NettoyerLigneUtf8(const QByteArray& ligne)
+QString nettoyerLigneUtf8(const QByteArray& ligne)
 {
-    return Fncts::NettoiBadEncodTexte(ligne, Fncts::DefAppEncod());
+    return Fncts::nettoiBadEncodTexte(ligne, Fncts::defAppEncod());
 }
 
-int DerniereLigneEncodages()
+int derniereLigneEncodages()
 {
-    return TableEncodagesProgramme().count() - 1;
+    return tableEncodagesProgramme().count() - 1;
 }
 
-int NombreFormatsDate()
+int nombreFormatsDate()
 {
     return int(Localisation::PopFDate().split(u'\r').size());
 }
 
-int FormatDateParDefaut()
+int formatDateParDefaut()
 {
     const QString fichier = Localisation::Menu_Fichier();
     return (fichier == u"File" || fichier == u"Bestand") ? 0 : 1;

@@ -8,15 +8,15 @@ namespace Prefs
 
 // A preferences line that is not valid UTF-8, with the invalid bytes
 // dropped; "" when nothing valid remains.
-QString NettoyerLigneUtf8(const QByteArray& ligne);
+QString nettoyerLigneUtf8(const QByteArray& ligne);
 
 // Last row of the program's encodings table, as the encoding menu shows it.
-int DerniereLigneEncodages();
+int derniereLigneEncodages();
 
 // Number of date orders of the date-order pop-up menu.
-int NombreFormatsDate();
+int nombreFormatsDate();
 // The date order selected when the file gives none: day/month/year, or
 // month/day/year for the English and Dutch interfaces.
-int FormatDateParDefaut();
+int formatDateParDefaut();
 
 } // namespace Prefs

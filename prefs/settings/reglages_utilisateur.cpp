@@ -5,23 +5,23 @@
 #include "engine/types/contact.h"
 #include "prefs/settings/dossier_pref.h"
 
-ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte)
+ReglagesUtilisateur chargerReglagesUtilisateur(const ContextePrefs& contexte)
 {
     ReglagesUtilisateur u;
-    u.fichier = Fncts::CheminFichierPrefsLectureSeule();
-    u.reglages.DateDuJour = Fncts::Maintenant();
-    u.reglages.PrefsChargerDepuis(u.fichier, u.fenetre, u.gardes, contexte);
-    if (!u.reglages.FichTxtPath.isEmpty())
-        u.reglages.FichText = Fncts::GetFitemAbsPath(u.reglages.FichTxtPath, true);
+    u.fichier = Fncts::cheminFichierPrefsLectureSeule();
+    u.reglages.dateDuJour = Fncts::maintenant();
+    u.reglages.prefsChargerDepuis(u.fichier, u.fenetre, u.gardes, contexte);
+    if (!u.reglages.fichTxtPath.isEmpty())
+        u.reglages.fichText = Fncts::getFitemAbsPath(u.reglages.fichTxtPath, true);
     return u;
 }
 
-QStringList CheminsCarnetAdresses(const Reglages& reglages)
+QStringList cheminsCarnetAdresses(const Reglages& reglages)
 {
     QStringList chemins;
-    for (const QString& colon : reglages.CarnetAdresses) {
+    for (const QString& colon : reglages.carnetAdresses) {
         if (colon == MotCarnetSysteme) continue;
-        if (const QString chemin = Fncts::GetFitemAbsPath(colon, true); !chemin.isEmpty())
+        if (const QString chemin = Fncts::getFitemAbsPath(colon, true); !chemin.isEmpty())
             chemins.append(chemin);
     }
     return chemins;

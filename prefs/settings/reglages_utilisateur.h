@@ -13,9 +13,9 @@ struct ReglagesUtilisateur {
 // Finds the preferences file (also at its former locations) and reads it
 // with DateDuJour set to now. Creates, moves and saves nothing; "Derniere
 // Date" stays as stored. Without a file, the first-launch defaults.
-ReglagesUtilisateur ChargerReglagesUtilisateur(const ContextePrefs& contexte);
+ReglagesUtilisateur chargerReglagesUtilisateur(const ContextePrefs& contexte);
 
 // The address-book locations as local paths, leaving out those whose volume
 // or folders are gone and the system address book's word; empty when not set
 // (the default locations apply).
-QStringList CheminsCarnetAdresses(const Reglages& reglages);
+QStringList cheminsCarnetAdresses(const Reglages& reglages);

@@ -18,14 +18,14 @@
 namespace
 {
 
-QString ChoisirParDialogue(QWidget* parent, SorteCarnet sorte, const QString& depart)
+QString choisirParDialogue(QWidget* parent, SorteCarnet sorte, const QString& depart)
 {
     const QString titre = Localisation::Pref_SelectCarnet();
     if (sorte == SorteCarnet::Dossier) return QFileDialog::getExistingDirectory(parent, titre, depart);
     return QFileDialog::getOpenFileName(parent, titre, depart, Localisation::Pref_FiltreVcf());
 }
 
-ChoixCarnet& ChoixCourant()
+ChoixCarnet& choixCourant()
 {
     static ChoixCarnet choix;
     return choix;
@@ -33,108 +33,108 @@ ChoixCarnet& ChoixCourant()
 
 // What the list shows of a stored location: the system's address book by its
 // name, a path as a local path when it is found.
-QString Affiche(const QString& stocke)
+QString affiche(const QString& stocke)
 {
     if (stocke == MotCarnetSysteme) return Localisation::Pref_CarnetSysteme();
-    const QString local = Fncts::GetFitemAbsPath(stocke, false);
+    const QString local = Fncts::getFitemAbsPath(stocke, false);
     return local.isEmpty() ? stocke : local;
 }
 
 } // namespace
 
-ChoixCarnet SetChoixCarnet(ChoixCarnet choix)
+ChoixCarnet setChoixCarnet(ChoixCarnet choix)
 {
-    return std::exchange(ChoixCourant(), std::move(choix));
+    return std::exchange(choixCourant(), std::move(choix));
 }
 
 RangCarnets::RangCarnets(QWidget* parent) : QWidget(parent)
 {
     auto* etiquette = new QLabel(Localisation::Pref_StTextCarnets(), this);
     etiquette->setObjectName(u"StTextCarnets"_qs);
-    ListBoxCarnets = new QListWidget(this);
-    ListBoxCarnets->setObjectName(u"ListBoxCarnets"_qs);
-    ListBoxCarnets->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListBoxCarnets->setMaximumHeight(72);
-    Fncts::NommerAccessible(ListBoxCarnets, Localisation::Pref_StTextCarnets());
-    PushButtAjouter = new QPushButton(Localisation::Menu_FichChoisir(), this);
-    PushButtAjouter->setObjectName(u"PushButtAjouterCarnet"_qs);
-    auto* sortes = new QMenu(PushButtAjouter);
+    m_listBoxCarnets = new QListWidget(this);
+    m_listBoxCarnets->setObjectName(u"ListBoxCarnets"_qs);
+    m_listBoxCarnets->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_listBoxCarnets->setMaximumHeight(72);
+    Fncts::nommerAccessible(m_listBoxCarnets, Localisation::Pref_StTextCarnets());
+    m_pushButtAjouter = new QPushButton(Localisation::Menu_FichChoisir(), this);
+    m_pushButtAjouter->setObjectName(u"PushButtAjouterCarnet"_qs);
+    auto* sortes = new QMenu(m_pushButtAjouter);
     const auto sorte = [this](SorteCarnet s) { return [this, s] { ajouter(s); }; };
     sortes->addAction(Localisation::Pref_CarnetFichier(), this, sorte(SorteCarnet::FichierVcf));
     sortes->addAction(Localisation::Pref_CarnetDossier(), this, sorte(SorteCarnet::Dossier));
     m_systeme =
         sortes->addAction(Localisation::Pref_CarnetSysteme(), this, sorte(SorteCarnet::Systeme));
-    PushButtAjouter->setMenu(sortes);
-    PushButtRetirer = new QPushButton(Localisation::Btn_Retirer(), this);
-    PushButtRetirer->setObjectName(u"PushButtRetirerCarnet"_qs);
-    connect(PushButtRetirer, &QPushButton::clicked, this, &RangCarnets::retirer);
-    connect(ListBoxCarnets, &QListWidget::itemSelectionChanged, this, &RangCarnets::MajBoutons);
+    m_pushButtAjouter->setMenu(sortes);
+    m_pushButtRetirer = new QPushButton(Localisation::Btn_Retirer(), this);
+    m_pushButtRetirer->setObjectName(u"PushButtRetirerCarnet"_qs);
+    connect(m_pushButtRetirer, &QPushButton::clicked, this, &RangCarnets::retirer);
+    connect(m_listBoxCarnets, &QListWidget::itemSelectionChanged, this, &RangCarnets::majBoutons);
 
     auto* boutons = new QVBoxLayout;
-    boutons->addWidget(PushButtAjouter);
-    boutons->addWidget(PushButtRetirer);
+    boutons->addWidget(m_pushButtAjouter);
+    boutons->addWidget(m_pushButtRetirer);
     boutons->addStretch();
     auto* rang = new QHBoxLayout;
-    rang->addWidget(ListBoxCarnets, 1);
+    rang->addWidget(m_listBoxCarnets, 1);
     rang->addLayout(boutons);
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->addWidget(etiquette);
     colonne->addLayout(rang);
-    MajBoutons();
+    majBoutons();
 }
 
 QList<QWidget*> RangCarnets::controles() const
 {
-    return {ListBoxCarnets, PushButtAjouter, PushButtRetirer};
+    return {m_listBoxCarnets, m_pushButtAjouter, m_pushButtRetirer};
 }
 
 void RangCarnets::definir(const QStringList& stockes)
 {
-    ListBoxCarnets->clear();
+    m_listBoxCarnets->clear();
     for (const QString& stocke : stockes) {
-        auto* ligne = new QListWidgetItem(Affiche(stocke), ListBoxCarnets);
+        auto* ligne = new QListWidgetItem(affiche(stocke), m_listBoxCarnets);
         ligne->setData(Qt::UserRole, stocke);
         ligne->setToolTip(ligne->text());
     }
-    MajBoutons();
+    majBoutons();
 }
 
 QStringList RangCarnets::stockes() const
 {
     QStringList liste;
-    for (int i = 0; i < ListBoxCarnets->count(); ++i)
-        liste.append(ListBoxCarnets->item(i)->data(Qt::UserRole).toString());
+    for (int i = 0; i < m_listBoxCarnets->count(); ++i)
+        liste.append(m_listBoxCarnets->item(i)->data(Qt::UserRole).toString());
     return liste;
 }
 
 bool RangCarnets::ajouter(SorteCarnet sorte)
 {
     const QString stocke =
-        sorte == SorteCarnet::Systeme ? MotCarnetSysteme.toString() : Choisir(sorte);
+        sorte == SorteCarnet::Systeme ? MotCarnetSysteme.toString() : choisir(sorte);
     if (stocke.isEmpty() || stockes().contains(stocke)) return false;
     definir(stockes() << stocke);
     return true;
 }
 
-QString RangCarnets::Choisir(SorteCarnet sorte)
+QString RangCarnets::choisir(SorteCarnet sorte)
 {
     // Contacts are in the home folder, not in the program's working folder.
     const QString depart = QDir::homePath();
-    const QString chemin = ChoixCourant() ? ChoixCourant()(window(), sorte, depart)
-                                          : ChoisirParDialogue(window(), sorte, depart);
+    const QString chemin = choixCourant() ? choixCourant()(window(), sorte, depart)
+                                          : choisirParDialogue(window(), sorte, depart);
     return chemin.isEmpty() ? QString()
-                            : Fncts::AbsPath_f(QFileInfo(chemin).absoluteFilePath(), true);
+                            : Fncts::cheminAbsolu(QFileInfo(chemin).absoluteFilePath(), true);
 }
 
 void RangCarnets::retirer()
 {
-    qDeleteAll(ListBoxCarnets->selectedItems());
-    MajBoutons();
+    qDeleteAll(m_listBoxCarnets->selectedItems());
+    majBoutons();
 }
 
-void RangCarnets::MajBoutons()
+void RangCarnets::majBoutons()
 {
-    PushButtRetirer->setEnabled(!ListBoxCarnets->selectedItems().isEmpty());
+    m_pushButtRetirer->setEnabled(!m_listBoxCarnets->selectedItems().isEmpty());
     m_systeme->setEnabled(!stockes().contains(MotCarnetSysteme));
 }

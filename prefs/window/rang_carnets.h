@@ -19,7 +19,7 @@ enum class SorteCarnet { FichierVcf, Dossier, Systeme };
 // system's address book, which has no path.
 using ChoixCarnet = std::function<QString(QWidget* parent, SorteCarnet sorte, const QString& depart)>;
 // Seam: how locations are chosen (file dialogs); empty restores the dialogs.
-ChoixCarnet SetChoixCarnet(ChoixCarnet choix);
+ChoixCarnet setChoixCarnet(ChoixCarnet choix);
 
 class RangCarnets : public QWidget
 {
@@ -41,11 +41,11 @@ public:
 
 private:
     // The stored form of a file or folder the user chooses; "" when none.
-    QString Choisir(SorteCarnet sorte);
-    void MajBoutons();
+    QString choisir(SorteCarnet sorte);
+    void majBoutons();
 
-    QListWidget* ListBoxCarnets;
-    QPushButton* PushButtAjouter;
-    QPushButton* PushButtRetirer;
+    QListWidget* m_listBoxCarnets;
+    QPushButton* m_pushButtAjouter;
+    QPushButton* m_pushButtRetirer;
     QAction* m_systeme; // the add menu's system address book, once at most
 };

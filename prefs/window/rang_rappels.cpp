@@ -28,9 +28,9 @@ RangRappels::RangRappels(QWidget* parent)
     m_heure->setDisplayFormat(u"HH:mm"_qs);
     m_heure->setEnabled(false);
     connect(m_quotidien, &QCheckBox::toggled, m_heure, &QWidget::setEnabled);
-    Fncts::NommerAccessible(m_connexion, Localisation::Pref_StTextConnexion());
-    Fncts::NommerAccessible(m_avance, Localisation::Pref_StTextAvance());
-    Fncts::NommerAccessible(m_heure, Localisation::Pref_ChBoxQuotidien());
+    Fncts::nommerAccessible(m_connexion, Localisation::Pref_StTextConnexion());
+    Fncts::nommerAccessible(m_avance, Localisation::Pref_StTextAvance());
+    Fncts::nommerAccessible(m_heure, Localisation::Pref_ChBoxQuotidien());
 
     auto* formulaire = new QFormLayout(this);
     formulaire->setContentsMargins(0, 0, 0, 0);
@@ -49,8 +49,8 @@ RangRappels::RangRappels(QWidget* parent)
 
 void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, bool disponible)
 {
-    m_connexion->setCurrentIndex(r.RappelConnexion ? 1 : 0);
-    m_avance->setValue(r.RappelAvance);
+    m_connexion->setCurrentIndex(r.rappelConnexion ? 1 : 0);
+    m_avance->setValue(r.rappelAvance);
     m_quotidienInitial = quotidien;
     m_quotidien->setChecked(quotidien.has_value());
     if (quotidien) m_heure->setTime(*quotidien);
@@ -71,16 +71,16 @@ bool RangRappels::seulementPrevenir() const
 
 bool RangRappels::appliquer(Reglages& r, const QString& programme)
 {
-    r.RappelConnexion = seulementPrevenir();
-    r.RappelAvance = m_avance->value();
+    r.rappelConnexion = seulementPrevenir();
+    r.rappelAvance = m_avance->value();
     const std::optional<QTime> voulu =
         m_quotidien->isChecked() ? std::optional<QTime>(m_heure->time()) : std::nullopt;
     if (voulu == m_quotidienInitial) return true;
     QString erreur;
-    const bool ok = voulu ? MinuteurQuotidien::Activer(*voulu, programme, erreur)
-                          : MinuteurQuotidien::Retirer(erreur);
+    const bool ok = voulu ? MinuteurQuotidien::activer(*voulu, programme, erreur)
+                          : MinuteurQuotidien::retirer(erreur);
     if (!ok)
-        Fncts::AlerteSimple(
+        Fncts::alerteSimple(
             {Localisation::Txt_QuotidienEchec().replace(Fncts::MarqueurValeur.toString(), erreur)});
     return ok;
 }

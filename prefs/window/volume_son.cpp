@@ -5,10 +5,10 @@
 namespace App
 {
 
-qint16 DefVolSon(Fncts::Sons& sons, qint16 volume, bool definir)
+qint16 defVolSon(Fncts::Sons& sons, qint16 volume, bool definir)
 {
     if (!definir) return qint16(sons.Volume());
-    sons.DefVolSon((volume < 0 || volume > 100) ? qint16(80) : volume);
+    sons.defVolSon((volume < 0 || volume > 100) ? qint16(80) : volume);
     return qint16(sons.Volume());
 }
 

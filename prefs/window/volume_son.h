@@ -13,6 +13,6 @@ namespace App
 // With `definir` false, the volume `sons` keeps; the second argument is
 // ignored (callers pass -1). With `definir` true, gives `sons` `volume`, or
 // 80 when it is out of 0 … 100, and returns it.
-qint16 DefVolSon(Fncts::Sons& sons, qint16 volume, bool definir);
+qint16 defVolSon(Fncts::Sons& sons, qint16 volume, bool definir);
 
 } // namespace App

@@ -27,7 +27,7 @@
 namespace
 {
 
-QCheckBox* CaseACocher(const QString& nom, const QString& texte, QWidget* parent)
+QCheckBox* caseACocher(const QString& nom, const QString& texte, QWidget* parent)
 {
     auto* boite = new QCheckBox(texte, parent);
     boite->setObjectName(nom);
@@ -43,93 +43,93 @@ WinPrefs::WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Son
 {
     setObjectName(u"WinPrefs"_qs);
     setWindowTitle(Localisation::WinPref_Title());
-    Construire();
+    construire();
 }
 
-bool WinPrefs::Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
+bool WinPrefs::montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
                        const QFont& policeListe, ApercuListe apercu)
 {
     WinPrefs fenetre(reglages, polices, sons, fenetreMain, policeListe, std::move(apercu));
     return fenetre.exec() == QDialog::Accepted;
 }
 
-bool WinPrefs::ChangeLesLignes(const Reglages& avant, const Reglages& apres)
+bool WinPrefs::changeLesLignes(const Reglages& avant, const Reglages& apres)
 {
-    return avant.AffAutresDates != apres.AffAutresDates || avant.Bissextile != apres.Bissextile ||
-           avant.AffCompagny != apres.AffCompagny || avant.AffTelPhone != apres.AffTelPhone ||
-           avant.CarnetAdresses != apres.CarnetAdresses;
+    return avant.afficherAutresDates != apres.afficherAutresDates || avant.bissextile != apres.bissextile ||
+           avant.afficherCompagnie != apres.afficherCompagnie || avant.afficherTelephone != apres.afficherTelephone ||
+           avant.carnetAdresses != apres.carnetAdresses;
 }
 
-void WinPrefs::Construire()
+void WinPrefs::construire()
 {
-    CheckBoxLogItems = CaseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
-    CheckBoxPasMemeJ = CaseACocher(u"CheckBoxPasMemeJ"_qs, Localisation::Pref_ChBoxPasMemeJ(), this);
-    CheckBoxCompagny = CaseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
-    CheckBoxTelPhone = CaseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
-    CheckBoxAutoUpdt = CaseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
-    CheckBoxAutresDates = CaseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
-    PopupBissextile = new QComboBox(this);
-    PopupBissextile->setObjectName(u"PopupBissextile"_qs);
-    PopupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
-    Fncts::NommerAccessible(PopupBissextile, Localisation::Pref_Bissextile());
+    m_checkBoxLogItems = caseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
+    m_checkBoxPasMemeJ = caseACocher(u"CheckBoxPasMemeJ"_qs, Localisation::Pref_ChBoxPasMemeJ(), this);
+    m_checkBoxCompagny = caseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
+    m_checkBoxTelPhone = caseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
+    m_checkBoxAutoUpdt = caseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
+    m_checkBoxAutresDates = caseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
+    m_popupBissextile = new QComboBox(this);
+    m_popupBissextile->setObjectName(u"PopupBissextile"_qs);
+    m_popupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
+    Fncts::nommerAccessible(m_popupBissextile, Localisation::Pref_Bissextile());
     auto* bissextile = new QHBoxLayout;
     auto* etiquette = new QLabel(Localisation::Pref_Bissextile(), this);
-    etiquette->setBuddy(PopupBissextile);
+    etiquette->setBuddy(m_popupBissextile);
     bissextile->addWidget(etiquette);
-    bissextile->addWidget(PopupBissextile);
+    bissextile->addWidget(m_popupBissextile);
     bissextile->addStretch();
 
-    SliderVol = new QSlider(Qt::Horizontal, this);
-    SliderVol->setObjectName(u"SliderVol"_qs);
-    SliderVol->setRange(0, 100);
-    SliderVol->setValue(80);
-    SliderVol->setToolTip(u"80"_qs);
-    connect(SliderVol, &QSlider::valueChanged, this,
-            [this](int valeur) { SliderVol->setToolTip(QString::number(valeur)); });
-    Fncts::NommerAccessible(SliderVol, Localisation::StText_VolSfx());
-    Fncts::TexteValeurAccessible(SliderVol, [](int valeur) {
+    m_sliderVol = new QSlider(Qt::Horizontal, this);
+    m_sliderVol->setObjectName(u"SliderVol"_qs);
+    m_sliderVol->setRange(0, 100);
+    m_sliderVol->setValue(80);
+    m_sliderVol->setToolTip(u"80"_qs);
+    connect(m_sliderVol, &QSlider::valueChanged, this,
+            [this](int valeur) { m_sliderVol->setToolTip(QString::number(valeur)); });
+    Fncts::nommerAccessible(m_sliderVol, Localisation::StText_VolSfx());
+    Fncts::texteValeurAccessible(m_sliderVol, [](int valeur) {
         return QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, QString::number(valeur));
     });
     auto* volume = new QHBoxLayout;
     auto* etiquetteVolume = new QLabel(Localisation::StText_VolSfx(), this);
     etiquetteVolume->setObjectName(u"StTextVolume"_qs);
     volume->addWidget(etiquetteVolume);
-    volume->addWidget(SliderVol, 1);
+    volume->addWidget(m_sliderVol, 1);
 
-    RangRappelsPrefs = new RangRappels(this);
-    RangRappelsPrefs->setObjectName(u"RangRappels"_qs);
+    m_rangRappelsPrefs = new RangRappels(this);
+    m_rangRappelsPrefs->setObjectName(u"RangRappels"_qs);
 
-    RangCarnetsAdresses = new RangCarnets(this);
-    RangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
+    m_rangCarnetsAdresses = new RangCarnets(this);
+    m_rangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
 
-    PushButtOk = new QPushButton(Localisation::Btn_Ok(), this);
-    PushButtOk->setObjectName(u"PushButtOk"_qs);
-    PushButtOk->setDefault(true);
-    PushButtAnnuler = new QPushButton(Localisation::Btn_Annuler(), this);
-    PushButtAnnuler->setObjectName(u"PushButtAnnuler"_qs);
-    connect(PushButtOk, &QPushButton::clicked, this, &WinPrefs::PushButtOk_Pressed);
-    connect(PushButtAnnuler, &QPushButton::clicked, this, &WinPrefs::PushButtAnnuler_Pressed);
+    m_pushButtOk = new QPushButton(Localisation::Btn_Ok(), this);
+    m_pushButtOk->setObjectName(u"PushButtOk"_qs);
+    m_pushButtOk->setDefault(true);
+    m_pushButtAnnuler = new QPushButton(Localisation::Btn_Annuler(), this);
+    m_pushButtAnnuler->setObjectName(u"PushButtAnnuler"_qs);
+    connect(m_pushButtOk, &QPushButton::clicked, this, &WinPrefs::valider);
+    connect(m_pushButtAnnuler, &QPushButton::clicked, this, &WinPrefs::annuler);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
-    boutons->addWidget(PushButtAnnuler);
-    boutons->addWidget(PushButtOk);
+    boutons->addWidget(m_pushButtAnnuler);
+    boutons->addWidget(m_pushButtOk);
 
     // The settings scroll on a screen too small for them; the buttons stay in view.
     auto* contenu = new QWidget;
     contenu->setObjectName(u"ContenuPrefs"_qs);
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(0, 0, 0, 0);
-    const QList<QCheckBox*> cases = {CheckBoxLogItems, CheckBoxPasMemeJ, CheckBoxCompagny,
-                                     CheckBoxTelPhone, CheckBoxAutresDates, CheckBoxAutoUpdt};
+    const QList<QCheckBox*> cases = {m_checkBoxLogItems, m_checkBoxPasMemeJ, m_checkBoxCompagny,
+                                     m_checkBoxTelPhone, m_checkBoxAutresDates, m_checkBoxAutoUpdt};
     for (QCheckBox* boite : cases)
         colonne->addWidget(boite);
     colonne->addLayout(bissextile);
-    colonne->addWidget(RangRappelsPrefs);
+    colonne->addWidget(m_rangRappelsPrefs);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
-    colonne->addWidget(ConstruirePolices());
+    colonne->addWidget(construirePolices());
     colonne->addSpacing(8);
-    colonne->addWidget(RangCarnetsAdresses);
+    colonne->addWidget(m_rangCarnetsAdresses);
     m_defilement = new QScrollArea(this);
     m_defilement->setObjectName(u"DefilementPrefs"_qs);
     m_defilement->setFrameShape(QFrame::NoFrame);
@@ -144,45 +144,45 @@ void WinPrefs::Construire()
 
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
-    ordre << PopupBissextile << RangRappelsPrefs->controles() << SliderVol << PopupLstBxFontNom
-          << PopupLstBxFontTaille << PopupLstBxFontHaut << RangCarnetsAdresses->controles() << PushButtAnnuler
-          << PushButtOk;
-    Fncts::OrdreTabulation(ordre);
+    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << m_sliderVol << m_popupLstBxFontNom
+          << m_popupLstBxFontTaille << m_popupLstBxFontHaut << m_rangCarnetsAdresses->controles() << m_pushButtAnnuler
+          << m_pushButtOk;
+    Fncts::ordreTabulation(ordre);
 }
 
-void WinPrefs::Event_Opening()
+void WinPrefs::ouvrir()
 {
-    Placer();
-    CetAppShPath = LoginItems::CheminProgramme();
-    if (CetAppShPath.isEmpty())
-        Fncts::AlerteSimple({u"Error !"_qs, u"Please contact the authors."_qs, QString(),
+    placer();
+    m_cetAppShPath = LoginItems::cheminProgramme();
+    if (m_cetAppShPath.isEmpty())
+        Fncts::alerteSimple({u"Error !"_qs, u"Please contact the authors."_qs, QString(),
                              u"BevButtLogItems  CetteAppli = Nil"_qs});
-    MemChBoxLogIt = LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Interroger) != LoginItems::Absent;
-    CheckBoxLogItems->setChecked(MemChBoxLogIt);
+    m_memChBoxLogIt = LoginItems::ajEffLoginItems(m_cetAppShPath, LoginItems::Interroger) != LoginItems::Absent;
+    m_checkBoxLogItems->setChecked(m_memChBoxLogIt);
 
-    CheckBoxPasMemeJ->setChecked(m_reglages.PasRechMemeJ);
-    CheckBoxCompagny->setChecked(m_reglages.AffCompagny);
-    CheckBoxTelPhone->setChecked(m_reglages.AffTelPhone);
-    CheckBoxAutoUpdt->setChecked(m_reglages.AutoCheckUpdt);
-    CheckBoxAutresDates->setChecked(m_reglages.AffAutresDates);
-    PopupBissextile->setCurrentIndex(m_reglages.Bissextile == JourBissextile::Mars1 ? 1 : 0);
-    CreerPopupFonts(false);
-    SliderVol->setValue(App::DefVolSon(m_sons, -1, false));
-    RangCarnetsAdresses->definir(m_reglages.CarnetAdresses);
-    RangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::Heure(),
-                              MinuteurQuotidien::GestionnaireActif());
-    InitWinPref = true;
+    m_checkBoxPasMemeJ->setChecked(m_reglages.pasRechMemeJ);
+    m_checkBoxCompagny->setChecked(m_reglages.afficherCompagnie);
+    m_checkBoxTelPhone->setChecked(m_reglages.afficherTelephone);
+    m_checkBoxAutoUpdt->setChecked(m_reglages.autoCheckUpdt);
+    m_checkBoxAutresDates->setChecked(m_reglages.afficherAutresDates);
+    m_popupBissextile->setCurrentIndex(m_reglages.bissextile == JourBissextile::Mars1 ? 1 : 0);
+    creerPopupFonts(false);
+    m_sliderVol->setValue(App::defVolSon(m_sons, -1, false));
+    m_rangCarnetsAdresses->definir(m_reglages.carnetAdresses);
+    m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
+                              MinuteurQuotidien::gestionnaireActif());
+    m_initWinPref = true;
 }
 
 // Centred under the main window's top, kept whole in the free area of its
 // screen: the settings scroll when the screen is too low for them.
-void WinPrefs::Placer()
+void WinPrefs::placer()
 {
     const QScreen* ecran = m_fenetreMain ? m_fenetreMain->screen() : screen();
     const QRect dispo = ecran ? ecran->availableGeometry() : QRect(0, 0, 32767, 32767);
     // The main window's frame when it has one, else this window's own.
     const QWidget* reference = m_fenetreMain && m_fenetreMain->isVisible() ? m_fenetreMain : this;
-    const QMargins cadre = Fncts::MargesCadre(reference);
+    const QMargins cadre = Fncts::margesCadre(reference);
     QWidget* contenu = m_defilement->widget();
     const int reste = sizeHint().height() - m_defilement->sizeHint().height();
     const int voulue = contenu->sizeHint().height() + reste;
@@ -196,51 +196,51 @@ void WinPrefs::Placer()
     const int largeurCadre = largeur + cadre.left() + cadre.right();
     const QRect voulu(main.left() + (main.width() - largeurCadre) / 2, main.top() + 30, largeurCadre,
                       hauteur + cadre.top() + cadre.bottom());
-    move(Fncts::CadreDansLEcran(voulu, dispo).topLeft());
+    move(Fncts::cadreDansLEcran(voulu, dispo).topLeft());
 }
 
-void WinPrefs::PushButtOk_Pressed()
+void WinPrefs::valider()
 {
     // The entry is written again when what it starts changes.
-    const bool prevenir = RangRappelsPrefs->seulementPrevenir();
+    const bool prevenir = m_rangRappelsPrefs->seulementPrevenir();
     QString reponse = u"Ok"_qs;
-    if (CheckBoxLogItems->isChecked() &&
-        (!MemChBoxLogIt || prevenir != m_reglages.RappelConnexion))
-        reponse = LoginItems::AjEffLoginItems(CetAppShPath,
-                                              prevenir ? LoginItems::CreerRappel : LoginItems::Creer);
-    else if (!CheckBoxLogItems->isChecked() && MemChBoxLogIt)
-        reponse = LoginItems::AjEffLoginItems(CetAppShPath, LoginItems::Effacer);
+    if (m_checkBoxLogItems->isChecked() &&
+        (!m_memChBoxLogIt || prevenir != m_reglages.rappelConnexion))
+        reponse = LoginItems::ajEffLoginItems(m_cetAppShPath,
+                                              prevenir ? LoginItems::CreerRappel : LoginItems::creer);
+    else if (!m_checkBoxLogItems->isChecked() && m_memChBoxLogIt)
+        reponse = LoginItems::ajEffLoginItems(m_cetAppShPath, LoginItems::Effacer);
     // The answer's own words name the entry and what went wrong.
     if (reponse != u"Ok")
-        Fncts::MyDialogBox({Localisation::Txt_LoginItemEchec(), reponse, Localisation::Btn_Ok(), {}, {},
+        Fncts::myDialogBox({Localisation::Txt_LoginItemEchec(), reponse, Localisation::Btn_Ok(), {}, {},
                             Fncts::IconeAttention, this});
-    RangRappelsPrefs->appliquer(m_reglages, CetAppShPath);
-    m_reglages.PasRechMemeJ = CheckBoxPasMemeJ->isChecked();
-    m_reglages.AffCompagny = CheckBoxCompagny->isChecked();
-    m_reglages.AffTelPhone = CheckBoxTelPhone->isChecked();
-    m_reglages.AutoCheckUpdt = CheckBoxAutoUpdt->isChecked();
-    m_reglages.AffAutresDates = CheckBoxAutresDates->isChecked();
-    m_reglages.Bissextile = PopupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
-    m_reglages.IndLstBxFont = {qint16(PopupLstBxFontNom->currentIndex() - 1),
-                               qint16(PopupLstBxFontTaille->currentIndex()),
-                               qint16(PopupLstBxFontHaut->currentIndex())};
-    m_reglages.CarnetAdresses = RangCarnetsAdresses->stockes();
-    App::DefVolSon(m_sons, qint16(SliderVol->value()), true);
-    Fermer(QDialog::Accepted);
+    m_rangRappelsPrefs->appliquer(m_reglages, m_cetAppShPath);
+    m_reglages.pasRechMemeJ = m_checkBoxPasMemeJ->isChecked();
+    m_reglages.afficherCompagnie = m_checkBoxCompagny->isChecked();
+    m_reglages.afficherTelephone = m_checkBoxTelPhone->isChecked();
+    m_reglages.autoCheckUpdt = m_checkBoxAutoUpdt->isChecked();
+    m_reglages.afficherAutresDates = m_checkBoxAutresDates->isChecked();
+    m_reglages.bissextile = m_popupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
+    m_reglages.indLstBxFont = {qint16(m_popupLstBxFontNom->currentIndex() - 1),
+                               qint16(m_popupLstBxFontTaille->currentIndex()),
+                               qint16(m_popupLstBxFontHaut->currentIndex())};
+    m_reglages.carnetAdresses = m_rangCarnetsAdresses->stockes();
+    App::defVolSon(m_sons, qint16(m_sliderVol->value()), true);
+    fermer(QDialog::Accepted);
 }
 
-void WinPrefs::PushButtAnnuler_Pressed()
+void WinPrefs::annuler()
 {
-    const auto& [i0, i1, i2] = m_reglages.IndLstBxFont;
-    if (PopupLstBxFontNom->currentIndex() != i0 + 1 || PopupLstBxFontTaille->currentIndex() != i1 ||
-        PopupLstBxFontHaut->currentIndex() != i2)
-        UpdtFontListBox(Fncts::NomPoliceEntree(m_polices, i0), Fncts::NombrePolice(m_polices.tailles.value(i1)),
-                        Fncts::NombrePolice(m_polices.hauts.value(i2)));
-    Fermer(QDialog::Rejected);
+    const auto& [i0, i1, i2] = m_reglages.indLstBxFont;
+    if (m_popupLstBxFontNom->currentIndex() != i0 + 1 || m_popupLstBxFontTaille->currentIndex() != i1 ||
+        m_popupLstBxFontHaut->currentIndex() != i2)
+        updtFontListBox(Fncts::nomPoliceEntree(m_polices, i0), Fncts::nombrePolice(m_polices.tailles.value(i1)),
+                        Fncts::nombrePolice(m_polices.hauts.value(i2)));
+    fermer(QDialog::Rejected);
 }
 
 void WinPrefs::reject()
 {
-    PushButtAnnuler_Pressed();
+    annuler();
 }
 

@@ -40,31 +40,31 @@ public:
              const QFont& policeListe, ApercuListe apercu);
 
     // Shows the window modally over the main window until OK or Cancel; true for OK.
-    static bool Montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
+    static bool montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
                         QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
 
     // Whether settings that make the rows (other dates, the 29 February rule,
     // company, telephone, address books) differ: the list is then out of date.
-    static bool ChangeLesLignes(const Reglages& avant, const Reglages& apres);
+    static bool changeLesLignes(const Reglages& avant, const Reglages& apres);
 
     // Fills the three font menus and selects the stored choice; with
     // `reconstruire`, the installed fonts are listed and classified again first.
-    void CreerPopupFonts(bool reconstruire);
+    void creerPopupFonts(bool reconstruire);
     // The preview: `nom`, `taille` (0: default size) and `haut` extra pixels.
-    void UpdtFontListBox(const QString& nom, int taille, int haut);
+    void updtFontListBox(const QString& nom, int taille, int haut);
 
-    void PushButtOk_Pressed();
-    void PushButtAnnuler_Pressed();
+    void valider();
+    void annuler();
 
 protected:
-    void Event_Opening() override;
+    void ouvrir() override;
     void reject() override; // Escape: Cancel
 
 private:
-    void Construire();
-    QWidget* ConstruirePolices();
-    void Placer();
-    void PopupFont_Change();
+    void construire();
+    QWidget* construirePolices();
+    void placer();
+    void changerPolice();
 
     Reglages& m_reglages;
     Fncts::TablesPolices& m_polices;
@@ -73,24 +73,24 @@ private:
     QFont m_policeListe;
     ApercuListe m_apercu;
 
-    bool MemChBoxLogIt = false;
-    QString CetAppShPath;
-    bool InitWinPref = false;
+    bool m_memChBoxLogIt = false;
+    QString m_cetAppShPath;
+    bool m_initWinPref = false;
 
-    QCheckBox* CheckBoxLogItems;
-    QCheckBox* CheckBoxPasMemeJ;
-    QCheckBox* CheckBoxCompagny;
-    QCheckBox* CheckBoxTelPhone;
-    QCheckBox* CheckBoxAutoUpdt;
-    QCheckBox* CheckBoxAutresDates;
-    QComboBox* PopupBissextile;
-    QSlider* SliderVol;
-    QComboBox* PopupLstBxFontNom;
-    QComboBox* PopupLstBxFontTaille;
-    QComboBox* PopupLstBxFontHaut;
-    RangCarnets* RangCarnetsAdresses;
-    RangRappels* RangRappelsPrefs;
-    QPushButton* PushButtOk;
-    QPushButton* PushButtAnnuler;
+    QCheckBox* m_checkBoxLogItems;
+    QCheckBox* m_checkBoxPasMemeJ;
+    QCheckBox* m_checkBoxCompagny;
+    QCheckBox* m_checkBoxTelPhone;
+    QCheckBox* m_checkBoxAutoUpdt;
+    QCheckBox* m_checkBoxAutresDates;
+    QComboBox* m_popupBissextile;
+    QSlider* m_sliderVol;
+    QComboBox* m_popupLstBxFontNom;
+    QComboBox* m_popupLstBxFontTaille;
+    QComboBox* m_popupLstBxFontHaut;
+    RangCarnets* m_rangCarnetsAdresses;
+    RangRappels* m_rangRappelsPrefs;
+    QPushButton* m_pushButtOk;
+    QPushButton* m_pushButtAnnuler;
     QScrollArea* m_defilement;
 };

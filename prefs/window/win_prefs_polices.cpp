@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-QWidget* WinPrefs::ConstruirePolices()
+QWidget* WinPrefs::construirePolices()
 {
     auto* rang = new QWidget(this);
     auto* disposition = new QGridLayout(rang);
@@ -19,46 +19,46 @@ QWidget* WinPrefs::ConstruirePolices()
     auto* etiquette = new QLabel(Localisation::StTextFontListBox(), rang);
     etiquette->setObjectName(u"LabelFontListBox"_qs);
     disposition->addWidget(etiquette, 1, 0);
-    PopupLstBxFontNom = new QComboBox(rang);
-    PopupLstBxFontTaille = new QComboBox(rang);
-    PopupLstBxFontHaut = new QComboBox(rang);
-    PopupLstBxFontNom->setObjectName(u"PopupLstBxFontNom"_qs);
-    PopupLstBxFontTaille->setObjectName(u"PopupLstBxFontTaille"_qs);
-    PopupLstBxFontHaut->setObjectName(u"PopupLstBxFontHaut"_qs);
-    Fncts::BornerMenuDeroulant(PopupLstBxFontNom, 20); // every installed font, once refreshed
-    PopupLstBxFontNom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    PopupLstBxFontNom->setMinimumContentsLength(18);
-    PopupLstBxFontNom->setToolTip(Localisation::Pref_FontMarques_HT()); // what ⌸ ⍠ ⌻ ⍯ mean
+    m_popupLstBxFontNom = new QComboBox(rang);
+    m_popupLstBxFontTaille = new QComboBox(rang);
+    m_popupLstBxFontHaut = new QComboBox(rang);
+    m_popupLstBxFontNom->setObjectName(u"PopupLstBxFontNom"_qs);
+    m_popupLstBxFontTaille->setObjectName(u"PopupLstBxFontTaille"_qs);
+    m_popupLstBxFontHaut->setObjectName(u"PopupLstBxFontHaut"_qs);
+    Fncts::bornerMenuDeroulant(m_popupLstBxFontNom, 20); // every installed font, once refreshed
+    m_popupLstBxFontNom->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_popupLstBxFontNom->setMinimumContentsLength(18);
+    m_popupLstBxFontNom->setToolTip(Localisation::Pref_FontMarques_HT()); // what ⌸ ⍠ ⌻ ⍯ mean
     // Each menu under its own label, which names it to assistive tools too.
-    const std::pair<QComboBox*, QString> menus[] = {{PopupLstBxFontNom, Localisation::Pref_FontNom()},
-                                                    {PopupLstBxFontTaille, Localisation::Pref_FontTaille()},
-                                                    {PopupLstBxFontHaut, Localisation::Pref_FontHaut()}};
+    const std::pair<QComboBox*, QString> menus[] = {{m_popupLstBxFontNom, Localisation::Pref_FontNom()},
+                                                    {m_popupLstBxFontTaille, Localisation::Pref_FontTaille()},
+                                                    {m_popupLstBxFontHaut, Localisation::Pref_FontHaut()}};
     int colonne = 1;
     for (const auto& [menu, texte] : menus) {
         auto* titre = new QLabel(texte, rang);
         titre->setObjectName(menu->objectName() + u"Label"_qs);
         titre->setBuddy(menu);
-        Fncts::NommerAccessible(menu, texte);
+        Fncts::nommerAccessible(menu, texte);
         disposition->addWidget(titre, 0, colonne);
         disposition->addWidget(menu, 1, colonne++);
     }
     disposition->setColumnStretch(1, 1);
-    for (QComboBox* menu : {PopupLstBxFontNom, PopupLstBxFontTaille, PopupLstBxFontHaut})
-        connect(menu, &QComboBox::currentIndexChanged, this, &WinPrefs::PopupFont_Change);
+    for (QComboBox* menu : {m_popupLstBxFontNom, m_popupLstBxFontTaille, m_popupLstBxFontHaut})
+        connect(menu, &QComboBox::currentIndexChanged, this, &WinPrefs::changerPolice);
     return rang;
 }
 
-void WinPrefs::CreerPopupFonts(bool reconstruire)
+void WinPrefs::creerPopupFonts(bool reconstruire)
 {
-    auto& indices = m_reglages.IndLstBxFont;
-    if (reconstruire) indices[0] = Fncts::CreerTabFonts(m_polices, Fncts::NomPoliceEntree(m_polices, indices[0]), 2);
-    const QSignalBlocker b0(PopupLstBxFontNom), b1(PopupLstBxFontTaille), b2(PopupLstBxFontHaut);
+    auto& indices = m_reglages.indLstBxFont;
+    if (reconstruire) indices[0] = Fncts::creerTabFonts(m_polices, Fncts::nomPoliceEntree(m_polices, indices[0]), 2);
+    const QSignalBlocker b0(m_popupLstBxFontNom), b1(m_popupLstBxFontTaille), b2(m_popupLstBxFontHaut);
 
-    PopupLstBxFontNom->clear();
-    PopupLstBxFontNom->addItem(Localisation::Btn_Refresh());
-    PopupLstBxFontNom->addItems(m_polices.noms);
+    m_popupLstBxFontNom->clear();
+    m_popupLstBxFontNom->addItem(Localisation::Btn_Refresh());
+    m_popupLstBxFontNom->addItems(m_polices.noms);
     indices[0] = qint16(qBound(0, int(indices[0]), int(m_polices.noms.size()) - 1));
-    PopupLstBxFontNom->setCurrentIndex(indices[0] + 1);
+    m_popupLstBxFontNom->setCurrentIndex(indices[0] + 1);
 
     const auto remplir = [](QComboBox* menu, const QStringList& table, int choix) {
         menu->clear();
@@ -66,22 +66,22 @@ void WinPrefs::CreerPopupFonts(bool reconstruire)
         menu->addItems(table.mid(1));
         menu->setCurrentIndex(choix);
     };
-    remplir(PopupLstBxFontTaille, m_polices.tailles, indices[1]);
-    remplir(PopupLstBxFontHaut, m_polices.hauts, indices[2]);
+    remplir(m_popupLstBxFontTaille, m_polices.tailles, indices[1]);
+    remplir(m_popupLstBxFontHaut, m_polices.hauts, indices[2]);
 }
 
-void WinPrefs::PopupFont_Change()
+void WinPrefs::changerPolice()
 {
-    if (!InitWinPref) return;
-    if (PopupLstBxFontNom->currentIndex() == 0) {
-        CreerPopupFonts(true);
+    if (!m_initWinPref) return;
+    if (m_popupLstBxFontNom->currentIndex() == 0) {
+        creerPopupFonts(true);
         return;
     }
-    UpdtFontListBox(PopupLstBxFontNom->currentText().mid(1), Fncts::NombrePolice(PopupLstBxFontTaille->currentText()),
-                    Fncts::NombrePolice(PopupLstBxFontHaut->currentText()));
+    updtFontListBox(m_popupLstBxFontNom->currentText().mid(1), Fncts::nombrePolice(m_popupLstBxFontTaille->currentText()),
+                    Fncts::nombrePolice(m_popupLstBxFontHaut->currentText()));
 }
 
-void WinPrefs::UpdtFontListBox(const QString& nom, int taille, int haut)
+void WinPrefs::updtFontListBox(const QString& nom, int taille, int haut)
 {
-    if (m_apercu) m_apercu(Fncts::PoliceApercu(m_policeListe, nom, taille, haut));
+    if (m_apercu) m_apercu(Fncts::policeApercu(m_policeListe, nom, taille, haut));
 }

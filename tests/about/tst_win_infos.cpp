@@ -51,8 +51,8 @@ private Q_SLOTS:
     void petitEcran();
 
 private:
-    WinInfos* Ouvrir(bool demandeDon = false);
-    template <typename T> T* Ctrl(const char* nom) { return m_infos->findChild<T*>(QString::fromLatin1(nom)); }
+    WinInfos* ouvrirAdresse(bool demandeDon = false);
+    template <typename T> T* ctrl(const char* nom) { return m_infos->findChild<T*>(QString::fromLatin1(nom)); }
 
     std::unique_ptr<WinInfos> m_infos;
     Reglages m_reglages;
@@ -74,10 +74,10 @@ void TstWinInfos::cleanup()
     m_infos.reset();
 }
 
-WinInfos* TstWinInfos::Ouvrir(bool demandeDon)
+WinInfos* TstWinInfos::ouvrirAdresse(bool demandeDon)
 {
     m_infos = std::make_unique<WinInfos>(m_reglages, m_bureau.ouvreur());
-    if (demandeDon) m_infos->DemandeDon();
+    if (demandeDon) m_infos->demandeDon();
     m_infos->show();
     return m_infos.get();
 }
@@ -89,12 +89,12 @@ void TstWinInfos::liensAuRelachement_data()
     QTest::addColumn<QString>("relache"); // "dedans", "bord" (right and bottom edges), "dehors"
     QTest::addColumn<QUrl>("ouverte");    // empty: nothing opened
 
-    const QUrl site(SiteWeb::Base());
+    const QUrl site(SiteWeb::adresseDeBase());
     QTest::newRow("site, relâché dessus") << u"Web2"_qs << true << u"dedans"_qs << site;
     QTest::newRow("site, relâché sur le bord droit et bas") << u"Web2"_qs << true << u"bord"_qs << site;
     QTest::newRow("site, glissé hors du lien") << u"Web2"_qs << true << u"dehors"_qs << QUrl();
     QTest::newRow("site, relâché sans avoir été enfoncé") << u"Web2"_qs << false << u"dedans"_qs << QUrl();
-    QTest::newRow("e-mail") << u"Email2"_qs << true << u"dedans"_qs << WinInfos::AdresseEmail(u"quorisel@sarnik.fr"_qs);
+    QTest::newRow("e-mail") << u"Email2"_qs << true << u"dedans"_qs << WinInfos::adresseEmail(u"quorisel@sarnik.fr"_qs);
     QTest::newRow("logo de l'outil") << u"CanvDevLogo"_qs << true << u"bord"_qs << QUrl(u"https://www.qt.io"_qs);
     QTest::newRow("logo, glissé dehors") << u"CanvDevLogo"_qs << true << u"dehors"_qs << QUrl();
 }
@@ -106,7 +106,7 @@ void TstWinInfos::liensAuRelachement()
     QFETCH(QString, relache);
     QFETCH(QUrl, ouverte);
 
-    Ouvrir();
+    ouvrirAdresse();
     auto* controle = m_infos->findChild<QWidget*>(lien);
     QVERIFY(controle && controle->isVisible());
     QCOMPARE(controle->cursor().shape(), Qt::PointingHandCursor);
@@ -125,12 +125,12 @@ void TstWinInfos::lienSansNavigateur()
     m_bureau.programmeInstalle = false;
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Ouvrir();
-    auto* web = Ctrl<QWidget>("Web2");
+    ouvrirAdresse();
+    auto* web = ctrl<QWidget>("Web2");
     QTest::mousePress(web, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(web, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(dialogues.dialogues.size(), 1);
-    QVERIFY(dialogues.dialogues.constFirst().message.endsWith(SiteWeb::Base()));
+    QVERIFY(dialogues.dialogues.constFirst().message.endsWith(SiteWeb::adresseDeBase()));
     QCOMPARE(dialogues.dialogues.constFirst().parent, m_infos.get());
     QCOMPARE(beeps.beeps, 1);
     QVERIFY(m_infos->isVisible());
@@ -138,25 +138,25 @@ void TstWinInfos::lienSansNavigateur()
 
 void TstWinInfos::adresseEmail()
 {
-    const QUrl url = WinInfos::AdresseEmail(u"a+b&c@sarnik.fr"_qs);
+    const QUrl url = WinInfos::adresseEmail(u"a+b&c@sarnik.fr"_qs);
     QCOMPARE(url.scheme(), u"mailto"_qs);
     QCOMPARE(url.path(), u"a+b&c@sarnik.fr"_qs);
     const QString sujet = QUrlQuery(url).queryItemValue(u"Subject"_qs, QUrl::FullyDecoded);
     QVERIFY2(sujet.startsWith(u"A propos de Quorisel v.1.6.1 Linux "_qs), qPrintable(sujet));
-    QVERIFY(sujet.endsWith(u" - "_qs + Identite::BuildStamp()));
+    QVERIFY(sujet.endsWith(u" - "_qs + Identite::buildStamp()));
     QVERIFY(!url.toEncoded().contains(' '));
 }
 
 void TstWinInfos::versionEtImages()
 {
-    Ouvrir();
-    auto* version = Ctrl<QLabel>("StaticTextVersion");
+    ouvrirAdresse();
+    auto* version = ctrl<QLabel>("StaticTextVersion");
     QCOMPARE(version->text(), u"v.1.6.1"_qs);
-    QVERIFY2(version->toolTip() == u"Linux x86-64 (Qt " QT_VERSION_STR ") - "_qs + Identite::BuildStamp() ||
+    QVERIFY2(version->toolTip() == u"Linux x86-64 (Qt " QT_VERSION_STR ") - "_qs + Identite::buildStamp() ||
                  !QSysInfo::buildCpuArchitecture().startsWith(u"x86_64"),
              qPrintable(version->toolTip()));
-    QCOMPARE(Ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
-    QCOMPARE(Ctrl<QLabel>("CanvDevLogo")->pixmap().size(), QSize(148, 22));
+    QCOMPARE(ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
+    QCOMPARE(ctrl<QLabel>("CanvDevLogo")->pixmap().size(), QSize(148, 22));
     QCOMPARE(m_infos->size(), QSize(430, 480));
 }
 
@@ -191,7 +191,7 @@ void TstWinInfos::lisibleSelonLaPalette()
     p.setColor(QPalette::Text, texte);
     p.setColor(QPalette::Link, lien);
     QApplication::setPalette(p);
-    Ouvrir();
+    ouvrirAdresse();
     const QImage image = m_infos->grab().toImage();
     QApplication::setPalette(avant);
     const int fond = QColor(image.pixel(5, 5)).lightness();
@@ -202,9 +202,9 @@ void TstWinInfos::lisibleSelonLaPalette()
     // Links as readable as text should be (a contrast of 4.5 at least), in
     // the palette's hue; a readable one as it is.
     for (const char* nom : {"Web2", "Email2"}) {
-        const QColor couleur = Ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
-        QVERIFY2(Fncts::Contraste(couleur, fenetre) >= 4.5, qPrintable(couleur.name()));
-        if (Fncts::Contraste(lien, fenetre) >= 4.5) QCOMPARE(couleur, lien);
+        const QColor couleur = ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
+        QVERIFY2(Fncts::contraste(couleur, fenetre) >= 4.5, qPrintable(couleur.name()));
+        if (Fncts::contraste(lien, fenetre) >= 4.5) QCOMPARE(couleur, lien);
         else QVERIFY(qAbs(couleur.hslHue() - lien.hslHue()) <= 2);
     }
 }
@@ -230,22 +230,22 @@ void TstWinInfos::boutons()
     QFETCH(bool, dejaDonne);
     QFETCH(bool, pageDon);
 
-    Ouvrir(demandeDon);
-    QCOMPARE(Ctrl<QPushButton>("BevButtDejDon")->isVisible(), demandeDon);
-    QVERIFY(DialoguesOuverts::Programme().unOuvert());
+    ouvrirAdresse(demandeDon);
+    QCOMPARE(ctrl<QPushButton>("BevButtDejDon")->isVisible(), demandeDon);
+    QVERIFY(DialoguesOuverts::duProgramme().unOuvert());
     QTest::mouseClick(m_infos->findChild<QPushButton*>(bouton), Qt::LeftButton);
     QVERIFY(!m_infos->isVisible());
-    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
-    QCOMPARE(m_reglages.DejaDonne, dejaDonne);
-    QCOMPARE(m_ouvertes, pageDon ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/site/PayPage.html?Quorisel"_qs)}
+    QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
+    QCOMPARE(m_reglages.dejaDonne, dejaDonne);
+    QCOMPARE(m_ouvertes, pageDon ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() + u"/site/PayPage.html?Quorisel"_qs)}
                                  : QList<QUrl>());
 }
 
 // The request's first line stands out: bold, underlined, 2 points larger.
 void TstWinInfos::texteDeLaDemandeDeDon()
 {
-    Ouvrir(true);
-    auto* texte = Ctrl<QTextEdit>("TexteInfo");
+    ouvrirAdresse(true);
+    auto* texte = ctrl<QTextEdit>("TexteInfo");
     const QTextBlock premier = texte->document()->firstBlock();
     QCOMPARE(premier.text(), u"Faire un don…"_qs);
     QVERIFY(texte->toPlainText().contains(u"Merci beaucoup."_qs));
@@ -263,14 +263,14 @@ void TstWinInfos::texteDeLaDemandeDeDon()
 void TstWinInfos::fermetureRefusee()
 {
     TestSupport::BeepRecorder beeps;
-    Ouvrir();
+    ouvrirAdresse();
     QVERIFY(!m_infos->close());
     QVERIFY(m_infos->isVisible());
     QCOMPARE(beeps.beeps, 1);
     QTest::keyClick(m_infos.get(), Qt::Key_Escape); // like "Ok"
     QVERIFY(!m_infos->isVisible());
-    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
-    QVERIFY(!m_reglages.DejaDonne);
+    QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
+    QVERIFY(!m_reglages.dejaDonne);
 }
 
 void TstWinInfos::modeAuLancement_data()
@@ -289,8 +289,8 @@ void TstWinInfos::modeAuLancement()
     QFETCH(bool, prefsManquantes);
     QFETCH(bool, dejaDonne);
     QFETCH(int, mode);
-    m_reglages.DejaDonne = dejaDonne;
-    const auto choisi = APropos::ModeAuLancement(prefsManquantes, m_reglages);
+    m_reglages.dejaDonne = dejaDonne;
+    const auto choisi = APropos::modeAuLancement(prefsManquantes, m_reglages);
     QCOMPARE(choisi ? int(*choisi) : -1, mode);
 }
 
@@ -324,11 +324,11 @@ void TstWinInfos::aide()
             if (auto* infos = qobject_cast<WinInfos*>(w); infos && infos->isVisible()) {
                 montre = true;
                 boutonDejaDonne = infos->findChild<QPushButton*>(u"BevButtDejDon"_qs)->isVisible();
-                infos->FermeFentr();
+                infos->fermeFentr();
             }
     });
     QWidget fenetre;
-    APropos::AideAide(m_reglages, m_bureau.ouvreur(), &fenetre);
+    APropos::aideAide(m_reglages, m_bureau.ouvreur(), &fenetre);
     QCoreApplication::processEvents();
 
     QCOMPARE(dialogues.dialogues.size(), drapMenu ? 1 : 0);
@@ -341,24 +341,24 @@ void TstWinInfos::aide()
         QCOMPARE(lignes[1], u"Veuillez lire “À propos de Quorisel”."_qs);
         QCOMPARE(lignes[2], u" "_qs);
         QVERIFY2(lignes[3].startsWith(u"Cette version a été compilée pour Linux "_qs), qPrintable(lignes[3]));
-        QVERIFY(lignes[3].endsWith(u" le "_qs + Identite::BuildStamp() + u'.'));
+        QVERIFY(lignes[3].endsWith(u" le "_qs + Identite::buildStamp() + u'.'));
         QCOMPARE((QStringList{d.action, d.annuler, d.alternatif}),
                  (QStringList{u"Lire À propos"_qs, u"Fermer"_qs, u"FAQ"_qs}));
     }
     QCOMPARE(montre, aProposMontre);
     if (montre) QVERIFY(!boutonDejaDonne); // the About text, never the donation request
-    QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::Base() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
+    QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
                              : QList<QUrl>());
-    QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu);
+    QCOMPARE(!DialoguesOuverts::duProgramme().unOuvert(), drapMenu);
 }
 
 // Tab reaches the text, the links and the buttons in reading order; Enter
 // on a link opens it; a screen reader names each.
 void TstWinInfos::clavierEtNoms()
 {
-    Ouvrir();
+    ouvrirAdresse();
     QVERIFY(QTest::qWaitForWindowActive(m_infos.get()));
-    auto* texte = Ctrl<QWidget>("TexteInfo");
+    auto* texte = ctrl<QWidget>("TexteInfo");
     texte->setFocus();
     QStringList parcours{texte->objectName()};
     for (int i = 0; i < 12; ++i) {
@@ -368,15 +368,15 @@ void TstWinInfos::clavierEtNoms()
     }
     QCOMPARE(parcours, (QStringList{"TexteInfo", "Web2", "Email2", "BevButtDon", "CanvDevLogo", "BoutonOk"}));
     for (const QString& nom : parcours) {
-        const QString accessible = QAccessible::queryAccessibleInterface(Ctrl<QWidget>(qPrintable(nom)))->text(QAccessible::Name);
+        const QString accessible = QAccessible::queryAccessibleInterface(ctrl<QWidget>(qPrintable(nom)))->text(QAccessible::Name);
         QVERIFY2(!accessible.trimmed().isEmpty() && !accessible.contains(u'&'), qPrintable(nom));
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(texte)->text(QAccessible::Name), Localisation::Acc_TexteInfos());
     QCOMPARE(m_infos->windowTitle(), u"À propos de Quorisel"_qs);
-    auto* site = Ctrl<QWidget>("Web2");
+    auto* site = ctrl<QWidget>("Web2");
     site->setFocus();
     QTest::keyClick(site, Qt::Key_Return);
-    QCOMPARE(m_ouvertes, QList<QUrl>{QUrl(SiteWeb::Base())});
+    QCOMPARE(m_ouvertes, QList<QUrl>{QUrl(SiteWeb::adresseDeBase())});
     QVERIFY(m_infos->isVisible()); // Enter on a link is not the OK button's
 }
 
@@ -395,17 +395,17 @@ void TstWinInfos::petitEcran()
 {
     QFETCH(int, hauteurEcran);
     QFETCH(int, hauteur);
-    Ouvrir();
+    ouvrirAdresse();
     const QMargins cadre(2, 30, 2, 2);
-    m_infos->Ajuster(QRect(0, 0, 1000, hauteurEcran), cadre);
+    m_infos->ajuster(QRect(0, 0, 1000, hauteurEcran), cadre);
     QCOMPARE(m_infos->height(), hauteur);
-    const auto place = [this](const char* nom) { return Ctrl<QWidget>(nom)->geometry(); };
+    const auto place = [this](const char* nom) { return ctrl<QWidget>(nom)->geometry(); };
     QVERIFY(place("TexteInfo").bottom() < place("Web2").top());
     QVERIFY(place("Web2").bottom() < place("BevButtDon").top());
     QVERIFY(place("BevButtDon").bottom() < place("BoutonOk").top());
     QVERIFY(m_infos->rect().contains(place("BoutonOk")));
     QVERIFY(place("TexteInfo").height() >= 60);
-    m_infos->Ajuster(QRect(0, 0, 1000, 900), cadre); // back on a large screen
+    m_infos->ajuster(QRect(0, 0, 1000, 900), cadre); // back on a large screen
     QCOMPARE(m_infos->size(), QSize(430, 480));
     QCOMPARE(place("BoutonOk").top(), 438);
 }

@@ -24,7 +24,7 @@
 namespace
 {
 
-Rappel RappelDeux(bool voeux)
+Rappel rappelDeux(bool voeux)
 {
     Rappel r;
     r.nombre = 2;
@@ -39,10 +39,10 @@ struct Banc {
     // `ouvreurDuBureau`: the program's own opener, xdg-open; else the test's.
     explicit Banc(Rappel rappel = {}, bool ouvreurDuBureau = false, int delaiMs = ClientNotifications::DelaiParDefautMs)
         : client(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_qs),
-                 Identite::NomApplication(), Identite::IdentifiantBureau()),
+                 Identite::nomApplication(), Identite::identifiantBureau()),
           lancement(client, services(std::move(rappel), ouvreurDuBureau))
     {
-        client.SetDelai(delaiMs);
+        client.setDelai(delaiMs);
     }
     Lancement::Services services(Rappel rappel, bool ouvreurDuBureau)
     {
@@ -57,7 +57,7 @@ struct Banc {
             urls.append(u);
             finis.append(std::move(fini));
         };
-        if (ouvreurDuBureau) s.ouvrirUrl = Lancement::ServicesDuProgramme().ouvrirUrl;
+        if (ouvreurDuBureau) s.ouvrirUrl = Lancement::servicesDuProgramme().ouvrirUrl;
         s.quitter = [this] { ++quittes; };
         s.journal = [this](const QString& ligne) { journal.append(ligne); };
         s.chercher = [this, rappel](std::function<void(const Rappel&)> rendre) {
@@ -83,12 +83,12 @@ struct Banc {
     Lancement lancement;
 };
 
-const QStringList Notifier{Lancement::OptionNotifier};
+const QStringList notifier{Lancement::OptionNotifier};
 
 // Where the notification's window comes from when no service shows it.
-QString RaisonSansService()
+QString raisonSansService()
 {
-    return Fncts::FracTexte(Localisation::Txt_SansServiceNotif(), 1);
+    return Fncts::fracTexte(Localisation::Txt_SansServiceNotif(), 1);
 }
 
 } // namespace
@@ -138,8 +138,8 @@ void TstLancement::cleanup()
 
 void TstLancement::fenetreSansOption()
 {
-    Banc b(RappelDeux(true));
-    b.lancement.Traiter({});
+    Banc b(rappelDeux(true));
+    b.lancement.traiter({});
     QCOMPARE(b.fenetres, 1);
     QCOMPARE(b.pourRappels, QList<bool>{false});
     QCOMPARE(b.recherches, 0);
@@ -150,7 +150,7 @@ void TstLancement::fenetreSansOption()
 void TstLancement::rienAEcheance()
 {
     Banc b;
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QCOMPARE(b.recherches, 1);
     QCOMPARE(b.fenetres, 0);
     QCOMPARE(b.quittes, 1);
@@ -160,23 +160,23 @@ void TstLancement::rienAEcheance()
 
 void TstLancement::notificationPuisFenetre()
 {
-    Banc b(RappelDeux(false));
-    b.lancement.Traiter(Notifier);
+    Banc b(rappelDeux(false));
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
-    QCOMPARE(a.resume, RappelDeux(false).resume);
-    QCOMPARE(a.corps, RappelDeux(false).corps);
+    QCOMPARE(a.resume, rappelDeux(false).resume);
+    QCOMPARE(a.corps, rappelDeux(false).corps);
     QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs}));
     // No window until the notification is clicked.
     QCOMPARE(b.fenetres, 0);
     QCOMPARE(b.quittes, 0);
-    m_serveur->Agir(a.id + 7, u"default"_qs); // another program's notification
+    m_serveur->agir(a.id + 7, u"default"_qs); // another program's notification
     QTest::qWait(50);
     QCOMPARE(b.fenetres, 0);
-    m_serveur->Agir(a.id, u"default"_qs);
+    m_serveur->agir(a.id, u"default"_qs);
     QTRY_COMPARE(b.fenetres, 1);
     QCOMPARE(b.pourRappels, QList<bool>{true}); // the list, whatever the day
-    m_serveur->Fermer(a.id);
+    m_serveur->fermer(a.id);
     QTest::qWait(50);
     QCOMPARE(b.quittes, 0); // the window is open: it quits when closed
 }
@@ -191,16 +191,16 @@ void TstLancement::souhaiter_data()
 void TstLancement::souhaiter()
 {
     QFETCH(bool, fenetre);
-    Banc b(RappelDeux(true));
-    if (fenetre) b.lancement.Traiter({});
-    b.lancement.Traiter(Notifier);
+    Banc b(rappelDeux(true));
+    if (fenetre) b.lancement.traiter({});
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
     QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs,
                                      u"Souhaiter"_qs}));
-    m_serveur->Agir(a.id, u"souhaiter"_qs);
+    m_serveur->agir(a.id, u"souhaiter"_qs);
     QTRY_COMPARE(b.urls.size(), 1);
-    QCOMPARE(b.urls.first(), RappelDeux(true).voeux);
+    QCOMPARE(b.urls.first(), rappelDeux(true).voeux);
     QCOMPARE(b.fenetres, fenetre ? 1 : 0);
     // The opener still works on it (it may show a message): the program stays.
     QTest::qWait(50);
@@ -227,20 +227,20 @@ void TstLancement::souhaiterAvecLOuvreurDuBureau()
                                     QByteArray::number(sortie) + '\n');
     TestSupport::BeepRecorder beeps;
     QTest::failOnWarning(QRegularExpression(u"QProcess|QWidget"_qs));
-    Banc b(RappelDeux(true), true);
+    Banc b(rappelDeux(true), true);
     QStringList messages; // each with whether the program was ending then
-    const auto ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+    const auto ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue& d) {
         messages << d.message.section(u'\n', 1) + (b.quittes ? u" (après la fin)"_qs : QString());
         return Fncts::ReponseDialogue::Action;
     });
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
-    m_serveur->Agir(m_serveur->appels().first().id, u"souhaiter"_qs);
+    m_serveur->agir(m_serveur->appels().first().id, u"souhaiter"_qs);
     QTRY_VERIFY(faux.argv(u"xdg-open"_qs));
-    QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{RappelDeux(true).voeux.toString(QUrl::FullyEncoded)});
+    QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{rappelDeux(true).voeux.toString(QUrl::FullyEncoded)});
     QCOMPARE(b.quittes, 0); // xdg-open has not said yet
     QTRY_COMPARE(b.quittes, 1);
-    Fncts::SetDialogueHandler(ancien);
+    Fncts::setDialogueHandler(ancien);
     QCOMPARE(messages, sortie == 0 ? QStringList() : QStringList{u"Anne Dupont <a@x.fr>"_qs});
     QCOMPARE(beeps.beeps, int(messages.size()));
     QCOMPARE(b.fenetres, 0);
@@ -248,10 +248,10 @@ void TstLancement::souhaiterAvecLOuvreurDuBureau()
 
 void TstLancement::fermetureTermine()
 {
-    Banc b(RappelDeux(true));
-    b.lancement.Traiter(Notifier);
+    Banc b(rappelDeux(true));
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
-    m_serveur->Fermer(m_serveur->appels().first().id, 1); // expired
+    m_serveur->fermer(m_serveur->appels().first().id, 1); // expired
     QTRY_COMPARE(b.quittes, 1);
     QCOMPARE(b.fenetres, 0);
     QVERIFY(b.urls.isEmpty());
@@ -263,13 +263,13 @@ void TstLancement::sansService()
 {
     delete m_serveur;
     m_serveur = nullptr;
-    Banc b(RappelDeux(true));
-    b.lancement.Traiter(Notifier);
+    Banc b(rappelDeux(true));
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(b.fenetres, 1);
     QCOMPARE(b.pourRappels, QList<bool>{true});
     QCOMPARE(b.quittes, 0);
     QCOMPARE(b.journal.size(), 1);
-    QVERIFY2(b.journal.first().startsWith(RaisonSansService()) &&
+    QVERIFY2(b.journal.first().startsWith(raisonSansService()) &&
                  b.journal.first().size() > Localisation::Txt_SansServiceNotif().size(),
              qPrintable(b.journal.first()));
 }
@@ -281,25 +281,25 @@ void TstLancement::serviceQuiNeRepondPas()
     delete m_serveur;
     m_serveur = new ServeurEnFond(false, 3000);
     QVERIFY(m_serveur->enregistre());
-    Banc b(RappelDeux(false), false, 300);
-    b.lancement.Traiter(Notifier);
+    Banc b(rappelDeux(false), false, 300);
+    b.lancement.traiter(notifier);
     QTRY_COMPARE_WITH_TIMEOUT(b.fenetres, 1, 2500);
     QCOMPARE(b.pourRappels, QList<bool>{true});
     QCOMPARE(b.journal.size(), 1);
-    QVERIFY(b.journal.first().startsWith(RaisonSansService()));
+    QVERIFY(b.journal.first().startsWith(raisonSansService()));
 }
 
 // A later launch, handed over: the window once, brought forward after.
 void TstLancement::demandeDeLaCopieEnCours()
 {
-    Banc b(RappelDeux(false));
-    b.lancement.Traiter({});
-    b.lancement.Traiter({});
+    Banc b(rappelDeux(false));
+    b.lancement.traiter({});
+    b.lancement.traiter({});
     QCOMPARE(b.fenetres, 1);
     QVERIFY(b.lancement.fenetre());
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
-    m_serveur->Agir(m_serveur->appels().first().id, u"default"_qs);
+    m_serveur->agir(m_serveur->appels().first().id, u"default"_qs);
     QTest::qWait(50);
     QCOMPARE(b.fenetres, 1);
     QCOMPARE(b.quittes, 0);
@@ -314,16 +314,16 @@ void TstLancement::lancementPendantLEnvoi()
     QVERIFY(m_serveur->enregistre());
     QTemporaryDir execution;
     InstanceUnique premiere(execution.path());
-    QCOMPARE(premiere.Demarrer({}), InstanceUnique::Role::Premiere);
-    Banc b(RappelDeux(false), false, 2000);
-    connect(&premiere, &InstanceUnique::demandeRecue, &b.lancement, &Lancement::Traiter);
+    QCOMPARE(premiere.demarrer({}), InstanceUnique::Role::Premiere);
+    Banc b(rappelDeux(false), false, 2000);
+    connect(&premiere, &InstanceUnique::demandeRecue, &b.lancement, &Lancement::traiter);
     b.differee = true;
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
 
     std::atomic<int> role{-1};
     std::unique_ptr<QThread> seconde(QThread::create([&role, dossier = execution.path()] {
         InstanceUnique instance(dossier);
-        role = int(instance.Demarrer({}, 1000));
+        role = int(instance.demarrer({}, 1000));
     }));
     seconde->start();
     b.reponse(); // the notification leaves for the slow service
@@ -340,25 +340,25 @@ void TstLancement::lancementPendantLEnvoi()
 // window asked meanwhile stays.
 void TstLancement::rechercheEnCours()
 {
-    Banc b(RappelDeux(false));
+    Banc b(rappelDeux(false));
     b.differee = true;
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QCOMPARE(b.recherches, 1);
     QTest::qWait(50);
     QCOMPARE(b.quittes, 0);
     QVERIFY(m_serveur->appels().isEmpty());
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QCOMPARE(b.recherches, 1);
-    b.lancement.Traiter({});
+    b.lancement.traiter({});
     QCOMPARE(b.fenetres, 1);
     b.reponse();
     QTRY_COMPARE(m_serveur->appels().size(), 1);
-    QCOMPARE(m_serveur->appels().first().resume, RappelDeux(false).resume);
-    m_serveur->Fermer(m_serveur->appels().first().id);
+    QCOMPARE(m_serveur->appels().first().resume, rappelDeux(false).resume);
+    m_serveur->fermer(m_serveur->appels().first().id);
     QTest::qWait(50);
     QCOMPARE(b.quittes, 0); // the window is open
     // Answered, a new request searches again.
-    b.lancement.Traiter(Notifier);
+    b.lancement.traiter(notifier);
     QCOMPARE(b.recherches, 2);
 }
 
@@ -385,7 +385,7 @@ void TstLancement::rechercheDuProgramme()
                   "Rappel Avance :@: 3\n");
     if (!evenements.isEmpty()) maison.ecrire(u"dates.txt"_qs, evenements);
     std::optional<Rappel> rappel;
-    Lancement::ServicesDuProgramme().chercher([&rappel](const Rappel& r) { rappel = r; });
+    Lancement::servicesDuProgramme().chercher([&rappel](const Rappel& r) { rappel = r; });
     QVERIFY(!rappel);
     QTRY_VERIFY_WITH_TIMEOUT(rappel, 20000);
     QCOMPARE(rappel->nombre, nombre);
@@ -414,10 +414,10 @@ void TstLancement::fenetreDuProgramme()
                   "Chercher Ds FichierTexte :@: True\nChercher Ds AddressBook :@: False\n"
                   "Format Date :@: 1\n");
     maison.ecrire(u"dates.txt"_qs, "10/02 Galette\n12/02 Cidre\n");
-    const std::unique_ptr<QWidget> fenetre = Lancement::ServicesDuProgramme().fenetre(pourRappel);
+    const std::unique_ptr<QWidget> fenetre = Lancement::servicesDuProgramme().fenetre(pourRappel);
     auto* w = qobject_cast<WinMain*>(fenetre.get());
     QVERIFY(w && w->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->ThDateEnCours(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->rechercheEnCours(), 20000);
     QCOMPARE(w->liste().rowCount(), pourRappel ? 2 : 0);
     QVERIFY(dialogues.dialogues.isEmpty());
 }
@@ -430,10 +430,10 @@ void TstLancement::reponsesDirectes_data()
     QTest::addColumn<QString>("texte"); // "" : a launch
     QTest::addColumn<bool>("erreur");
     const QString usage = Localisation::Txt_UsageQuorisel();
-    const QString version = u"quorisel "_qs + Identite::VersionCourte() + u'\n';
+    const QString version = u"quorisel "_qs + Identite::versionCourte() + u'\n';
     const auto inconnue = [](const QString& a) {
         const QString m = Localisation::Txt_OptionInconnue();
-        return u"quorisel: "_qs + Fncts::FracTexte(m, 1) + a + Fncts::FracTexte(m, 2) + u'\n';
+        return u"quorisel: "_qs + Fncts::fracTexte(m, 1) + a + Fncts::fracTexte(m, 2) + u'\n';
     };
     QTest::newRow("fenêtre") << QStringList{} << QString() << false;
     QTest::newRow("--notify") << QStringList{u"--notify"_qs} << QString() << false;
@@ -453,14 +453,14 @@ void TstLancement::reponsesDirectes()
     QFETCH(QStringList, arguments);
     QFETCH(QString, texte);
     QFETCH(bool, erreur);
-    const auto reponse = Lancement::ReponseDirecte(arguments);
+    const auto reponse = Lancement::reponseDirecte(arguments);
     QCOMPARE(reponse.has_value(), !texte.isEmpty());
     if (reponse) {
         QCOMPARE(reponse->texte, texte);
         QCOMPARE(reponse->erreur, erreur);
     }
     // Asked before the display is opened: the usage and the version only.
-    QCOMPARE(Lancement::DemandeReponse(arguments), !texte.isEmpty() && !erreur);
+    QCOMPARE(Lancement::demandeReponse(arguments), !texte.isEmpty() && !erreur);
 }
 
 // The program itself: it answers and ends without a window, in the
@@ -481,11 +481,11 @@ void TstLancement::programmeSansFenetre_data()
         const QString m = Localisation::Txt_OptionInconnue(langue);
         QTest::addRow("--inconnue, %s", locale.constData())
             << QStringList{u"--inconnue"_qs} << locale << QString()
-            << u"quorisel: "_qs + Fncts::FracTexte(m, 1) + u"--inconnue"_qs + Fncts::FracTexte(m, 2) + u'\n'
+            << u"quorisel: "_qs + Fncts::fracTexte(m, 1) + u"--inconnue"_qs + Fncts::fracTexte(m, 2) + u'\n'
             << 2;
     }
     QTest::newRow("--version") << QStringList{u"--version"_qs} << QByteArray("C.UTF-8")
-                               << u"quorisel "_qs + Identite::VersionCourte() + u'\n' << QString() << 0;
+                               << u"quorisel "_qs + Identite::versionCourte() + u'\n' << QString() << 0;
     QTest::newRow("-h, une option de Qt avant")
         << QStringList{u"-style"_qs, u"Fusion"_qs, u"-h"_qs} << QByteArray("C.UTF-8")
         << Localisation::Txt_UsageQuorisel(u"fr"_qs) << QString() << 0;

@@ -28,18 +28,18 @@ struct Issue {
 };
 
 // The parts of an event text, joined by no-break spaces.
-QString Nb(const QStringList& parties)
+QString nombreDe(const QStringList& parties)
 {
     return parties.join(QChar(0x00A0));
 }
 
-QString Age(QStringView symbole, int n)
+QString ageAtteint(QStringView symbole, int n)
 {
-    return Nb({QString(), symbole.toString(), QString::number(n), QStringLiteral("ans")});
+    return nombreDe({QString(), symbole.toString(), QString::number(n), QStringLiteral("ans")});
 }
 
 // The listed rows as "mark|delay|text", from the rows format.
-QStringList Lignes(const Issue& r)
+QStringList lignesDe(const Issue& r)
 {
     QStringList lignes;
     for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
@@ -48,7 +48,7 @@ QStringList Lignes(const Issue& r)
 }
 
 // The third cell of each listed row.
-QStringList Textes(const Issue& r)
+QStringList textesDe(const Issue& r)
 {
     QStringList textes;
     for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
@@ -63,7 +63,7 @@ QByteArray Carte(const QByteArray& uid, const QByteArray& nom, const QByteArray&
 }
 
 // Every file under `dossier` with its bytes and modification time.
-QMap<QString, QPair<QByteArray, QDateTime>> Instantane(const QString& dossier)
+QMap<QString, QPair<QByteArray, QDateTime>> instantane(const QString& dossier)
 {
     QMap<QString, QPair<QByteArray, QDateTime>> fichiers;
     QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -146,7 +146,7 @@ class TstCli : public QObject
                      Carte("uid-a", "Dupont;Anne",
                            "ORG:Acme\r\nEMAIL:a@x.fr\r\nTEL:+33 1 23\r\nBDAY:1990-02-14\r\n"));
         home->ecrire("Autre/b.vcf", Carte("uid-b", "Martin;Paul", "TEL:06 11\r\nBDAY:--02-12\r\n"));
-        const int macRoman = TableEncodagesProgramme().IndexDuNom("MacRoman");
+        const int macRoman = tableEncodagesProgramme().indexDuNom("MacRoman");
         home->ecrire(
             QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
             "Date Launch :@: 2027-02-05 08:00:00\n"
@@ -279,7 +279,7 @@ void TstCli::version()
     QFETCH(QStringList, arguments);
     const Issue r = lancer(arguments);
     QCOMPARE(r.statut, 0);
-    QCOMPARE(r.sortie, QStringLiteral("quorisel-list ") + Identite::VersionCourte() + u'\n');
+    QCOMPARE(r.sortie, QStringLiteral("quorisel-list ") + Identite::versionCourte() + u'\n');
     QCOMPARE(r.erreurs, QString());
 }
 
@@ -387,7 +387,7 @@ void TstCli::fichierIllisible()
     const auto attendu = [](const QString& fichier, int erreur) {
         return u"quorisel-list: "_qs + Localisation::Txt_ErreurLectFich() + u' ' + fichier +
                u"\nquorisel-list: "_qs +
-               Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(), {fichier, Localisation::RaisonSysteme(erreur)}) +
+               Fncts::avecValeurs(Localisation::Cli_FichierIllisible(), {fichier, Localisation::raisonSysteme(erreur)}) +
                u'\n';
     };
     const QString absent = m_dir.filePath("absent.txt");
@@ -570,7 +570,7 @@ void TstCli::encodages()
     QCOMPARE(r.erreurs.isEmpty(), !nonUtf8);
     QCOMPARE(r.erreurs.contains(f), nonUtf8);
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Textes(r), textes);
+    QCOMPARE(textesDe(r), textes);
 }
 
 void TstCli::carnetDeContacts_data()
@@ -581,21 +581,21 @@ void TstCli::carnetDeContacts_data()
     QTest::addColumn<QStringList>("textes");
     QTest::newRow("phone, no company")
         << QStringList{}
-        << QStringList{Nb({paul, "Paul", "Martin", "06 11", "🎂"}),
-                       Nb({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) + Age(u"🎂", 37)};
+        << QStringList{nombreDe({paul, "Paul", "Martin", "06 11", "🎂"}),
+                       nombreDe({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) + ageAtteint(u"🎂", 37)};
     QTest::newRow("company") << QStringList{"--company"}
                              << QStringList{
-                                    Nb({paul, "Paul", "Martin", "06 11", "🎂"}),
-                                    Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>", "+33 1 23"}) +
-                                        Age(u"🎂", 37)};
+                                    nombreDe({paul, "Paul", "Martin", "06 11", "🎂"}),
+                                    nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>", "+33 1 23"}) +
+                                        ageAtteint(u"🎂", 37)};
     QTest::newRow("no phone") << QStringList{"--no-phone"}
-                              << QStringList{Nb({paul, "Paul", "Martin", "🎂"}),
-                                             Nb({anne, "Anne", "Dupont", "<a@x.fr>"}) +
-                                                 Age(u"🎂", 37)};
+                              << QStringList{nombreDe({paul, "Paul", "Martin", "🎂"}),
+                                             nombreDe({anne, "Anne", "Dupont", "<a@x.fr>"}) +
+                                                 ageAtteint(u"🎂", 37)};
     QTest::newRow("company, no phone")
         << QStringList{"--company", "--no-phone"}
-        << QStringList{Nb({paul, "Paul", "Martin", "🎂"}),
-                       Nb({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) + Age(u"🎂", 37)};
+        << QStringList{nombreDe({paul, "Paul", "Martin", "🎂"}),
+                       nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) + ageAtteint(u"🎂", 37)};
 }
 
 void TstCli::carnetDeContacts()
@@ -607,7 +607,7 @@ void TstCli::carnetDeContacts()
         QStringList{"--today", "2027-02-10", "--contacts", dossier, "--format", "rows"} + options);
     QCOMPARE(r.erreurs, QString());
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Textes(r), textes);
+    QCOMPARE(textesDe(r), textes);
     // Delays, dates and the contacts' identifiers in the hidden cells.
     const QStringList lignes = r.sortie.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lignes.at(1).section(u'\t', 3, 4), QStringLiteral("2027-02-12 12:00:00\tuid-b"));
@@ -638,7 +638,7 @@ void TstCli::datesSelonLaLangue()
                            QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
     QStringList lues;
-    for (const QString& texte : Textes(r))
+    for (const QString& texte : textesDe(r))
         lues.append(texte.section(QChar(0x00A0), 0, 0));
     QCOMPARE(lues, dates);
 }
@@ -652,7 +652,7 @@ void TstCli::emplacementIllisible()
         {"--today", "2027-02-10", "--contacts", absent, "--contacts", dossier, "--format", "rows"});
     QCOMPARE(r.statut, 0);
     QVERIFY2(r.erreurs.contains(absent), qPrintable(r.erreurs));
-    QCOMPARE(Textes(r).size(), 2);
+    QCOMPARE(textesDe(r).size(), 2);
     const Issue seul = lancer({"--today", "2027-02-10", "--contacts", absent, "--format", "rows"});
     QCOMPARE(seul.statut, 0);
     QCOMPARE(seul.sortie, QStringLiteral("10/02/2027 : Événements du 03/02/2027 au 17/02/2027.\n"));
@@ -668,7 +668,7 @@ void TstCli::carnetDuSystemeInjoignable()
     QCOMPARE(r.statut, 0);
     QVERIFY2(r.erreurs.startsWith("quorisel-list: the system address book c"), qPrintable(r.erreurs));
     QCOMPARE(r.erreurs.count(u'\n'), 1);
-    QCOMPARE(Textes(r).size(), 2);
+    QCOMPARE(textesDe(r).size(), 2);
 }
 
 void TstCli::reglagesUtilisateur_data()
@@ -682,7 +682,7 @@ void TstCli::reglagesUtilisateur_data()
     const QString cafe = QStringLiteral("✓|2|2/12 Café"); // kept, and the same as a file line
     const QString the = QStringLiteral("|-2|2/8 Thé");
     const QString anne = QStringLiteral("|4|") +
-                         Nb({"14/02/1990", "Anne", "Dupont", "Acme", "<a@x.fr>"}) + Age(u"🎂", 37);
+                         nombreDe({"14/02/1990", "Anne", "Dupont", "Acme", "<a@x.fr>"}) + ageAtteint(u"🎂", 37);
     QTest::newRow("settings") << QStringList{} << QByteArray() << depuis
                               << QStringList{kept, the, cafe, anne};
     QTest::newRow("no text file") << QStringList{}
@@ -697,14 +697,14 @@ void TstCli::reglagesUtilisateur_data()
     QTest::newRow("--contacts replaces the locations")
         << QStringList{"--contacts", "HOME/Autre"}
         << QByteArray("Chercher Ds AddressBook :@: False\n") << depuis
-        << QStringList{kept, the, cafe, QStringLiteral("|2|") + Nb({"12/02", "Paul", "Martin", "🎂"})};
+        << QStringList{kept, the, cafe, QStringLiteral("|2|") + nombreDe({"12/02", "Paul", "Martin", "🎂"})};
     QTest::newRow("phone and window by option")
         << QStringList{"--past", "1", "--ahead", "4", "--no-phone"}
         << QByteArray("Afficher Telephone :@: True\nAfficher Compagnie :@: False\n")
         << QStringLiteral("10/02/2027 : Événements du 09/02/2027 au 14/02/2027.")
         << QStringList{kept, cafe,
-                       QStringLiteral("|4|") + Nb({"14/02/1990", "Anne", "Dupont", "<a@x.fr>"}) +
-                           Age(u"🎂", 37)};
+                       QStringLiteral("|4|") + nombreDe({"14/02/1990", "Anne", "Dupont", "<a@x.fr>"}) +
+                           ageAtteint(u"🎂", 37)};
     QTest::newRow("a window of days back")
         << QStringList{} << QByteArray("Tolerance Inf :@: -1\n")
         << QStringLiteral("10/02/2027 : Événements du 09/02/2027 au 20/02/2027.")
@@ -730,15 +730,15 @@ void TstCli::reglagesUtilisateur()
     QFETCH(QStringList, lignes);
     const auto home = homeAvecReglages(lignesEnPlus);
     options.replaceInStrings(QStringLiteral("HOME/"), home->home() + u'/');
-    const auto avant = Instantane(home->home());
+    const auto avant = instantane(home->home());
 
     const Issue r = lancer(QStringList{"--today", "2027-02-10", "--format", "rows"} + options);
     QCOMPARE(r.erreurs, QString());
     QCOMPARE(r.statut, 0);
     QCOMPARE(r.sortie.section(u'\n', 0, 0), label);
-    QCOMPARE(Lignes(r), lignes);
+    QCOMPARE(lignesDe(r), lignes);
     // Nothing written, created or moved: no last-search date, no save.
-    QCOMPARE(Instantane(home->home()), avant);
+    QCOMPARE(instantane(home->home()), avant);
 }
 
 void TstCli::fichierDesReglagesIntrouvable_data()
@@ -774,11 +774,11 @@ void TstCli::carnetParDefaut()
     // its default locations.
     TestSupport::TempHome home;
     home.ecrire(".contacts/a.vcf", Carte("uid-a", "Dupont;Anne", "BDAY:1990-02-14\r\n"));
-    const QString anne = Nb({"14/02/1990", "Anne", "Dupont"}) + Age(u"🎂", 37);
+    const QString anne = nombreDe({"14/02/1990", "Anne", "Dupont"}) + ageAtteint(u"🎂", 37);
     const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Textes(r), QStringList{anne});
-    QCOMPARE(Textes(lancer({"--today", "2027-02-10", "--format", "rows", "--no-prefs"})),
+    QCOMPARE(textesDe(r), QStringList{anne});
+    QCOMPARE(textesDe(lancer({"--today", "2027-02-10", "--format", "rows", "--no-prefs"})),
              QStringList{});
     QVERIFY(!QFileInfo::exists(home.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
 }
@@ -803,26 +803,26 @@ void TstCli::exportsReels_data()
         << vcards + "/telephone_21_crcrlf.vcf"
         << QStringList{"--today", "2026-07-10", "--past", "0", "--ahead", "180"}
         << QStringList{
-               "|4|" + Nb({"14/07/1985", "Amélie", "Léger", "<amelie@example.fr>",
+               "|4|" + nombreDe({"14/07/1985", "Amélie", "Léger", "<amelie@example.fr>",
                            "+33 6 98 76 54 32"}) +
-                   Age(u"🎂", 41),
-               "|173|" + Nb({"30/12/1992", "Bastien", "Roux", "01 44 55 66 77"}) + Age(u"🎂", 34)};
+                   ageAtteint(u"🎂", 41),
+               "|173|" + nombreDe({"30/12/1992", "Bastien", "Roux", "01 44 55 66 77"}) + ageAtteint(u"🎂", 34)};
     // An empty address before the real one, and a card with an empty one only.
     QTest::newRow("empty e-mail and telephone first")
         << vcards + "/messagerie_email_vide.vcf"
         << QStringList{"--today", "2027-03-01", "--past", "188", "--ahead", "10"}
         << QStringList{
-               "|-119|" + Nb({"02/11/1990", "Chidi", "Okafor"}) + Age(u"🎂", 36),
-               "|7|" + Nb({"08/03/1979", "Linh", "Nguyen", "<linh.nguyen@example.net>",
+               "|-119|" + nombreDe({"02/11/1990", "Chidi", "Okafor"}) + ageAtteint(u"🎂", 36),
+               "|7|" + nombreDe({"08/03/1979", "Linh", "Nguyen", "<linh.nguyen@example.net>",
                            "+33 7 12 34 56 78"}) +
-                   Age(u"🎂", 48)};
+                   ageAtteint(u"🎂", 48)};
     QTest::newRow(".vcard files in a folder")
         << vcards + "/sync/perso" << QStringList{"--today", "2027-05-01", "--ahead", "10"}
-        << QStringList{"|4|" + Nb({"05/05/1993", "Eva", "Ernst"}) + Age(u"🎂", 34)};
+        << QStringList{"|4|" + nombreDe({"05/05/1993", "Eva", "Ernst"}) + ageAtteint(u"🎂", 34)};
     // One year old: "1 an", not "1 ans".
     QTest::newRow("one year")
         << QStringLiteral("UN") << QStringList{"--today", "2027-02-10"}
-        << QStringList{"|2|" + Nb({"12/02/2026", "Bébé", "Petit", "🎂", "1", "an"})};
+        << QStringList{"|2|" + nombreDe({"12/02/2026", "Bébé", "Petit", "🎂", "1", "an"})};
 }
 
 void TstCli::exportsReels()
@@ -836,7 +836,7 @@ void TstCli::exportsReels()
                            options);
     QCOMPARE(r.erreurs, QString());
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Lignes(r), lignes);
+    QCOMPARE(lignesDe(r), lignes);
 }
 
 void TstCli::nouvelAn()
@@ -848,8 +848,8 @@ void TstCli::nouvelAn()
     const Issue r = lancer({"--today", "2027-01-02", "--past", "7", "--ahead", "0", "--events", f,
                             "--contacts", c, "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Lignes(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + Nb({"30/12", "Rose", "Noël", "🎂"}),
-                                     "|-2|31/12/1999 An 2000" + Age(u"🎉", 27)}));
+    QCOMPARE(lignesDe(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + nombreDe({"30/12", "Rose", "Noël", "🎂"}),
+                                     "|-2|31/12/1999 An 2000" + ageAtteint(u"🎉", 27)}));
 }
 
 void TstCli::jourSauteParLeFuseau()
@@ -906,7 +906,7 @@ void TstCli::carnetDesReglagesIntrouvable()
     QVERIFY2(r.erreurs.contains(u"“Absent:Cartes:” : Son volume ou son dossier a disparu"),
              qPrintable(r.erreurs));
     QVERIFY(!r.erreurs.contains(home->home() + QStringLiteral("/Carnet")));
-    QVERIFY(Lignes(r).last().contains(u"Anne"));
+    QVERIFY(lignesDe(r).last().contains(u"Anne"));
     // --contacts replaces them: no word of the settings' locations.
     const Issue option = lancer({"--today", "2027-02-10", "--contacts", home->home() + "/Autre"});
     QCOMPARE(option.erreurs, QString());
@@ -995,7 +995,7 @@ void TstCli::autresDatesEtJourBissextile()
     home->ecrire("Carnet/b.vcf", Carte("uid-b", "Martin;Paul",
                                        "BDAY:1988-02-29\r\nANNIVERSARY:2015-02-14\r\n"));
     const auto lignes = [&](const QStringList& options) {
-        return Lignes(lancer(QStringList{"--today", "2027-03-01", "--past", "1", "--ahead", "0",
+        return lignesDe(lancer(QStringList{"--today", "2027-03-01", "--past", "1", "--ahead", "0",
                                          "--format", "rows"} +
                              options));
     };
@@ -1004,7 +1004,7 @@ void TstCli::autresDatesEtJourBissextile()
     QCOMPARE(lignes({"--leap-day", "feb28"}).filter(u"Paul").first().contains(u"|-1|"), true);
     home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
                  "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n");
-    const QStringList tous = Lignes(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
+    const QStringList tous = lignesDe(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
                                             "--format", "rows"}));
     QVERIFY2(tous.filter(u"💍").size() == 1, qPrintable(tous.join(u'\n')));
     // The same window without the other dates: the anniversary goes, the
@@ -1012,7 +1012,7 @@ void TstCli::autresDatesEtJourBissextile()
     home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
                  "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n"
                  "Afficher Autres Dates :@: False\n");
-    const QStringList sans = Lignes(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
+    const QStringList sans = lignesDe(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
                                             "--format", "rows"}));
     QVERIFY2(sans.filter(u"💍").isEmpty() && sans.filter(u"Anne").size() == 1,
              qPrintable(sans.join(u'\n')));
@@ -1039,7 +1039,7 @@ void TstCli::gardeAvecSonOccurrence()
                 "IDpers Evenmts Importants :@: #\n");
     const Issue r = lancer({"--today", "2026-11-13", "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Lignes(r), QStringList({u"✓|7|20/11 Contrôle technique"_qs, u"|12|25/11 Autre"_qs}));
+    QCOMPARE(lignesDe(r), QStringList({u"✓|7|20/11 Contrôle technique"_qs, u"|12|25/11 Autre"_qs}));
 }
 
 void TstCli::fichierNonUtf8_data()
@@ -1061,8 +1061,8 @@ void TstCli::fichierNonUtf8()
     const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"},
                            QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
-    QCOMPARE(Textes(r), QStringList({u"10/2 Réunion chez François"_qs, u"11/2 Café"_qs}));
-    const QString message = Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(code), {f}) +
+    QCOMPARE(textesDe(r), QStringList({u"10/2 Réunion chez François"_qs, u"11/2 Café"_qs}));
+    const QString message = Fncts::avecValeurs(Localisation::Txt_FichierNonUtf8(code), {f}) +
                             u' ' + Localisation::Txt_EncodageParOption(code);
     QCOMPARE(r.erreurs, u"quorisel-list: "_qs + message + u'\n');
     if (code != u"fr") QVERIFY(message != Localisation::Txt_FichierNonUtf8(u"fr"_qs));
@@ -1078,7 +1078,7 @@ void TstCli::fichierBinaire()
     const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.contains(Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
+    QVERIFY2(r.erreurs.contains(Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
              qPrintable(r.erreurs));
 }
 

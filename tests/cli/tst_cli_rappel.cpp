@@ -20,7 +20,7 @@ struct Issue {
 };
 
 // The events around 10 February 2027, and a birthday tomorrow.
-const QByteArray Evenements = "09/02 Hier\n10/02 Galette\n12/02 Apres-demain\n"
+const QByteArray evenementsDe = "09/02 Hier\n10/02 Galette\n12/02 Apres-demain\n"
                               "15/02 Dans cinq\n16/02 Dans six\n";
 const QByteArray Carte = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dupont;Anne;;;\r\nEMAIL:a@x.fr\r\n"
                          "BDAY:1990-02-11\r\nUID:uid-a\r\nEND:VCARD\r\n";
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
 void TstCliRappel::initTestCase()
 {
-    m_home.ecrire(u"Documents/dates.txt"_qs, Evenements);
+    m_home.ecrire(u"Documents/dates.txt"_qs, evenementsDe);
     m_home.ecrire(u"Carnet/a.vcf"_qs, Carte);
 }
 

@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using TestSupport::QuandBoiteOuverte;
+using TestSupport::quandBoiteOuverte;
 
 namespace
 {
@@ -31,7 +31,7 @@ struct Fenetre {
         bouton = new QPushButton(QStringLiteral("Bouton"), &widget);
         disposition->addWidget(bouton);
         QObject::connect(bouton, &QPushButton::clicked, [this] { ++clics; });
-        if (label) Fncts::LabBlockUI_Opening(&widget);
+        if (label) Fncts::suivreBlocage(&widget);
     }
     QLabel* label() const { return widget.findChild<QLabel*>(QStringLiteral("LabBlockUI1")); }
     bool couverte() const { return label() && label()->isVisible() && label()->geometry() == widget.rect(); }
@@ -46,7 +46,7 @@ struct Fenetre {
     int clics = 0;
 };
 
-bool Montrer(QWidget& w)
+bool montrer(QWidget& w)
 {
     w.show();
     return QTest::qWaitForWindowExposed(&w);
@@ -54,12 +54,12 @@ bool Montrer(QWidget& w)
 
 } // namespace
 
-class TestBlocageUi : public QObject
+class TstBlocageUi : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Fncts::InstallerDialoguesGui(); }
+    void initTestCase() { Fncts::installerDialoguesGui(); }
     void labelAOuverture();
     void labelMalPlace();
     void blocageSansFenetre_data();
@@ -77,12 +77,12 @@ private Q_SLOTS:
     void auPremierPlan();
 };
 
-void TestBlocageUi::labelAOuverture()
+void TstBlocageUi::labelAOuverture()
 {
     TestSupport::AlertRecorder alertes;
     Fenetre f(QStringLiteral("Principale"));
-    Fncts::LabBlockUI_Opening(&f.widget); // a second opening adds nothing
-    QVERIFY(Montrer(f.widget));
+    Fncts::suivreBlocage(&f.widget); // a second opening adds nothing
+    QVERIFY(montrer(f.widget));
     const QList<QLabel*> labels = f.widget.findChildren<QLabel*>(QStringLiteral("LabBlockUI1"));
     QCOMPARE(labels.size(), 1);
     QLabel* label = labels.first();
@@ -99,50 +99,50 @@ void TestBlocageUi::labelAOuverture()
 
     // A stray second label is the program's own fault.
     (new QLabel(&f.widget))->setObjectName(QStringLiteral("LabBlockUI1"));
-    Fncts::LabBlockUI_Opening(&f.widget);
+    Fncts::suivreBlocage(&f.widget);
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(2) is not Nil")});
 }
 
 // A label set up inside a group box would cover only the box.
-void TestBlocageUi::labelMalPlace()
+void TstBlocageUi::labelMalPlace()
 {
     TestSupport::AlertRecorder alertes;
     QWidget fenetre;
     auto* boite = new QGroupBox(&fenetre);
     auto* label = new QLabel(boite);
-    Fncts::CmLabBlockUI(0, &fenetre, label);
+    Fncts::majBlocage(0, &fenetre, label);
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(0).Parent is not Nil")});
     QCOMPARE(label->objectName(), QStringLiteral("LabBlockUI1"));
 }
 
-void TestBlocageUi::blocageSansFenetre_data()
+void TstBlocageUi::blocageSansFenetre_data()
 {
     QTest::addColumn<bool>("avecFenetre");
     QTest::newRow("none") << false;
     QTest::newRow("hidden") << true;
 }
 
-void TestBlocageUi::blocageSansFenetre()
+void TstBlocageUi::blocageSansFenetre()
 {
     QFETCH(bool, avecFenetre);
     Fenetre autre(QStringLiteral("Autre"));
-    QVERIFY(Montrer(autre.widget));
+    QVERIFY(montrer(autre.widget));
     Fenetre cachee(QStringLiteral("Cachée"));
-    QVERIFY(!Fncts::CtrlDsFenetrDiag(avecFenetre ? &cachee.widget : nullptr, true));
+    QVERIFY(!Fncts::ctrlDsFenetrDiag(avecFenetre ? &cachee.widget : nullptr, true));
     QVERIFY(!autre.label()->isVisible());
-    QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
+    QVERIFY(Fncts::majBlocage(1, nullptr));
 }
 
-void TestBlocageUi::blocageEtDeblocage()
+void TstBlocageUi::blocageEtDeblocage()
 {
     TestSupport::AlertRecorder alertes;
     Fenetre principale(QStringLiteral("Principale"));
     Fenetre prefs(QStringLiteral("Préférences"));
     Fenetre fermee(QStringLiteral("Fermée"));
-    QVERIFY(Montrer(principale.widget));
-    QVERIFY(Montrer(prefs.widget));
+    QVERIFY(montrer(principale.widget));
+    QVERIFY(montrer(prefs.widget));
 
-    QVERIFY(Fncts::CtrlDsFenetrDiag(prefs.bouton, true)); // any control stands for its window
+    QVERIFY(Fncts::ctrlDsFenetrDiag(prefs.bouton, true)); // any control stands for its window
     QVERIFY(principale.couverte());
     QVERIFY(!prefs.label()->isVisible());
     QVERIFY(!fermee.label()->isVisible());
@@ -150,31 +150,31 @@ void TestBlocageUi::blocageEtDeblocage()
     principale.widget.resize(420, 260);
     QVERIFY(principale.couverte());
 
-    QVERIFY(!Fncts::CtrlDsFenetrDiag(&prefs.widget, false));
+    QVERIFY(!Fncts::ctrlDsFenetrDiag(&prefs.widget, false));
     QVERIFY(!principale.label()->isVisible());
     QCOMPARE(principale.label()->size(), QSize(16, 16));
-    QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
+    QVERIFY(Fncts::majBlocage(1, nullptr));
     QVERIFY(alertes.alertes.isEmpty());
 }
 
 // A message over a modal window that the main window owns (a link of the
 // About window that cannot be opened): the main window is covered by its own
 // label, without counting the child window's.
-void TestBlocageUi::dialogueSurUneFenetreEnfant()
+void TstBlocageUi::dialogueSurUneFenetreEnfant()
 {
     TestSupport::AlertRecorder alertes;
     Fenetre principale(QStringLiteral("Principale"));
-    QVERIFY(Montrer(principale.widget));
+    QVERIFY(montrer(principale.widget));
     QDialog infos(&principale.widget);
-    Fncts::LabBlockUI_Opening(&infos);
-    QVERIFY(Montrer(infos));
-    QVERIFY(Fncts::CtrlDsFenetrDiag(&infos, true));
+    Fncts::suivreBlocage(&infos);
+    QVERIFY(montrer(infos));
+    QVERIFY(Fncts::ctrlDsFenetrDiag(&infos, true));
     QVERIFY(principale.couverte());
-    QVERIFY(!Fncts::CtrlDsFenetrDiag(&infos, false));
+    QVERIFY(!Fncts::ctrlDsFenetrDiag(&infos, false));
     QVERIFY2(alertes.alertes.isEmpty(), qPrintable(alertes.alertes.join(u'\n')));
 }
 
-void TestBlocageUi::fenetreSansLabel_data()
+void TstBlocageUi::fenetreSansLabel_data()
 {
     QTest::addColumn<int>("labels");
     QTest::addColumn<QString>("alerte");
@@ -182,7 +182,7 @@ void TestBlocageUi::fenetreSansLabel_data()
     QTest::newRow("two") << 2 << "CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window 'Témoin'";
 }
 
-void TestBlocageUi::fenetreSansLabel()
+void TstBlocageUi::fenetreSansLabel()
 {
     QFETCH(int, labels);
     QFETCH(QString, alerte);
@@ -191,29 +191,29 @@ void TestBlocageUi::fenetreSansLabel()
     Fenetre temoin(QStringLiteral("Témoin"), labels > 0);
     for (int i = 1; i < labels; ++i)
         (new QLabel(&temoin.widget))->setObjectName(QStringLiteral("LabBlockUI1"));
-    QVERIFY(Montrer(principale.widget));
-    QVERIFY(Montrer(temoin.widget));
-    QVERIFY(Fncts::CtrlDsFenetrDiag(&principale.widget, true));
-    Fncts::CtrlDsFenetrDiag(&principale.widget, false);
+    QVERIFY(montrer(principale.widget));
+    QVERIFY(montrer(temoin.widget));
+    QVERIFY(Fncts::ctrlDsFenetrDiag(&principale.widget, true));
+    Fncts::ctrlDsFenetrDiag(&principale.widget, false);
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\n") + alerte});
 }
 
-void TestBlocageUi::modeInconnu()
+void TstBlocageUi::modeInconnu()
 {
     TestSupport::AlertRecorder alertes;
-    QVERIFY(Fncts::CmLabBlockUI(7, nullptr));
+    QVERIFY(Fncts::majBlocage(7, nullptr));
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, Which case ? TampNbre = 7")});
 }
 
 // A dialog on the Preferences window: the main window is covered, its button
 // gets no click, activating it beeps (once in 12 ticks) and brings the dialog
 // back; afterwards the main window answers clicks again.
-void TestBlocageUi::dialogueSurDeuxFenetres()
+void TstBlocageUi::dialogueSurDeuxFenetres()
 {
     Fenetre principale(QStringLiteral("Principale"));
     Fenetre prefs(QStringLiteral("Préférences"));
-    QVERIFY(Montrer(principale.widget));
-    QVERIFY(Montrer(prefs.widget));
+    QVERIFY(montrer(principale.widget));
+    QVERIFY(montrer(prefs.widget));
     TestSupport::FixedTicks ticks(5000);
     TestSupport::BeepRecorder bips;
 
@@ -222,7 +222,7 @@ void TestBlocageUi::dialogueSurDeuxFenetres()
     QList<int> bipsApresActivation;
     bool activee = true;
     bool dialogueRamene = false;
-    QuandBoiteOuverte([&](QMessageBox* boite) {
+    quandBoiteOuverte([&](QMessageBox* boite) {
         couverte = principale.couverte();
         principale.cliquer();
         clicsPendant = principale.clics;
@@ -237,7 +237,7 @@ void TestBlocageUi::dialogueSurDeuxFenetres()
         }
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}), Fncts::ReponseDialogue::Action);
+    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}), Fncts::ReponseDialogue::Action);
 
     QVERIFY(couverte);
     QCOMPARE(clicsPendant, 0);
@@ -255,44 +255,44 @@ void TestBlocageUi::dialogueSurDeuxFenetres()
     QCOMPARE(bips.beeps, 2);
 }
 
-void TestBlocageUi::dialogueSansParent()
+void TstBlocageUi::dialogueSansParent()
 {
     Fenetre principale(QStringLiteral("Principale"));
     Fenetre prefs(QStringLiteral("Préférences"));
-    QVERIFY(Montrer(principale.widget));
-    QVERIFY(Montrer(prefs.widget));
+    QVERIFY(montrer(principale.widget));
+    QVERIFY(montrer(prefs.widget));
     bool couverte = true;
     Qt::WindowModality modalite = Qt::NonModal;
-    QuandBoiteOuverte([&](QMessageBox* boite) {
+    quandBoiteOuverte([&](QMessageBox* boite) {
         couverte = principale.label()->isVisible() || prefs.label()->isVisible();
         modalite = boite->windowModality();
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), Fncts::ReponseDialogue::Action);
+    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), Fncts::ReponseDialogue::Action);
     QVERIFY(!couverte);
     QCOMPARE(modalite, Qt::ApplicationModal);
 }
 
 // The program may close the dialog's window itself (a logout, say): the box
 // goes with it, the answer is 0 and the other windows are freed.
-void TestBlocageUi::fenetreDetruitePendantDialogue()
+void TstBlocageUi::fenetreDetruitePendantDialogue()
 {
     Fenetre principale(QStringLiteral("Principale"));
     auto prefs = std::make_unique<Fenetre>(QStringLiteral("Préférences"));
-    QVERIFY(Montrer(principale.widget));
-    QVERIFY(Montrer(prefs->widget));
+    QVERIFY(montrer(principale.widget));
+    QVERIFY(montrer(prefs->widget));
     bool couverte = false;
-    QuandBoiteOuverte([&](QMessageBox*) {
+    quandBoiteOuverte([&](QMessageBox*) {
         couverte = principale.couverte();
         prefs.reset();
     });
-    QCOMPARE(Fncts::MyDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), Fncts::ReponseDialogue::Aucune);
+    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), Fncts::ReponseDialogue::Aucune);
     QVERIFY(couverte);
     QVERIFY(!principale.label()->isVisible());
-    QVERIFY(Fncts::CmLabBlockUI(1, nullptr));
+    QVERIFY(Fncts::majBlocage(1, nullptr));
 }
 
-void TestBlocageUi::fenetresOuvertes_data()
+void TstBlocageUi::fenetresOuvertes_data()
 {
     QTest::addColumn<bool>("aProposOuverte");
     QTest::addColumn<QStringList>("alertes");
@@ -301,30 +301,30 @@ void TestBlocageUi::fenetresOuvertes_data()
         "Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !\n • 'À propos'")};
 }
 
-void TestBlocageUi::fenetresOuvertes()
+void TstBlocageUi::fenetresOuvertes()
 {
     QFETCH(bool, aProposOuverte);
     TestSupport::AlertRecorder alertes;
     Fenetre principale(QStringLiteral("Principale"));
     Fenetre aPropos(QStringLiteral("À propos"));
-    QVERIFY(Montrer(principale.widget));
-    if (aProposOuverte) QVERIFY(Montrer(aPropos.widget));
-    Fncts::CtrlFenetrOuv({&principale.widget});
+    QVERIFY(montrer(principale.widget));
+    if (aProposOuverte) QVERIFY(montrer(aPropos.widget));
+    Fncts::ctrlFenetrOuv({&principale.widget});
     QTEST(alertes.alertes, "alertes");
 }
 
-void TestBlocageUi::auPremierPlan()
+void TstBlocageUi::auPremierPlan()
 {
     QMainWindow principale;
     principale.setWindowTitle(QStringLiteral("Principale"));
     Fenetre autre(QStringLiteral("Autre"));
-    QVERIFY(Montrer(principale));
-    QVERIFY(Montrer(autre.widget));
+    QVERIFY(montrer(principale));
+    QVERIFY(montrer(autre.widget));
     autre.widget.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &autre.widget);
-    Fncts::AppliAuPplan();
+    Fncts::appliAuPplan();
     QTRY_COMPARE(QApplication::activeWindow(), &principale);
 }
 
-QTEST_MAIN(TestBlocageUi)
+QTEST_MAIN(TstBlocageUi)
 #include "tst_blocage_ui.moc"

@@ -12,7 +12,7 @@ namespace
 {
 
 // Uneven work, so that blocks finish out of order.
-void Travailler(qsizetype bloc)
+void travailler(qsizetype bloc)
 {
     std::this_thread::sleep_for(std::chrono::microseconds((bloc * 7919) % 13 * 50));
 }
@@ -46,10 +46,10 @@ void TstBlocsParalleles::consommesDansLOrdre()
     std::vector<std::atomic<int>> produits(std::size_t(nombre) + 1);
     std::vector<qsizetype> vus;
     bool contenusJustes = true;
-    const bool complet = Fncts::TraiterEnBlocs(
+    const bool complet = Fncts::traiterEnBlocs(
         nombre,
         [&](qsizetype j) {
-            Travailler(j);
+            travailler(j);
             ++produits[std::size_t(j)];
             return std::vector<qsizetype>(std::size_t(j % 5), j);
         },
@@ -73,10 +73,10 @@ void TstBlocsParalleles::arretParLeConsommateur()
     for (int renforts : {0, 1, 3}) {
         std::atomic<qsizetype> produits{0};
         std::vector<qsizetype> vus;
-        const bool complet = Fncts::TraiterEnBlocs(
+        const bool complet = Fncts::traiterEnBlocs(
             1000,
             [&](qsizetype j) {
-                Travailler(j);
+                travailler(j);
                 ++produits;
                 return j;
             },
@@ -109,10 +109,10 @@ void TstBlocsParalleles::exceptionTransmise()
     std::vector<qsizetype> vus;
     bool leve = false;
     try {
-        Fncts::TraiterEnBlocs(
+        Fncts::traiterEnBlocs(
             100,
             [&](qsizetype j) {
-                Travailler(j);
+                travailler(j);
                 if (!dansConsommateur && j == 20) throw std::runtime_error("block 20");
                 return j;
             },

@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-class TestCouperLignes : public QObject
+class TstCouperLignes : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private Q_SLOTS:
     void coupes();
 };
 
-void TestCouperLignes::auPlusPres_data()
+void TstCouperLignes::auPlusPres_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("largeur");
@@ -28,14 +28,14 @@ void TestCouperLignes::auPlusPres_data()
     QTest::newRow("largeur nulle") << QStringLiteral("ab/cd") << 0;
 }
 
-void TestCouperLignes::auPlusPres()
+void TstCouperLignes::auPlusPres()
 {
     // Each line fits (or is a single character), and its next character would
     // not have fitted; the lines put back together are the text.
     QFETCH(QString, texte);
     QFETCH(int, largeur);
     const QFontMetrics mesure(QApplication::font());
-    const QStringList lignes = Fncts::CouperLignes(texte, mesure, largeur).split(u'\n');
+    const QStringList lignes = Fncts::couperLignes(texte, mesure, largeur).split(u'\n');
     QCOMPARE(lignes.join(QString()), texte);
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         QVERIFY(lignes[i].size() == 1 || mesure.horizontalAdvance(lignes[i]) <= largeur);
@@ -44,7 +44,7 @@ void TestCouperLignes::auPlusPres()
     }
 }
 
-void TestCouperLignes::coupes_data()
+void TstCouperLignes::coupes_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("largeur");
@@ -60,13 +60,13 @@ void TestCouperLignes::coupes_data()
     QTest::newRow("espaces gardés") << QStringLiteral("a b") << 1 << QStringLiteral("a\n \nb");
 }
 
-void TestCouperLignes::coupes()
+void TstCouperLignes::coupes()
 {
     QFETCH(QString, texte);
     QFETCH(int, largeur);
     QFETCH(QString, attendu);
-    QCOMPARE(Fncts::CouperLignes(texte, QFontMetrics(QApplication::font()), largeur), attendu);
+    QCOMPARE(Fncts::couperLignes(texte, QFontMetrics(QApplication::font()), largeur), attendu);
 }
 
-QTEST_MAIN(TestCouperLignes)
+QTEST_MAIN(TstCouperLignes)
 #include "tst_couper_lignes.moc"

@@ -20,7 +20,7 @@ const QStringList Types{QStringLiteral("Texte (*.txt)"), QStringLiteral("CSV (*.
 
 } // namespace
 
-class TestDialoguesFichiers : public QObject
+class TstDialoguesFichiers : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private Q_SLOTS:
     void typeChoisi();
 };
 
-void TestDialoguesFichiers::typeChoisi_data()
+void TstDialoguesFichiers::typeChoisi_data()
 {
     QTest::addColumn<QStringList>("extensions"); // as the caller gives them
     QTest::addColumn<QString>("tape");           // the name typed
@@ -43,7 +43,7 @@ void TestDialoguesFichiers::typeChoisi_data()
         << QStringList{".txt", ".csv"} << "a.csv" << 0 << "a.csv" << QString();
 }
 
-void TestDialoguesFichiers::typeChoisi()
+void TstDialoguesFichiers::typeChoisi()
 {
     QFETCH(QStringList, extensions);
     QFETCH(QString, tape);
@@ -53,7 +53,7 @@ void TestDialoguesFichiers::typeChoisi()
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     bool vu = false;
-    TestSupport::QuandModaleOuverte<QFileDialog>([&](QFileDialog* d) {
+    TestSupport::quandModaleOuverte<QFileDialog>([&](QFileDialog* d) {
         vu = true;
         auto* champ = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         auto* menu = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -64,11 +64,11 @@ void TestDialoguesFichiers::typeChoisi()
         QTest::keyClick(champ, Qt::Key_Return);
     });
     const Fncts::ReponseFichier r =
-        Fncts::MyDialogSave(dossier.path(), QStringLiteral("Enregistrer :"), extensions, tape);
+        Fncts::myDialogSave(dossier.path(), QStringLiteral("Enregistrer :"), extensions, tape);
     QVERIFY(vu);
     QCOMPARE(r.chemin, QFileInfo(dossier.path() + u'/' + nom).absoluteFilePath());
     QCOMPARE(r.type, type);
 }
 
-QTEST_MAIN(TestDialoguesFichiers)
+QTEST_MAIN(TstDialoguesFichiers)
 #include "tst_dialogues_fichiers.moc"

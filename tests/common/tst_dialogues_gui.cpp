@@ -13,15 +13,15 @@
 
 #include <optional>
 
-using TestSupport::BoutonDe;
-using TestSupport::QuandBoiteOuverte;
+using TestSupport::boutonDe;
+using TestSupport::quandBoiteOuverte;
 
-class TestDialoguesGui : public QObject
+class TstDialoguesGui : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Fncts::InstallerDialoguesGui(); }
+    void initTestCase() { Fncts::installerDialoguesGui(); }
     void dialogue_data();
     void dialogue();
     void captionActionVide();
@@ -44,7 +44,7 @@ struct Vu {
     QString titre = QStringLiteral("?");
 };
 
-Vu Lire(QMessageBox* boite)
+Vu lire(QMessageBox* boite)
 {
     Vu vu;
     for (QAbstractButton* b : boite->buttons())
@@ -59,7 +59,7 @@ Vu Lire(QMessageBox* boite)
 }
 } // namespace
 
-void TestDialoguesGui::dialogue_data()
+void TstDialoguesGui::dialogue_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("explication");
@@ -87,7 +87,7 @@ void TestDialoguesGui::dialogue_data()
                                         << 2 << "" << Fncts::ReponseDialogue::Aucune << int(QMessageBox::Question) << "Garder ?";
 }
 
-void TestDialoguesGui::dialogue()
+void TstDialoguesGui::dialogue()
 {
     QFETCH(QString, message);
     QFETCH(QString, explication);
@@ -99,15 +99,15 @@ void TestDialoguesGui::dialogue()
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     Vu vu;
-    QuandBoiteOuverte([&](QMessageBox* boite) {
-        vu = Lire(boite);
-        if (QAbstractButton* b = BoutonDe(boite, clic))
+    quandBoiteOuverte([&](QMessageBox* boite) {
+        vu = lire(boite);
+        if (QAbstractButton* b = boutonDe(boite, clic))
             QTest::mouseClick(b, Qt::LeftButton);
         else
             boite->reject();
     });
     Fncts::DemandeDialogue d{message, explication, captions[0], captions[1], captions[2], icone, &fenetre};
-    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox(d);
+    const Fncts::ReponseDialogue reponse = Fncts::myDialogBox(d);
 
     QTEST(reponse, "reponse");
     QStringList boutons;
@@ -126,17 +126,17 @@ void TestDialoguesGui::dialogue()
 }
 
 // A programming error, alerted; the box still shows with the platform's caption.
-void TestDialoguesGui::captionActionVide()
+void TstDialoguesGui::captionActionVide()
 {
     TestSupport::AlertRecorder alertes;
     Vu vu;
-    QuandBoiteOuverte([&](QMessageBox* boite) {
-        vu = Lire(boite);
+    quandBoiteOuverte([&](QMessageBox* boite) {
+        vu = lire(boite);
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
     Fncts::DemandeDialogue d;
     d.message = QStringLiteral("Sans bouton nommé");
-    QCOMPARE(Fncts::MyDialogBox(d), Fncts::ReponseDialogue::Action);
+    QCOMPARE(Fncts::myDialogBox(d), Fncts::ReponseDialogue::Action);
     QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
     QCOMPARE(vu.boutons.size(), 1);
     QVERIFY(!vu.boutons.first().isEmpty());
@@ -145,7 +145,7 @@ void TestDialoguesGui::captionActionVide()
     QCOMPARE(vu.modalite, Qt::ApplicationModal);
 }
 
-void TestDialoguesGui::drapeauxRestaures_data()
+void TstDialoguesGui::drapeauxRestaures_data()
 {
     QTest::addColumn<bool>("drapMenu");
     QTest::addColumn<bool>("drapDiagBox");
@@ -154,7 +154,7 @@ void TestDialoguesGui::drapeauxRestaures_data()
     QTest::newRow("over another dialog") << false << true;
 }
 
-void TestDialoguesGui::drapeauxRestaures()
+void TstDialoguesGui::drapeauxRestaures()
 {
     QFETCH(bool, drapMenu);
     QFETCH(bool, drapDiagBox);
@@ -164,21 +164,21 @@ void TestDialoguesGui::drapeauxRestaures()
     if (drapDiagBox) autre.emplace();
     bool menuPendant = true;
     bool diagPendant = false;
-    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
-        menuPendant = !DialoguesOuverts::Programme().unOuvert();
-        diagPendant = DialoguesOuverts::Programme().boiteOuverte();
+    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
+        menuPendant = !DialoguesOuverts::duProgramme().unOuvert();
+        diagPendant = DialoguesOuverts::duProgramme().boiteOuverte();
         return Fncts::ReponseDialogue::Annuler;
     });
-    const Fncts::ReponseDialogue reponse = Fncts::MyDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
-    Fncts::SetDialogueHandler(ancien);
+    const Fncts::ReponseDialogue reponse = Fncts::myDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
+    Fncts::setDialogueHandler(ancien);
     QCOMPARE(reponse, Fncts::ReponseDialogue::Annuler);
     QVERIFY(!menuPendant);
     QVERIFY(diagPendant);
-    QCOMPARE(!DialoguesOuverts::Programme().unOuvert(), drapMenu && !drapDiagBox);
-    QCOMPARE(DialoguesOuverts::Programme().boiteOuverte(), drapDiagBox);
+    QCOMPARE(!DialoguesOuverts::duProgramme().unOuvert(), drapMenu && !drapDiagBox);
+    QCOMPARE(DialoguesOuverts::duProgramme().boiteOuverte(), drapDiagBox);
 }
 
-void TestDialoguesGui::bipsEspaces_data()
+void TstDialoguesGui::bipsEspaces_data()
 {
     QTest::addColumn<int>("demandes");
     QTest::addColumn<int>("bips");
@@ -191,22 +191,22 @@ void TestDialoguesGui::bipsEspaces_data()
 // The beeps go through the seam one by one at once; the desktop's queue
 // sounds the first at once and the others later from its timer, the window
 // going on meanwhile.
-void TestDialoguesGui::bipsEspaces()
+void TstDialoguesGui::bipsEspaces()
 {
     QFETCH(int, demandes);
     QFETCH(int, bips);
     int sonnes = 0;
     Fncts::FileBips file([&sonnes] { ++sonnes; });
-    const Fncts::BeepHandler ancien = Fncts::SetBeepHandler([&file] { file.Demander(); });
-    Fncts::BeepNbT(demandes);
+    const Fncts::BeepHandler ancien = Fncts::setBeepHandler([&file] { file.demander(); });
+    Fncts::beepNbT(demandes);
     const int tout_de_suite = sonnes;
-    const int enAttente = file.EnAttente();
+    const int enAttente = file.estEnAttente();
     QTRY_COMPARE(sonnes, bips);
-    QTRY_COMPARE(file.EnAttente(), 0);
-    Fncts::SetBeepHandler(ancien);
+    QTRY_COMPARE(file.estEnAttente(), 0);
+    Fncts::setBeepHandler(ancien);
     QCOMPARE(tout_de_suite, qMin(bips, 1));
     QCOMPARE(enAttente, qMax(bips - 1, 0));
 }
 
-QTEST_MAIN(TestDialoguesGui)
+QTEST_MAIN(TstDialoguesGui)
 #include "tst_dialogues_gui.moc"

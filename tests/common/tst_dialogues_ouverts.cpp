@@ -38,13 +38,13 @@ void TstDialoguesOuverts::apresLesBoites()
     QFETCH(QList<Genre>, ouverts);
     QFETCH(bool, autreAvantLAppel);
     QFETCH(bool, attend);
-    DialoguesOuverts& d = DialoguesOuverts::Programme();
+    DialoguesOuverts& d = DialoguesOuverts::duProgramme();
     std::list<DialoguesOuverts::Garde> gardes;
     for (Genre g : ouverts)
         gardes.emplace_back(g);
     QObject contexte;
     int appels = 0;
-    d.ApresLesBoites(&contexte, [&appels] { ++appels; });
+    d.apresLesBoites(&contexte, [&appels] { ++appels; });
     QCOMPARE(appels, attend ? 0 : 1);
     if (!attend) return;
     // Closed one by one: nothing until the last, and then not inside the closing.
@@ -73,7 +73,7 @@ void TstDialoguesOuverts::contexteDisparu()
     {
         auto contexte = std::make_unique<QObject>();
         DialoguesOuverts::Garde boite;
-        DialoguesOuverts::Programme().ApresLesBoites(contexte.get(), [&appels] { ++appels; });
+        DialoguesOuverts::duProgramme().apresLesBoites(contexte.get(), [&appels] { ++appels; });
         contexte.reset();
     }
     QTest::qWait(20);

@@ -19,16 +19,16 @@ class VolumesFactices
 {
 public:
     explicit VolumesFactices(QList<Volume> volumes)
-        : m_ancienne(SetSourceVolumes([volumes] { return volumes; }))
+        : m_ancienne(setSourceVolumes([volumes] { return volumes; }))
     {
     }
-    ~VolumesFactices() { SetSourceVolumes(std::move(m_ancienne)); }
+    ~VolumesFactices() { setSourceVolumes(std::move(m_ancienne)); }
 
 private:
     SourceVolumes m_ancienne;
 };
 
-QString Creer(const QString& chemin, const QByteArray& contenu = "x")
+QString creer(const QString& chemin, const QByteArray& contenu = "x")
 {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
@@ -41,7 +41,7 @@ const Volume Demarrage{QStringLiteral("Racine"), QStringLiteral("/")};
 
 } // namespace
 
-class TestFichiers : public QObject
+class TstFichiers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -73,18 +73,18 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
-    std::atomic<bool> ArretUrg{false}; // a run's stop request
+    std::atomic<bool> m_arretUrg{false}; // a run's stop request
     QString racine() const { return m_dir.path(); }
 };
 
-void TestFichiers::init()
+void TstFichiers::init()
 {
     QDir(racine()).removeRecursively();
     QDir().mkpath(racine());
-    ArretUrg = false;
+    m_arretUrg = false;
 }
 
-void TestFichiers::extension_data()
+void TstFichiers::extension_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("attendu");
@@ -106,14 +106,14 @@ void TestFichiers::extension_data()
                                          << ".profile";
 }
 
-void TestFichiers::extension()
+void TstFichiers::extension()
 {
     QFETCH(QString, nom);
     QFETCH(QString, attendu);
-    QCOMPARE(Extension_f(QStringLiteral("/tmp/dossier.d/") + nom), attendu);
+    QCOMPARE(Fncts::extension(QStringLiteral("/tmp/dossier.d/") + nom), attendu);
 }
 
-void TestFichiers::naff_data()
+void TstFichiers::naff_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("versAffiche");
@@ -127,16 +127,16 @@ void TestFichiers::naff_data()
         << nfd << true << false << QStringLiteral("E\u0301te\u0301/2024");
 }
 
-void TestFichiers::naff()
+void TstFichiers::naff()
 {
     QFETCH(QString, nom);
     QFETCH(bool, versAffiche);
     QFETCH(bool, normaliser);
     QFETCH(QString, attendu);
-    QCOMPARE(Naff(nom, versAffiche, normaliser), attendu);
+    QCOMPARE(Fncts::naff(nom, versAffiche, normaliser), attendu);
 }
 
-void TestFichiers::cheminAllerRetour_data()
+void TstFichiers::cheminAllerRetour_data()
 {
     QTest::addColumn<QString>("relatif");
     QTest::newRow("fichier") << "Docs/Notes.txt";
@@ -147,43 +147,43 @@ void TestFichiers::cheminAllerRetour_data()
     QTest::newRow("emoji") << QStringLiteral("Docs/🎂 anniversaires.txt");
 }
 
-void TestFichiers::cheminAllerRetour()
+void TstFichiers::cheminAllerRetour()
 {
     QFETCH(QString, relatif);
     VolumesFactices volumes({Demarrage});
     const QString chemin = racine() + u'/' + relatif;
     if (relatif.contains(u'.'))
-        Creer(chemin);
+        creer(chemin);
     else
         QDir().mkpath(chemin);
-    const QString colon = AbsPath_f(chemin, true);
+    const QString colon = cheminAbsolu(chemin, true);
     QVERIFY(colon.startsWith(QStringLiteral("Racine:")));
     QCOMPARE(colon, colon.normalized(QString::NormalizationForm_C));
-    QCOMPARE(GetFitemAbsPath(colon, true), chemin);
+    QCOMPARE(getFitemAbsPath(colon, true), chemin);
 }
 
-void TestFichiers::cheminDossierSeTermineParDeuxPoints()
+void TstFichiers::cheminDossierSeTermineParDeuxPoints()
 {
     VolumesFactices volumes({Demarrage});
     const QString dossier = racine() + QStringLiteral("/Docs");
     QDir().mkpath(dossier);
-    const QString colon = AbsPath_f(dossier, true);
+    const QString colon = cheminAbsolu(dossier, true);
     QVERIFY(colon.endsWith(QStringLiteral(":Docs:")));
-    QCOMPARE(AbsPath_f(dossier, false), colon.chopped(1));
-    QCOMPARE(GetFitemAbsPath(colon, true), dossier);
-    QCOMPARE(AbsPath_f(QStringLiteral("/"), true), QStringLiteral("Racine:"));
+    QCOMPARE(cheminAbsolu(dossier, false), colon.chopped(1));
+    QCOMPARE(getFitemAbsPath(colon, true), dossier);
+    QCOMPARE(cheminAbsolu(QStringLiteral("/"), true), QStringLiteral("Racine:"));
 }
 
-void TestFichiers::cheminFormeDesComposants()
+void TstFichiers::cheminFormeDesComposants()
 {
     VolumesFactices volumes({Demarrage});
-    const QString chemin = Creer(racine() + QStringLiteral("/R 10:30/E\u0301te\u0301.txt"));
+    const QString chemin = creer(racine() + QStringLiteral("/R 10:30/E\u0301te\u0301.txt"));
     const QString attendu = QStringLiteral("Racine") + racine().replace(u'/', u':') +
                             QStringLiteral(":R 10/30:\u00C9t\u00E9.txt");
-    QCOMPARE(AbsPath_f(chemin, true), attendu);
+    QCOMPARE(cheminAbsolu(chemin, true), attendu);
 }
 
-void TestFichiers::cheminsQuiNeMenentNullePart_data()
+void TstFichiers::cheminsQuiNeMenentNullePart_data()
 {
     QTest::addColumn<QString>("chemin");
     QTest::newRow("commence par deux-points") << ":Docs:Notes.txt";
@@ -195,42 +195,42 @@ void TestFichiers::cheminsQuiNeMenentNullePart_data()
     QTest::newRow("dernier vide") << "Racine:$R:Docs::";
 }
 
-void TestFichiers::cheminsQuiNeMenentNullePart()
+void TstFichiers::cheminsQuiNeMenentNullePart()
 {
     QFETCH(QString, chemin);
     VolumesFactices volumes({Demarrage});
-    Creer(racine() + QStringLiteral("/Docs/Notes.txt"));
+    creer(racine() + QStringLiteral("/Docs/Notes.txt"));
     chemin.replace(QStringLiteral("$R"), racine().mid(1).replace(u'/', u':'));
-    QCOMPARE(GetFitemAbsPath(chemin, true), QString());
+    QCOMPARE(getFitemAbsPath(chemin, true), QString());
 }
 
-void TestFichiers::volumesDeMemeNom()
+void TstFichiers::volumesDeMemeNom()
 {
     const QString v1 = racine() + QStringLiteral("/v1"), v2 = racine() + QStringLiteral("/v2");
     QDir().mkpath(v1 + QStringLiteral("/Docs"));
-    const QString fichier = Creer(v2 + QStringLiteral("/Docs/b.txt"));
+    const QString fichier = creer(v2 + QStringLiteral("/Docs/b.txt"));
     VolumesFactices volumes(
         {Demarrage, {QStringLiteral("Data"), v1}, {QStringLiteral("Data"), v2}});
 
-    QCOMPARE(AbsPath_f(fichier, true), QStringLiteral("Data:Docs:b.txt"));
-    QCOMPARE(GetFitemAbsPath(QStringLiteral("Data:Docs:b.txt"), true), fichier);
-    QCOMPARE(GetFitemAbsPath(QStringLiteral("DATA:Docs:b.txt"), true), fichier);
+    QCOMPARE(cheminAbsolu(fichier, true), QStringLiteral("Data:Docs:b.txt"));
+    QCOMPARE(getFitemAbsPath(QStringLiteral("Data:Docs:b.txt"), true), fichier);
+    QCOMPARE(getFitemAbsPath(QStringLiteral("DATA:Docs:b.txt"), true), fichier);
     // Nowhere to be found: the first volume holding the folder.
-    QCOMPARE(GetFitemAbsPath(QStringLiteral("Data:Docs:c.txt"), true),
+    QCOMPARE(getFitemAbsPath(QStringLiteral("Data:Docs:c.txt"), true),
              v1 + QStringLiteral("/Docs/c.txt"));
 }
 
-void TestFichiers::volumeSeul()
+void TstFichiers::volumeSeul()
 {
     const QString v1 = racine() + QStringLiteral("/v1");
     QDir().mkpath(v1);
     VolumesFactices volumes({Demarrage, {QStringLiteral("Disque:2"), v1}});
-    QCOMPARE(AbsPath_f(v1, true), QStringLiteral("Disque/2:"));
-    QCOMPARE(GetFitemAbsPath(QStringLiteral("Disque/2:"), true), v1);
-    QCOMPARE(GetFitemAbsPath(QStringLiteral("Racine:"), true), QStringLiteral("/"));
+    QCOMPARE(cheminAbsolu(v1, true), QStringLiteral("Disque/2:"));
+    QCOMPARE(getFitemAbsPath(QStringLiteral("Disque/2:"), true), v1);
+    QCOMPARE(getFitemAbsPath(QStringLiteral("Racine:"), true), QStringLiteral("/"));
 }
 
-void TestFichiers::cheminAffiche_data()
+void TstFichiers::cheminAffiche_data()
 {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("affiche");
@@ -243,90 +243,90 @@ void TestFichiers::cheminAffiche_data()
 }
 
 // The real path of a stored one, never its colon form, even when it is gone.
-void TestFichiers::cheminAffiche()
+void TstFichiers::cheminAffiche()
 {
     QFETCH(QString, chemin);
     QFETCH(QString, affiche);
     VolumesFactices volumes({Demarrage, {QStringLiteral("Data"), QStringLiteral("/media/anne/Data")}});
-    QCOMPARE(CheminAffiche(chemin), affiche);
+    QCOMPARE(Fncts::cheminAffiche(chemin), affiche);
 }
 
-void TestFichiers::volumesDuSysteme()
+void TstFichiers::volumesDuSysteme()
 {
-    const QList<Volume> volumes = ListeVolumes();
+    const QList<Volume> volumes = listeVolumes();
     QVERIFY(!volumes.isEmpty());
     QCOMPARE(volumes.first().racine, QStringLiteral("/"));
     QVERIFY(!volumes.first().nom.isEmpty());
-    const QString chemin = Creer(racine() + QStringLiteral("/Notes.txt"));
-    QCOMPARE(GetFitemAbsPath(AbsPath_f(chemin, true), true), chemin);
+    const QString chemin = creer(racine() + QStringLiteral("/Notes.txt"));
+    QCOMPARE(getFitemAbsPath(cheminAbsolu(chemin, true), true), chemin);
 }
 
-void TestFichiers::aliasPendant()
+void TstFichiers::aliasPendant()
 {
-    const QString cible = Creer(racine() + QStringLiteral("/cible.txt"));
+    const QString cible = creer(racine() + QStringLiteral("/cible.txt"));
     const QString lien = racine() + QStringLiteral("/lien.txt");
     QVERIFY(QFile::link(cible, lien));
-    QVERIFY(PasNil_Existe_Alias(lien, true));
+    QVERIFY(existe(lien, true));
     QVERIFY(QFile::remove(cible));
 
-    QVERIFY(!PasNil_Existe_Alias(lien, true));
-    QVERIFY(PasNil_Existe_Alias(lien, false));
-    QCOMPARE(GetItemMoT_f(lien, true), QString());
-    QCOMPARE(GetItemMoT_f(lien, false), lien);
-    QVERIFY(!PasNil_Existe_Alias(QString(), false));
+    QVERIFY(!existe(lien, true));
+    QVERIFY(existe(lien, false));
+    QCOMPARE(dateModification(lien, true), QString());
+    QCOMPARE(dateModification(lien, false), lien);
+    QVERIFY(!existe(QString(), false));
 
     const QString boucle = racine() + QStringLiteral("/boucle");
     QVERIFY(QFile::link(boucle, boucle));
-    QVERIFY(!PasNil_Existe_Alias(boucle, true));
+    QVERIFY(!existe(boucle, true));
 }
 
-void TestFichiers::aliasVivant()
+void TstFichiers::aliasVivant()
 {
     VolumesFactices volumes({Demarrage});
-    const QString cible = Creer(racine() + QStringLiteral("/Docs/cible.txt"));
+    const QString cible = creer(racine() + QStringLiteral("/Docs/cible.txt"));
     const QString lien = racine() + QStringLiteral("/lien.txt");
     QVERIFY(QFile::link(cible, lien));
-    QCOMPARE(GetItemMoT_f(lien, true), cible);
-    const QString colon = AbsPath_f(lien, true);
+    QCOMPARE(dateModification(lien, true), cible);
+    const QString colon = cheminAbsolu(lien, true);
     QVERIFY(colon.endsWith(QStringLiteral(":lien.txt")));
-    QCOMPARE(GetFitemAbsPath(colon, true), cible);
-    QCOMPARE(GetFitemAbsPath(colon, false), lien);
+    QCOMPARE(getFitemAbsPath(colon, true), cible);
+    QCOMPARE(getFitemAbsPath(colon, false), lien);
 }
 
-void TestFichiers::suppressionArborescence()
+void TstFichiers::suppressionArborescence()
 {
     const QString dossier = racine() + QStringLiteral("/arbre");
-    Creer(dossier + QStringLiteral("/a.txt"));
-    Creer(dossier + QStringLiteral("/.cache"));
-    Creer(dossier + QStringLiteral("/sous/b.txt"));
-    Creer(dossier + QStringLiteral("/sous/plus bas/c.txt"));
-    QVERIFY(!RemoveFileOrFolder(dossier));
-    QVERIFY(!ExisteElement(dossier));
-    const QString seul = Creer(racine() + QStringLiteral("/seul.txt"));
-    QVERIFY(!RemoveFileOrFolder(seul));
-    QVERIFY(!ExisteElement(seul));
+    creer(dossier + QStringLiteral("/a.txt"));
+    creer(dossier + QStringLiteral("/.cache"));
+    creer(dossier + QStringLiteral("/sous/b.txt"));
+    creer(dossier + QStringLiteral("/sous/plus bas/c.txt"));
+    QVERIFY(!removeFileOrFolder(dossier));
+    QVERIFY(!existeElement(dossier));
+    const QString seul = creer(racine() + QStringLiteral("/seul.txt"));
+    QVERIFY(!removeFileOrFolder(seul));
+    QVERIFY(!existeElement(seul));
 }
 
-void TestFichiers::suppressionLienNeSuitPasLaCible()
+void TstFichiers::suppressionLienNeSuitPasLaCible()
 {
-    const QString garde = Creer(racine() + QStringLiteral("/garde/precieux.txt"));
+    const QString garde = creer(racine() + QStringLiteral("/garde/precieux.txt"));
     const QString dossier = racine() + QStringLiteral("/arbre");
     QDir().mkpath(dossier);
     QVERIFY(QFile::link(racine() + QStringLiteral("/garde"), dossier + QStringLiteral("/lien")));
-    QVERIFY(!RemoveFileOrFolder(dossier));
-    QVERIFY(!ExisteElement(dossier));
+    QVERIFY(!removeFileOrFolder(dossier));
+    QVERIFY(!existeElement(dossier));
     QVERIFY(QFile::exists(garde));
 }
 
-void TestFichiers::suppressionAbsente()
+void TstFichiers::suppressionAbsente()
 {
-    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent")));
-    QVERIFY(!ArretUrg);
-    QVERIFY(RemoveFileOrFolder(racine() + QStringLiteral("/absent"), &ArretUrg));
-    QVERIFY(ArretUrg);
+    QVERIFY(removeFileOrFolder(racine() + QStringLiteral("/absent")));
+    QVERIFY(!m_arretUrg);
+    QVERIFY(removeFileOrFolder(racine() + QStringLiteral("/absent"), &m_arretUrg));
+    QVERIFY(m_arretUrg);
 }
 
-void TestFichiers::suppressionVerrouillee_data()
+void TstFichiers::suppressionVerrouillee_data()
 {
     QTest::addColumn<QString>("bloque");     // what cannot be removed
     QTest::addColumn<QString>("verrouille"); // what gets the lock
@@ -336,48 +336,48 @@ void TestFichiers::suppressionVerrouillee_data()
                                           << "protege";
 }
 
-void TestFichiers::suppressionVerrouillee()
+void TstFichiers::suppressionVerrouillee()
 {
     QFETCH(QString, bloque);
     QFETCH(QString, verrouille);
     const QString dossier = racine() + QStringLiteral("/arbre");
-    const QString a = Creer(dossier + QStringLiteral("/a.txt"));
-    const QString z = Creer(dossier + QStringLiteral("/z.txt"));
-    const QString reste = Creer(dossier + u'/' + bloque);
+    const QString a = creer(dossier + QStringLiteral("/a.txt"));
+    const QString z = creer(dossier + QStringLiteral("/z.txt"));
+    const QString reste = creer(dossier + u'/' + bloque);
     TestSupport::Verrou verrou(dossier + u'/' + verrouille);
     if (!verrou.actif()) QSKIP("this lock cannot be set by this user");
 
-    QVERIFY(RemoveFileOrFolder(dossier));
+    QVERIFY(removeFileOrFolder(dossier));
     QVERIFY(QFileInfo(dossier).isDir());
     QVERIFY(QFile::exists(reste));
     QVERIFY(!QFile::exists(a));
     QVERIFY(!QFile::exists(z));
-    QVERIFY(!ArretUrg);
+    QVERIFY(!m_arretUrg);
 }
 
-void TestFichiers::suppressionArretDemande()
+void TstFichiers::suppressionArretDemande()
 {
-    const QString fichier = Creer(racine() + QStringLiteral("/a.txt"));
-    ArretUrg = true;
-    QVERIFY(RemoveFileOrFolder(fichier, &ArretUrg));
+    const QString fichier = creer(racine() + QStringLiteral("/a.txt"));
+    m_arretUrg = true;
+    QVERIFY(removeFileOrFolder(fichier, &m_arretUrg));
     QVERIFY(QFile::exists(fichier));
-    QVERIFY(!RemoveFileOrFolder(fichier));
+    QVERIFY(!removeFileOrFolder(fichier));
 }
 
-void TestFichiers::dossiersUtilisateur()
+void TstFichiers::dossiersUtilisateur()
 {
     {
         TestSupport::TempHome home;
-        QCOMPARE(DossierDonneesAppli(), home.dataHome());
-        QCOMPARE(DossierPrefsUtilisateur(), home.configHome());
-        QCOMPARE(DossierMaison(), home.home());
+        QCOMPARE(dossierDonneesAppli(), home.dataHome());
+        QCOMPARE(dossierPrefsUtilisateur(), home.configHome());
+        QCOMPARE(dossierMaison(), home.home());
         TestSupport::ScopedEnv sansDonnees("XDG_DATA_HOME", QByteArray());
         TestSupport::ScopedEnv sansConfig("XDG_CONFIG_HOME", QByteArray());
-        QCOMPARE(DossierDonneesAppli(), home.home() + QStringLiteral("/.local/share"));
-        QCOMPARE(DossierPrefsUtilisateur(), home.home() + QStringLiteral("/.config"));
+        QCOMPARE(dossierDonneesAppli(), home.home() + QStringLiteral("/.local/share"));
+        QCOMPARE(dossierPrefsUtilisateur(), home.home() + QStringLiteral("/.config"));
     }
-    QCOMPARE(RetDossCetApp(), QCoreApplication::applicationDirPath());
+    QCOMPARE(retDossCetApp(), QCoreApplication::applicationDirPath());
 }
 
-QTEST_GUILESS_MAIN(TestFichiers)
+QTEST_GUILESS_MAIN(TstFichiers)
 #include "tst_fichiers.moc"

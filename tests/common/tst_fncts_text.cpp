@@ -5,7 +5,7 @@
 
 using namespace Fncts;
 
-class TestFnctsText : public QObject
+class TstFnctsText : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void menuLabEt_typeInconnu();
 };
 
-void TestFnctsText::fracTexte_data()
+void TstFnctsText::fracTexte_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("partie");
@@ -35,17 +35,17 @@ void TestFnctsText::fracTexte_data()
     QTest::newRow("milieu") << QStringLiteral("x¿%y¿%z") << 2 << QStringLiteral("y");
 }
 
-void TestFnctsText::fracTexte()
+void TstFnctsText::fracTexte()
 {
     QFETCH(QString, texte);
     QFETCH(int, partie);
     QFETCH(QString, attendu);
     TestSupport::AlertRecorder alertes;
-    QCOMPARE(FracTexte(texte, partie), attendu);
+    QCOMPARE(Fncts::fracTexte(texte, partie), attendu);
     QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestFnctsText::fracTexte_horsLimites_data()
+void TstFnctsText::fracTexte_horsLimites_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("partie");
@@ -55,12 +55,12 @@ void TestFnctsText::fracTexte_horsLimites_data()
     QTest::newRow("sans marqueur, partie 2") << QStringLiteral("abc") << 2;
 }
 
-void TestFnctsText::fracTexte_horsLimites()
+void TstFnctsText::fracTexte_horsLimites()
 {
     QFETCH(QString, texte);
     QFETCH(int, partie);
     TestSupport::AlertRecorder alertes;
-    QCOMPARE(FracTexte(texte, partie), QString());
+    QCOMPARE(Fncts::fracTexte(texte, partie), QString());
     QCOMPARE(alertes.alertes.size(), 1);
     const QString attendu =
         QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
@@ -68,7 +68,7 @@ void TestFnctsText::fracTexte_horsLimites()
     QCOMPARE(alertes.alertes.first(), attendu);
 }
 
-void TestFnctsText::menuLabEt_data()
+void TstFnctsText::menuLabEt_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("escape");
@@ -90,32 +90,32 @@ void TestFnctsText::menuLabEt_data()
         << QStringLiteral("&&&&") << false << 1 << QStringLiteral("&&");
 }
 
-void TestFnctsText::menuLabEt()
+void TstFnctsText::menuLabEt()
 {
     QFETCH(QString, texte);
     QFETCH(bool, escape);
     QFETCH(int, type);
     QFETCH(QString, attendu);
     TestSupport::AlertRecorder alertes;
-    QCOMPARE(MenuLabEt(texte, escape, type), attendu);
+    QCOMPARE(Fncts::menuLabEt(texte, escape, type), attendu);
     QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestFnctsText::menuLabEt_allerRetour()
+void TstFnctsText::menuLabEt_allerRetour()
 {
     for (const QString& texte :
          {QStringLiteral("&"), QStringLiteral("&&&"), QStringLiteral("a&b&&c"),
           QStringLiteral("Tom & Jerry"), QString()}) {
-        QCOMPARE(MenuLabEt(MenuLabEt(texte, true, 3), false, 3), texte);
+        QCOMPARE(Fncts::menuLabEt(Fncts::menuLabEt(texte, true, 3), false, 3), texte);
     }
 }
 
-void TestFnctsText::menuLabEt_typeInconnu()
+void TstFnctsText::menuLabEt_typeInconnu()
 {
     for (int type : {4, -1}) {
         for (bool escape : {true, false}) {
             TestSupport::AlertRecorder alertes;
-            QCOMPARE(MenuLabEt(QStringLiteral("A & B"), escape, type), QStringLiteral("A & B"));
+            QCOMPARE(Fncts::menuLabEt(QStringLiteral("A & B"), escape, type), QStringLiteral("A & B"));
             QCOMPARE(
                 alertes.alertes,
                 QStringList{
@@ -125,5 +125,5 @@ void TestFnctsText::menuLabEt_typeInconnu()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFnctsText)
+QTEST_GUILESS_MAIN(TstFnctsText)
 #include "tst_fncts_text.moc"

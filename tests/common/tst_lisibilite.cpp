@@ -32,7 +32,7 @@ void TstLisibilite::contraste()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(Fncts::Contraste(a, b) - ratio) < 0.01, qPrintable(QString::number(Fncts::Contraste(a, b))));
+    QVERIFY2(qAbs(Fncts::contraste(a, b) - ratio) < 0.01, qPrintable(QString::number(Fncts::contraste(a, b))));
 }
 
 void TstLisibilite::couleurLisible_data()
@@ -55,8 +55,8 @@ void TstLisibilite::couleurLisible()
     QFETCH(QColor, couleur);
     QFETCH(QColor, fond);
     QFETCH(bool, inchangee);
-    const QColor lisible = Fncts::CouleurLisible(couleur, fond);
-    QVERIFY2(Fncts::Contraste(lisible, fond) >= 4.5, qPrintable(lisible.name()));
+    const QColor lisible = Fncts::couleurLisible(couleur, fond);
+    QVERIFY2(Fncts::contraste(lisible, fond) >= 4.5, qPrintable(lisible.name()));
     QCOMPARE(lisible == couleur, inchangee);
     if (couleur.hslSaturation() > 0 && lisible.hslSaturation() > 0)
         QVERIFY2(qAbs(lisible.hslHue() - couleur.hslHue()) <= 2, qPrintable(lisible.name()));
@@ -64,7 +64,7 @@ void TstLisibilite::couleurLisible()
 
 void TstLisibilite::infoBulle()
 {
-    const QString bulle = Fncts::InfoBulle(u"Un <b> & deux\rtrois\nquatre\r\ncinq"_qs);
+    const QString bulle = Fncts::infoBulle(u"Un <b> & deux\rtrois\nquatre\r\ncinq"_qs);
     QVERIFY(Qt::mightBeRichText(bulle));
     QCOMPARE(bulle, u"<qt>Un &lt;b&gt; &amp; deux<br>trois<br>quatre<br>cinq</qt>"_qs);
 }

@@ -6,7 +6,7 @@
 
 using namespace Fncts;
 
-class TestRessources : public QObject
+class TstRessources : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
 
 // A program in <tmp>/app/bin, built for the prefix <tmp>/usr; `fichiers` are
 // made under <tmp>, and `attendu` is where `relatif` must be found ("" for nowhere).
-void TestRessources::chercher_data()
+void TstRessources::chercher_data()
 {
     QTest::addColumn<QStringList>("fichiers");
     QTest::addColumn<QString>("relatif");
@@ -42,7 +42,7 @@ void TestRessources::chercher_data()
     QTest::newRow("nowhere") << QStringList{} << bop << QString();
 }
 
-void TestRessources::chercher()
+void TstRessources::chercher()
 {
     QFETCH(QStringList, fichiers);
     QFETCH(QString, relatif);
@@ -55,14 +55,14 @@ void TestRessources::chercher()
         QFile fichier(tmp.filePath(f));
         QVERIFY(fichier.open(QIODevice::WriteOnly));
     }
-    const QStringList racines = RacinesRessources(tmp.filePath(QStringLiteral("app/bin")),
+    const QStringList racines = racinesRessources(tmp.filePath(QStringLiteral("app/bin")),
                                                   tmp.filePath(QStringLiteral("usr/share/quorisel")));
-    QCOMPARE(CheminRessource(relatif, racines), attendu.isEmpty() ? QString() : tmp.filePath(attendu));
+    QCOMPARE(cheminRessource(relatif, racines), attendu.isEmpty() ? QString() : tmp.filePath(attendu));
 }
 
 // Every resource a program of the build tree loads is found beside it, none
 // of them a program.
-void TestRessources::ressourcesDuProgramme_data()
+void TstRessources::ressourcesDuProgramme_data()
 {
     QTest::addColumn<QString>("relatif");
     QTest::addColumn<bool>("programme");
@@ -75,15 +75,15 @@ void TestRessources::ressourcesDuProgramme_data()
                               << false;
 }
 
-void TestRessources::ressourcesDuProgramme()
+void TstRessources::ressourcesDuProgramme()
 {
     QFETCH(QString, relatif);
     QFETCH(bool, programme);
-    const QString chemin = CheminRessource(relatif);
+    const QString chemin = cheminRessource(relatif);
     QCOMPARE(chemin, QCoreApplication::applicationDirPath() + u'/' + relatif);
     QVERIFY(QFileInfo(chemin).size() > 0);
     QCOMPARE(QFileInfo(chemin).isExecutable(), programme);
 }
 
-QTEST_GUILESS_MAIN(TestRessources)
+QTEST_GUILESS_MAIN(TstRessources)
 #include "tst_ressources.moc"

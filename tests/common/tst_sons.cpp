@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestSons : public QObject
+class TstSons : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private Q_SLOTS:
 namespace
 {
 // Each test starts far after the last one, on a fresh tick counter.
-qint64 NouveauDepart()
+qint64 nouveauDepart()
 {
     static qint64 depart = 0;
     return depart += 1'000'000;
@@ -39,13 +39,13 @@ constexpr bool SousThreadSanitizer = true;
 constexpr bool SousThreadSanitizer = false;
 #endif
 
-QString Ressource(const char* nom)
+QString ressource(const char* nom)
 {
-    return Fncts::CheminRessource(QStringLiteral("resources/") + QLatin1String(nom));
+    return Fncts::cheminRessource(QStringLiteral("resources/") + QLatin1String(nom));
 }
 } // namespace
 
-void TestSons::limite_data()
+void TstSons::limite_data()
 {
     QTest::addColumn<bool>("joue");       // what the player answers
     QTest::addColumn<int>("attente");     // ticks of silence before one more sound
@@ -53,31 +53,31 @@ void TestSons::limite_data()
     QTest::newRow("failing") << false << 120 + 12;
 }
 
-void TestSons::limite()
+void TstSons::limite()
 {
     QFETCH(bool, joue);
     QFETCH(int, attente);
-    TestSupport::FixedTicks ticks(NouveauDepart());
+    TestSupport::FixedTicks ticks(nouveauDepart());
     Fncts::Sons sons;
     int appels = 0;
-    const Fncts::JoueurSon ancien = Fncts::SetJoueurSon([&](Fncts::Son son) {
+    const Fncts::JoueurSon ancien = Fncts::setJoueurSon([&](Fncts::Son son) {
         if (son != Fncts::Son::Aucun) ++appels;
         return joue;
     });
     for (int i = 0; i < 50; ++i)
-        sons.PlayT(i % 2 ? Fncts::Son::Bop : Fncts::Son::Zoum);
+        sons.playT(i % 2 ? Fncts::Son::Bop : Fncts::Son::Zoum);
     const int salve = appels;
-    sons.PlayT(Fncts::Son::Bop);
+    sons.playT(Fncts::Son::Bop);
     const int apresSalve = appels;
     ticks.avancer(attente - 1);
-    sons.PlayT(Fncts::Son::Bop);
+    sons.playT(Fncts::Son::Bop);
     const int tropTot = appels;
     ticks.avancer(1);
-    sons.PlayT(Fncts::Son::Bop);
+    sons.playT(Fncts::Son::Bop);
     const int aTemps = appels;
-    sons.PlayT(Fncts::Son::Bop);
+    sons.playT(Fncts::Son::Bop);
     const int ensuite = appels;
-    Fncts::SetJoueurSon(ancien);
+    Fncts::setJoueurSon(ancien);
 
     QCOMPARE(salve, 50);
     QCOMPARE(apresSalve, 50);
@@ -86,7 +86,7 @@ void TestSons::limite()
     QCOMPARE(ensuite, 51);
 }
 
-void TestSons::dureeWav_data()
+void TstSons::dureeWav_data()
 {
     QTest::addColumn<QByteArray>("fichier");
     QTest::addColumn<int>("duree");
@@ -95,43 +95,43 @@ void TestSons::dureeWav_data()
     QTest::newRow("missing") << QByteArray("Absent.wav") << 0;
 }
 
-void TestSons::dureeWav()
+void TstSons::dureeWav()
 {
     QFETCH(QByteArray, fichier);
-    QTEST(Fncts::DureeWavMs(Ressource(fichier.constData())), "duree");
+    QTEST(Fncts::dureeWavMs(ressource(fichier.constData())), "duree");
 }
 
 // With no audio device the effect says it plays forever (and on a device it
 // still plays right after the call): the second call starts an overlapping
 // copy, and both are stopped after the sound's own length.
-void TestSons::effetSansFin()
+void TstSons::effetSansFin()
 {
     if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
-    Fncts::EffetSon effet(Ressource("Bop.wav"));
-    QVERIFY(effet.Jouer());
-    QVERIFY(effet.EnCours());
-    QVERIFY(effet.Jouer());
-    QCOMPARE(effet.Copies(), 1);
-    QTRY_VERIFY(!effet.EnCours());
-    QTRY_COMPARE(effet.Copies(), 0);
+    Fncts::EffetSon effet(ressource("Bop.wav"));
+    QVERIFY(effet.jouer());
+    QVERIFY(effet.enCours());
+    QVERIFY(effet.jouer());
+    QCOMPARE(effet.copies(), 1);
+    QTRY_VERIFY(!effet.enCours());
+    QTRY_COMPARE(effet.copies(), 0);
     // Stopped, it plays again from the start rather than as a copy.
-    QVERIFY(effet.Jouer());
-    QCOMPARE(effet.Copies(), 0);
+    QVERIFY(effet.jouer());
+    QCOMPARE(effet.copies(), 0);
 }
 
 // PlayT hands the sound over and returns while it plays on.
-void TestSons::playTNAttendPas()
+void TstSons::playTNAttendPas()
 {
     if (SousThreadSanitizer) QSKIP("the sound loader's thread is not visible to ThreadSanitizer");
-    TestSupport::FixedTicks ticks(NouveauDepart());
+    TestSupport::FixedTicks ticks(nouveauDepart());
     Fncts::Sons sons;
-    Fncts::EffetSon* zoum = sons.Zoum();
+    Fncts::EffetSon* zoum = sons.zoum();
     QVERIFY(zoum);
-    QTRY_VERIFY(!zoum->EnCours());
-    sons.PlayT(Fncts::Son::Zoum);
-    QVERIFY(zoum->EnCours());
-    QTRY_VERIFY(!zoum->EnCours());
+    QTRY_VERIFY(!zoum->enCours());
+    sons.playT(Fncts::Son::Zoum);
+    QVERIFY(zoum->enCours());
+    QTRY_VERIFY(!zoum->enCours());
 }
 
-QTEST_MAIN(TestSons)
+QTEST_MAIN(TstSons)
 #include "tst_sons.moc"

@@ -8,7 +8,7 @@
 
 using namespace Localisation;
 
-class TestLocalisation : public QObject
+class TstLocalisation : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,7 +36,7 @@ private Q_SLOTS:
     void separateursTraduits();
 };
 
-void TestLocalisation::francaisParDefaut_data()
+void TstLocalisation::francaisParDefaut_data()
 {
     QTest::addColumn<QString>("obtenu");
     QTest::addColumn<QString>("attendu");
@@ -86,27 +86,27 @@ void TestLocalisation::francaisParDefaut_data()
         << Pref_CarnetSysteme() << QStringLiteral("Carnet d'adresses du système");
 }
 
-void TestLocalisation::francaisParDefaut()
+void TstLocalisation::francaisParDefaut()
 {
     QFETCH(QString, obtenu);
     QFETCH(QString, attendu);
     QCOMPARE(obtenu, attendu);
 }
 
-void TestLocalisation::tableComplete()
+void TstLocalisation::tableComplete()
 {
-    const auto& table = Table();
+    const auto& table = tableDesTextes();
     QCOMPARE(table.size(), 221);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));
-        QCOMPARE(Traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
+        QCOMPARE(traduire(entree.cle.toLatin1().constData(), entree.francais), entree.francais);
         cles.insert(entree.cle);
     }
     QCOMPARE(cles.size(), table.size());
 }
 
-void TestLocalisation::marqueurs_data()
+void TstLocalisation::marqueurs_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<int>("fragments");
@@ -115,15 +115,15 @@ void TestLocalisation::marqueurs_data()
     QTest::newRow("Txt_CliquerBtnRafraich") << Txt_CliquerBtnRafraich() << 2;
 }
 
-void TestLocalisation::marqueurs()
+void TstLocalisation::marqueurs()
 {
     QFETCH(QString, texte);
     QFETCH(int, fragments);
     QCOMPARE(int(texte.count(Fncts::MarqueurValeur)) + 1, fragments);
-    QCOMPARE(Fncts::FracTexte(Txt_EvnmtDuAu(), 1), QStringLiteral(" : Événements du "));
+    QCOMPARE(Fncts::fracTexte(Txt_EvnmtDuAu(), 1), QStringLiteral(" : Événements du "));
 }
 
-void TestLocalisation::listes()
+void TstLocalisation::listes()
 {
     const QStringList ordres = PopFDate().split(u'\r');
     QCOMPARE(ordres.size(), 6);
@@ -133,7 +133,7 @@ void TestLocalisation::listes()
                                   QStringLiteral("Événements")}));
 }
 
-void TestLocalisation::infosTexte()
+void TstLocalisation::infosTexte()
 {
     const QStringList lignes = Infos_Texte().split(u'\n');
     const QStringList exemples = {
@@ -159,7 +159,7 @@ void TestLocalisation::infosTexte()
         QVERIFY2(!ligne.isEmpty(), "an empty line is written as a single space");
 }
 
-void TestLocalisation::touchesDuClavier_data()
+void TstLocalisation::touchesDuClavier_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("an");
@@ -175,13 +175,13 @@ void TestLocalisation::touchesDuClavier_data()
 // On this desktop the keys are Alt, Ctrl and Shift, and the files open in the
 // text editor: no text names the other system's keys, its editor or the group
 // its address book has and ours do not.
-void TestLocalisation::touchesDuClavier()
+void TstLocalisation::touchesDuClavier()
 {
     QFETCH(QString, langue);
     QFETCH(QString, an);
     QFETCH(QString, editeur);
-    for (const auto& entree : Table()) {
-        const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
+    for (const auto& entree : tableDesTextes()) {
+        const QString texte = traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
         for (const QString& mac : {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"),
                                    QStringLiteral("⇧"), QStringLiteral("TextEdit"),
                                    QStringLiteral("Tous les contacts"), QStringLiteral("All Contacts"),
@@ -200,7 +200,7 @@ void TestLocalisation::touchesDuClavier()
     QCOMPARE(Txt_an(langue), an);
 }
 
-void TestLocalisation::traductions_data()
+void TstLocalisation::traductions_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("fichier");
@@ -215,12 +215,12 @@ void TestLocalisation::traductions_data()
                                      << QStringLiteral("Rafraîchir liste");
 }
 
-void TestLocalisation::traductions()
+void TstLocalisation::traductions()
 {
     QFETCH(QString, langue);
     QFETCH(QString, fichier);
     QFETCH(QString, refaire);
-    const bool installee = InstallerTraduction(QLocale(langue));
+    const bool installee = installerTraduction(QLocale(langue));
     QCOMPARE(Menu_Fichier(), fichier);
     QCOMPARE(Btn_Refaire(), refaire);
     // Markers survive translation in the same number.
@@ -233,7 +233,7 @@ void TestLocalisation::traductions()
     QCOMPARE(installee, fichier != QStringLiteral("Fichier"));
 }
 
-void TestLocalisation::chaqueCleTraduite_data()
+void TstLocalisation::chaqueCleTraduite_data()
 {
     QTest::addColumn<QString>("ts");
     for (const char* langue : {"en", "nl"})
@@ -242,7 +242,7 @@ void TestLocalisation::chaqueCleTraduite_data()
 
 // The .ts files are the translations' source: every key has a finished,
 // non-empty translation in each of them.
-void TestLocalisation::chaqueCleTraduite()
+void TstLocalisation::chaqueCleTraduite()
 {
     QFETCH(QString, ts);
     QFile fichier(ts);
@@ -260,14 +260,14 @@ void TestLocalisation::chaqueCleTraduite()
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    for (const auto& entree : Table())
+    for (const auto& entree : tableDesTextes())
         QVERIFY2(traduites.contains(entree.cle), qPrintable(entree.cle + u" has no translation in "_qs + ts));
 }
 
-void TestLocalisation::traducteurInstalleApres()
+void TstLocalisation::traducteurInstalleApres()
 {
     QCOMPARE(Txt_BonAnniv(), QStringLiteral("Bon Anniversaire"));
-    QVERIFY(InstallerTraduction(QLocale(QStringLiteral("en_US"))));
+    QVERIFY(installerTraduction(QLocale(QStringLiteral("en_US"))));
     QCOMPARE(Txt_BonAnniv(), QStringLiteral("Happy Birthday"));
     for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
@@ -276,7 +276,7 @@ void TestLocalisation::traducteurInstalleApres()
     QCOMPARE(Txt_BonAnniv(), QStringLiteral("Bon Anniversaire"));
 }
 
-void TestLocalisation::langueExplicite()
+void TstLocalisation::langueExplicite()
 {
     QCOMPARE(Menu_Fichier(QStringLiteral("nl")), QStringLiteral("Bestand"));
     QCOMPARE(Menu_Fichier(QStringLiteral("en")), QStringLiteral("File"));
@@ -287,7 +287,7 @@ void TestLocalisation::langueExplicite()
 }
 
 // Qt's own dialogs (file dialogs, Yes/No) speak the interface's language.
-void TestLocalisation::traductionsDeQt_data()
+void TstLocalisation::traductionsDeQt_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("annuler");
@@ -297,12 +297,12 @@ void TestLocalisation::traductionsDeQt_data()
     QTest::newRow("en") << QStringLiteral("en_GB") << QStringLiteral("Cancel") << QStringLiteral("&Yes");
 }
 
-void TestLocalisation::traductionsDeQt()
+void TstLocalisation::traductionsDeQt()
 {
     QFETCH(QString, langue);
     QFETCH(QString, annuler);
     QFETCH(QString, oui);
-    const bool installee = InstallerTraductionQt(QLocale(langue));
+    const bool installee = installerTraductionQt(QLocale(langue));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), annuler);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), oui);
     for (auto* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
@@ -313,7 +313,7 @@ void TestLocalisation::traductionsDeQt()
     QVERIFY(installee || langue.startsWith(u"en"));
 }
 
-void TestLocalisation::raisonsSysteme_data()
+void TstLocalisation::raisonsSysteme_data()
 {
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("langue");
@@ -334,24 +334,24 @@ void TestLocalisation::raisonsSysteme_data()
 
 // Our own words for the common reasons: the same on every machine, whatever
 // system translations it has.
-void TestLocalisation::raisonsSysteme()
+void TstLocalisation::raisonsSysteme()
 {
     QFETCH(int, numero);
     QFETCH(QString, langue);
     QFETCH(QString, attendu);
-    QCOMPARE(RaisonSysteme(numero, langue), attendu);
+    QCOMPARE(raisonSysteme(numero, langue), attendu);
 }
 
 // Any other reason is the system's own: there is one, whatever its words.
-void TestLocalisation::raisonSystemeHorsTable()
+void TstLocalisation::raisonSystemeHorsTable()
 {
-    const QString raison = RaisonSysteme(EXDEV);
+    const QString raison = raisonSysteme(EXDEV);
     QVERIFY(!raison.isEmpty());
     QCOMPARE(raison, qt_error_string(EXDEV));
-    QVERIFY(raison != RaisonSysteme(EIO));
+    QVERIFY(raison != raisonSysteme(EIO));
 }
 
-void TestLocalisation::separateursTraduits_data()
+void TstLocalisation::separateursTraduits_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::newRow("en") << u"en"_qs;
@@ -360,16 +360,16 @@ void TestLocalisation::separateursTraduits_data()
 
 // A translation keeps its source's inserted values and its tabs (the columns
 // of a heading, an option's value name before its help): in the same number.
-void TestLocalisation::separateursTraduits()
+void TstLocalisation::separateursTraduits()
 {
     QFETCH(QString, langue);
-    for (const auto& entree : Table()) {
-        const QString texte = Traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
+    for (const auto& entree : tableDesTextes()) {
+        const QString texte = traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
         for (const QString& separateur : {Fncts::MarqueurValeur.toString(), u"\t"_qs})
             QVERIFY2(texte.count(separateur) == entree.francais.count(separateur),
                      qPrintable(entree.cle + u' ' + langue));
     }
 }
 
-QTEST_GUILESS_MAIN(TestLocalisation)
+QTEST_GUILESS_MAIN(TstLocalisation)
 #include "tst_localisation.moc"

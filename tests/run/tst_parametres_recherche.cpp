@@ -18,25 +18,25 @@
 namespace
 {
 
-const QDateTime Maintenant(QDate(2027, 2, 14), QTime(9, 30));
+const QDateTime maintenant(QDate(2027, 2, 14), QTime(9, 30));
 
-QStringList Lignes(const ListeEvenements& l)
+QStringList lignesDe(const ListeEvenements& l)
 {
-    return OutilsMoteur::LignesListe(l, u'|');
+    return OutilsMoteur::lignesListe(l, u'|');
 }
 
 // A run on the run component as quorisel-list makes it, the event loop turning
 // until it ends; its list filled on the worker unless its inputs failed.
 // The run of `p`; `avis` gets what it asks its owner to tell of the event file.
-std::shared_ptr<RunRecherche> Executer(const ParametresRecherche& p, QList<AvisLecture>* avis = nullptr)
+std::shared_ptr<RunRecherche> executer(const ParametresRecherche& p, QList<AvisLecture>* avis = nullptr)
 {
     Recherche recherche;
     std::shared_ptr<RunRecherche> run;
-    QObject::connect(&recherche, &Recherche::Fini, [&run](const IssueRecherche& i) { run = i.run; });
-    QObject::connect(&recherche, &Recherche::FichierIllisible, [avis](const AvisLecture& a) {
+    QObject::connect(&recherche, &Recherche::fini, [&run](const IssueRecherche& i) { run = i.run; });
+    QObject::connect(&recherche, &Recherche::fichierIllisible, [avis](const AvisLecture& a) {
         if (avis) avis->append(a);
     });
-    recherche.Lancer(p, Fncts::Maintenant(), Recherche::SiFichierIllisible::Abandonner);
+    recherche.lancer(p, Fncts::maintenant(), Recherche::SiFichierIllisible::Abandonner);
     if (!QTest::qWaitFor([&run] { return run != nullptr; }, 20000)) qFatal("the run did not end");
     return run;
 }
@@ -87,30 +87,30 @@ void TstParametresRecherche::sources()
     QFETCH(QString, chemin);
     QFETCH(QString, fichier);
     EtatFenetre etat;
-    etat.CheckBoxDsFichText = caseFichier;
-    etat.CheckBoxDsAdrBook = false;
-    etat.SliderTolerInf = ParametresFenetre::PositionDernierLancement;
-    etat.SliderTolerSup = 30;
-    etat.PopupFDate = 2;
+    etat.checkBoxDsFichText = caseFichier;
+    etat.checkBoxDsAdrBook = false;
+    etat.sliderTolerInf = ParametresFenetre::PositionDernierLancement;
+    etat.sliderTolerSup = 30;
+    etat.popupFDate = 2;
     Reglages r;
-    r.FichTxtPath = chemin;
-    r.FichText = fichier;
-    r.DerniereDate = Maintenant.addDays(-3);
-    r.AffCompagny = true;
-    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    r.fichTxtPath = chemin;
+    r.fichText = fichier;
+    r.derniereDate = maintenant.addDays(-3);
+    r.afficherCompagnie = true;
+    const ParametresRecherche p = parametresDesReglages(etat, r, {});
     QTEST(p.fichier, "attendu");
     QTEST(p.fichierPerdu, "perdu");
     QCOMPARE(p.fenetre.tolerInf, ParametresFenetre::PositionDernierLancement);
     QCOMPARE(p.fenetre.tolerSup, 30);
-    QCOMPARE(p.fenetre.derniereDate, r.DerniereDate);
+    QCOMPARE(p.fenetre.derniereDate, r.derniereDate);
     QCOMPARE(p.ordreDates, 2);
     QCOMPARE(p.encodage.nomAffiche(), QStringLiteral("UTF8"));
     QVERIFY(!p.carnet);
     QVERIFY(p.emplacements.isEmpty());
-    QVERIFY(p.AffCompagny);
+    QVERIFY(p.afficherCompagnie);
     if (p.fichierPerdu) {
         EntreesRecherche e;
-        QCOMPARE(EntreesDesParametres(p, Maintenant, e), EchecEntrees::FichierPerdu);
+        QCOMPARE(entreesDesParametres(p, maintenant, e), EchecEntrees::FichierPerdu);
     }
 }
 
@@ -139,13 +139,13 @@ void TstParametresRecherche::carnet()
     TestSupport::TempHome home;
     QVERIFY(QDir().mkpath(home.home() + QStringLiteral("/.contacts")));
     EtatFenetre etat;
-    etat.CheckBoxDsAdrBook = true;
+    etat.checkBoxDsAdrBook = true;
     Reglages r;
     for (const QString& colon : reglage)
-        r.CarnetAdresses.append(colon.startsWith(u"HOME")
-                                    ? Fncts::AbsPath_f(home.home() + colon.mid(4), false)
+        r.carnetAdresses.append(colon.startsWith(u"HOME")
+                                    ? Fncts::cheminAbsolu(home.home() + colon.mid(4), false)
                                     : colon);
-    const ParametresRecherche p = ParametresDesReglages(etat, r, {});
+    const ParametresRecherche p = parametresDesReglages(etat, r, {});
     QVERIFY(p.carnet);
     QCOMPARE(QStringList(p.emplacements).replaceInStrings(home.home(), QStringLiteral("HOME")),
              emplacements);
@@ -157,7 +157,7 @@ void TstParametresRecherche::carnet()
 void TstParametresRecherche::memesLignesQueLesPrefsLues()
 {
     TestPrefs::PrefsHome home;
-    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::FixedClock horloge(maintenant);
     const QString evenements = home.home() + QStringLiteral("/evenements.txt");
     {
         QFile f(evenements);
@@ -165,40 +165,40 @@ void TstParametresRecherche::memesLignesQueLesPrefsLues()
         f.write("20/02/1990 Anniversaire de Léa\n1/3 Printemps\n14/02 Saint-Valentin\n");
     }
     EtatFenetre etat;
-    etat.CheckBoxDsAdrBook = false;
-    etat.SliderTolerInf = -10;
-    etat.SliderTolerSup = 20;
-    etat.PopupFDate = 1; // day/month/year
+    etat.checkBoxDsAdrBook = false;
+    etat.sliderTolerInf = -10;
+    etat.sliderTolerSup = 20;
+    etat.popupFDate = 1; // day/month/year
     Reglages r;
-    r.DateDuJour = r.DerniereDate = Maintenant;
-    r.FichText = evenements;
-    r.FichTxtPath = Fncts::AbsPath_f(evenements);
+    r.dateDuJour = r.derniereDate = maintenant;
+    r.fichText = evenements;
+    r.fichTxtPath = Fncts::cheminAbsolu(evenements);
     EvenementsImportants gardes;
-    gardes.EvnmtImp.append(QStringLiteral("Gardé"));
-    gardes.EvDatImp.append(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
-    gardes.EvIDpersImp.append(QStringLiteral("#"));
-    QVERIFY(r.PrefsSauver(etat, gardes, home.contexte()));
+    gardes.evnmtImp.append(QStringLiteral("Gardé"));
+    gardes.evDatImp.append(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+    gardes.evIDpersImp.append(QStringLiteral("#"));
+    QVERIFY(r.prefsSauver(etat, gardes, home.contexte()));
 
-    const auto fenetre = Executer(ParametresDesReglages(etat, r, gardes));
-    const auto liste = Executer(ParametresDesReglages(ChargerReglagesUtilisateur({})));
+    const auto fenetre = executer(parametresDesReglages(etat, r, gardes));
+    const auto liste = executer(parametresDesReglages(chargerReglagesUtilisateur({})));
 
     QCOMPARE(fenetre->echec, EchecEntrees::Aucun);
     QCOMPARE(liste->echec, EchecEntrees::Aucun);
-    const QStringList lignes = Lignes(fenetre->liste);
+    const QStringList lignes = lignesDe(fenetre->liste);
     QVERIFY2(lignes.size() == 4, qPrintable(lignes.join(u"\n")));
     QVERIFY(fenetre->liste.estGarde(0));
-    QCOMPARE(Lignes(liste->liste), lignes);
+    QCOMPARE(lignesDe(liste->liste), lignes);
     QCOMPARE(liste->label, fenetre->label);
 }
 
 void TstParametresRecherche::fichierIllisibleSansRun()
 {
-    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::FixedClock horloge(maintenant);
     TestSupport::DialogRecorder dialogues;
-    ParametresRecherche p = ParametresSansPrefs();
+    ParametresRecherche p = parametresSansPrefs();
     p.fichier = QStringLiteral("/nonexistent/evenements.txt");
     QList<AvisLecture> avis;
-    const auto run = Executer(p, &avis);
+    const auto run = executer(p, &avis);
     QCOMPARE(run->echec, EchecEntrees::FichierIllisible);
     QCOMPARE(run->liste.rowCount(), 0);
     // The run tells its owner once, and nobody else: the read error, the file below.
@@ -222,26 +222,26 @@ void TstParametresRecherche::autresDatesDesReglages()
 {
     QFETCH(bool, autres);
     TestPrefs::PrefsHome home;
-    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::FixedClock horloge(maintenant);
     home.ecrire(QStringLiteral("carnet/lea.vcf"),
                 "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Martin;Léa\r\nUID:lea\r\n"
                 "BDAY:1990-02-20\r\nANNIVERSARY:2015-02-16\r\nEND:VCARD\r\n");
     EtatFenetre etat;
-    etat.CheckBoxDsFichText = false;
-    etat.CheckBoxDsAdrBook = true;
-    etat.SliderTolerInf = -10;
-    etat.SliderTolerSup = 20;
+    etat.checkBoxDsFichText = false;
+    etat.checkBoxDsAdrBook = true;
+    etat.sliderTolerInf = -10;
+    etat.sliderTolerSup = 20;
     Reglages r;
-    r.DateDuJour = r.DerniereDate = Maintenant;
-    r.CarnetAdresses = {Fncts::AbsPath_f(home.home() + QStringLiteral("/carnet"), false)};
-    r.AffAutresDates = autres;
-    QVERIFY(r.PrefsSauver(etat, {}, home.contexte()));
+    r.dateDuJour = r.derniereDate = maintenant;
+    r.carnetAdresses = {Fncts::cheminAbsolu(home.home() + QStringLiteral("/carnet"), false)};
+    r.afficherAutresDates = autres;
+    QVERIFY(r.prefsSauver(etat, {}, home.contexte()));
 
     for (const ParametresRecherche& p :
-         {ParametresDesReglages(etat, r, {}), ParametresDesReglages(ChargerReglagesUtilisateur({}))}) {
-        const auto run = Executer(p);
+         {parametresDesReglages(etat, r, {}), parametresDesReglages(chargerReglagesUtilisateur({}))}) {
+        const auto run = executer(p);
         QCOMPARE(run->echec, EchecEntrees::Aucun);
-        const QStringList lignes = Lignes(run->liste);
+        const QStringList lignes = lignesDe(run->liste);
         QVERIFY2(lignes.filter(u"🎂").size() == 1, qPrintable(lignes.join(u'\n')));
         QCOMPARE(lignes.filter(u"💍").size(), autres ? 1 : 0);
         QCOMPARE(lignes.size(), autres ? 2 : 1);
@@ -277,13 +277,13 @@ void TstParametresRecherche::fichierNonUtf8()
     QFETCH(QString, texte);
     QFETCH(bool, nonUtf8);
     TestSupport::TempHome home;
-    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::FixedClock horloge(maintenant);
     TestSupport::DialogRecorder dialogues;
-    ParametresRecherche p = ParametresSansPrefs();
+    ParametresRecherche p = parametresSansPrefs();
     p.fichier = home.ecrire(QStringLiteral("evenements.txt"), octets);
-    const TableEncodages& table = TableEncodagesProgramme();
-    p.encodage = table.at(table.IndexDuNom(encodage));
-    const auto run = Executer(p);
+    const TableEncodages& table = tableEncodagesProgramme();
+    p.encodage = table.at(table.indexDuNom(encodage));
+    const auto run = executer(p);
     QCOMPARE(run->echec, EchecEntrees::Aucun);
     QCOMPARE(run->liste.rowCount(), 1);
     QCOMPARE(run->liste.cellule(0, ListeEvenements::ColDelai), QStringLiteral("2"));
@@ -297,17 +297,17 @@ void TstParametresRecherche::fichierNonUtf8()
 void TstParametresRecherche::fichierBinaire()
 {
     TestSupport::TempHome home;
-    TestSupport::FixedClock horloge(Maintenant);
+    TestSupport::FixedClock horloge(maintenant);
     TestSupport::DialogRecorder dialogues;
-    ParametresRecherche p = ParametresSansPrefs();
+    ParametresRecherche p = parametresSansPrefs();
     p.fichier = home.ecrire(QStringLiteral("zeros.txt"), QByteArray(1 << 20, '\0'));
     QList<AvisLecture> avis;
-    const auto run = Executer(p, &avis);
+    const auto run = executer(p, &avis);
     QCOMPARE(run->echec, EchecEntrees::FichierBinaire);
     QCOMPARE(run->liste.rowCount(), 0);
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(avis.size(), 1);
-    QCOMPARE(avis.first().message, Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
+    QCOMPARE(avis.first().message, Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
     QVERIFY(avis.first().explication.isEmpty());
 }
 

@@ -32,31 +32,31 @@ namespace
 class CarnetEnPanne : public CarnetAdresses
 {
 public:
-    void Parcourir(const std::function<bool(const Contact&)>&) const override
+    void parcourirContacts(const std::function<bool(const Contact&)>&) const override
     {
         throw std::runtime_error("address book refused");
     }
 };
 
-std::shared_ptr<CarnetFaux> Carnet(int nbContacts)
+std::shared_ptr<CarnetFaux> carnetDe(int nbContacts)
 {
     auto faux = std::make_shared<CarnetFaux>();
     for (int i = 0; i < nbContacts; ++i)
-        faux->contacts.append(Personne(QString::number(i), QStringLiteral("P%1").arg(i), "",
+        faux->contacts.append(personne(QString::number(i), QStringLiteral("P%1").arg(i), "",
                                        DateNaissance{10, 12, 1990}));
     return faux;
 }
 
-EntreesRecherche Entrees(std::shared_ptr<const CarnetAdresses> carnet)
+EntreesRecherche entrees(std::shared_ptr<const CarnetAdresses> carnet)
 {
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
-    EntreesRecherche e = EntreesParDefaut(f);
-    e.TabFich = QStringList{"2/12 one", "3/12 two", "bad line"};
-    e.ThDrapDsFichText = true;
-    e.ThDrapDsAdrBook = true;
-    e.importants.EvnmtImp = {"kept"};
-    e.importants.EvDatImp = {QDateTime(QDate(2020, 1, 1), QTime(12, 0))};
-    e.importants.EvIDpersImp = {"#"};
+    EntreesRecherche e = entreesParDefaut(f);
+    e.tabFich = QStringList{"2/12 one", "3/12 two", "bad line"};
+    e.thDrapDsFichText = true;
+    e.thDrapDsAdrBook = true;
+    e.importants.evnmtImp = {"kept"};
+    e.importants.evDatImp = {QDateTime(QDate(2020, 1, 1), QTime(12, 0))};
+    e.importants.evIDpersImp = {"#"};
     e.carnet = std::move(carnet);
     return e;
 }
@@ -65,24 +65,24 @@ EntreesRecherche Entrees(std::shared_ptr<const CarnetAdresses> carnet)
 // worker's stop token and thread are kept for the test.
 struct Banc {
     Recherche r;
-    QSignalSpy fini{&r, &Recherche::Fini};
-    std::shared_ptr<const CarnetAdresses> carnet = Carnet(2);
+    QSignalSpy fini{&r, &Recherche::fini};
+    std::shared_ptr<const CarnetAdresses> carnet = carnetDe(2);
     std::optional<JetonArret> jeton;
     std::atomic<QThread*> filEntrees{nullptr};
     QSemaphore* attendre = nullptr; // the worker waits on it before its inputs
 
     Banc()
     {
-        r.SetFabriqueEntrees([this](const ParametresRecherche&, const QDateTime&, EntreesRecherche& e,
+        r.setFabriqueEntrees([this](const ParametresRecherche&, const QDateTime&, EntreesRecherche& e,
                                     const JetonArret& arret) {
             if (attendre) attendre->acquire();
             jeton = arret;
             filEntrees = QThread::currentThread();
-            e = Entrees(carnet);
+            e = entrees(carnet);
             return EchecEntrees::Aucun;
         });
     }
-    void lancer() { r.Lancer(ParametresSansPrefs(), QDateTime(QDate(2026, 12, 1), QTime(8, 30))); }
+    void lancer() { r.lancer(parametresSansPrefs(), QDateTime(QDate(2026, 12, 1), QTime(8, 30))); }
     IssueRecherche issue(int i = 0) const { return fini.at(i).first().value<IssueRecherche>(); }
 };
 
@@ -114,32 +114,32 @@ void TstRecherche::runComplet()
 {
     Banc b;
     b.lancer();
-    QVERIFY(b.r.EnCours());
+    QVERIFY(b.r.enCours());
     QVERIFY(b.fini.wait(5000));
     QCOMPARE(b.issue().arrete, false);
-    QVERIFY(!b.r.EnCours());
+    QVERIFY(!b.r.enCours());
     // The inputs, the event file among them, are made on the worker.
     QVERIFY(b.filEntrees.load() && b.filEntrees.load() != QThread::currentThread());
     const ResultatsRecherche& res = b.issue().run->resultats;
-    QCOMPARE(res.DerEltImp, 0);
-    QCOMPARE(res.Evenmt.size(), 6);
-    QCOMPARE(res.Evenmt.first(), QStringLiteral("kept"));
-    QCOMPARE(res.EveIDpers, QStringList({"#", "#", "#", "#", "0", "1"}));
-    QCOMPARE(b.issue().run->entrees.TabFich.lignes().size(), 3);
+    QCOMPARE(res.derEltImp, 0);
+    QCOMPARE(res.evenmt.size(), 6);
+    QCOMPARE(res.evenmt.first(), QStringLiteral("kept"));
+    QCOMPARE(res.eveIDpers, QStringList({"#", "#", "#", "#", "0", "1"}));
+    QCOMPARE(b.issue().run->entrees.tabFich.lignes().size(), 3);
 
     // A second run on the same object.
-    b.carnet = Carnet(0);
+    b.carnet = carnetDe(0);
     b.lancer();
     QVERIFY(b.fini.wait(5000));
-    QCOMPARE(b.issue(1).run->resultats.Evenmt.size(), 4);
+    QCOMPARE(b.issue(1).run->resultats.evenmt.size(), 4);
 }
 
 void TstRecherche::arretPendantLesContacts()
 {
     Banc b;
-    auto carnet = Carnet(10);
+    auto carnet = carnetDe(10);
     carnet->avantContact = [&b](int n) {
-        if (n == 3) b.jeton->Demander(); // a stop gesture while the third contact is read
+        if (n == 3) b.jeton->demander(); // a stop gesture while the third contact is read
     };
     b.carnet = carnet;
     b.lancer();
@@ -148,9 +148,9 @@ void TstRecherche::arretPendantLesContacts()
     // user sees it is the window's).
     QCOMPARE(carnet->visites.load(), 3);
     QCOMPARE(b.issue().arrete, true);
-    QVERIFY(!b.r.ArretDemande());
-    QVERIFY(!b.r.EnCours());
-    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 1 + 3 + 3);
+    QVERIFY(!b.r.arretDemande());
+    QVERIFY(!b.r.enCours());
+    QCOMPARE(b.issue().run->resultats.evenmt.size(), 1 + 3 + 3);
 }
 
 void TstRecherche::arretAvantLeWorker()
@@ -158,23 +158,23 @@ void TstRecherche::arretAvantLeWorker()
     Banc b;
     QSemaphore feu;
     b.attendre = &feu;
-    b.carnet = Carnet(5);
-    QVERIFY(!b.r.DemanderArret()); // no run: not a stop gesture
+    b.carnet = carnetDe(5);
+    QVERIFY(!b.r.demanderArret()); // no run: not a stop gesture
     b.lancer();
-    QVERIFY(b.r.DemanderArret());
-    QVERIFY(b.r.ArretDemande());
-    QVERIFY(!b.r.DemanderArret()); // already requested
+    QVERIFY(b.r.demanderArret());
+    QVERIFY(b.r.arretDemande());
+    QVERIFY(!b.r.demanderArret()); // already requested
     feu.release();
     QVERIFY(b.fini.wait(5000));
     QCOMPARE(b.issue().arrete, true);
-    QCOMPARE(b.issue().run->resultats.Evenmt, QStringList({"kept"}));
-    QCOMPARE(b.issue().run->resultats.DerEltImp, 0);
-    QVERIFY(!b.r.ArretDemande());
+    QCOMPARE(b.issue().run->resultats.evenmt, QStringList({"kept"}));
+    QCOMPARE(b.issue().run->resultats.derEltImp, 0);
+    QVERIFY(!b.r.arretDemande());
 
     // The next run has a token of its own.
     b.attendre = nullptr;
     b.lancer();
-    QVERIFY(!b.r.ArretDemande());
+    QVERIFY(!b.r.arretDemande());
     QVERIFY(b.fini.wait(5000));
     QCOMPARE(b.issue(1).arrete, false);
 }
@@ -182,13 +182,13 @@ void TstRecherche::arretAvantLeWorker()
 void TstRecherche::arretSynchroneSauteLesSources()
 {
     JetonArret arret;
-    arret.Demander();
+    arret.demander();
     ResultatsRecherche res;
-    res.Evenmt = {"stale"};
-    res.EveDate = {QDateTime()};
-    res.EveIDpers = {"#"};
-    ThreadMDate_Run(Entrees(Carnet(5)), res, arret);
-    QCOMPARE(res.Evenmt, QStringList({"kept"}));
+    res.evenmt = {"stale"};
+    res.eveDate = {QDateTime()};
+    res.eveIDpers = {"#"};
+    chercherEvenements(entrees(carnetDe(5)), res, arret);
+    QCOMPARE(res.evenmt, QStringList({"kept"}));
 }
 
 void TstRecherche::dialogueOuvertSansAttente_data()
@@ -207,9 +207,9 @@ void TstRecherche::dialogueOuvertSansAttente()
     DialoguesOuverts::Garde dialogue(genre);
     b.lancer();
     QVERIFY(b.fini.wait(5000));
-    QVERIFY(!b.r.EnCours());
+    QVERIFY(!b.r.enCours());
     QCOMPARE(b.issue().arrete, false);
-    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 6);
+    QCOMPARE(b.issue().run->resultats.evenmt.size(), 6);
 }
 
 void TstRecherche::fichierIllisible_data()
@@ -226,11 +226,11 @@ void TstRecherche::fichierIllisible()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     Recherche r;
-    QSignalSpy illisible(&r, &Recherche::FichierIllisible);
-    QSignalSpy fini(&r, &Recherche::Fini);
-    ParametresRecherche p = ParametresSansPrefs();
+    QSignalSpy illisible(&r, &Recherche::fichierIllisible);
+    QSignalSpy fini(&r, &Recherche::fini);
+    ParametresRecherche p = parametresSansPrefs();
     p.fichier = dossier.path();
-    r.Lancer(p, QDateTime(QDate(2026, 12, 1), QTime(8, 30)),
+    r.lancer(p, QDateTime(QDate(2026, 12, 1), QTime(8, 30)),
              abandonner ? Recherche::SiFichierIllisible::Abandonner
                         : Recherche::SiFichierIllisible::SansLeFichier);
     QVERIFY(fini.wait(5000));
@@ -240,7 +240,7 @@ void TstRecherche::fichierIllisible()
     QVERIFY(dialogues.dialogues.isEmpty());
     const IssueRecherche issue = fini.first().first().value<IssueRecherche>();
     QCOMPARE(issue.run->echec, abandonner ? EchecEntrees::FichierIllisible : EchecEntrees::Aucun);
-    QCOMPARE(issue.run->entrees.ThDrapDsFichText, false);
+    QCOMPARE(issue.run->entrees.thDrapDsFichText, false);
 }
 
 void TstRecherche::chercherRappel_data()
@@ -251,7 +251,7 @@ void TstRecherche::chercherRappel_data()
     QTest::newRow("two due within the lead")
         << QByteArray("10/02 Galette\n12/02 Cidre\n14/02 Loin\n") << 2 << QStringList();
     QTest::newRow("unreadable event file") << QByteArray() << 0
-                                           << QStringList{Localisation::RaisonSysteme(EISDIR)};
+                                           << QStringList{Localisation::raisonSysteme(EISDIR)};
 }
 
 // The user's settings, looking as far ahead as the lead; an unreadable file
@@ -274,17 +274,17 @@ void TstRecherche::chercherRappel()
     else
         maison.ecrire(u"dates.txt"_qs, evenements);
     Recherche r;
-    QSignalSpy illisible(&r, &Recherche::FichierIllisible);
+    QSignalSpy illisible(&r, &Recherche::fichierIllisible);
     QStringList lignes;
     std::optional<Rappel> rappel;
-    ChercherRappel(r, [&lignes](const QString& l) { lignes << l; }, [&rappel](const Rappel& x) { rappel = x; });
+    ::chercherRappel(r, [&lignes](const QString& l) { lignes << l; }, [&rappel](const Rappel& x) { rappel = x; });
     QVERIFY(!rappel);
     QTRY_VERIFY_WITH_TIMEOUT(rappel, 20000);
     QCOMPARE(rappel->nombre, nombre);
     QCOMPARE(illisible.size(), signales.size());
     QCOMPARE(lignes.size(), signales.size());
     for (int i = 0; i < signales.size(); ++i)
-        QCOMPARE(lignes.at(i), Fncts::AvecValeurs(Localisation::Cli_FichierIllisible(),
+        QCOMPARE(lignes.at(i), Fncts::avecValeurs(Localisation::Cli_FichierIllisible(),
                                                   {maison.home() + u"/dates.txt"_qs, signales.at(i)}));
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
@@ -297,12 +297,12 @@ void TstRecherche::echecDansLeWorker()
     b.carnet = std::make_shared<CarnetEnPanne>();
     b.lancer();
     QVERIFY(b.fini.wait(5000));
-    QVERIFY(!b.r.EnCours());
+    QVERIFY(!b.r.enCours());
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes.first().contains(u"address book refused"));
     QCOMPARE(b.issue().erreur, QStringLiteral("address book refused"));
     // What was gathered before the failure is still there.
-    QCOMPARE(b.issue().run->resultats.Evenmt.size(), 4);
+    QCOMPARE(b.issue().run->resultats.evenmt.size(), 4);
 }
 
 void TstRecherche::alertesDeCoherence()
@@ -321,13 +321,13 @@ void TstRecherche::alertesDeCoherence()
 
 void TstRecherche::destructionPendantUnRun()
 {
-    auto carnet = Carnet(1);
+    auto carnet = carnetDe(1);
     std::optional<JetonArret> jeton;
     {
         Banc b;
         // The worker's token, set before the contacts are read.
         carnet->avantContact = [&b](int) {
-            for (int i = 0; i < 500 && !b.jeton->Demande(); ++i)
+            for (int i = 0; i < 500 && !b.jeton->demande(); ++i)
                 QThread::msleep(10);
         };
         b.carnet = carnet;
@@ -335,7 +335,7 @@ void TstRecherche::destructionPendantUnRun()
         QTRY_COMPARE_WITH_TIMEOUT(carnet->visites.load(), 1, 5000);
         jeton = b.jeton;
     }
-    QVERIFY(jeton->Demande());
+    QVERIFY(jeton->demande());
 }
 
 QTEST_GUILESS_MAIN(TstRecherche)

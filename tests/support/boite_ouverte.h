@@ -13,7 +13,7 @@ namespace TestSupport
 {
 
 // The same for any modal window of type `Fenetre` (a file dialog).
-template <typename Fenetre> void QuandModaleOuverte(std::function<void(Fenetre*)> agir)
+template <typename Fenetre> void quandModaleOuverte(std::function<void(Fenetre*)> agir)
 {
     auto* attente = new QTimer(qApp);
     attente->setInterval(10);
@@ -27,13 +27,13 @@ template <typename Fenetre> void QuandModaleOuverte(std::function<void(Fenetre*)
     attente->start();
 }
 
-inline void QuandBoiteOuverte(std::function<void(QMessageBox*)> agir)
+inline void quandBoiteOuverte(std::function<void(QMessageBox*)> agir)
 {
-    QuandModaleOuverte<QMessageBox>(std::move(agir));
+    quandModaleOuverte<QMessageBox>(std::move(agir));
 }
 
 // The button of `boite` that shows `texte`, or none.
-inline QAbstractButton* BoutonDe(QMessageBox* boite, const QString& texte)
+inline QAbstractButton* boutonDe(QMessageBox* boite, const QString& texte)
 {
     for (QAbstractButton* b : boite->buttons()) {
         if (b->text() == texte) return b;

@@ -10,7 +10,7 @@
 namespace OutilsMoteur
 {
 
-inline QStringList LignesListe(const ListeEvenements& l, QChar sep)
+inline QStringList lignesListe(const ListeEvenements& l, QChar sep)
 {
     QStringList lignes;
     for (int r = 0; r < l.rowCount(); ++r) {
@@ -18,7 +18,7 @@ inline QStringList LignesListe(const ListeEvenements& l, QChar sep)
         lignes.append(QStringList{l.cellule(r, ListeEvenements::ColMarque),
                                   l.cellule(r, ListeEvenements::ColDelai),
                                   l.cellule(r, ListeEvenements::ColTexte),
-                                  DateVersTexte(i.data(ListeEvenements::RoleDate).toDateTime()),
+                                  dateVersTexte(i.data(ListeEvenements::RoleDate).toDateTime()),
                                   i.data(ListeEvenements::RoleIdPers).toString(),
                                   i.data(ListeEvenements::RoleNumero).toString(), QString()}
                           .join(sep));

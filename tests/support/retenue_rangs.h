@@ -12,11 +12,11 @@ class RetenueRangs
 public:
     RetenueRangs() : m_porte(std::make_shared<QSemaphore>())
     {
-        m_ancienne = RangsTexte::SetRetenue([porte = m_porte] { porte->acquire(); });
+        m_ancienne = RangsTexte::setRetenue([porte = m_porte] { porte->acquire(); });
     }
     ~RetenueRangs()
     {
-        RangsTexte::SetRetenue(m_ancienne);
+        RangsTexte::setRetenue(m_ancienne);
         liberer();
     }
     RetenueRangs(const RetenueRangs&) = delete;

@@ -12,7 +12,7 @@
 namespace TestSupport
 {
 
-inline std::atomic<unsigned>& Passages()
+inline std::atomic<unsigned>& compterPassages()
 {
     static std::atomic<unsigned> passages{0};
     return passages;
@@ -20,16 +20,16 @@ inline std::atomic<unsigned>& Passages()
 
 template <typename F> void SurFil(QObject& contexte, F f)
 {
-    Passages().fetch_add(1, std::memory_order_release);
+    compterPassages().fetch_add(1, std::memory_order_release);
     QMetaObject::invokeMethod(
         &contexte,
         [&] {
-            Passages().fetch_add(1, std::memory_order_acquire);
+            compterPassages().fetch_add(1, std::memory_order_acquire);
             f();
-            Passages().fetch_add(1, std::memory_order_release);
+            compterPassages().fetch_add(1, std::memory_order_release);
         },
         Qt::BlockingQueuedConnection);
-    Passages().fetch_add(1, std::memory_order_acquire);
+    compterPassages().fetch_add(1, std::memory_order_acquire);
 }
 
 } // namespace TestSupport

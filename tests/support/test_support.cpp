@@ -73,37 +73,37 @@ QString TempHome::ecrire(const QString& relatif, const QByteArray& contenu) cons
 }
 
 FixedClock::FixedClock(const QDateTime& maintenant)
-    : m_maintenant(maintenant), m_ancienne(Fncts::SetSourceHeure([this] { return m_maintenant; }))
+    : m_maintenant(maintenant), m_ancienne(Fncts::setSourceHeure([this] { return m_maintenant; }))
 {
 }
 
 FixedClock::~FixedClock()
 {
-    Fncts::SetSourceHeure(std::move(m_ancienne));
+    Fncts::setSourceHeure(std::move(m_ancienne));
 }
 
 FixedTicks::FixedTicks(qint64 ticks)
-    : m_ticks(ticks), m_ancienne(Fncts::SetSourceTicks([this] { return m_ticks; }))
+    : m_ticks(ticks), m_ancienne(Fncts::setSourceTicks([this] { return m_ticks; }))
 {
 }
 
 FixedTicks::~FixedTicks()
 {
-    Fncts::SetSourceTicks(std::move(m_ancienne));
+    Fncts::setSourceTicks(std::move(m_ancienne));
 }
 
 AlertRecorder::AlertRecorder()
-    : m_ancien(Fncts::SetAlerteHandler([this](const QString& texte) { alertes << texte; }))
+    : m_ancien(Fncts::setAlerteHandler([this](const QString& texte) { alertes << texte; }))
 {
 }
 
 AlertRecorder::~AlertRecorder()
 {
-    Fncts::SetAlerteHandler(std::move(m_ancien));
+    Fncts::setAlerteHandler(std::move(m_ancien));
 }
 
 DialogRecorder::DialogRecorder(Fncts::ReponseDialogue r)
-    : reponse(r), m_ancien(Fncts::SetDialogueHandler([this](const Fncts::DemandeDialogue& d) {
+    : reponse(r), m_ancien(Fncts::setDialogueHandler([this](const Fncts::DemandeDialogue& d) {
           dialogues << d;
           return reponse;
       }))
@@ -112,14 +112,14 @@ DialogRecorder::DialogRecorder(Fncts::ReponseDialogue r)
 
 DialogRecorder::~DialogRecorder()
 {
-    Fncts::SetDialogueHandler(std::move(m_ancien));
+    Fncts::setDialogueHandler(std::move(m_ancien));
 }
 
-BeepRecorder::BeepRecorder() : m_ancien(Fncts::SetBeepHandler([this] { ++beeps; })) {}
+BeepRecorder::BeepRecorder() : m_ancien(Fncts::setBeepHandler([this] { ++beeps; })) {}
 
 BeepRecorder::~BeepRecorder()
 {
-    Fncts::SetBeepHandler(std::move(m_ancien));
+    Fncts::setBeepHandler(std::move(m_ancien));
 }
 
 ScopedEnv::ScopedEnv(const char* nom, const QByteArray& valeur)

@@ -73,8 +73,8 @@ private:
 class FixedThreads
 {
 public:
-    explicit FixedThreads(int renforts) { Fncts::ImposerFilsDeRenfort(renforts); }
-    ~FixedThreads() { Fncts::ImposerFilsDeRenfort(-1); }
+    explicit FixedThreads(int renforts) { Fncts::imposerFilsDeRenfort(renforts); }
+    ~FixedThreads() { Fncts::imposerFilsDeRenfort(-1); }
     FixedThreads(const FixedThreads&) = delete;
     FixedThreads& operator=(const FixedThreads&) = delete;
 };

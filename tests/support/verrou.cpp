@@ -15,7 +15,7 @@ namespace TestSupport
 namespace
 {
 
-bool Immuable(const QString& chemin, bool poser)
+bool immuable(const QString& chemin, bool poser)
 {
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return false;
@@ -30,7 +30,7 @@ bool Immuable(const QString& chemin, bool poser)
 }
 
 // Whether a new entry can still be made in `dossier`.
-bool Inscriptible(const QString& dossier)
+bool inscriptible(const QString& dossier)
 {
     const QString essai = dossier + QStringLiteral("/.essai-verrou");
     QFile fichier(essai);
@@ -45,12 +45,12 @@ bool Inscriptible(const QString& dossier)
 Verrou::Verrou(const QString& chemin) : m_chemin(chemin)
 {
     const bool dossier = QFileInfo(chemin).isDir();
-    m_immuable = Immuable(chemin, true);
+    m_immuable = immuable(chemin, true);
     if (!m_immuable && dossier)
         m_permissions =
             QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup);
-    m_actif = dossier ? (m_immuable || m_permissions) && !Inscriptible(chemin) : m_immuable;
+    m_actif = dossier ? (m_immuable || m_permissions) && !inscriptible(chemin) : m_immuable;
 }
 
 Verrou::~Verrou()
@@ -60,7 +60,7 @@ Verrou::~Verrou()
 
 void Verrou::lever()
 {
-    if (m_immuable) Immuable(m_chemin, false);
+    if (m_immuable) immuable(m_chemin, false);
     if (m_permissions)
         QFile::setPermissions(m_chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);

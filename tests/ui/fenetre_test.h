@@ -19,11 +19,11 @@
 #include <memory>
 
 // 10 February 2027 at 9:00 in the test's time zone.
-inline QDateTime Maintenant()
+inline QDateTime maintenant()
 {
     return QDateTime(QDate(2027, 2, 10), QTime(9, 0));
 }
-inline QDateTime Midi()
+inline QDateTime midi()
 {
     return QDateTime(QDate(2027, 2, 10), QTime(12, 0));
 }
@@ -36,7 +36,7 @@ inline QByteArray Carte(const QByteArray& uid, const QByteArray& nom, const QByt
 
 // Settings whose last launch was `dateLaunch`, the donation answered, the
 // event file read day first, a window from 7 days back to 10 ahead.
-inline QByteArray Prefs(const QByteArray& dateLaunch, const QByteArray& enPlus = {})
+inline QByteArray prefsDeTest(const QByteArray& dateLaunch, const QByteArray& enPlus = {})
 {
     return "Date Launch :@: " + dateLaunch +
            "\n"
@@ -60,12 +60,12 @@ public:
     explicit FichiersRecorder(QString reponse, QString type = {})
         : reponse(std::move(reponse)), type(std::move(type))
     {
-        m_ancien = Fncts::SetFichierHandler([this](const Fncts::DemandeFichier& d) {
+        m_ancien = Fncts::setFichierHandler([this](const Fncts::DemandeFichier& d) {
             demandes << d;
             return Fncts::ReponseFichier(this->reponse, this->type);
         });
     }
-    ~FichiersRecorder() { Fncts::SetFichierHandler(m_ancien); }
+    ~FichiersRecorder() { Fncts::setFichierHandler(m_ancien); }
     QString reponse;
     QString type;
     QList<Fncts::DemandeFichier> demandes;
@@ -74,7 +74,7 @@ private:
     Fncts::FichierHandler m_ancien;
 };
 
-inline QByteArray Lire(const QString& chemin)
+inline QByteArray lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -109,15 +109,15 @@ private:
 };
 
 // One launch of the program: the window with its services recorded.
-class Lancement
+class FenetreEnTest
 {
 public:
-    Lancement()
+    FenetreEnTest()
     {
         WinMain::Services s;
         s.aPropos = [this](WinMain& f, bool don) {
             appels << (don ? "don" : "apropos");
-            if (f.recherche().EnCours()) appels << "recherche avant la fermeture"; // it is modal
+            if (f.recherche().enCours()) appels << "recherche avant la fermeture"; // it is modal
         };
         s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
         s.aide = [this](WinMain&) { appels << "aide"; };
@@ -140,10 +140,10 @@ public:
     VueEvenements* liste() const { return c<VueEvenements>("ListBoxEvenmt"); }
     bool attendreFin() const
     {
-        return QTest::qWaitFor([this] { return !w->ThDateEnCours(); }, 20000);
+        return QTest::qWaitFor([this] { return !w->rechercheEnCours(); }, 20000);
     }
     // Each row's cells and roles joined by tabs, in display order.
-    QStringList lignes() const { return OutilsMoteur::LignesListe(w->liste(), u'\t'); }
+    QStringList lignes() const { return OutilsMoteur::lignesListe(w->liste(), u'\t'); }
     int ligneDe(const QString& texte) const
     {
         for (int r = 0; r < w->liste().rowCount(); ++r)
@@ -171,21 +171,21 @@ public:
 };
 
 // The list after yesterday's settings: two birthdays and the file's events.
-inline void LancerEtAttendre(Lancement& l)
+inline void lancerEtAttendre(FenetreEnTest& l)
 {
-    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
 }
 
 // Key presses simulated with a modifier leave it held in the application's
 // keyboard state: let it go, as a real release would.
-inline void Relacher(QWidget* w)
+inline void relacher(QWidget* w)
 {
     QTest::keyPress(w, Qt::Key_Shift, Qt::NoModifier);
     QTest::keyRelease(w, Qt::Key_Shift, Qt::NoModifier);
 }
 
-inline QString Invite()
+inline QString invite()
 {
     return QStringLiteral("Cliquer le bouton “Rafraîchir liste”.");
 }
@@ -199,10 +199,10 @@ class TestFenetre : public QObject
 
 protected:
     TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
-    TestSupport::FixedClock m_horloge{Maintenant()};
+    TestSupport::FixedClock m_horloge{maintenant()};
 
 private Q_SLOTS:
-    void initTestCase() { Localisation::InstallerLangueSysteme(); }
-    void init() { m_horloge.set(Maintenant()); }
+    void initTestCase() { Localisation::installerLangueSysteme(); }
+    void init() { m_horloge.set(maintenant()); }
 };
 

@@ -22,7 +22,7 @@ namespace
 
 constexpr char VariableEnfant[] = "QUORISEL_TEST_ECRAN";
 
-QString Cadre(const QWidget& w)
+QString cadre(const QWidget& w)
 {
     const QRect r = w.frameGeometry();
     return QStringLiteral("%1 at %2,%3 %4×%5 on %6×%7")
@@ -38,7 +38,7 @@ QString Cadre(const QWidget& w)
 } // namespace
 
 // The run on one screen.
-class TestEcran : public TestFenetre
+class TstEcran : public TestFenetre
 {
     Q_OBJECT
 
@@ -48,40 +48,40 @@ private Q_SLOTS:
     void infobulles();
 };
 
-void TestEcran::fenetresDansLEcran()
+void TstEcran::fenetresDansLEcran()
 {
-    Maison maison(Prefs(Hier)); // the default bounds: 700 × 640
-    LoginItems::SetExecuteur([](const QString&, QStringView) { return u"-1"_qs; });
-    MinuteurQuotidien::SetSystemctl([](const QStringList&, QString& sortie) {
+    Maison maison(prefsDeTest(Hier)); // the default bounds: 700 × 640
+    LoginItems::setExecuteur([](const QString&, QStringView) { return u"-1"_qs; });
+    MinuteurQuotidien::setSystemctl([](const QStringList&, QString& sortie) {
         sortie = u"offline"_qs;
         return 1;
     });
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     const QRect dispo = l.w->screen()->availableGeometry();
-    QTRY_VERIFY2(dispo.contains(l.w->frameGeometry()), qPrintable(Cadre(*l.w)));
+    QTRY_VERIFY2(dispo.contains(l.w->frameGeometry()), qPrintable(cadre(*l.w)));
 
     Reglages reglages;
-    Fncts::TablesPolices polices = Fncts::TablesPolicesDe(QString());
-    Fncts::CreerTabFonts(polices, QString(), 0);
+    Fncts::TablesPolices polices = Fncts::tablesPolicesDe(QString());
+    Fncts::creerTabFonts(polices, QString(), 0);
     Fncts::Sons sons;
     WinPrefs prefs(reglages, polices, sons, l.w.get(), l.liste()->font(), {});
     prefs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&prefs));
-    QVERIFY2(dispo.contains(prefs.frameGeometry()), qPrintable(Cadre(prefs)));
+    QVERIFY2(dispo.contains(prefs.frameGeometry()), qPrintable(cadre(prefs)));
     prefs.findChild<QPushButton*>(u"PushButtAnnuler"_qs)->click();
 
     WinInfos infos(reglages, l.bureau.ouvreur(), l.w.get());
     infos.show();
     QVERIFY(QTest::qWaitForWindowExposed(&infos));
-    QVERIFY2(dispo.contains(infos.frameGeometry()), qPrintable(Cadre(infos)));
-    infos.FermeFentr();
-    LoginItems::SetExecuteur({});
-    MinuteurQuotidien::SetSystemctl({});
+    QVERIFY2(dispo.contains(infos.frameGeometry()), qPrintable(cadre(infos)));
+    infos.fermeFentr();
+    LoginItems::setExecuteur({});
+    MinuteurQuotidien::setSystemctl({});
 }
 
-void TestEcran::infobulles_data()
+void TstEcran::infobulles_data()
 {
     QTest::addColumn<QString>("controle");
     QTest::addColumn<int>("lignes"); // at least
@@ -93,13 +93,13 @@ void TestEcran::infobulles_data()
 
 // A tooltip keeps its line breaks and wraps at a reading width, some 80
 // characters, whatever the screen's width.
-void TestEcran::infobulles()
+void TstEcran::infobulles()
 {
     QFETCH(QString, controle);
     QFETCH(int, lignes);
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QWidget* w = l.c<QWidget>(qPrintable(controle));
     QToolTip::showText(w->mapToGlobal(QPoint(4, 4)), w->toolTip(), w);
     QLabel* bulle = nullptr;
@@ -116,7 +116,7 @@ void TestEcran::infobulles()
     QToolTip::hideText();
 }
 
-class TestPetitsEcrans : public QObject
+class TstPetitsEcrans : public QObject
 {
     Q_OBJECT
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
     void ecrans();
 };
 
-void TestPetitsEcrans::ecrans_data()
+void TstPetitsEcrans::ecrans_data()
 {
     QTest::addColumn<QSize>("pixels"); // the screen less its panels, in device pixels
     QTest::addColumn<QString>("echelle");
@@ -136,7 +136,7 @@ void TestPetitsEcrans::ecrans_data()
     QTest::newRow("1920×1080 à 100 %") << QSize(1920, 1080 - 36) << u"1"_qs;
 }
 
-void TestPetitsEcrans::ecrans()
+void TstPetitsEcrans::ecrans()
 {
     QFETCH(QSize, pixels);
     QFETCH(QString, echelle);
@@ -158,8 +158,8 @@ void TestPetitsEcrans::ecrans()
     QVERIFY(enfant.waitForFinished(100000));
     const QByteArray sortie = enfant.readAll();
     QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
-    QVERIFY2(sortie.contains("PASS   : TestEcran::fenetresDansLEcran()") &&
-                 sortie.contains("PASS   : TestEcran::infobulles(groupe du fichier)"),
+    QVERIFY2(sortie.contains("PASS   : TstEcran::fenetresDansLEcran()") &&
+                 sortie.contains("PASS   : TstEcran::infobulles(groupe du fichier)"),
              sortie.constData());
 }
 
@@ -167,10 +167,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(VariableEnfant)) {
-        TestEcran ecran;
+        TstEcran ecran;
         return QTest::qExec(&ecran, argc, argv);
     }
-    TestPetitsEcrans test;
+    TstPetitsEcrans test;
     return QTest::qExec(&test, argc, argv);
 }
 

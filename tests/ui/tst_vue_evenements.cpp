@@ -21,24 +21,24 @@ namespace
 const QDateTime Reference(QDate(2026, 12, 13), QTime(12, 0));
 
 // 40,000 rows: their texts are ordered on another thread after the fill.
-void Remplir(ListeEvenements& liste)
+void remplirModele(ListeEvenements& liste)
 {
     ResultatsRecherche r;
     for (int i = 0; i < 40000; ++i)
         r.ajouter(QStringLiteral("Texte %1").arg((i * 7919) % 40000), Reference.addDays(i % 61 - 30),
                   QStringLiteral("#"));
-    liste.ResetListe();
-    liste.Remplir(r, Reference);
+    liste.resetListe();
+    liste.remplirModele(r, Reference);
 }
 
-void CliquerEntete(VueEvenements& vue, int colonne)
+void cliquerEntete(VueEvenements& vue, int colonne)
 {
     QHeaderView* entete = vue.horizontalHeader();
     QTest::mouseClick(entete->viewport(), Qt::LeftButton, {},
                       QPoint(entete->sectionViewportPosition(colonne) + 5, entete->height() / 2));
 }
 
-bool Occupe(const VueEvenements& vue)
+bool occupe(const VueEvenements& vue)
 {
     return vue.viewport()->testAttribute(Qt::WA_SetCursor) &&
            vue.viewport()->cursor().shape() == Qt::BusyCursor;
@@ -58,29 +58,29 @@ void TstVueEvenements::curseurPendantLeTri()
     // The texts' order is held back: a sort done at once on the window's
     // thread would not wait.
     auto retenue = std::make_unique<RetenueRangs>();
-    Remplir(liste);
-    CliquerEntete(vue, ListeEvenements::ColTexte);
+    remplirModele(liste);
+    cliquerEntete(vue, ListeEvenements::ColTexte);
     QVERIFY(liste.triEnAttente());
-    QVERIFY(Occupe(vue));
+    QVERIFY(occupe(vue));
     retenue->liberer();
     QTRY_VERIFY(!liste.triEnAttente());
-    QVERIFY(!Occupe(vue));
+    QVERIFY(!occupe(vue));
     QCOMPARE(liste.cellule(0, ListeEvenements::ColTexte), QStringLiteral("Texte 0"));
 
     // The list a run filled, taken as the window takes it, voids the waiting
     // sort, and the busy cursor with it.
     retenue.reset(); // the seam as it was, before it is held again
     retenue = std::make_unique<RetenueRangs>();
-    Remplir(liste);
-    CliquerEntete(vue, ListeEvenements::ColTexte);
+    remplirModele(liste);
+    cliquerEntete(vue, ListeEvenements::ColTexte);
     QVERIFY(liste.triEnAttente());
-    QVERIFY(Occupe(vue));
+    QVERIFY(occupe(vue));
     ListeEvenements duRun;
-    Remplir(duRun);
+    remplirModele(duRun);
     duRun.sort(liste.sortColumn(), liste.sortOrder());
-    liste.Reprendre(duRun);
+    liste.reprendre(duRun);
     QVERIFY(!liste.triEnAttente());
-    QVERIFY(!Occupe(vue));
+    QVERIFY(!occupe(vue));
 }
 
 QTEST_MAIN(TstVueEvenements)

@@ -20,7 +20,7 @@ using TestEds::Carte;
 
 // The day before the pinned "now" was the last launch: the window opens on a
 // run, from 7 days back to 10 ahead, over the address book only.
-QByteArray Prefs(const QByteArray& carnet)
+QByteArray prefsDeTest(const QByteArray& carnet)
 {
     return "Date Launch :@: 2027-02-09 08:00:00\n"
            "Deja Envoye Don 03 :@: True\n"
@@ -46,10 +46,10 @@ struct Fenetre {
                       "BDAY:1990-02-14\r\nEND:VCARD\r\n");
         maison.ecrire(QStringLiteral(".local/share/%1/%2")
                           .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-                      Prefs(carnet));
+                      prefsDeTest(carnet));
         w = std::make_unique<WinMain>();
-        if (!w->Event_Opening()) qFatal("the window did not open");
-        if (!QTest::qWaitFor([&] { return !w->ThDateEnCours(); }, 20000)) qFatal("no end of run");
+        if (!w->ouvrir()) qFatal("the window did not open");
+        if (!QTest::qWaitFor([&] { return !w->rechercheEnCours(); }, 20000)) qFatal("no end of run");
     }
     QStringList textes() const
     {
@@ -61,9 +61,9 @@ struct Fenetre {
 };
 
 // Lucie, with a year and an e-mail address, and Noël, year-less.
-void CreerCarnetAmis()
+void creerCarnetAmis()
 {
-    static const std::string source = TestEds::CreerCarnet(
+    static const std::string source = TestEds::creerCarnet(
         "Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"
                                 "EMAIL:lucie@example.org\r\n"),
                  Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
@@ -88,7 +88,7 @@ void TstWinCarnetSysteme::initTestCase()
 {
     m_homeDuBus = qgetenv("HOME").toStdString();
     // Never the user's own address book.
-    if (!TestEds::SurBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
+    if (!TestEds::surBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
 }
 
 void TstWinCarnetSysteme::parDefautSansService()
@@ -96,7 +96,7 @@ void TstWinCarnetSysteme::parDefautSansService()
     const QStringList textes = Fenetre({}).textes();
     QCOMPARE(textes.size(), 1);
     QVERIFY(textes[0].contains(u"Anne"));
-    QVERIFY(TestEds::ProcessusDuService(m_homeDuBus).empty());
+    QVERIFY(TestEds::processusDuService(m_homeDuBus).empty());
 }
 
 void TstWinCarnetSysteme::contactsDuService_data()
@@ -113,7 +113,7 @@ void TstWinCarnetSysteme::contactsDuService()
 {
     QFETCH(QByteArray, carnet);
     QFETCH(QStringList, noms);
-    CreerCarnetAmis();
+    creerCarnetAmis();
     const QStringList textes = Fenetre(carnet).textes();
     QCOMPARE(textes.size(), noms.size());
     for (int i = 0; i < noms.size(); ++i)
@@ -125,7 +125,7 @@ void TstWinCarnetSysteme::contactsDuService()
 
 void TstWinCarnetSysteme::revelerUnContactDuService()
 {
-    CreerCarnetAmis();
+    creerCarnetAmis();
     TestSupport::FauxProgrammes faux;
     faux.enregistreur(QStringLiteral("gnome-contacts"));
     Fenetre f("system");

@@ -35,7 +35,7 @@
 
 #include <sys/stat.h>
 
-class TestWinMain : public TestFenetre
+class TstWinMain : public TestFenetre
 {
     Q_OBJECT
 
@@ -92,12 +92,12 @@ private Q_SLOTS:
     void modeleSousLeTesteur();
 };
 
-void TestWinMain::fenetreEtControles()
+void TstWinMain::fenetreEtControles()
 {
-    Maison maison(Prefs("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"));
+    Maison maison(prefsDeTest("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     QVERIFY(l.attendreFin()); // the opening's run
     QCOMPARE(l.w->windowTitle(), QStringLiteral("Quorisel"));
@@ -115,7 +115,7 @@ void TestWinMain::fenetreEtControles()
     QCOMPARE(vue->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(vue->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QVERIFY(l.c<QWidget>("ProgWheelMD")->isHidden());
-    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Fncts::InfoBulle(Localisation::StTextEvDuAu_HT()));
+    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Fncts::infoBulle(Localisation::StTextEvDuAu_HT()));
     QCOMPARE(l.c<QComboBox>("PopupFDate")->count(), 6);
     QVERIFY(l.c<QComboBox>("PopupEncodSrc")->count() > 10);
 
@@ -128,7 +128,7 @@ void TestWinMain::fenetreEtControles()
     QCOMPARE(vue->columnWidth(2), vue->viewport()->width() - vue->columnWidth(0) - 60);
 }
 
-void TestWinMain::lancement_data()
+void TstWinMain::lancement_data()
 {
     QTest::addColumn<QByteArray>("prefs");
     QTest::addColumn<bool>("rappel"); // opened for the login notification
@@ -138,31 +138,31 @@ void TestWinMain::lancement_data()
     const QByteArray sansRecherche = "Pas Rechercher si meme jour :@: True\n";
     // The list at a first launch, once About is closed.
     QTest::newRow("premier lancement") << QByteArray() << false << QStringList{"apropos"} << true;
-    QTest::newRow("même jour") << Prefs(memeJour) << false << QStringList{} << true;
+    QTest::newRow("même jour") << prefsDeTest(memeJour) << false << QStringList{} << true;
     QTest::newRow("même jour, don non déclaré")
-        << Prefs(memeJour).replace("Don 03 :@: True", "Don 03 :@: False") << false << QStringList{"don"}
+        << prefsDeTest(memeJour).replace("Don 03 :@: True", "Don 03 :@: False") << false << QStringList{"don"}
         << true;
-    QTest::newRow("horloge reculée") << Prefs("2027-02-12 08:00:00") << false << QStringList{} << true;
-    QTest::newRow("jour précédent") << Prefs(Hier) << false << QStringList{} << true;
+    QTest::newRow("horloge reculée") << prefsDeTest("2027-02-12 08:00:00") << false << QStringList{} << true;
+    QTest::newRow("jour précédent") << prefsDeTest(Hier) << false << QStringList{} << true;
     QTest::newRow("jour précédent, mises à jour")
-        << Prefs(Hier, "Auto Check Update :@: True\n") << false << QStringList{"maj"} << true;
+        << prefsDeTest(Hier, "Auto Check Update :@: True\n") << false << QStringList{"maj"} << true;
     QTest::newRow("même jour, mises à jour")
-        << Prefs(memeJour, "Auto Check Update :@: True\n") << false << QStringList{} << true;
+        << prefsDeTest(memeJour, "Auto Check Update :@: True\n") << false << QStringList{} << true;
     QTest::newRow("même jour, recherche voulue")
-        << Prefs(memeJour, "Pas Rechercher si meme jour :@: False\n") << false << QStringList{} << true;
+        << prefsDeTest(memeJour, "Pas Rechercher si meme jour :@: False\n") << false << QStringList{} << true;
     // Who really wants no search at a later launch of the same day.
     QTest::newRow("même jour, pas de recherche voulue")
-        << Prefs(memeJour, sansRecherche) << false << QStringList{} << false;
+        << prefsDeTest(memeJour, sansRecherche) << false << QStringList{} << false;
     QTest::newRow("horloge reculée, pas de recherche voulue")
-        << Prefs("2027-02-12 08:00:00", sansRecherche) << false << QStringList{} << false;
+        << prefsDeTest("2027-02-12 08:00:00", sansRecherche) << false << QStringList{} << false;
     QTest::newRow("jour précédent, pas de recherche voulue")
-        << Prefs(Hier, sansRecherche) << false << QStringList{} << true;
+        << prefsDeTest(Hier, sansRecherche) << false << QStringList{} << true;
     // The notification lists what is due: its window lists it too.
     QTest::newRow("depuis la notification, pas de recherche voulue")
-        << Prefs(memeJour, sansRecherche) << true << QStringList{} << true;
+        << prefsDeTest(memeJour, sansRecherche) << true << QStringList{} << true;
 }
 
-void TestWinMain::lancement()
+void TstWinMain::lancement()
 {
     QFETCH(QByteArray, prefs);
     QFETCH(bool, rappel);
@@ -170,11 +170,11 @@ void TestWinMain::lancement()
     QFETCH(bool, recherche);
     Maison maison(prefs);
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening(rappel));
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir(rappel));
     QVERIFY(l.w->isVisible());
     QCOMPARE(l.appels, appels);
-    QCOMPARE(l.w->ThDateEnCours(), recherche);
+    QCOMPARE(l.w->rechercheEnCours(), recherche);
     if (recherche) {
         QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Arreter());
         QVERIFY(l.attendreFin());
@@ -182,16 +182,16 @@ void TestWinMain::lancement()
         QVERIFY2(l.lignes().join(u'\n').contains(u"Anne"_qs) && l.lignes().join(u'\n').contains(u"Paul"_qs),
                  qPrintable(l.lignes().join(u'\n')));
     } else {
-        QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), Invite());
+        QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), invite());
         QCOMPARE(l.w->liste().rowCount(), 0);
     }
-    QVERIFY(l.w->CommandesPermises());
+    QVERIFY(l.w->commandesPermises());
     QVERIFY(l.c<QPushButton>("PushButtQuit")->isEnabled());
     QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
     QVERIFY(dialogues.dialogues.isEmpty());
 }
 
-void TestWinMain::ouvertureFatale()
+void TstWinMain::ouvertureFatale()
 {
     // The preferences folder is a link that leads nowhere: it cannot be used.
     Maison maison{QByteArray()};
@@ -200,8 +200,8 @@ void TestWinMain::ouvertureFatale()
     TestSupport::DialogRecorder dialogues;
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(!l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(!l.w->ouvrir());
     QCOMPARE(dialogues.dialogues.size(), 1);
     const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
     QCOMPARE(d.message, QStringLiteral("Error ! Please contact the authors.\n \n"
@@ -215,14 +215,14 @@ void TestWinMain::ouvertureFatale()
     QVERIFY(!QFileInfo::exists(maison.home() + "/nulle-part"));
 }
 
-void TestWinMain::lignesCommeQuoriselList()
+void TstWinMain::lignesCommeQuoriselList()
 {
-    Maison maison(Prefs(Hier, "Afficher Compagnie :@: True\n"
+    Maison maison(prefsDeTest(Hier, "Afficher Compagnie :@: True\n"
                               "Evenements Importants :@: Gardé\n"
                               "Dates Evenmts Importants :@: 2027-01-20 12:00:00\n"
                               "IDpers Evenmts Importants :@: #\n"));
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
     const QStringList fenetre = l.lignes();
 
@@ -239,7 +239,7 @@ void TestWinMain::lignesCommeQuoriselList()
     QVERIFY(fenetre.first().startsWith(u"✓\t-21\tGardé"));
 }
 
-void TestWinMain::arret_data()
+void TstWinMain::arret_data()
 {
     QTest::addColumn<QString>("geste");
     QTest::newRow("Échap") << "echap";
@@ -247,17 +247,17 @@ void TestWinMain::arret_data()
     QTest::newRow("quitter, Arrêter") << "quitter";
 }
 
-void TestWinMain::arret()
+void TstWinMain::arret()
 {
     QFETCH(QString, geste);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::DialogRecorder dialogues(Fncts::ReponseDialogue::Annuler); // "Arrêter" to the quit question
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
-    QVERIFY(l.w->ThDateEnCours());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
+    QVERIFY(l.w->rechercheEnCours());
     bool runFini = false;
-    connect(&l.w->recherche(), &Recherche::Fini, this, [&runFini] { runFini = true; });
+    connect(&l.w->recherche(), &Recherche::fini, this, [&runFini] { runFini = true; });
     QElapsedTimer chrono;
     chrono.start();
     // The gesture comes before the worker can be seen to end: the run stops.
@@ -271,29 +271,29 @@ void TestWinMain::arret()
         QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_DateEnCours());
         QCOMPARE(dialogues.dialogues.first().annuler, Localisation::Btn_Arreter());
     }
-    QVERIFY(l.w->recherche().ArretDemande());
+    QVERIFY(l.w->recherche().arretDemande());
     // The run has ended; the window completes it a pause later, busy meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(runFini, 20000);
-    QVERIFY(l.w->ThDateEnCours());
-    QVERIFY(!l.w->CommandesPermises());
+    QVERIFY(l.w->rechercheEnCours());
+    QVERIFY(!l.w->commandesPermises());
     QVERIFY(l.attendreFin());
     QVERIFY(chrono.elapsed() >= WinMain::PauseApresArret);
     QCOMPARE(dialogues.dialogues.last().message, Localisation::Txt_Process_annule());
     QCOMPARE(l.w->liste().rowCount(), 0);
-    QVERIFY(!l.w->recherche().ArretDemande());
-    QVERIFY(l.w->CommandesPermises());
+    QVERIFY(!l.w->recherche().arretDemande());
+    QVERIFY(l.w->commandesPermises());
     QVERIFY(l.w->isVisible());
     QVERIFY(l.appels.isEmpty());
-    QCOMPARE(l.w->reglages().DerniereDate, Midi());
+    QCOMPARE(l.w->reglages().derniereDate, midi());
 
     // The next press of the button runs to the end.
     QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
-    QVERIFY(l.w->ThDateEnCours());
+    QVERIFY(l.w->rechercheEnCours());
     QVERIFY(l.attendreFin());
     QCOMPARE(l.w->liste().rowCount(), 5);
 }
 
-void TestWinMain::finSousUnDialogue_data()
+void TstWinMain::finSousUnDialogue_data()
 {
     QTest::addColumn<DialoguesOuverts::Genre>("genre");
     QTest::addColumn<bool>("arreter"); // a stop gesture while the completion waits
@@ -305,19 +305,19 @@ void TestWinMain::finSousUnDialogue_data()
 // A run that ends while a message dialog is up is completed once the last one
 // closes (told by the dialog layer); a stop meanwhile makes it a stopped run.
 // A modal window holds nothing.
-void TestWinMain::finSousUnDialogue()
+void TstWinMain::finSousUnDialogue()
 {
     QFETCH(DialoguesOuverts::Genre, genre);
     QFETCH(bool, arreter);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Lancement l;
+    FenetreEnTest l;
     bool runFini = false;
-    connect(&l.w->recherche(), &Recherche::Fini, this, [&runFini] { runFini = true; });
+    connect(&l.w->recherche(), &Recherche::fini, this, [&runFini] { runFini = true; });
     std::optional<DialoguesOuverts::Garde> ouvert;
     ouvert.emplace(genre);
-    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ouvrir());
     QTRY_VERIFY_WITH_TIMEOUT(runFini, 20000);
     if (genre == DialoguesOuverts::Genre::Fenetre) {
         QVERIFY(l.attendreFin());
@@ -325,7 +325,7 @@ void TestWinMain::finSousUnDialogue()
         return;
     }
     QTest::qWait(50);
-    QVERIFY(l.w->ThDateEnCours());
+    QVERIFY(l.w->rechercheEnCours());
     QCOMPARE(l.w->liste().rowCount(), 0);
     if (arreter) {
         QTest::keyClick(l.liste(), Qt::Key_Escape);
@@ -334,22 +334,22 @@ void TestWinMain::finSousUnDialogue()
     QCOMPARE(beeps.beeps, 0);
     ouvert.reset();
     QVERIFY(l.attendreFin());
-    QVERIFY(l.w->CommandesPermises());
+    QVERIFY(l.w->commandesPermises());
     QCOMPARE(l.w->liste().rowCount(), arreter ? 0 : 5);
     QCOMPARE(beeps.beeps, arreter ? 1 : 0);
     QCOMPARE(dialogues.dialogues.size(), arreter ? 1 : 0);
     if (arreter) QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_Process_annule());
 }
 
-void TestWinMain::cycleDeVie_data()
+void TstWinMain::cycleDeVie_data()
 {
     QTest::addColumn<QByteArray>("prefs");
     QTest::addColumn<QString>("phases"); // through the opening, then the quit
     QTest::addColumn<QString>("repos");  // each Repos signal, 1 idle, 0 busy
     QTest::newRow("a run at opening")
-        << Prefs(Hier) << "Recherche Repos | Fermeture Fermee" << "0 1 |";
+        << prefsDeTest(Hier) << "Recherche Repos | Fermeture Fermee" << "0 1 |";
     QTest::newRow("the same day, no search asked: idle at once")
-        << Prefs("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: True\n") << "Repos | Fermeture Fermee"
+        << prefsDeTest("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: True\n") << "Repos | Fermeture Fermee"
         << "1 |";
     QTest::newRow("fatal opening: the quit at once")
         << QByteArray("fatal") << "Fermeture | Fermee" << "|";
@@ -358,7 +358,7 @@ void TestWinMain::cycleDeVie_data()
 // The window's lifecycle is one state: each change is told once, the
 // commands' signal follows idle and busy only, and a decided quit leaves the
 // controls as they are while the window closes.
-void TestWinMain::cycleDeVie()
+void TstWinMain::cycleDeVie()
 {
     QFETCH(QByteArray, prefs);
     QFETCH(QString, phases);
@@ -370,26 +370,26 @@ void TestWinMain::cycleDeVie()
                             maison.dataHome() + u'/' + Fncts::NomDossierPref.toString()));
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Lancement l;
+    FenetreEnTest l;
     QCOMPARE(l.w->phase(), WinMain::Phase::Ouverture);
     QStringList vues;
     QStringList reposVus;
     const QMetaEnum noms = QMetaEnum::fromType<WinMain::Phase>();
-    connect(l.w.get(), &WinMain::PhaseChangee, this,
+    connect(l.w.get(), &WinMain::phaseChangee, this,
             [&](WinMain::Phase p) { vues << QLatin1String(noms.valueToKey(int(p))); });
-    connect(l.w.get(), &WinMain::Repos, this, [&](bool r) { reposVus << QString::number(r); });
-    QCOMPARE(l.w->Event_Opening(), !fatal);
+    connect(l.w.get(), &WinMain::reposChange, this, [&](bool r) { reposVus << QString::number(r); });
+    QCOMPARE(l.w->ouvrir(), !fatal);
     if (!fatal) {
         QVERIFY(l.attendreFin());
         QCOMPARE(l.w->phase(), WinMain::Phase::Repos);
-        QVERIFY(l.w->CommandesPermises());
+        QVERIFY(l.w->commandesPermises());
     }
     vues << "|";
     reposVus << "|";
     if (!fatal) l.w->close();
     QCOMPARE(l.w->phase(), WinMain::Phase::Fermeture);
-    QVERIFY(!l.w->CommandesPermises());
-    QVERIFY(!l.w->ThDateEnCours());
+    QVERIFY(!l.w->commandesPermises());
+    QVERIFY(!l.w->rechercheEnCours());
     QTRY_COMPARE(l.appels, QStringList{"quitter"});
     QCOMPARE(l.w->phase(), WinMain::Phase::Fermee);
     QCOMPARE(vues.join(u' '), phases);
@@ -397,7 +397,7 @@ void TestWinMain::cycleDeVie()
     if (!fatal) QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Refaire());
 }
 
-void TestWinMain::gardeQuitteRelance_data()
+void TstWinMain::gardeQuitteRelance_data()
 {
     QTest::addColumn<QString>("geste");
     QTest::newRow("Retour") << "retour";
@@ -407,13 +407,13 @@ void TestWinMain::gardeQuitteRelance_data()
     QTest::newRow("case de fermeture") << "fermer";
 }
 
-void TestWinMain::gardeQuitteRelance()
+void TstWinMain::gardeQuitteRelance()
 {
     QFETCH(QString, geste);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     {
-        Lancement l;
-        QVERIFY(l.w->Event_Opening());
+        FenetreEnTest l;
+        QVERIFY(l.w->ouvrir());
         QVERIFY(l.attendreFin());
         const int the = l.ligneDe("08/02 Thé");
         QVERIFY(the >= 0);
@@ -429,7 +429,7 @@ void TestWinMain::gardeQuitteRelance()
             QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
             QTest::keyClick(l.liste(), Qt::Key_Q, Qt::ControlModifier);
             QTest::keyClick(l.liste(), Qt::Key_Q, Qt::ControlModifier);
-            Relacher(l.liste());
+            relacher(l.liste());
         } else if (geste == "bouton")
             QTest::mouseClick(l.c<QPushButton>("PushButtQuit"), Qt::LeftButton);
         else
@@ -444,15 +444,15 @@ void TestWinMain::gardeQuitteRelance()
         QFile::remove(maison.cheminPrefs());
         l.w->close();
         QTest::keyClick(l.w.get(), Qt::Key_Q, Qt::ControlModifier);
-        Relacher(l.w.get());
+        relacher(l.w.get());
         QTest::qWait(50);
         QVERIFY(!QFileInfo::exists(maison.cheminPrefs()));
         maison.ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt", sauve);
     }
-    m_horloge.set(Maintenant().addDays(1));
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
-    QVERIFY(l.w->ThDateEnCours()); // another day: the search runs
+    m_horloge.set(maintenant().addDays(1));
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
+    QVERIFY(l.w->rechercheEnCours()); // another day: the search runs
     QVERIFY(l.attendreFin());
     const int the = l.ligneDe("08/02 Thé");
     QCOMPARE(l.w->liste().cellule(the, 0), QStringLiteral("✓"));
@@ -460,7 +460,7 @@ void TestWinMain::gardeQuitteRelance()
     QCOMPARE(l.lignes().filter(u"08/02 Thé").size(), 1);
 }
 
-void TestWinMain::etatsDesCommandes()
+void TstWinMain::etatsDesCommandes()
 {
     const QString pendant = "PushButtQuit=0 PushButtExpList=0 PushButtEnvEmail=0 PushButtChoiFich=0 "
                             "SliderTolerInf=0 CheckBoxDsAdrBook=0 CheckBoxDsFichText=0 PopupFDate=0 "
@@ -471,10 +471,10 @@ void TestWinMain::etatsDesCommandes()
     QString sansFichier = avecFichier;
     sansFichier.replace("CheckBoxDsFichText=1 PopupFDate=1", "CheckBoxDsFichText=0 PopupFDate=0");
 
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QCOMPARE(l.etats(), pendant);
     // A menu opened during the run shows its items greyed; their shortcuts do nothing.
     auto* fichier = l.c<QMenu>("FichMenu");
@@ -494,7 +494,7 @@ void TestWinMain::etatsDesCommandes()
     QCOMPARE(l.w->liste().rowCount(), 2); // the two birthdays
 }
 
-void TestWinMain::exportOctets_data()
+void TstWinMain::exportOctets_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("encodage");
@@ -505,7 +505,7 @@ void TestWinMain::exportOctets_data()
     QTest::newRow("txt MacRoman") << "liste.txt" << "MacRoman" << "export_macroman.txt";
 }
 
-void TestWinMain::exportOctets()
+void TstWinMain::exportOctets()
 {
     // The header is the window's label, no kept mark, no-break spaces become
     // separators, a separator ends every row, no byte-order mark; the
@@ -513,34 +513,34 @@ void TestWinMain::exportOctets()
     QFETCH(QString, nom);
     QFETCH(QString, encodage);
     QFETCH(QString, attendu);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     auto* menu = l.c<QComboBox>("PopupEncodSrc");
     menu->setCurrentIndex(menu->findText(encodage));
     QVERIFY(menu->currentIndex() >= 0);
     FichiersRecorder dialogue(maison.home() + "/" + nom);
     l.c<QPushButton>("PushButtExpList")->click();
     QCOMPARE(dialogue.demandes.size(), 1);
-    const QByteArray ecrit = Lire(dialogue.reponse);
-    const QByteArray fixture = Lire(QStringLiteral(QUORISEL_FIXTURES "/") + attendu);
+    const QByteArray ecrit = lire(dialogue.reponse);
+    const QByteArray fixture = lire(QStringLiteral(QUORISEL_FIXTURES "/") + attendu);
     if (ecrit != fixture) qWarning().noquote() << ecrit.toHex(' ');
     QCOMPARE(ecrit, fixture);
     QCOMPARE(beeps.beeps, 0);
-    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(dialogue.reponse, true));
+    QCOMPARE(l.w->reglages().fichExpPath, Fncts::cheminAbsolu(dialogue.reponse, true));
 }
 
-void TestWinMain::exportToutesEncodages()
+void TstWinMain::exportToutesEncodages()
 {
     // Every encoding of the menu writes a list holding emoji, U+FEFF, accents
     // and an empty header without a crash; ISO-2022-KR among them.
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     maison.ecrire("Documents/dates.txt", "12/02 \u00e9t\u00e9 \U0001F382 \uFEFF fin\n13/02 \uFEFF\n");
     TestSupport::BeepRecorder beeps;
     TestSupport::AlertRecorder alertes;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(l.w->liste().rowCount() >= 2);
     auto* menu = l.c<QComboBox>("PopupEncodSrc");
     FichiersRecorder dialogue(maison.home() + "/e.txt");
@@ -556,7 +556,7 @@ void TestWinMain::exportToutesEncodages()
     QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestWinMain::exportPropositions_data()
+void TstWinMain::exportPropositions_data()
 {
     QTest::addColumn<QByteArray>("stocke"); // the settings' last export
     QTest::addColumn<QString>("fichier");   // made in the home, or none
@@ -590,7 +590,7 @@ static QString Filtre(const QString& ext)
     return ext.isEmpty() ? QString() : Localisation::Txt_FiltreTxt();
 }
 
-void TestWinMain::exportPropositions()
+void TstWinMain::exportPropositions()
 {
     QFETCH(QByteArray, stocke);
     QFETCH(QString, fichier);
@@ -598,16 +598,16 @@ void TestWinMain::exportPropositions()
     QFETCH(QString, dossier);
     QFETCH(QString, nom);
     QFETCH(QString, type);
-    Maison maison(Prefs(Hier, stocke.isEmpty() ? QByteArray() : "Fichier Export :@: " + stocke + "\n"));
+    Maison maison(prefsDeTest(Hier, stocke.isEmpty() ? QByteArray() : "Fichier Export :@: " + stocke + "\n"));
     maison.ecrire("Documents/.garde", "");
     if (!fichier.isEmpty()) maison.ecrire(fichier, "ancien");
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     FichiersRecorder dialogue({}); // cancelled
     if (maj) QTest::keyPress(l.w.get(), Qt::Key_Shift, Qt::ShiftModifier);
     l.c<QPushButton>("PushButtExpList")->click();
-    Relacher(l.w.get());
+    relacher(l.w.get());
     QCOMPARE(dialogue.demandes.size(), 1);
     const Fncts::DemandeFichier& d = dialogue.demandes.constFirst();
     QVERIFY(d.enregistrer);
@@ -619,10 +619,10 @@ void TestWinMain::exportPropositions()
     for (const char* e : {"txt", "csv", "ics"})
         QVERIFY(d.extensions.contains(Filtre(QLatin1String(e))));
     QCOMPARE(d.invite, Localisation::Txt_SelectDossSauv());
-    if (!fichier.isEmpty()) QCOMPARE(Lire(maison.home() + "/" + fichier), QByteArray("ancien"));
+    if (!fichier.isEmpty()) QCOMPARE(lire(maison.home() + "/" + fichier), QByteArray("ancien"));
 }
 
-void TestWinMain::exportTypeChoisi_data()
+void TstWinMain::exportTypeChoisi_data()
 {
     QTest::addColumn<QString>("type");    // the type chosen in the dialog; "": the dialog does not say
     QTest::addColumn<QString>("nom");     // the name the dialog gives
@@ -639,7 +639,7 @@ void TestWinMain::exportTypeChoisi_data()
     QTest::newRow("type inconnu, autre nom") << "" << "liste.doc" << "liste.doc.txt" << "txt";
 }
 
-void TestWinMain::exportTypeChoisi()
+void TstWinMain::exportTypeChoisi()
 {
     // The type chosen in the save dialog decides the format and the
     // extension; a dialog that does not say leaves it to the name.
@@ -647,31 +647,31 @@ void TestWinMain::exportTypeChoisi()
     QFETCH(QString, nom);
     QFETCH(QString, ecrit);
     QFETCH(QString, format);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     auto* menu = l.c<QComboBox>("PopupEncodSrc");
     menu->setCurrentIndex(menu->findText("UTF8"));
     FichiersRecorder dialogue(maison.home() + "/" + nom, Filtre(type));
     l.c<QPushButton>("PushButtExpList")->click();
-    const QByteArray contenu = Lire(maison.home() + "/" + ecrit);
+    const QByteArray contenu = lire(maison.home() + "/" + ecrit);
     if (format == u"ics") {
         QVERIFY(contenu.startsWith("BEGIN:VCALENDAR\r\n"));
         QCOMPARE(contenu.count("BEGIN:VEVENT"), l.w->liste().rowCount());
     } else {
         // The export text of that type (exportOctets pins that text).
         const QString label = l.c<QLabel>("StaticTextEvDuAu")->text();
-        QCOMPARE(contenu, TexteExport(label, l.w->liste(), format == u"csv" ? u';' : u'\t').toUtf8());
+        QCOMPARE(contenu, texteExport(label, l.w->liste(), format == u"csv" ? u';' : u'\t').toUtf8());
     }
     if (ecrit != nom) QVERIFY(!QFileInfo::exists(maison.home() + "/" + nom));
-    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(maison.home() + "/" + ecrit, true));
+    QCOMPARE(l.w->reglages().fichExpPath, Fncts::cheminAbsolu(maison.home() + "/" + ecrit, true));
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }
 
-void TestWinMain::exportRemplacementDemande_data()
+void TstWinMain::exportRemplacementDemande_data()
 {
     QTest::addColumn<int>("reponse"); // to the question
     QTest::addColumn<bool>("remplace");
@@ -680,77 +680,77 @@ void TestWinMain::exportRemplacementDemande_data()
     QTest::newRow("fermé") << int(Fncts::ReponseDialogue::Aucune) << false;
 }
 
-void TestWinMain::exportRemplacementDemande()
+void TstWinMain::exportRemplacementDemande()
 {
     // The dialog asked about replacing the name it gave; the type chosen
     // makes it another file, which exists: it is replaced only if the user says so.
     QFETCH(int, reponse);
     QFETCH(bool, remplace);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     maison.ecrire("liste.csv", "ancien");
     TestSupport::DialogRecorder dialogues{Fncts::ReponseDialogue(reponse)};
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     FichiersRecorder dialogue(maison.home() + "/liste.txt", Localisation::Txt_FiltreCsv());
     l.c<QPushButton>("PushButtExpList")->click();
     QCOMPARE(dialogues.dialogues.size(), 1);
     QVERIFY(dialogues.dialogues.constFirst().message.contains(u"liste.csv"_qs));
     QCOMPARE(dialogues.dialogues.constFirst().action, Localisation::Btn_Remplacer());
     QCOMPARE(dialogues.dialogues.constFirst().annuler, Localisation::Btn_Annuler());
-    QCOMPARE(Lire(maison.home() + "/liste.csv") != "ancien", remplace);
+    QCOMPARE(lire(maison.home() + "/liste.csv") != "ancien", remplace);
     QVERIFY(!QFileInfo::exists(maison.home() + "/liste.txt"));
-    QCOMPARE(l.w->reglages().FichExpPath.isEmpty(), !remplace);
+    QCOMPARE(l.w->reglages().fichExpPath.isEmpty(), !remplace);
 }
 
-void TestWinMain::exportCalendrier()
+void TstWinMain::exportCalendrier()
 {
     // A name ending in .ics: an iCalendar file in UTF-8 whatever the
     // encoding menu says, one event per row.
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(l.w->liste().rowCount() > 0);
     auto* menu = l.c<QComboBox>("PopupEncodSrc");
     menu->setCurrentIndex(menu->findText("MacRoman"));
     FichiersRecorder dialogue(maison.home() + "/agenda.ICS");
     l.c<QPushButton>("PushButtExpList")->click();
-    const QByteArray ecrit = Lire(dialogue.reponse);
+    const QByteArray ecrit = lire(dialogue.reponse);
     QVERIFY(ecrit.startsWith("BEGIN:VCALENDAR\r\n"));
     QVERIFY(ecrit.endsWith("END:VCALENDAR\r\n"));
     QCOMPARE(ecrit.count("BEGIN:VEVENT"), l.w->liste().rowCount());
     QCOMPARE(QString::fromUtf8(ecrit).toUtf8(), ecrit);
-    QCOMPARE(l.w->reglages().FichExpPath, Fncts::AbsPath_f(dialogue.reponse, true));
+    QCOMPARE(l.w->reglages().fichExpPath, Fncts::cheminAbsolu(dialogue.reponse, true));
 }
 
-void TestWinMain::exportRemplacementImpossible()
+void TstWinMain::exportRemplacementImpossible()
 {
     // A name that cannot be replaced (a folder is there): the caution dialog,
     // the folder and the remembered export untouched.
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     maison.ecrire("Exports/liste.txt/dedans.txt", "garde");
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     FichiersRecorder dialogue(maison.home() + "/Exports/liste.txt");
     l.c<QPushButton>("PushButtExpList")->click();
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_Rempl_Imposs());
     QCOMPARE(beeps.beeps, 1);
-    QCOMPARE(Lire(maison.home() + "/Exports/liste.txt/dedans.txt"), QByteArray("garde"));
-    QVERIFY(l.w->reglages().FichExpPath.isEmpty());
+    QCOMPARE(lire(maison.home() + "/Exports/liste.txt/dedans.txt"), QByteArray("garde"));
+    QVERIFY(l.w->reglages().fichExpPath.isEmpty());
 }
 
-void TestWinMain::exportEcritureEchouee()
+void TstWinMain::exportEcritureEchouee()
 {
     // The disk refuses the new file half-way (a file size limit): three beeps,
     // the alert, and the old export still whole.
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     maison.ecrire("liste.txt", "ancien");
     TestSupport::BeepRecorder beeps;
     TestSupport::AlertRecorder alertes;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     FichiersRecorder dialogue(maison.home() + "/liste.txt");
     {
         TestSupport::LimiteTailleFichiers limite(64);
@@ -759,22 +759,22 @@ void TestWinMain::exportEcritureEchouee()
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes.constFirst().contains(QStringLiteral("Export List, problem while writing file!")));
-    QCOMPARE(Lire(maison.home() + "/liste.txt"), QByteArray("ancien"));
+    QCOMPARE(lire(maison.home() + "/liste.txt"), QByteArray("ancien"));
     QCOMPARE(QDir(maison.home()).entryList({QStringLiteral("liste.txt*")}, QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("liste.txt")});
 }
 
-void TestWinMain::gesteEmail()
+void TstWinMain::gesteEmail()
 {
     // "e" on Anne's birthday writes to her; a row without an address (Paul's,
     // a file event) beeps and says why; without a mail program, the user is
     // told what could not be opened.
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
+    FenetreEnTest l;
     const QList<QUrl>& urls = l.bureau.urls;
-    LancerEtAttendre(l);
+    lancerEtAttendre(l);
     int anne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
         if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-a") anne = r;
@@ -801,7 +801,7 @@ void TestWinMain::gesteEmail()
     }
     QCOMPARE(beeps.beeps, 2);
     QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
-    Relacher(l.liste());
+    relacher(l.liste());
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(dialogues.dialogues.size(), 2);
     QCOMPARE(urls.size(), 1);
@@ -816,7 +816,7 @@ void TestWinMain::gesteEmail()
     QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
 }
 
-void TestWinMain::argumentsRevelation_data()
+void TstWinMain::argumentsRevelation_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("nom");     // of the row's fields
@@ -832,7 +832,7 @@ void TestWinMain::argumentsRevelation_data()
     QTest::newRow("sans champs") << eds << "Luc" << "-" << QStringList{};
 }
 
-void TestWinMain::argumentsRevelation()
+void TstWinMain::argumentsRevelation()
 {
     QFETCH(QString, id);
     QFETCH(QString, nom);
@@ -841,10 +841,10 @@ void TestWinMain::argumentsRevelation()
     ChampsContact c;
     c.nom = nom;
     c.adresse = adresse;
-    QCOMPARE(WinMain::ArgumentsRevelation(id, adresse == u"-" ? nullptr : &c), arguments);
+    QCOMPARE(WinMain::argumentsRevelation(id, adresse == u"-" ? nullptr : &c), arguments);
 }
 
-void TestWinMain::revelation_data()
+void TstWinMain::revelation_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QByteArray>("garde");      // the text of a kept event of `id`; "": its row
@@ -876,7 +876,7 @@ void TestWinMain::revelation_data()
 // a system contact is looked up by the contacts application by the row's
 // address, else its name; when nothing shows it, one beep and a note, and the
 // opener names a card nothing opens.
-void TestWinMain::revelation()
+void TstWinMain::revelation()
 {
     QFETCH(QString, id);
     QFETCH(QByteArray, garde);
@@ -887,7 +887,7 @@ void TestWinMain::revelation()
                                               : "Evenements Importants :@: " + garde +
                                                     "\nDates Evenmts Importants :@: 2027-02-13 12:00:00\n"
                                                     "IDpers Evenmts Importants :@: " + id.toUtf8() + "\n";
-    Maison maison(Prefs(Hier, gardes));
+    Maison maison(prefsDeTest(Hier, gardes));
     maison.ecrire(".local/share/contacts/s.vcf",
                   Carte("eds:livre/uid-e", "Durand;Eve", "EMAIL:eve@x.fr\r\nBDAY:1985-02-13\r\n") +
                       Carte("eds:livre/uid-f", "Roux;Luc", "TEL:+33 6 12\r\nBDAY:1990-02-11\r\n") +
@@ -895,9 +895,9 @@ void TestWinMain::revelation()
     TestSupport::FauxProgrammes faux;
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
+    FenetreEnTest l;
     l.bureau.programmeInstalle = gestionnaire;
-    LancerEtAttendre(l);
+    lancerEtAttendre(l);
     if (programme.isEmpty())
         faux.seuls({});
     else
@@ -910,7 +910,7 @@ void TestWinMain::revelation()
     QVERIFY(ligne >= 0);
     l.selectionner(ligne);
     QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier);
-    Relacher(l.liste());
+    relacher(l.liste());
 
     arguments.replaceInStrings(QStringLiteral("~"), maison.home());
     if (arguments.isEmpty()) {
@@ -939,7 +939,7 @@ void TestWinMain::revelation()
     QVERIFY(dialogues.dialogues.isEmpty());
 }
 
-void TestWinMain::depots_data()
+void TstWinMain::depots_data()
 {
     QTest::addColumn<QStringList>("deposes"); // relative to the home; "@x" a link to x
     QTest::addColumn<QString>("adopte");      // "" : refused
@@ -952,17 +952,17 @@ void TestWinMain::depots_data()
     QTest::newRow("lien cassé") << QStringList{"@Documents/absent.txt"} << "";
 }
 
-void TestWinMain::depots()
+void TstWinMain::depots()
 {
     QFETCH(QStringList, deposes);
     QFETCH(QString, adopte);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     for (const char* f : {"Documents/A.TXT", "Documents/b.csv", "Documents/c.text", "Documents/d.txt"})
         maison.ecrire(f, "12/02 x\n");
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QMimeData donnees;
     QList<QUrl> urls;
     for (const QString& d : deposes) {
@@ -986,16 +986,16 @@ void TestWinMain::depots()
         QCOMPARE(beeps.beeps, 1);
         QCOMPARE(dialogues.dialogues.size(), 1);
         QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_DropQueFichTxt());
-        QCOMPARE(l.w->reglages().FichText, avant);
+        QCOMPARE(l.w->reglages().fichText, avant);
     } else {
         QCOMPARE(beeps.beeps, 0);
-        QCOMPARE(l.w->reglages().FichText, maison.home() + "/" + adopte);
+        QCOMPARE(l.w->reglages().fichText, maison.home() + "/" + adopte);
         QCOMPARE(l.c<QLabel>("StaticTextFichier")->text().remove(u'\n'), maison.home() + "/" + adopte);
         QVERIFY(l.c<QCheckBox>("CheckBoxDsFichText")->isChecked());
     }
     // During a run a drop only beeps.
     QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
-    QVERIFY(l.w->ThDateEnCours());
+    QVERIFY(l.w->rechercheEnCours());
     const int avantBeeps = beeps.beeps;
     const qsizetype avantDialogues = dialogues.dialogues.size();
     QDragEnterEvent entreePendant(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
@@ -1007,20 +1007,20 @@ void TestWinMain::depots()
     QVERIFY(l.attendreFin());
 }
 
-void TestWinMain::choixDuFichier()
+void TstWinMain::choixDuFichier()
 {
     // The chosen file is shown by its real path, at the label's own size when
     // it fits on two lines, smaller otherwise, re-wrapped at a new width;
     // the settings keep the colon form. "&" shows as one "&".
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     const QString court = maison.home() + "/Documents/a&b.txt";
     const QString relatifLong = "Documents/" + QStringList(5, QString(60, u'x')).join(u'/') + "/dates.txt";
     const QString longue = maison.home() + "/" + relatifLong;
     maison.ecrire("Documents/a&b.txt", "12/02 x\n");
     maison.ecrire(relatifLong, "12/02 x\n");
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     auto* label = l.c<QLabel>("StaticTextFichier");
     const int base = label->font().pointSize();
     FichiersRecorder dialogue(court);
@@ -1031,8 +1031,8 @@ void TestWinMain::choixDuFichier()
              QDir(maison.home() + "/Documents").canonicalPath());
     QCOMPARE(label->text().remove(u'\n'), court);
     QCOMPARE(label->font().pointSize(), base);
-    QCOMPARE(l.w->reglages().FichTxtPath, Fncts::AbsPath_f(court, true));
-    QVERIFY(l.w->reglages().FichTxtPath.contains(u':'));
+    QCOMPARE(l.w->reglages().fichTxtPath, Fncts::cheminAbsolu(court, true));
+    QVERIFY(l.w->reglages().fichTxtPath.contains(u':'));
 
     dialogue.reponse = longue;
     l.c<QAction>("FichierChoiFich")->trigger();
@@ -1048,10 +1048,10 @@ void TestWinMain::choixDuFichier()
 
     dialogue.reponse.clear(); // cancelled: nothing changes
     l.c<QPushButton>("PushButtChoiFich")->click();
-    QCOMPARE(l.w->reglages().FichText, longue);
+    QCOMPARE(l.w->reglages().fichText, longue);
 }
 
-void TestWinMain::commandesDesMenus_data()
+void TstWinMain::commandesDesMenus_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("appel");
@@ -1062,16 +1062,16 @@ void TestWinMain::commandesDesMenus_data()
     QTest::newRow("aide") << "AideAide" << "aide";
 }
 
-void TestWinMain::commandesDesMenus()
+void TstWinMain::commandesDesMenus()
 {
     // Each menu command reaches its own service once the program is idle,
     // and none while a run is going.
     QFETCH(QString, action);
     QFETCH(QString, appel);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     l.c<QAction>(action.toLatin1().constData())->trigger();
     QVERIFY(l.appels.isEmpty());
     QVERIFY(l.attendreFin());
@@ -1081,31 +1081,31 @@ void TestWinMain::commandesDesMenus()
 
 // With Shift and Alt held, the Preferences command shows the folder the
 // window established at its opening instead of the Preferences window.
-void TestWinMain::dossierDesPreferences()
+void TstWinMain::dossierDesPreferences()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QTest::keyPress(l.w.get(), Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
     l.c<QAction>("ApplePrefs")->trigger();
-    Relacher(l.w.get());
+    relacher(l.w.get());
     QCOMPARE(l.appels, QStringList());
     QCOMPARE(l.bureau.urls,
              QList<QUrl>{QUrl::fromLocalFile(maison.dataHome() + u'/' + Fncts::NomDossierPref.toString())});
 }
 
-void TestWinMain::fermetureRefuseePendantRecherche()
+void TstWinMain::fermetureRefuseePendantRecherche()
 {
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::DialogRecorder dialogues(Fncts::ReponseDialogue::Action); // "Continuer"
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QVERIFY(!l.w->close());
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.first().action, Localisation::Btn_Cont());
-    QVERIFY(!l.w->recherche().ArretDemande());
+    QVERIFY(!l.w->recherche().arretDemande());
     QVERIFY(l.attendreFin());
     QCOMPARE(l.w->liste().rowCount(), 5);
     QVERIFY(l.w->isVisible());
@@ -1116,23 +1116,23 @@ void TestWinMain::fermetureRefuseePendantRecherche()
     QCOMPARE(dialogues.dialogues.size(), 1);
 }
 
-void TestWinMain::fermetureSousUnDialogue()
+void TstWinMain::fermetureSousUnDialogue()
 {
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
+    FenetreEnTest l;
     // A close request comes while the "cancelled" notice of a stopped run is up.
     bool fermee = true;
     int bipsAvant = 0;
-    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue&) {
+    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
         bipsAvant = beeps.beeps;
         fermee = l.w->close();
         return Fncts::ReponseDialogue::Action;
     });
-    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ouvrir());
     QTest::keyClick(l.liste(), Qt::Key_Escape);
     QVERIFY(l.attendreFin());
-    Fncts::SetDialogueHandler(ancien);
+    Fncts::setDialogueHandler(ancien);
     QVERIFY(!fermee);
     QCOMPARE(beeps.beeps, bipsAvant + 1);
     QVERIFY(l.appels.isEmpty());
@@ -1143,7 +1143,7 @@ void TestWinMain::fermetureSousUnDialogue()
     QVERIFY(maison.lirePrefs().contains("Date Launch :@: 2027-02-10 09:00:00"));
 }
 
-void TestWinMain::fichierIllisible_data()
+void TstWinMain::fichierIllisible_data()
 {
     QTest::addColumn<QString>("genre");
     // A folder where the event file was: it is there, but cannot be read.
@@ -1152,10 +1152,10 @@ void TestWinMain::fichierIllisible_data()
     QTest::newRow("zeros") << "zeros";
 }
 
-void TestWinMain::fichierIllisible()
+void TstWinMain::fichierIllisible()
 {
     QFETCH(QString, genre);
-    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:" + genre.toUtf8()));
+    Maison maison(prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:" + genre.toUtf8()));
     const QString chemin = maison.home() + "/Documents/" + genre;
     if (genre == u"dossier")
         QDir(maison.home()).mkpath("Documents/dossier");
@@ -1163,21 +1163,21 @@ void TestWinMain::fichierIllisible()
         maison.ecrire("Documents/zeros", QByteArray(1 << 20, '\0'));
     const QString message = genre == u"dossier"
                                 ? Localisation::Txt_ErreurLectFich()
-                                : Fncts::AvecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
+                                : Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
     TestSupport::BeepRecorder beeps;
     QStringList messages;
     QList<Fncts::DemandeDialogue> demandes;
     bool surLeFilPrincipal = true;
-    const Fncts::DialogueHandler ancien = Fncts::SetDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue& d) {
         surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
         messages << d.message;
         demandes << d;
         return Fncts::ReponseDialogue::Action;
     });
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
-    Fncts::SetDialogueHandler(ancien);
+    Fncts::setDialogueHandler(ancien);
     // Told once, by the window on its thread; the run goes on with the birthdays.
     QCOMPARE(messages, QStringList{message});
     QVERIFY(surLeFilPrincipal);
@@ -1191,22 +1191,22 @@ void TestWinMain::fichierIllisible()
     QCOMPARE(d.icone, int(Fncts::IconeAttention));
 }
 
-void TestWinMain::fichierNonUtf8()
+void TstWinMain::fichierNonUtf8()
 {
     // An event file in Latin-1 read as UTF-8: its letters stay, and one
     // message names the file and the menu that gives its encoding; a refresh
     // does not say it again.
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     const QString chemin = maison.ecrire("Documents/dates.txt", "12/02 R\xE9union chez Fran\xE7ois\n");
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
     QVERIFY(l.ligneDe("12/02 Réunion chez François") >= 0);
     QCOMPARE(dialogues.dialogues.size(), 1);
     const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
-    QCOMPARE(d.message, Fncts::AvecValeurs(Localisation::Txt_FichierNonUtf8(), {chemin}));
+    QCOMPARE(d.message, Fncts::avecValeurs(Localisation::Txt_FichierNonUtf8(), {chemin}));
     QVERIFY(d.message.contains(chemin));
     QCOMPARE(d.explication, Localisation::Txt_EncodageParMenu());
     QCOMPARE(d.icone, int(Fncts::IconeAttention));
@@ -1217,7 +1217,7 @@ void TestWinMain::fichierNonUtf8()
     QCOMPARE(dialogues.dialogues.size(), 1);
 }
 
-void TestWinMain::reglagesIllisibles_data()
+void TstWinMain::reglagesIllisibles_data()
 {
     QTest::addColumn<QString>("genre");
     QTest::newRow("folder") << "folder";
@@ -1225,13 +1225,13 @@ void TestWinMain::reglagesIllisibles_data()
     QTest::newRow("encoding out of the table") << "encodage";
 }
 
-void TestWinMain::reglagesIllisibles()
+void TstWinMain::reglagesIllisibles()
 {
     // Settings that cannot be read: a warning naming the file and the reason,
     // the defaults for the run, and the path untouched at quit. An encoding
     // row out of the table: a warning naming the value, UTF-8 for the run.
     QFETCH(QString, genre);
-    Maison maison(genre == u"encodage" ? Prefs(Hier, "Encodage Source :@: 99999\n") : QByteArray());
+    Maison maison(genre == u"encodage" ? prefsDeTest(Hier, "Encodage Source :@: 99999\n") : QByteArray());
     const QString prefs = maison.cheminPrefs();
     if (genre == u"folder") QVERIFY(QDir().mkpath(prefs));
     if (genre == u"link") {
@@ -1243,8 +1243,8 @@ void TestWinMain::reglagesIllisibles()
     TestSupport::DialogRecorder dialogues;
     TestSupport::AlertRecorder alertes;
     {
-        Lancement l;
-        QVERIFY(l.w->Event_Opening());
+        FenetreEnTest l;
+        QVERIFY(l.w->ouvrir());
         QVERIFY(l.attendreFin());
         QCOMPARE(dialogues.dialogues.size(), 1);
         const Fncts::DemandeDialogue& d = dialogues.dialogues.first();
@@ -1257,7 +1257,7 @@ void TestWinMain::reglagesIllisibles()
         } else {
             QCOMPARE(d.message, Localisation::Txt_PrefsIllisibles());
             QCOMPARE(d.explication, prefs + u'\n' +
-                                        (genre == u"folder" ? Localisation::RaisonSysteme(EISDIR)
+                                        (genre == u"folder" ? Localisation::raisonSysteme(EISDIR)
                                                             : Localisation::Txt_RaisonPasUnFichier()));
         }
         l.w->close();
@@ -1269,12 +1269,12 @@ void TestWinMain::reglagesIllisibles()
     if (genre == u"encodage") QVERIFY(maison.lirePrefs().contains("\nEncodage Source :@: 0\n"));
 }
 
-void TestWinMain::gestesDeLaListe()
+void TstWinMain::gestesDeLaListe()
 {
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     // While the run goes on, a key in the list only beeps.
     QTest::keyClick(l.liste(), Qt::Key_Space);
     QCOMPARE(beeps.beeps, 1);
@@ -1288,7 +1288,7 @@ void TestWinMain::gestesDeLaListe()
     QTest::keyClick(l.liste(), Qt::Key_Left);
     QCOMPARE(m.cellule(1, 0), QStringLiteral("✓"));
     QTest::keyClick(l.liste(), Qt::Key_Space, Qt::ControlModifier); // a menu's key
-    Relacher(l.liste());
+    relacher(l.liste());
     l.selectionner(1); // Ctrl+Space also unselected the row, as the list does
     QCOMPARE(m.cellule(1, 0), QStringLiteral("✓"));
     QTest::keyClick(l.liste(), Qt::Key_Space);
@@ -1303,10 +1303,10 @@ void TestWinMain::gestesDeLaListe()
     QCOMPARE(beeps.beeps, 2);
     // Escape while idle does nothing.
     QTest::keyClick(l.liste(), Qt::Key_Escape);
-    QVERIFY(!l.w->recherche().ArretDemande());
+    QVERIFY(!l.w->recherche().arretDemande());
 }
 
-void TestWinMain::etiquettesDesCurseurs_data()
+void TstWinMain::etiquettesDesCurseurs_data()
 {
     QTest::addColumn<int>("inf");
     QTest::addColumn<QString>("texteInf");
@@ -1318,20 +1318,20 @@ void TestWinMain::etiquettesDesCurseurs_data()
     QTest::newRow("plusieurs") << -2 << "-2 jours" << 189 << "189 jours";
 }
 
-void TestWinMain::etiquettesDesCurseurs()
+void TstWinMain::etiquettesDesCurseurs()
 {
     QFETCH(int, inf);
     QFETCH(QString, texteInf);
     QFETCH(int, sup);
     QFETCH(QString, texteSup);
-    Lancement l;
+    FenetreEnTest l;
     l.c<QSlider>("SliderTolerInf")->setValue(inf);
     l.c<QSlider>("SliderTolerSup")->setValue(sup);
     QCOMPARE(l.c<QLabel>("StaticTextInf")->text(), texteInf);
     QCOMPARE(l.c<QLabel>("StaticTextSup")->text(), texteSup);
 }
 
-void TestWinMain::rayures_data()
+void TstWinMain::rayures_data()
 {
     QTest::addColumn<QColor>("fenetre");
     QTest::addColumn<QColor>("base");
@@ -1343,23 +1343,23 @@ void TestWinMain::rayures_data()
                             << QColor(0x29, 0x26, 0x26) << QColor(0x21, 0x1E, 0x1E);
 }
 
-void TestWinMain::rayures()
+void TstWinMain::rayures()
 {
     QFETCH(QColor, fenetre);
     QFETCH(QColor, base);
     QFETCH(QColor, paire);
     QFETCH(QColor, impaire);
-    Lancement l;
+    FenetreEnTest l;
     ResultatsRecherche r;
     for (int i = 0; i < 3; ++i) {
-        r.Evenmt << QStringLiteral("e%1").arg(i);
-        r.EveDate << Midi();
-        r.EveIDpers << QStringLiteral("#");
+        r.evenmt << QStringLiteral("e%1").arg(i);
+        r.eveDate << midi();
+        r.eveIDpers << QStringLiteral("#");
     }
     l.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     l.c<QPushButton>("PushButtQuit")->setFocus(); // no current row, no highlight
-    l.w->liste().Remplir(r, Midi());
+    l.w->liste().remplirModele(r, midi());
     // The appearance follows a palette change, with no restart.
     QPalette p = l.w->palette();
     p.setColor(QPalette::Window, fenetre);
@@ -1376,13 +1376,13 @@ void TestWinMain::rayures()
     QCOMPARE(pixel(2), paire);
 }
 
-void TestWinMain::modeleSousLeTesteur()
+void TstWinMain::modeleSousLeTesteur()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
     QAbstractItemModelTester testeur(&l.w->liste(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QVERIFY(l.w->Event_Opening());
+    QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
     QHeaderView* entete = l.liste()->horizontalHeader();
     QCOMPARE(entete->sortIndicatorSection(), 1);
@@ -1412,5 +1412,5 @@ void TestWinMain::modeleSousLeTesteur()
     QCOMPARE(m.rowCount(), 5);
 }
 
-QTEST_MAIN(TestWinMain)
+QTEST_MAIN(TstWinMain)
 #include "tst_win_main.moc"

@@ -28,26 +28,26 @@
 namespace
 {
 
-QChar Mnemonique(const QString& texte)
+QChar mnemonique(const QString& texte)
 {
     const QKeyCombination touche = QKeySequence::mnemonic(texte)[0];
     return touche.toCombined() == 0 ? QChar() : QChar(touche.key());
 }
 
 // Reading order: a control above another, or on the same row to its left.
-bool Avant(const QRect& a, const QRect& b)
+bool etatAvant(const QRect& a, const QRect& b)
 {
     const bool memeRangee = a.top() <= b.bottom() && b.top() <= a.bottom();
     return memeRangee ? a.left() < b.left() : a.bottom() < b.top();
 }
 
-QRect DansLaFenetre(const QWidget* w)
+QRect dansLaFenetre(const QWidget* w)
 {
     return QRect(w->mapTo(w->window(), QPoint()), w->size());
 }
 
 // The controls Tab can reach, as a user sees them.
-QList<QWidget*> Focalisables(QWidget* fenetre)
+QList<QWidget*> focalisables(QWidget* fenetre)
 {
     QList<QWidget*> controles;
     for (QWidget* w : fenetre->findChildren<QWidget*>())
@@ -57,7 +57,7 @@ QList<QWidget*> Focalisables(QWidget* fenetre)
     return controles;
 }
 
-QString NomAccessible(QWidget* w)
+QString nomAccessible(QWidget* w)
 {
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(w);
     return acces ? acces->text(QAccessible::Name) : QString();
@@ -69,7 +69,7 @@ class Langue
 public:
     explicit Langue(const QString& langue)
     {
-        if (!langue.isEmpty()) installee = Localisation::InstallerTraduction(QLocale(langue));
+        if (!langue.isEmpty()) installee = Localisation::installerTraduction(QLocale(langue));
     }
     ~Langue()
     {
@@ -81,7 +81,7 @@ public:
     bool installee = false;
 };
 
-QWidget* PopupOuvert()
+QWidget* popupOuvert()
 {
     QWidget* popup = nullptr;
     return QTest::qWaitFor([&popup] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000)
@@ -91,7 +91,7 @@ QWidget* PopupOuvert()
 
 } // namespace
 
-class TestWinMainAcces : public TestFenetre
+class TstWinMainAcces : public TestFenetre
 {
     Q_OBJECT
 
@@ -110,7 +110,7 @@ private Q_SLOTS:
     void petiteFenetre();
 };
 
-void TestWinMainAcces::mnemoniques_data()
+void TstWinMainAcces::mnemoniques_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::newRow("français") << QString();
@@ -122,20 +122,20 @@ void TestWinMainAcces::mnemoniques_data()
 // its menu; the menus' own and the buttons' are once in the window. Alt and
 // the letter open a menu, the item's letter chooses it, F10 opens the first
 // menu; the shortcuts stay.
-void TestWinMainAcces::mnemoniques()
+void TstWinMainAcces::mnemoniques()
 {
     QFETCH(QString, langue);
     Langue traduction(langue);
     QCOMPARE(traduction.installee, !langue.isEmpty());
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
 
     QMenuBar* barre = l.w->menuBar();
     QSet<QChar> fenetre;
     const auto unique = [](QSet<QChar>& lettres, const QString& texte) {
-        const QChar lettre = Mnemonique(texte).toUpper();
+        const QChar lettre = mnemonique(texte).toUpper();
         const bool ascii = lettre >= u'A' && lettre <= u'Z';
         const bool nouvelle = !lettres.contains(lettre);
         lettres.insert(lettre);
@@ -148,34 +148,34 @@ void TestWinMainAcces::mnemoniques()
             if (!item->isSeparator()) QVERIFY2(unique(menu, item->text()), qPrintable(item->text()));
     }
     for (QAbstractButton* bouton : l.w->findChildren<QAbstractButton*>())
-        if (!Mnemonique(bouton->text()).isNull()) QVERIFY2(unique(fenetre, bouton->text()), qPrintable(bouton->text()));
+        if (!mnemonique(bouton->text()).isNull()) QVERIFY2(unique(fenetre, bouton->text()), qPrintable(bouton->text()));
     QCOMPARE(l.c<QAction>("FichierChoiFich")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(l.c<QAction>("FichierExpList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(l.c<QAction>("AideAide")->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Alt + the Help menu's letter, then About's letter.
     QAction* aide = barre->actions().constLast();
-    QTest::keyClick(l.liste(), Qt::Key(Mnemonique(aide->text()).toUpper().unicode()), Qt::AltModifier);
-    Relacher(l.liste());
-    QWidget* menu = PopupOuvert();
+    QTest::keyClick(l.liste(), Qt::Key(mnemonique(aide->text()).toUpper().unicode()), Qt::AltModifier);
+    relacher(l.liste());
+    QWidget* menu = popupOuvert();
     QCOMPARE(menu, aide->menu());
     const QString apropos = l.c<QAction>("AppleApropos")->text();
-    QTest::keyClick(menu, Qt::Key(Mnemonique(apropos).toUpper().unicode()));
+    QTest::keyClick(menu, Qt::Key(mnemonique(apropos).toUpper().unicode()));
     QTRY_COMPARE(l.appels, QStringList{"apropos"});
     // F10 opens the first menu, Escape closes it.
     QTest::keyClick(l.liste(), Qt::Key_F10);
-    QCOMPARE(PopupOuvert(), barre->actions().constFirst()->menu());
+    QCOMPARE(popupOuvert(), barre->actions().constFirst()->menu());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 // Once the list has rows, Tab leaves it (the arrows move in it), and Tab
 // walks the window's controls in reading order back to the list.
-void TestWinMainAcces::tabulation()
+void TstWinMainAcces::tabulation()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
     QVERIFY(l.w->liste().rowCount() > 2);
     l.liste()->setFocus();
@@ -193,17 +193,17 @@ void TestWinMainAcces::tabulation()
     QVERIFY(parcours.size() > 2);
     // The round starts at the control read first (the "@" at the top).
     const auto premier = std::min_element(parcours.begin(), parcours.end(), [](QWidget* a, QWidget* b) {
-        return Avant(DansLaFenetre(a), DansLaFenetre(b));
+        return etatAvant(dansLaFenetre(a), dansLaFenetre(b));
     });
     std::rotate(parcours.begin(), premier, parcours.end());
     for (qsizetype i = 1; i < parcours.size(); ++i)
-        QVERIFY2(Avant(DansLaFenetre(parcours.at(i - 1)), DansLaFenetre(parcours.at(i))),
+        QVERIFY2(etatAvant(dansLaFenetre(parcours.at(i - 1)), dansLaFenetre(parcours.at(i))),
                  qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs + parcours.at(i)->objectName()));
-    for (QWidget* w : Focalisables(l.w.get()))
+    for (QWidget* w : focalisables(l.w.get()))
         QVERIFY2(parcours.contains(w), qPrintable(w->objectName() + u" is never reached"_qs));
 }
 
-void TestWinMainAcces::nomsAccessibles_data()
+void TstWinMainAcces::nomsAccessibles_data()
 {
     QTest::addColumn<QString>("langue");
     QTest::newRow("français") << QString();
@@ -214,30 +214,30 @@ void TestWinMainAcces::nomsAccessibles_data()
 // A screen reader names every control by what it is for: the sliders, the
 // list, the "@" button and the menus by their purpose, never a combo box by
 // its current item; the lower slider's last position reads as its label.
-void TestWinMainAcces::nomsAccessibles()
+void TstWinMainAcces::nomsAccessibles()
 {
     QFETCH(QString, langue);
     Langue traduction(langue);
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     for (auto* menu : l.w->findChildren<QComboBox*>())
         menu->setEnabled(true); // named whatever their state
-    const QList<QWidget*> controles = Focalisables(l.w.get());
+    const QList<QWidget*> controles = focalisables(l.w.get());
     QVERIFY(controles.size() >= 10);
     for (QWidget* w : controles) {
-        const QString nom = NomAccessible(w);
+        const QString nom = nomAccessible(w);
         QVERIFY2(!nom.trimmed().isEmpty() && nom != u"@", qPrintable(w->objectName() + u": "_qs + nom));
         QVERIFY2(!nom.contains(u'&'), qPrintable(nom));
         if (auto* menu = qobject_cast<QComboBox*>(w))
             QVERIFY2(nom != menu->currentText(), qPrintable(w->objectName() + u" named by its item "_qs + nom));
     }
-    QCOMPARE(NomAccessible(l.c<QSlider>("SliderTolerInf")), Localisation::Acc_CurseurInf());
-    QCOMPARE(NomAccessible(l.c<QSlider>("SliderTolerSup")), Localisation::Acc_CurseurSup());
-    QCOMPARE(NomAccessible(l.liste()), Localisation::Acc_Liste());
-    QCOMPARE(NomAccessible(l.c<QComboBox>("PopupEncodSrc")), Localisation::Acc_Encodage());
-    QCOMPARE(NomAccessible(l.c<QComboBox>("PopupFDate")), Localisation::Acc_FormatDate());
-    QCOMPARE(NomAccessible(l.c<QPushButton>("PushButtEnvEmail")), Fncts::SansMnemonique(Localisation::Menu_EnvoyerEmail()));
+    QCOMPARE(nomAccessible(l.c<QSlider>("SliderTolerInf")), Localisation::Acc_CurseurInf());
+    QCOMPARE(nomAccessible(l.c<QSlider>("SliderTolerSup")), Localisation::Acc_CurseurSup());
+    QCOMPARE(nomAccessible(l.liste()), Localisation::Acc_Liste());
+    QCOMPARE(nomAccessible(l.c<QComboBox>("PopupEncodSrc")), Localisation::Acc_Encodage());
+    QCOMPARE(nomAccessible(l.c<QComboBox>("PopupFDate")), Localisation::Acc_FormatDate());
+    QCOMPARE(nomAccessible(l.c<QPushButton>("PushButtEnvEmail")), Fncts::sansMnemonique(Localisation::Menu_EnvoyerEmail()));
     // A description where a tooltip explains more.
     QAccessibleInterface* exporter = QAccessible::queryAccessibleInterface(l.c<QPushButton>("PushButtExpList"));
     QCOMPARE(exporter->text(QAccessible::Description), Localisation::Btn_Export_HT());
@@ -247,7 +247,7 @@ void TestWinMainAcces::nomsAccessibles()
     QVERIFY(acces->valueInterface());
     for (const int valeur : {inf->maximum(), -7, 0}) {
         inf->setValue(valeur);
-        QCOMPARE(acces->text(QAccessible::Value), TexteTolerInf(valeur));
+        QCOMPARE(acces->text(QAccessible::Value), texteTolerInf(valeur));
         QCOMPARE(acces->valueInterface()->currentValue().toInt(), valeur);
     }
     QCOMPARE(acces->text(QAccessible::Value), l.c<QLabel>("StaticTextInf")->text());
@@ -255,7 +255,7 @@ void TestWinMainAcces::nomsAccessibles()
     QCOMPARE(acces->text(QAccessible::Value), Localisation::Txt_DerLancemt());
 }
 
-void TestWinMainAcces::menusContextuels_data()
+void TstWinMainAcces::menusContextuels_data()
 {
     QTest::addColumn<QString>("ligne");   // the row's start, or "id:" its person; "" for none
     QTest::addColumn<QString>("controle"); // where the menu opens
@@ -274,17 +274,17 @@ void TestWinMainAcces::menusContextuels_data()
 
 // Every Alt-click gesture has a right-click menu entry, opened from the
 // keyboard (Shift+F10) and chosen by its letter as a user would.
-void TestWinMainAcces::menusContextuels()
+void TstWinMainAcces::menusContextuels()
 {
     QFETCH(QString, ligne);
     QFETCH(QString, controle);
     QFETCH(QString, entree);
     QFETCH(QString, effet);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
     int rang = -1;
     if (!ligne.isEmpty()) {
@@ -298,8 +298,8 @@ void TestWinMainAcces::menusContextuels()
     cible->setFocus();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(cible, Qt::Key_F10, Qt::ShiftModifier);
-    Relacher(cible);
-    auto* menu = qobject_cast<QMenu*>(PopupOuvert());
+    relacher(cible);
+    auto* menu = qobject_cast<QMenu*>(popupOuvert());
     QVERIFY(menu);
     auto* action = menu->findChild<QAction*>(entree);
     QVERIFY(action);
@@ -309,7 +309,7 @@ void TestWinMainAcces::menusContextuels()
         return;
     }
     QVERIFY(action->isEnabled());
-    QTest::keyClick(menu, Qt::Key(Mnemonique(action->text()).toUpper().unicode()));
+    QTest::keyClick(menu, Qt::Key(mnemonique(action->text()).toUpper().unicode()));
     QTRY_VERIFY(!QApplication::activePopupWidget());
     const QList<QUrl>& urls = l.bureau.urls;
     if (effet == u"garde") {
@@ -328,7 +328,7 @@ void TestWinMainAcces::menusContextuels()
     QVERIFY(dialogues.dialogues.isEmpty());
 }
 
-void TestWinMainAcces::preferencesRelancent_data()
+void TstWinMainAcces::preferencesRelancent_data()
 {
     QTest::addColumn<QString>("reglage"); // the control changed; "" none
     QTest::addColumn<bool>("ok");
@@ -343,24 +343,24 @@ void TestWinMainAcces::preferencesRelancent_data()
 }
 
 // OK in the Preferences searches again when a setting that makes the rows changed.
-void TestWinMainAcces::preferencesRelancent()
+void TstWinMainAcces::preferencesRelancent()
 {
     QFETCH(QString, reglage);
     QFETCH(bool, ok);
     QFETCH(bool, recherche);
-    Maison maison(Prefs(Hier));
-    LoginItems::SetExecuteur([](const QString&, QStringView) { return u"-1"_qs; });
-    MinuteurQuotidien::SetSystemctl([](const QStringList&, QString& sortie) {
+    Maison maison(prefsDeTest(Hier));
+    LoginItems::setExecuteur([](const QString&, QStringView) { return u"-1"_qs; });
+    MinuteurQuotidien::setSystemctl([](const QStringList&, QString& sortie) {
         sortie = u"offline"_qs;
         return 1;
     });
-    Lancement l;
+    FenetreEnTest l;
     // The program's Preferences window; nothing else of the program's services.
     WinMain::Services services;
-    services.preferences = WinMain::ServicesDuProgramme().preferences;
+    services.preferences = WinMain::servicesDuProgramme().preferences;
     services.ouvreur = l.bureau.ouvreur();
     l.w = std::make_unique<WinMain>(services);
-    LancerEtAttendre(l);
+    lancerEtAttendre(l);
     bool vue = false;
     QTimer::singleShot(0, [&] {
         QWidget* prefs = QApplication::activeModalWidget();
@@ -372,19 +372,19 @@ void TestWinMainAcces::preferencesRelancent()
     });
     l.c<QAction>("ApplePrefs")->trigger();
     QVERIFY(vue);
-    QCOMPARE(l.w->ThDateEnCours(), recherche);
+    QCOMPARE(l.w->rechercheEnCours(), recherche);
     QVERIFY(l.attendreFin());
-    LoginItems::SetExecuteur({});
-    MinuteurQuotidien::SetSystemctl({});
+    LoginItems::setExecuteur({});
+    MinuteurQuotidien::setSystemctl({});
 }
 
-void TestWinMainAcces::listeVide_data()
+void TstWinMainAcces::listeVide_data()
 {
     QTest::addColumn<QByteArray>("prefs");
     QTest::addColumn<bool>("contacts");      // the default vCard folder exists
     QTest::addColumn<QStringList>("cherche"); // "~" the home folder
     QTest::addColumn<QStringList>("introuvable");
-    const QByteArray sansFichier = Prefs(Hier).replace("Fichier Texte :@: :Documents:dates.txt\n", "");
+    const QByteArray sansFichier = prefsDeTest(Hier).replace("Fichier Texte :@: :Documents:dates.txt\n", "");
     const QString aucun = Localisation::Txt_AucunFichierTexte();
     QTest::newRow("ni carnet ni fichier")
         << sansFichier << false << QStringList{} << QStringList{"~/.local/share/contacts", "~/.contacts", aucun};
@@ -398,7 +398,7 @@ void TestWinMainAcces::listeVide_data()
 
 // After a search that found nothing, the empty list says where it looked and
 // what it could not find.
-void TestWinMainAcces::listeVide()
+void TstWinMainAcces::listeVide()
 {
     QFETCH(QByteArray, prefs);
     QFETCH(bool, contacts);
@@ -409,13 +409,13 @@ void TestWinMainAcces::listeVide()
     QDir(maison.home() + u"/.local/share/contacts"_qs).removeRecursively();
     if (contacts)
         maison.ecrire(".local/share/contacts/c.vcf", Carte("uid-c", "Loin;Léa", "BDAY:1990-08-01\r\n"));
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QCOMPARE(l.w->liste().rowCount(), 0);
     const QString message = l.liste()->messageVide();
     QVERIFY2(message.startsWith(Localisation::Txt_ListeVide()), qPrintable(message));
     const auto ligne = [&message](const QString& modele) {
-        const QString debut = Fncts::FracTexte(modele, 1);
+        const QString debut = Fncts::fracTexte(modele, 1);
         for (const QString& l : message.split(u'\n'))
             if (l.startsWith(debut)) return l.mid(debut.size()).split(u", "_qs);
         return QStringList();
@@ -424,7 +424,7 @@ void TestWinMainAcces::listeVide()
     QCOMPARE(ligne(Localisation::Txt_ListeVideCherche()), cherche);
     QCOMPARE(ligne(Localisation::Txt_ListeVideIntrouvable()), introuvable);
     // Rows hide it.
-    l.w->liste().ResetListe();
+    l.w->liste().resetListe();
     maison.ecrire(".local/share/contacts/d.vcf", Carte("uid-d", "Près;Paul", "BDAY:1990-02-11\r\n"));
     QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
     QVERIFY(l.attendreFin());
@@ -435,16 +435,16 @@ void TestWinMainAcces::listeVide()
 
 // At its minimum size the window still shows every control whole: the list
 // is what shrinks.
-void TestWinMainAcces::petiteFenetre()
+void TstWinMainAcces::petiteFenetre()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     l.w->resize(l.w->minimumSize());
     QTRY_COMPARE(l.w->size(), l.w->minimumSize());
     QWidget* centre = l.w->centralWidget();
     const QRect zone = centre->rect();
-    for (QWidget* w : Focalisables(l.w.get())) {
+    for (QWidget* w : focalisables(l.w.get())) {
         const QRect r(w->mapTo(centre, QPoint()), w->size());
         QVERIFY2(zone.contains(r), qPrintable(w->objectName()));
         QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
@@ -452,5 +452,5 @@ void TestWinMainAcces::petiteFenetre()
     QVERIFY(l.liste()->viewport()->height() >= 3 * l.liste()->verticalHeader()->defaultSectionSize());
 }
 
-QTEST_MAIN(TestWinMainAcces)
+QTEST_MAIN(TstWinMainAcces)
 #include "tst_win_main_acces.moc"

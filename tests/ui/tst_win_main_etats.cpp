@@ -38,14 +38,14 @@ protected:
 };
 
 // The value of `cle` in the saved settings.
-QByteArray Valeur(const Maison& maison, const QByteArray& cle)
+QByteArray valeur(const Maison& maison, const QByteArray& cle)
 {
     for (const QByteArray& ligne : maison.lirePrefs().split('\n'))
         if (ligne.startsWith(cle + " :@: ")) return ligne.mid(cle.size() + 5);
     return "<absent>";
 }
 
-void Quitter(Lancement& l)
+void quitter(FenetreEnTest& l)
 {
     l.w->close();
     QTRY_COMPARE(l.appels, QStringList{"quitter"});
@@ -53,7 +53,7 @@ void Quitter(Lancement& l)
 
 } // namespace
 
-class TestWinMainEtats : public TestFenetre
+class TstWinMainEtats : public TestFenetre
 {
     Q_OBJECT
 
@@ -77,30 +77,30 @@ private Q_SLOTS:
 };
 
 // Quitting saves what the user set during the run, not what was read at launch.
-void TestWinMainEtats::reglagesSauvesCommeLaisses()
+void TstWinMainEtats::reglagesSauvesCommeLaisses()
 {
-    Maison maison(Prefs(Hier, "Fenetre WinMain :@: 30,80,640,420\nVolume Sonore :@: 80\n"));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier, "Fenetre WinMain :@: 30,80,640,420\nVolume Sonore :@: 80\n"));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     l.c<QSlider>("SliderTolerInf")->setValue(-3);
     l.c<QSlider>("SliderTolerSup")->setValue(25);
     l.c<QCheckBox>("CheckBoxDsAdrBook")->setChecked(false);
     l.c<QComboBox>("PopupEncodSrc")->setCurrentIndex(2);
     l.c<QComboBox>("PopupFDate")->setCurrentIndex(4);
     l.w->setGeometry(50, 90, 700, 480);
-    App::DefVolSon(l.w->sons(), 35, true); // as Preferences' OK sets it
-    Quitter(l);
-    QCOMPARE(Valeur(maison, "Tolerance Inf"), QByteArray("-3"));
-    QCOMPARE(Valeur(maison, "Tolerance Sup"), QByteArray("25"));
-    QCOMPARE(Valeur(maison, "Chercher Ds AddressBook"), QByteArray("False"));
-    QCOMPARE(Valeur(maison, "Chercher Ds FichierTexte"), QByteArray("True"));
-    QCOMPARE(Valeur(maison, "Encodage Source"), QByteArray("2"));
-    QCOMPARE(Valeur(maison, "Format Date"), QByteArray("4"));
-    QCOMPARE(Valeur(maison, "Fenetre WinMain"), QByteArray("50,90,700,480"));
-    QCOMPARE(Valeur(maison, "Volume Sonore"), QByteArray("35"));
+    App::defVolSon(l.w->sons(), 35, true); // as Preferences' OK sets it
+    quitter(l);
+    QCOMPARE(valeur(maison, "Tolerance Inf"), QByteArray("-3"));
+    QCOMPARE(valeur(maison, "Tolerance Sup"), QByteArray("25"));
+    QCOMPARE(valeur(maison, "Chercher Ds AddressBook"), QByteArray("False"));
+    QCOMPARE(valeur(maison, "Chercher Ds FichierTexte"), QByteArray("True"));
+    QCOMPARE(valeur(maison, "Encodage Source"), QByteArray("2"));
+    QCOMPARE(valeur(maison, "Format Date"), QByteArray("4"));
+    QCOMPARE(valeur(maison, "Fenetre WinMain"), QByteArray("50,90,700,480"));
+    QCOMPARE(valeur(maison, "Volume Sonore"), QByteArray("35"));
 }
 
-void TestWinMainEtats::marquesGardees_data()
+void TstWinMainEtats::marquesGardees_data()
 {
     QTest::addColumn<QString>("geste"); // what follows the mark
     QTest::addColumn<bool>("derniere"); // the list's last row, or its first
@@ -112,15 +112,15 @@ void TestWinMainEtats::marquesGardees_data()
 
 // A mark made on any row, the last one too, survives the quit and the next
 // launch, or a Refresh.
-void TestWinMainEtats::marquesGardees()
+void TstWinMainEtats::marquesGardees()
 {
     QFETCH(QString, geste);
     QFETCH(bool, derniere);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     QString texte;
     {
-        Lancement l;
-        LancerEtAttendre(l);
+        FenetreEnTest l;
+        lancerEtAttendre(l);
         const int ligne = derniere ? l.w->liste().rowCount() - 1 : 0;
         texte = l.w->liste().cellule(ligne, ListeEvenements::ColTexte);
         l.selectionner(ligne);
@@ -132,22 +132,22 @@ void TestWinMainEtats::marquesGardees()
             QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque), QStringLiteral("✓"));
             return;
         }
-        Quitter(l);
+        quitter(l);
     }
-    m_horloge.set(Maintenant().addDays(1));
-    Lancement l;
-    LancerEtAttendre(l);
+    m_horloge.set(maintenant().addDays(1));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque), QStringLiteral("✓"));
 }
 
 // Escape while no run goes on neither quits nor stops anything, in the list
 // or anywhere in the window.
-void TestWinMainEtats::echapAuRepos()
+void TstWinMainEtats::echapAuRepos()
 {
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     const QByteArray avant = maison.lirePrefs();
     for (QWidget* cible : {static_cast<QWidget*>(l.liste()), static_cast<QWidget*>(l.w.get()),
                            static_cast<QWidget*>(l.c<QPushButton>("PushButtQuit"))})
@@ -155,28 +155,28 @@ void TestWinMainEtats::echapAuRepos()
     QTest::qWait(50);
     QVERIFY(l.appels.isEmpty());
     QVERIFY(l.w->isVisible());
-    QVERIFY(!l.w->recherche().ArretDemande());
-    QVERIFY(l.w->CommandesPermises());
+    QVERIFY(!l.w->recherche().arretDemande());
+    QVERIFY(l.w->commandesPermises());
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(maison.lirePrefs(), avant);
 }
 
 // The saved list font and row height, and the window's place, are there at opening.
-void TestWinMainEtats::policeEtPositionALOuverture()
+void TstWinMainEtats::policeEtPositionALOuverture()
 {
-    Maison maison(Prefs("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"
+    Maison maison(prefsDeTest("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"
                                                "ListBoxes Police Taille Haut :@: DejaVu Sans Mono\t14\t+3\n"));
     maison.ecrire(u".local/share/fr.Sarnik.Quorisel Datas/FontsList Prefs.txt"_qs, "\u2338DejaVu Sans Mono\n");
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     QCOMPARE(l.w->geometry(), QRect(30, 80, 640, 420));
     const QFont police = l.liste()->font();
     QCOMPARE(police.family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(police.pointSize(), 14);
-    QCOMPARE(l.liste()->verticalHeader()->defaultSectionSize(), Fncts::HauteurLigneAuto(police) + 3);
+    QCOMPARE(l.liste()->verticalHeader()->defaultSectionSize(), Fncts::hauteurLigneAuto(police) + 3);
 }
 
-void TestWinMainEtats::raccourcis_data()
+void TstWinMainEtats::raccourcis_data()
 {
     QTest::addColumn<QKeySequence>("touches");
     QTest::addColumn<QString>("effet");
@@ -189,21 +189,21 @@ void TestWinMainEtats::raccourcis_data()
 }
 
 // Each command's key does that command, pressed in the list as a user would.
-void TestWinMainEtats::raccourcis()
+void TstWinMainEtats::raccourcis()
 {
     QFETCH(QKeySequence, touches);
     QFETCH(QString, effet);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
     FichiersRecorder fichiers({}); // cancelled
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
     l.selectionner(0);
     QGuiApplication::clipboard()->clear();
     const QKeyCombination k = touches[0];
     QTest::keyClick(l.liste(), k.key(), k.keyboardModifiers());
-    Relacher(l.liste());
+    relacher(l.liste());
     if (effet == "ouvrir" || effet == "enregistrer") {
         QCOMPARE(fichiers.demandes.size(), 1);
         QCOMPARE(fichiers.demandes.constFirst().enregistrer, effet == "enregistrer");
@@ -216,7 +216,7 @@ void TestWinMainEtats::raccourcis()
     QCOMPARE(beeps.beeps, 0);
 }
 
-void TestWinMainEtats::premiereToucheSurLaLigneEnSurbrillance_data()
+void TstWinMainEtats::premiereToucheSurLaLigneEnSurbrillance_data()
 {
     QTest::addColumn<int>("touche");
     QTest::newRow("Espace") << int(Qt::Key_Space);
@@ -225,13 +225,13 @@ void TestWinMainEtats::premiereToucheSurLaLigneEnSurbrillance_data()
 
 // At launch the list shows its first row highlighted: the first Space or
 // Left marks that row, with no press spent on selecting it.
-void TestWinMainEtats::premiereToucheSurLaLigneEnSurbrillance()
+void TstWinMainEtats::premiereToucheSurLaLigneEnSurbrillance()
 {
     QFETCH(int, touche);
-    Maison maison(Prefs(Hier));
+    Maison maison(prefsDeTest(Hier));
     TestSupport::BeepRecorder beeps;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowActive(l.w.get()));
     QTRY_VERIFY(l.liste()->hasFocus());
     QCOMPARE(l.liste()->currentIndex().row(), 0);
@@ -246,11 +246,11 @@ void TestWinMainEtats::premiereToucheSurLaLigneEnSurbrillance()
 }
 
 // A mark toggled is repainted where it shows, in the ✓ column.
-void TestWinMainEtats::marqueRepeinte()
+void TstWinMainEtats::marqueRepeinte()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QVERIFY(QTest::qWaitForWindowExposed(l.w.get()));
     l.selectionner(1);
     QCoreApplication::processEvents();
@@ -261,11 +261,11 @@ void TestWinMainEtats::marqueRepeinte()
 }
 
 // Édition ▸ Copier is usable once a row is selected and copies its text as shown.
-void TestWinMainEtats::copierLaLigne()
+void TstWinMainEtats::copierLaLigne()
 {
-    Maison maison(Prefs(Hier));
-    Lancement l;
-    LancerEtAttendre(l);
+    Maison maison(prefsDeTest(Hier));
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     auto* copier = l.c<QAction>("EditCopy");
     l.liste()->setFocus();
     l.liste()->clearSelection();
@@ -282,30 +282,30 @@ void TestWinMainEtats::copierLaLigne()
 
 // An event file that is away at launch is named by its real path, the run
 // goes on without it, and its setting is kept for when it comes back.
-void TestWinMainEtats::fichierAbsentGarde()
+void TstWinMainEtats::fichierAbsentGarde()
 {
-    Maison maison(Prefs(Hier).replace(":Documents:dates.txt", ":Documents:Clé:Événements.txt"));
+    Maison maison(prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:Clé:Événements.txt"));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_ErreurPathFich());
     QCOMPARE(dialogues.dialogues.constFirst().explication, maison.home() + "/Documents/Clé/Événements.txt");
     QCOMPARE(l.w->liste().rowCount(), 2); // the birthdays
-    Quitter(l);
-    QCOMPARE(Valeur(maison, "Fichier Texte"), QByteArray(":Documents:Clé:Événements.txt"));
-    QCOMPARE(Valeur(maison, "Chercher Ds FichierTexte"), QByteArray("True"));
+    quitter(l);
+    QCOMPARE(valeur(maison, "Fichier Texte"), QByteArray(":Documents:Clé:Événements.txt"));
+    QCOMPARE(valeur(maison, "Chercher Ds FichierTexte"), QByteArray("True"));
 }
 
 // Saved address books that cannot be read are named in the window, once.
-void TestWinMainEtats::carnetAbsentSignale()
+void TstWinMainEtats::carnetAbsentSignale()
 {
-    Maison maison(Prefs(Hier, "Carnet Adresses :@: :.local:share:contacts:\t:Amis:\n"));
+    Maison maison(prefsDeTest(Hier, "Carnet Adresses :@: :.local:share:contacts:\t:Amis:\n"));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
-    Lancement l;
-    LancerEtAttendre(l);
+    FenetreEnTest l;
+    lancerEtAttendre(l);
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_CarnetsAbsents());
     QCOMPARE(dialogues.dialogues.constFirst().explication, maison.home() + "/Amis");
@@ -318,11 +318,11 @@ void TestWinMainEtats::carnetAbsentSignale()
 
 // The encodings menu opens on a scrolling list of 20 rows, not on a menu
 // the screen's height.
-void TestWinMainEtats::menuDesEncodagesBorne()
+void TstWinMainEtats::menuDesEncodagesBorne()
 {
-    Maison maison(Prefs("2027-02-10 08:00:00"));
-    Lancement l;
-    QVERIFY(l.w->Event_Opening());
+    Maison maison(prefsDeTest("2027-02-10 08:00:00"));
+    FenetreEnTest l;
+    QVERIFY(l.w->ouvrir());
     auto* menu = l.c<QComboBox>("PopupEncodSrc");
     QVERIFY(menu->count() > 30);
     menu->setEnabled(true);
@@ -333,7 +333,7 @@ void TestWinMainEtats::menuDesEncodagesBorne()
     menu->hidePopup();
 }
 
-void TestWinMainEtats::bornesDansLEcran_data()
+void TstWinMainEtats::bornesDansLEcran_data()
 {
     QTest::addColumn<QRect>("voulu");
     QTest::addColumn<QRect>("attendu");
@@ -347,12 +347,12 @@ void TestWinMainEtats::bornesDansLEcran_data()
 
 // Saved bounds that no longer fit (a smaller screen, a larger scale) are
 // brought into the free area of the screen, never below the minimum size.
-void TestWinMainEtats::bornesDansLEcran()
+void TstWinMainEtats::bornesDansLEcran()
 {
     QFETCH(QRect, voulu);
     QFETCH(QRect, attendu);
-    QCOMPARE(WinMain::DansLEcran(voulu, QRect(0, 0, 1280, 900), QSize(600, 400)), attendu);
+    QCOMPARE(WinMain::dansLEcran(voulu, QRect(0, 0, 1280, 900), QSize(600, 400)), attendu);
 }
 
-QTEST_MAIN(TestWinMainEtats)
+QTEST_MAIN(TstWinMainEtats)
 #include "tst_win_main_etats.moc"

@@ -7,17 +7,17 @@
 
 ServeurHttps::ServeurHttps()
 {
-    m_pret = Creer();
+    m_pret = creer();
     if (!m_pret) return;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(m_certificat);
     tls.setPrivateKey(m_cle);
     m_serveur.setSslConfiguration(tls);
-    connect(&m_serveur, &QTcpServer::pendingConnectionAvailable, this, &ServeurHttps::Accepter);
+    connect(&m_serveur, &QTcpServer::pendingConnectionAvailable, this, &ServeurHttps::accepter);
     m_pret = m_serveur.listen(QHostAddress::LocalHost, 0);
 }
 
-bool ServeurHttps::Creer()
+bool ServeurHttps::creer()
 {
     const QString cle = m_dossier.filePath(QStringLiteral("cle.pem"));
     const QString cert = m_dossier.filePath(QStringLiteral("cert.pem"));
@@ -48,7 +48,7 @@ QUrl ServeurHttps::adresse(const QString& chemin) const
     return QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(m_serveur.serverPort()).arg(chemin));
 }
 
-void ServeurHttps::Accepter()
+void ServeurHttps::accepter()
 {
     while (QTcpSocket* socket = m_serveur.nextPendingConnection()) {
         auto recu = std::make_shared<QByteArray>();

@@ -26,8 +26,8 @@ public:
     int requetes() const { return m_requetes; }
 
 private:
-    void Accepter();
-    bool Creer();
+    void accepter();
+    bool creer();
 
     QTemporaryDir m_dossier;
     QSslCertificate m_certificat;

@@ -17,7 +17,7 @@ const QString Site = QStringLiteral("https://www.sarnik.fr/quorisel.html");
 const QString NotesUnDeux = QStringLiteral("\u2022 un\n\u2022 deux");
 
 // A version file with `version` on its version line and `suite` after it.
-QString Fichier(const QString& version, const QString& suite = QStringLiteral("-- un -- deux\n"),
+QString fichier(const QString& version, const QString& suite = QStringLiteral("-- un -- deux\n"),
                 const QString& fin = QStringLiteral("\r\n"))
 {
     return u"Release Notes Quorisel"_qs + fin + Site + fin + version + fin + suite;
@@ -47,31 +47,31 @@ void TstReponseMaJ::page_data()
     QTest::addColumn<QString>("historique");
 
     using G = AnnonceMaJ::Genre;
-    QTest::newRow("nouvelle version") << Adresse << Fichier("v.1.7.0") << G::Nouvelle << "v.1.7.0"
+    QTest::newRow("nouvelle version") << Adresse << fichier("v.1.7.0") << G::Nouvelle << "v.1.7.0"
                                       << NotesUnDeux << Site << Historique;
     QTest::newRow("version plus ancienne: nouvelle aussi")
-        << Adresse << Fichier("V.1.0") << G::Nouvelle << "V.1.0" << NotesUnDeux << Site << Historique;
+        << Adresse << fichier("V.1.0") << G::Nouvelle << "V.1.0" << NotesUnDeux << Site << Historique;
     QTest::newRow("même version suivie d'un espace: différente")
-        << Adresse << Fichier("v.1.6.1 ") << G::Nouvelle << "v.1.6.1 " << NotesUnDeux << Site << Historique;
-    QTest::newRow("même version") << Adresse << Fichier("v.1.6.1") << G::AJour << "v.1.6.1" << QString()
+        << Adresse << fichier("v.1.6.1 ") << G::Nouvelle << "v.1.6.1 " << NotesUnDeux << Site << Historique;
+    QTest::newRow("même version") << Adresse << fichier("v.1.6.1") << G::AJour << "v.1.6.1" << QString()
                                   << QString() << Historique;
     QTest::newRow("même version, casse différente")
-        << Adresse << Fichier("V.1.6.1") << G::AJour << "V.1.6.1" << QString() << QString() << Historique;
-    QTest::newRow("fins de ligne LF") << Adresse << Fichier("v.2.0", "-- un -- deux\n\n\n", "\n")
+        << Adresse << fichier("V.1.6.1") << G::AJour << "V.1.6.1" << QString() << QString() << Historique;
+    QTest::newRow("fins de ligne LF") << Adresse << fichier("v.2.0", "-- un -- deux\n\n\n", "\n")
                                       << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << Historique;
-    QTest::newRow("fins de ligne CR") << Adresse << Fichier("v.2.0", "-- un -- deux\r", "\r")
+    QTest::newRow("fins de ligne CR") << Adresse << fichier("v.2.0", "-- un -- deux\r", "\r")
                                       << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << Historique;
     QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
-        << Adresse << Fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << G::AJour << "v.1.6.1"
+        << Adresse << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << G::AJour << "v.1.6.1"
         << QString() << QString() << Historique;
     QTest::newRow("Older versions: la suite ignorée")
-        << Adresse << Fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << G::Nouvelle
+        << Adresse << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << G::Nouvelle
         << "v.2.0" << NotesUnDeux << Site << Historique;
     QTest::newRow("notes sans tiret en tête")
-        << Adresse << Fichier("v.2.0", "Corrections -- un\n") << G::Nouvelle << "v.2.0"
+        << Adresse << fichier("v.2.0", "Corrections -- un\n") << G::Nouvelle << "v.2.0"
         << u"Corrections\n\u2022 un"_qs << Site << Historique;
     QTest::newRow("adresse courte: l'historique à côté")
-        << "https:" << Fichier("v.2.0") << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << "_AffV.html";
+        << "https:" << fichier("v.2.0") << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << "_AffV.html";
     // Not a version file: nothing to announce, nothing to explain.
     QTest::newRow("page d'erreur") << Adresse << "<html><body>Not found</body></html>" << G::Impossible
                                    << QString() << QString() << QString() << QString();
@@ -82,9 +82,9 @@ void TstReponseMaJ::page_data()
     QTest::newRow("adresse non https") << Adresse
                                        << "Release Notes\nhttp://www.sarnik.fr/quorisel.html\nv.2.0\n"
                                        << G::Impossible << QString() << QString() << QString() << QString();
-    QTest::newRow("en-tête manquant") << Adresse << Fichier("v.2.0").mid(8) << G::Impossible << QString()
+    QTest::newRow("en-tête manquant") << Adresse << fichier("v.2.0").mid(8) << G::Impossible << QString()
                                       << QString() << QString() << QString();
-    QTest::newRow("version sans v.") << Adresse << Fichier("1.7.0") << G::Impossible << QString()
+    QTest::newRow("version sans v.") << Adresse << fichier("1.7.0") << G::Impossible << QString()
                                      << QString() << QString() << QString();
 }
 
@@ -102,7 +102,7 @@ void TstReponseMaJ::page()
     Fncts::ResultatMaJ r;
     r.adresse = QUrl(adresse);
     r.corps = corps;
-    const AnnonceMaJ a = Fncts::LireReponseMaJ(r, QStringLiteral("1.6.1"));
+    const AnnonceMaJ a = Fncts::lireReponseMaJ(r, QStringLiteral("1.6.1"));
     QCOMPARE(a.genre, genre);
     QCOMPARE(a.version, version);
     QCOMPARE(a.notes, notes);
@@ -132,11 +132,11 @@ void TstReponseMaJ::echec()
     QFETCH(QString, explication);
     Fncts::ResultatMaJ r;
     r.adresse = QUrl(Adresse);
-    r.corps = Fichier("v.1.7.0");
+    r.corps = fichier("v.1.7.0");
     r.echec = true;
     r.erreur = erreur;
     r.message = message;
-    const AnnonceMaJ a = Fncts::LireReponseMaJ(r, QStringLiteral("1.6.1"));
+    const AnnonceMaJ a = Fncts::lireReponseMaJ(r, QStringLiteral("1.6.1"));
     QCOMPARE(a.genre, AnnonceMaJ::Genre::Impossible);
     QCOMPARE(a.explication, explication);
     QVERIFY(a.version.isEmpty() && a.site.isEmpty() && a.historique.isEmpty());

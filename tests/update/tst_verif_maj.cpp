@@ -21,7 +21,7 @@ namespace
 {
 
 // A version file with `version` on its version line and `suite` after it.
-QByteArray Fichier(const QByteArray& version, const QByteArray& suite = "-- un -- deux\n")
+QByteArray fichier(const QByteArray& version, const QByteArray& suite = "-- un -- deux\n")
 {
     return "Release Notes Quorisel\r\nhttps://www.sarnik.fr/quorisel.html\r\n" + version + "\r\n" + suite;
 }
@@ -48,9 +48,9 @@ private Q_SLOTS:
     void lancementSelonLeJour();
 
 private:
-    std::unique_ptr<VerifMaJ> Verif(bool confiance = true, const QUrl& adresse = {});
+    std::unique_ptr<VerifMaJ> nouvelleVerif(bool confiance = true, const QUrl& adresse = {});
     // Runs one check and waits until its outcome was read.
-    bool Verifier(VerifMaJ& verif);
+    bool verifier(VerifMaJ& verif);
 
     std::unique_ptr<ServeurHttps> m_serveur;
     QList<QUrl> m_ouvertes;
@@ -70,10 +70,10 @@ void TstVerifMaJ::init()
     m_serveur->setMuet(false);
 }
 
-std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance, const QUrl& adresse)
+std::unique_ptr<VerifMaJ> TstVerifMaJ::nouvelleVerif(bool confiance, const QUrl& adresse)
 {
     const auto montrer = [this](const Fncts::AnnonceMaJ& annonce, bool discret) {
-        Fncts::VrfVerMaJ(annonce, discret, Fncts::TextesVerMaJLocalises(),
+        Fncts::vrfVerMaJ(annonce, discret, Fncts::textesVerMaJLocalises(),
                          [this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre);
     };
     auto verif = std::make_unique<VerifMaJ>(montrer, &m_fenetre,
@@ -82,10 +82,10 @@ std::unique_ptr<VerifMaJ> TstVerifMaJ::Verif(bool confiance, const QUrl& adresse
     return verif;
 }
 
-bool TstVerifMaJ::Verifier(VerifMaJ& verif)
+bool TstVerifMaJ::verifier(VerifMaJ& verif)
 {
-    QSignalSpy traite(&verif, &VerifMaJ::Traite);
-    verif.Demander();
+    QSignalSpy traite(&verif, &VerifMaJ::traite);
+    verif.demander();
     return traite.wait(30000);
 }
 
@@ -108,29 +108,29 @@ void TstVerifMaJ::reponse_data()
     const QString site = QStringLiteral("https://www.sarnik.fr/quorisel.html");
 
     QTest::newRow("nouvelle version, à la demande, Site Web")
-        << 200 << Fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
+        << 200 << fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
     QTest::newRow("nouvelle version, discrète: une alerte, Historique")
-        << 200 << Fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
+        << 200 << fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
     QTest::newRow("version plus ancienne: annoncée aussi, Fermer")
-        << 200 << Fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version suivie d'un espace: différente")
-        << 200 << Fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version, à la demande, Ok")
-        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, à la demande, Historique")
-        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour << u"v.1.6.1"_qs << 0 << historique;
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour << u"v.1.6.1"_qs << 0 << historique;
     QTest::newRow("même version, dialogue refermé: rien n'est ouvert")
-        << 200 << Fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, discrète: rien")
-        << 200 << Fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
+        << 200 << fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
     QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
-        << 200 << Fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0
+        << 200 << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0
         << QString();
     QTest::newRow("Older versions: la suite ignorée")
-        << 200 << Fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << Fncts::ReponseDialogue::Annuler << nouv
+        << 200 << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << Fncts::ReponseDialogue::Annuler << nouv
         << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("octet invalide réparé")
-        << 200 << Fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
+        << 200 << fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
         << QString();
     QTest::newRow("page d'erreur, à la demande: son statut")
         << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo
@@ -156,9 +156,9 @@ void TstVerifMaJ::reponse()
     TestSupport::DialogRecorder dialogues(reponseDialogue);
     TestSupport::BeepRecorder alertes;
     m_serveur->repondre(statut, corps);
-    auto verif = Verif();
-    verif->SetDiscret(!aLaDemande);
-    QVERIFY(Verifier(*verif));
+    auto verif = nouvelleVerif();
+    verif->setDiscret(!aLaDemande);
+    QVERIFY(verifier(*verif));
 
     QCOMPARE(dialogues.dialogues.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
@@ -169,7 +169,7 @@ void TstVerifMaJ::reponse()
     QCOMPARE(alertes.beeps, beeps);
     QCOMPARE(m_ouvertes, ouverte.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(ouverte)});
     QVERIFY(!verif->discret());
-    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
+    QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
     QVERIFY(!verif->enAttente());
 }
 
@@ -208,7 +208,7 @@ void TstVerifMaJ::echec()
 
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder alertes;
-    m_serveur->repondre(200, Fichier("v.9.9"));
+    m_serveur->repondre(200, fichier("v.9.9"));
     m_serveur->setMuet(serveur == u"muet");
     QUrl adresse;
     if (serveur == u"fermé") { // a port that was free a moment ago
@@ -218,12 +218,12 @@ void TstVerifMaJ::echec()
         adresse.setPort(libre.serverPort());
     }
     const int requetesAvant = m_serveur->requetes();
-    auto verif = Verif(confiance, adresse);
-    verif->SetDiscret(!aLaDemande);
+    auto verif = nouvelleVerif(confiance, adresse);
+    verif->setDiscret(!aLaDemande);
     verif->setDelaiMs(300);
     QList<Fncts::ResultatMaJ> resultats;
-    connect(verif.get(), &VerifMaJ::Repondu, this, [&resultats](const Fncts::ResultatMaJ& r) { resultats << r; });
-    QVERIFY(Verifier(*verif));
+    connect(verif.get(), &VerifMaJ::repondu, this, [&resultats](const Fncts::ResultatMaJ& r) { resultats << r; });
+    QVERIFY(verifier(*verif));
 
     QCOMPARE(resultats.size(), 1);
     QVERIFY(resultats[0].echec);
@@ -290,8 +290,8 @@ void TstVerifMaJ::explication()
     r.erreur = erreur;
     r.message = message;
     r.statutHttp = statut;
-    if (!langue.isEmpty()) QVERIFY(Localisation::InstallerTraduction(QLocale(langue)));
-    const QString texte = Fncts::ExplicationEchecMaJ(r);
+    if (!langue.isEmpty()) QVERIFY(Localisation::installerTraduction(QLocale(langue)));
+    const QString texte = Fncts::explicationEchecMaJ(r);
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
@@ -304,13 +304,13 @@ void TstVerifMaJ::explication()
 void TstVerifMaJ::attendLaFinDesDialogues()
 {
     TestSupport::DialogRecorder dialogues;
-    m_serveur->repondre(200, Fichier("v.1.7.0"));
+    m_serveur->repondre(200, fichier("v.1.7.0"));
     bool libre = false;
-    auto verif = Verif();
-    verif->SetProgrammeLibre([&libre] { return libre; });
-    QSignalSpy traite(verif.get(), &VerifMaJ::Traite);
-    QSignalSpy repondu(verif.get(), &VerifMaJ::Repondu);
-    verif->Demander();
+    auto verif = nouvelleVerif();
+    verif->setProgrammeLibre([&libre] { return libre; });
+    QSignalSpy traite(verif.get(), &VerifMaJ::traite);
+    QSignalSpy repondu(verif.get(), &VerifMaJ::repondu);
+    verif->demander();
     QTRY_VERIFY_WITH_TIMEOUT(verif->enAttente(), 30000);
     QCOMPARE(repondu.size(), 1);
     QTest::qWait(1500); // at least one retry while busy
@@ -341,10 +341,10 @@ void TstVerifMaJ::lancementSelonLeJour()
     QFETCH(QDateTime, precedent);
     QFETCH(bool, demande);
 
-    m_serveur->repondre(200, Fichier("v.1.6.1"));
-    auto verif = Verif();
-    verif->SetDiscret(!demande);
-    verif->DemanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC), precedent);
+    m_serveur->repondre(200, fichier("v.1.6.1"));
+    auto verif = nouvelleVerif();
+    verif->setDiscret(!demande);
+    verif->demanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC), precedent);
     QCOMPARE(verif->enCours(), demande);
     QCOMPARE(verif->discret(), demande);
     if (demande) QTRY_VERIFY_WITH_TIMEOUT(!verif->enCours(), 30000);

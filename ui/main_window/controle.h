@@ -4,7 +4,7 @@
 #include <QLatin1String>
 #include <QWidget>
 
-template <typename T> T* Controle(QWidget* parent, const char* nom)
+template <typename T> T* controle(QWidget* parent, const char* nom)
 {
     auto* c = new T(parent);
     c->setObjectName(QLatin1String(nom));

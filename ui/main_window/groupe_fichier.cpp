@@ -28,9 +28,9 @@ class MenuCombo : public MenuEncodages
 {
 public:
     explicit MenuCombo(QComboBox& combo) : m_combo(combo) {}
-    void RemoveAllRows() override { m_combo.clear(); }
-    void AddRow(const QString& texte) override { m_combo.addItem(texte); }
-    int RowCount() const override { return m_combo.count(); }
+    void removeAllRows() override { m_combo.clear(); }
+    void addRow(const QString& texte) override { m_combo.addItem(texte); }
+    int rowCount() const override { return m_combo.count(); }
 
 private:
     QComboBox& m_combo;
@@ -42,109 +42,109 @@ GroupeFichierEvenements::GroupeFichierEvenements(QWidget* parent) : QGroupBox(pa
 {
     setObjectName(QStringLiteral("GroupBoxFichier"));
     setTitle(Localisation::GrBoxFichier());
-    setToolTip(Fncts::InfoBulle(Localisation::GrBoxFich_HT()));
-    StaticTextFichier = Controle<QLabel>(this, "StaticTextFichier");
-    StaticTextFichier->setWordWrap(true);
-    StaticTextFichier->setText(Localisation::Txt_Attente());
-    PopupEncodSrc = Controle<QComboBox>(this, "PopupEncodSrc");
-    Fncts::BornerMenuDeroulant(PopupEncodSrc, 20); // some 40 encodings
-    PopupFDate = Controle<QComboBox>(this, "PopupFDate");
-    PopupFDate->addItems(Localisation::PopFDate().split(u'\r'));
-    PushButtChoiFich = Controle<QPushButton>(this, "PushButtChoiFich");
-    PushButtChoiFich->setText(Localisation::Menu_FichChoisir());
-    Fncts::NommerAccessible(PopupEncodSrc, Localisation::Acc_Encodage());
-    Fncts::NommerAccessible(PopupFDate, Localisation::Acc_FormatDate());
-    Fncts::NommerAccessible(PushButtChoiFich, Localisation::Menu_FichChoisir(), Localisation::GrBoxFich_HT());
-    ActiverChoix(false);
-    ActiverReglages(false);
+    setToolTip(Fncts::infoBulle(Localisation::GrBoxFich_HT()));
+    m_staticTextFichier = controle<QLabel>(this, "StaticTextFichier");
+    m_staticTextFichier->setWordWrap(true);
+    m_staticTextFichier->setText(Localisation::Txt_Attente());
+    m_popupEncodSrc = controle<QComboBox>(this, "PopupEncodSrc");
+    Fncts::bornerMenuDeroulant(m_popupEncodSrc, 20); // some 40 encodings
+    m_popupFDate = controle<QComboBox>(this, "PopupFDate");
+    m_popupFDate->addItems(Localisation::PopFDate().split(u'\r'));
+    m_pushButtChoiFich = controle<QPushButton>(this, "PushButtChoiFich");
+    m_pushButtChoiFich->setText(Localisation::Menu_FichChoisir());
+    Fncts::nommerAccessible(m_popupEncodSrc, Localisation::Acc_Encodage());
+    Fncts::nommerAccessible(m_popupFDate, Localisation::Acc_FormatDate());
+    Fncts::nommerAccessible(m_pushButtChoiFich, Localisation::Menu_FichChoisir(), Localisation::GrBoxFich_HT());
+    activerChoix(false);
+    activerReglages(false);
 
     auto* bas = new QHBoxLayout;
-    bas->addWidget(PopupEncodSrc);
-    bas->addWidget(PopupFDate);
+    bas->addWidget(m_popupEncodSrc);
+    bas->addWidget(m_popupFDate);
     bas->addStretch(1);
-    bas->addWidget(PushButtChoiFich);
+    bas->addWidget(m_pushButtChoiFich);
     auto* groupe = new QVBoxLayout(this);
-    groupe->addWidget(StaticTextFichier);
+    groupe->addWidget(m_staticTextFichier);
     groupe->addLayout(bas);
 
-    connect(PushButtChoiFich, &QPushButton::clicked, this, &GroupeFichierEvenements::ChoixDemande);
+    connect(m_pushButtChoiFich, &QPushButton::clicked, this, &GroupeFichierEvenements::choixDemande);
     setAcceptDrops(true);
-    StaticTextFichier->installEventFilter(this);
+    m_staticTextFichier->installEventFilter(this);
 }
 
-void GroupeFichierEvenements::EcrireChemin(const QString& texte)
+void GroupeFichierEvenements::ecrireChemin(const QString& texte)
 {
-    if (m_taillePoliceBase <= 0) m_taillePoliceBase = StaticTextFichier->font().pointSize();
-    const int largeur = StaticTextFichier->width() - 5;
+    if (m_taillePoliceBase <= 0) m_taillePoliceBase = m_staticTextFichier->font().pointSize();
+    const int largeur = m_staticTextFichier->width() - 5;
     const QString t = texte.isEmpty() ? QString(m_dernierTexte).remove(u'\n') : texte;
-    QFont police = StaticTextFichier->font();
+    QFont police = m_staticTextFichier->font();
     police.setPointSize(m_taillePoliceBase);
     if (QFontMetrics(police).horizontalAdvance(t) > 2 * largeur)
         police.setPointSize(m_taillePoliceBase - 3);
-    StaticTextFichier->setFont(police);
-    m_dernierTexte = Fncts::CouperLignes(t, QFontMetrics(police), largeur);
-    StaticTextFichier->setText(m_dernierTexte);
+    m_staticTextFichier->setFont(police);
+    m_dernierTexte = Fncts::couperLignes(t, QFontMetrics(police), largeur);
+    m_staticTextFichier->setText(m_dernierTexte);
 }
 
-void GroupeFichierEvenements::RemplirEncodages(TableEncodages& table)
+void GroupeFichierEvenements::remplirEncodages(TableEncodages& table)
 {
-    MenuCombo menu(*PopupEncodSrc);
-    table.CreerEncodPopup(menu);
+    MenuCombo menu(*m_popupEncodSrc);
+    table.creerEncodPopup(menu);
 }
 
 int GroupeFichierEvenements::encodage() const
 {
-    return std::max(0, PopupEncodSrc->currentIndex());
+    return std::max(0, m_popupEncodSrc->currentIndex());
 }
 
 void GroupeFichierEvenements::setEncodage(int index)
 {
-    PopupEncodSrc->setCurrentIndex(index);
+    m_popupEncodSrc->setCurrentIndex(index);
 }
 
 int GroupeFichierEvenements::formatDate() const
 {
-    return std::max(0, PopupFDate->currentIndex());
+    return std::max(0, m_popupFDate->currentIndex());
 }
 
 void GroupeFichierEvenements::setFormatDate(int index)
 {
-    PopupFDate->setCurrentIndex(index);
+    m_popupFDate->setCurrentIndex(index);
 }
 
-void GroupeFichierEvenements::ActiverChoix(bool actif)
+void GroupeFichierEvenements::activerChoix(bool actif)
 {
-    PushButtChoiFich->setEnabled(actif);
+    m_pushButtChoiFich->setEnabled(actif);
 }
 
-void GroupeFichierEvenements::ActiverReglages(bool actif)
+void GroupeFichierEvenements::activerReglages(bool actif)
 {
-    PopupEncodSrc->setEnabled(actif);
-    PopupFDate->setEnabled(actif);
+    m_popupEncodSrc->setEnabled(actif);
+    m_popupFDate->setEnabled(actif);
 }
 
 void GroupeFichierEvenements::dragEnterEvent(QDragEnterEvent* event)
 {
-    Q_EMIT Survol(true);
+    Q_EMIT survol(true);
     event->acceptProposedAction();
 }
 
 void GroupeFichierEvenements::dragLeaveEvent(QDragLeaveEvent*)
 {
-    Q_EMIT Survol(false);
+    Q_EMIT survol(false);
 }
 
 void GroupeFichierEvenements::dropEvent(QDropEvent* event)
 {
     event->acceptProposedAction();
-    Q_EMIT Depot(event->mimeData());
+    Q_EMIT depot(event->mimeData());
 }
 
 bool GroupeFichierEvenements::eventFilter(QObject* objet, QEvent* event)
 {
-    if (objet == StaticTextFichier && event->type() == QEvent::Resize &&
+    if (objet == m_staticTextFichier && event->type() == QEvent::Resize &&
         static_cast<QResizeEvent*>(event)->size().width() !=
             static_cast<QResizeEvent*>(event)->oldSize().width())
-        EcrireChemin({}); // the same path, wrapped at the new width
+        ecrireChemin({}); // the same path, wrapped at the new width
     return QGroupBox::eventFilter(objet, event);
 }

@@ -20,23 +20,23 @@ public:
     // Shows `texte` cut into lines over the label's width, at the label's own
     // size when it takes two lines at most, 3 points smaller otherwise; ""
     // shows the last text again at the label's present width.
-    void EcrireChemin(const QString& texte);
-    void RemplirEncodages(TableEncodages& table);
+    void ecrireChemin(const QString& texte);
+    void remplirEncodages(TableEncodages& table);
     // The rows chosen in the two menus, 0 while none is.
     int encodage() const;
     void setEncodage(int index);
     int formatDate() const;
     void setFormatDate(int index);
-    void ActiverChoix(bool actif);
+    void activerChoix(bool actif);
     // The encoding and date-format menus.
-    void ActiverReglages(bool actif);
+    void activerReglages(bool actif);
 
 Q_SIGNALS:
     // The "Choisir…" button was pressed.
-    void ChoixDemande();
+    void choixDemande();
     // A drag came over the group (true) or left it (false).
-    void Survol(bool dessus);
-    void Depot(const QMimeData* donnees);
+    void survol(bool dessus);
+    void depot(const QMimeData* donnees);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -47,8 +47,8 @@ protected:
 private:
     int m_taillePoliceBase = 0; // the label's own size, read once
     QString m_dernierTexte;     // the text as last wrapped
-    QLabel* StaticTextFichier = nullptr;
-    QComboBox* PopupEncodSrc = nullptr;
-    QComboBox* PopupFDate = nullptr;
-    QPushButton* PushButtChoiFich = nullptr;
+    QLabel* m_staticTextFichier = nullptr;
+    QComboBox* m_popupEncodSrc = nullptr;
+    QComboBox* m_popupFDate = nullptr;
+    QPushButton* m_pushButtChoiFich = nullptr;
 };

@@ -11,12 +11,12 @@
 void PeintureLignes::paint(QPainter* peintre, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const
 {
-    if (const QColor fond = CouleurFond(index.row(), sombre); fond.isValid())
+    if (const QColor fond = couleurFond(index.row(), sombre); fond.isValid())
         peintre->fillRect(option.rect, fond);
     QStyledItemDelegate::paint(peintre, option, index);
 }
 
-QColor PeintureLignes::CouleurFond(int ligne, bool sombre)
+QColor PeintureLignes::couleurFond(int ligne, bool sombre)
 {
     const bool paire = ligne % 2 == 0;
     if (sombre) return paire ? QColor(0x29, 0x26, 0x26) : QColor(0x21, 0x1E, 0x1E);
@@ -29,9 +29,9 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     setObjectName(QStringLiteral("ListBoxEvenmt"));
     setModel(&liste);
     // A header click on the text column of a long list must not freeze it.
-    liste.OrdonnerTextesEnFond(true);
+    liste.ordonnerTextesEnFond(true);
     setItemDelegate(m_peinture);
-    ListBoxEvenmt_Opening();
+    preparerListe();
     suivreApparence();
     connect(&liste, &ListeEvenements::triChange, this, &VueEvenements::marquerTri);
     // A fill voids a waiting sort without a new heading.
@@ -53,7 +53,7 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     });
 }
 
-void VueEvenements::ListBoxEvenmt_Opening()
+void VueEvenements::preparerListe()
 {
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -68,12 +68,12 @@ void VueEvenements::ListBoxEvenmt_Opening()
     // Every row has the same height: nothing is measured row by row, so a
     // list of a million rows fills and scrolls at once.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DefinirHauteurLignes(0);
+    definirHauteurLignes(0);
 
     QHeaderView* entete = horizontalHeader();
     entete->setMinimumSectionSize(0);
     entete->setSectionResizeMode(QHeaderView::Fixed); // not resizable by the user
-    DefinirLargeursFixes();
+    definirLargeursFixes();
     entete->setSectionResizeMode(ListeEvenements::ColTexte, QHeaderView::Stretch);
     entete->setDefaultAlignment(Qt::AlignCenter);
     entete->setSortIndicator(m_liste.sortColumn(), m_liste.sortOrder());
@@ -82,13 +82,13 @@ void VueEvenements::ListBoxEvenmt_Opening()
     setSortingEnabled(true);
 }
 
-void VueEvenements::DefinirHauteurLignes(int supplement)
+void VueEvenements::definirHauteurLignes(int supplement)
 {
     m_supplement = supplement;
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4 + supplement);
 }
 
-void VueEvenements::DefinirLargeursFixes()
+void VueEvenements::definirLargeursFixes()
 {
     // Room for each heading beside its sort arrow, which would cover it
     // (the ✓, a longer word than "Délai" in another language).
@@ -126,7 +126,7 @@ void VueEvenements::suivreApparence()
     viewport()->update();
 }
 
-void VueEvenements::DefinirMessageVide(const QString& message)
+void VueEvenements::definirMessageVide(const QString& message)
 {
     m_messageVide->setText(message);
     placerMessageVide();
@@ -151,8 +151,8 @@ void VueEvenements::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         suivreApparence();
         if (event->type() == QEvent::FontChange) {
-            DefinirHauteurLignes(m_supplement);
-            DefinirLargeursFixes();
+            definirHauteurLignes(m_supplement);
+            definirLargeursFixes();
         }
     }
 }

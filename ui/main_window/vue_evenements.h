@@ -18,7 +18,7 @@ public:
                const QModelIndex& index) const override;
     bool sombre = false;
     // The fill of row `ligne`, invalid for none.
-    static QColor CouleurFond(int ligne, bool sombre);
+    static QColor couleurFond(int ligne, bool sombre);
 };
 
 class VueEvenements : public QTableView
@@ -31,12 +31,12 @@ public:
     // gives no colour-scheme query).
     bool sombre() const { return m_peinture->sombre; }
     // Uniform row height: `supplement` pixels above the font's own height.
-    void DefinirHauteurLignes(int supplement);
+    void definirHauteurLignes(int supplement);
     // The ✓ and delay columns: each heading and its sort arrow side by side.
-    void DefinirLargeursFixes();
+    void definirLargeursFixes();
     // What an empty list says, over its rows' place: what was searched and
     // what was not found; "" for nothing. Hidden while the list has rows.
-    void DefinirMessageVide(const QString& message);
+    void definirMessageVide(const QString& message);
     QString messageVide() const;
 
 protected:
@@ -44,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ListBoxEvenmt_Opening();
+    void preparerListe();
     void suivreApparence();
     void marquerTri(int colonne, Qt::SortOrder ordre);
     // A busy cursor over the rows while a sort waits for the texts' order.

@@ -82,25 +82,25 @@ public:
     explicit WinMain(Services services = {}, QWidget* parent = nullptr);
     // The services of the running program: the About and Preferences
     // windows, the update check the window owns, help and donation.
-    static Services ServicesDuProgramme();
+    static Services servicesDuProgramme();
     ~WinMain() override;
 
     // The opening sequence: checks, settings, the window shown, then a run or
     // the refresh prompt. False when it ended on the fatal path (nothing
     // shown, nothing saved, the quit under way). `listeVoulue`: the window
     // opens for the login notification, which always shows the list.
-    bool Event_Opening(bool listeVoulue = false);
+    bool ouvrir(bool listeVoulue = false);
 
     Phase phase() const { return m_phase; }
     // The window's commands are on: idle, and no dialog or modal window up.
-    bool CommandesPermises() const;
+    bool commandesPermises() const;
     // The window's opening, or a run in progress: its worker, or its
     // completion waiting for the pause or a dialog (not the completion
     // itself, which may ask the user).
-    bool ThDateEnCours() const
+    bool rechercheEnCours() const
     {
         return m_phase == Phase::Ouverture ||
-               (m_phase == Phase::Recherche && (m_recherche.EnCours() || m_issueEnAttente));
+               (m_phase == Phase::Recherche && (m_recherche.enCours() || m_issueEnAttente));
     }
     const Reglages& reglages() const { return m_reglages; }
     const EvenementsImportants& gardes() const { return m_gardes; }
@@ -112,38 +112,38 @@ public:
     // row with the fields `champs`: for a contact of the desktop's address
     // book, its address, else its name; none for a card of a file, nor for a
     // row without fields.
-    static QStringList ArgumentsRevelation(const QString& id, const ChampsContact* champs);
+    static QStringList argumentsRevelation(const QString& id, const ChampsContact* champs);
     // The saved bounds `voulu` (the window's inside) fitted with the window
     // manager's frame `cadre` into the screen's free area `dispo` (a smaller
     // screen, a larger scale), never below `minimum`.
-    static QRect DansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum,
+    static QRect dansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum,
                             const QMargins& cadre = {});
     // The notice of an event file the run did not read: one beep and the
     // caution dialog over `parent` (none: application-modal). The login
     // notification tells it the same way.
-    static void SignalerFichierIllisible(const AvisLecture& avis, QObject* parent = nullptr);
+    static void signalerFichierIllisible(const AvisLecture& avis, QObject* parent = nullptr);
 
     // Commands (the buttons, the keys and the menus call these).
-    void L_ThreadMDate();
-    void PushButtRefaire_Pressed();
-    void PushButtQuit_Pressed();
-    void EnableMenuBoutons();
-    void EnableBoutsFich(bool actif);
-    void PushButtChoiFich_Pressed();
+    void lancerRecherche();
+    void rafraichir();
+    void quitter();
+    void enableMenuBoutons();
+    void enableBoutsFich(bool actif);
+    void choisirOuEditerFichier();
     // Adopts `fichier` as the event file; "" asks for one first.
-    void ActOuvrF(QString fichier);
-    void ActExpList();
-    void Event_MenuBarSelected();
+    void adopterFichier(QString fichier);
+    void exporter();
+    void mettreAJourMenus();
     // The one close decision; true refuses the close.
-    bool Event_CancelClosing(bool appQuitting);
+    bool refuserFermeture(bool appQuitting);
 
 Q_SIGNALS:
     // The lifecycle moved on to `phase`.
-    void PhaseChangee(WinMain::Phase phase);
+    void phaseChangee(WinMain::Phase phase);
     // The window became idle (true) or busy with its opening or a run
     // (false); the commands follow. A decided quit leaves them as they are
     // until the window closes.
-    void Repos(bool repos);
+    void reposChange(bool repos);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -159,68 +159,68 @@ private:
     QLayout* creerCurseurs();
     QLayout* creerRangeeBoutons();
     void connecterControles();
-    void AppliquerEtat(const EtatFenetre& etat);
+    void appliquerEtat(const EtatFenetre& etat);
     // The window, frame included, brought whole into its screen's free area.
-    void AjusterALEcran();
-    void AjusterUneFoisCadre();
-    EtatFenetre EtatActuel() const;
+    void ajusterALEcran();
+    void ajusterUneFoisCadre();
+    EtatFenetre etatActuel() const;
     // The preferences folder and the font tables that the loading and saving use.
-    ContextePrefs ContexteFenetre();
+    ContextePrefs contexteFenetre();
     // The one setter of the lifecycle: tells the change.
-    void DefinirPhase(Phase phase);
-    bool QuitDecide() const { return m_phase == Phase::Fermeture || m_phase == Phase::Fermee; }
+    void definirPhase(Phase phase);
+    bool quitDecide() const { return m_phase == Phase::Fermeture || m_phase == Phase::Fermee; }
     // The program's message dialog over `parent` (none: application-modal).
-    static Fncts::ReponseDialogue Dialogue(QObject* parent, int icone, const QString& message, const QString& action,
+    static Fncts::ReponseDialogue dialogue(QObject* parent, int icone, const QString& message, const QString& action,
                         const QString& annuler = {}, const QString& explication = {});
     void remplirEncodages();
 
     // Opening.
     // Establishes the preferences folder; the fatal message, "" when usable.
-    QString VerifEcranEtDossier();
-    void FinOuvertureFatale(const QString& message);
-    void AppliquerPoliceListe(const PoliceListe& police);
-    bool EtatFichierTexte();
+    QString verifEcranEtDossier();
+    void finOuvertureFatale(const QString& message);
+    void appliquerPoliceListe(const PoliceListe& police);
+    bool etatFichierTexte();
     // A stored event file that cannot be found now.
-    bool FichierAbsent() const { return m_reglages.FichText.isEmpty() && !m_reglages.FichTxtPath.isEmpty(); }
-    void OuvrirAPropos(bool prefsAbsentes);
+    bool fichierAbsent() const { return m_reglages.fichText.isEmpty() && !m_reglages.fichTxtPath.isEmpty(); }
+    void ouvrirAPropos(bool prefsAbsentes);
     // Runs, unless the user wants no search at a launch of the same day and
     // the list is not asked for (the first launch, the notification).
-    void DecisionRecherche(qint64 jours, bool listeVoulue);
+    void decisionRecherche(qint64 jours, bool listeVoulue);
 
     // Runs.
-    ParametresRecherche ParametresDuRun() const;
+    ParametresRecherche parametresDuRun() const;
     // What an empty list after a run of `p` says: the sources searched, those not found.
-    QString TexteListeVide(const ParametresRecherche& p) const;
+    QString texteListeVide(const ParametresRecherche& p) const;
     // The run has ended: its completion comes a pause after a stop, and
     // never under a message or file dialog.
-    void FinRecherche(const IssueRecherche& issue);
-    void AcheverRecherche();
-    void TimerFinMDate_Action(const IssueRecherche& issue);
+    void finRecherche(const IssueRecherche& issue);
+    void acheverRecherche();
+    void finirRecherche(const IssueRecherche& issue);
     // Says which saved address books could not be read, once for the same ones.
-    void SignalerCarnetsAbsents();
+    void signalerCarnetsAbsents();
     // Says that the event file holds lines that are not UTF-8 ("" when it
     // does not), once for the same file.
-    void SignalerFichierNonUtf8(const QString& fichier);
-    bool ArretDemande();
+    void signalerFichierNonUtf8(const QString& fichier);
+    bool arretDemande();
 
     // List gestures and keys.
-    void Event_KeyDown(QKeyEvent* event);
-    void ListBoxEvenmt_KeyDown(QKeyEvent* event);
-    void ListBoxEvenmt_DoublePressed();
+    void toucheFenetre(QKeyEvent* event);
+    void toucheListe(QKeyEvent* event);
+    void basculerMarqueSiPermis();
     // Toggles the kept mark of the selected row.
-    void BasculerMarque();
+    void basculerMarque();
     int ligneSelectionnee() const;
-    void EnvoiEmail_PersID(int ligne, bool reveler);
-    void RevelerPersonne(int ligne);
-    bool Reveler(int ligne, const QString& id);
+    void ecrireOuReveler(int ligne, bool reveler);
+    void revelerPersonne(int ligne);
+    bool revelerContact(int ligne, const QString& id);
 
     // The event file and the export.
-    static QString FichierDepose(const QMimeData* donnees);
-    void GroupBoxFichier_DropObject(const QMimeData* donnees);
-    void AffCanvDrag(const QRect& zone);
-    void CanvDrag_Paint();
+    static QString fichierDepose(const QMimeData* donnees);
+    void deposerFichier(const QMimeData* donnees);
+    void montrerVoile(const QRect& zone);
+    void peindreVoile();
     // `ext`: the type, ".txt", ".csv" or ".ics".
-    void EcrireExport(const QString& chemin, const QString& ext);
+    void ecrireExport(const QString& chemin, const QString& ext);
 
     // Menus.
     void creerMenus();
@@ -230,48 +230,48 @@ private:
                             const QKeySequence& raccourci, const char* methode);
     // The items that follow CommandesPermises; the quit and edit items are
     // enabled the usual way.
-    std::array<QAction*, 10> ItemsDuProgramme() const;
+    std::array<QAction*, 10> itemsDuProgramme() const;
     bool commandePermise(const QAction* action);
-    void FichierChoiFich_Action();
-    void FichierExpList_Action();
-    void FichierEditer_Action();
-    void FichierOuvrirExport_Action();
-    void DossierReglages_Action();
+    void menuChoisirFichier();
+    void menuExporter();
+    void menuEditerFichier();
+    void menuOuvrirExport();
+    void menuDossierReglages();
     // The plain ways of the Alt-click gestures: the event file in the text
     // editor, the last export opened, the preferences folder shown.
-    void OuvrirFichierTexte();
-    QString DernierExport() const;
-    void OuvrirDernierExport();
-    void OuvrirDossierPrefs();
+    void ouvrirFichierTexte();
+    QString dernierExport() const;
+    void ouvrirDernierExport();
+    void ouvrirDossierPrefs();
     // The right-click menus of the rows and of the buttons with gestures.
     void creerMenusContextuels();
-    QMenu* MenuLigne();
+    QMenu* menuLigne();
     // Adds a right-click menu's entry for one of the window's commands.
-    QAction* EntreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif, void (WinMain::*faire)());
-    void MontrerMenu(QMenu* menu, const QPoint& global);
+    QAction* entreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif, void (WinMain::*faire)());
+    void montrerMenu(QMenu* menu, const QPoint& global);
     // The selected row stands for a person (not a line of the event file).
     bool ligneAUnePersonne() const;
-    void BasculerGarde();
-    void EcrireALaLigne();
-    void AfficherLaPersonne();
-    void ChoisirFichier();
-    void ApplePrefs_Action();
-    void AppleApropos_Action();
-    void AppleDon_Action();
-    void AppleVMaJ_Action();
-    void AideAide_Action();
-    void FichierQuitter_Action();
-    void EditMenu_AboutToShow();
-    static bool EditeTexte(const QWidget* cible);
+    void basculerGarde();
+    void ecrireALaLigne();
+    void afficherLaPersonne();
+    void choisirFichier();
+    void ouvrirPreferences();
+    void montrerAPropos();
+    void faireUnDon();
+    void verifierMiseAJour();
+    void ouvrirAide();
+    void menuQuitter();
+    void preparerMenuEdition();
+    static bool editeTexte(const QWidget* cible);
     // Puts the selected row's text, as the list shows it, on the clipboard.
-    void CopierLigne();
+    void copierLigne();
     void appeler(const std::function<void(WinMain&)>& service);
     // Opens `adresse` with the desktop; a failure is told over the window.
-    void Ouvrir(const QUrl& adresse);
+    void ouvrirAdresse(const QUrl& adresse);
 
     // Closing.
-    void TimerQuit_Action();
-    void SauverAvantQuitter();
+    void quitterAuMinuteur();
+    void sauverAvantQuitter();
 
     Services m_services;
     Reglages m_reglages;
@@ -293,34 +293,34 @@ private:
     QString m_nonUtf8Signale;      // the event file last told not to be UTF-8
     QString m_messageSiVide;       // what the list says if the current run finds nothing
 
-    VueEvenements* ListBoxEvenmt = nullptr;
-    QLabel* StaticTextEvDuAu = nullptr;
-    QPushButton* PushButtEnvEmail = nullptr;
-    QSlider* SliderTolerInf = nullptr;
-    QSlider* SliderTolerSup = nullptr;
-    QLabel* StaticTextInf = nullptr;
-    QLabel* StaticTextSup = nullptr;
-    QCheckBox* CheckBoxDsAdrBook = nullptr;
-    QCheckBox* CheckBoxDsFichText = nullptr;
-    GroupeFichierEvenements* GroupBoxFichier = nullptr;
-    QPushButton* PushButtExpList = nullptr;
-    RoueAttente* ProgWheelMD = nullptr;
-    QWidget* CanvDrag = nullptr;
-    QPushButton* PushButtRefaire = nullptr;
-    QPushButton* PushButtQuit = nullptr;
+    VueEvenements* m_listBoxEvenmt = nullptr;
+    QLabel* m_staticTextEvDuAu = nullptr;
+    QPushButton* m_pushButtEnvEmail = nullptr;
+    QSlider* m_sliderTolerInf = nullptr;
+    QSlider* m_sliderTolerSup = nullptr;
+    QLabel* m_staticTextInf = nullptr;
+    QLabel* m_staticTextSup = nullptr;
+    QCheckBox* m_checkBoxDsAdrBook = nullptr;
+    QCheckBox* m_checkBoxDsFichText = nullptr;
+    GroupeFichierEvenements* m_groupBoxFichier = nullptr;
+    QPushButton* m_pushButtExpList = nullptr;
+    RoueAttente* m_progWheelMD = nullptr;
+    QWidget* m_canvDrag = nullptr;
+    QPushButton* m_pushButtRefaire = nullptr;
+    QPushButton* m_pushButtQuit = nullptr;
 
     // The menu items, named as their object names.
-    QAction* FichierChoiFich = nullptr;
-    QAction* FichierExpList = nullptr;
-    QAction* FichierEditer = nullptr;
-    QAction* FichierOuvrirExport = nullptr;
-    QAction* DossierReglages = nullptr;
-    QAction* ApplePrefs = nullptr;
-    QAction* AideAide = nullptr;
-    QAction* AppleApropos = nullptr;
-    QAction* AppleDon = nullptr;
-    QAction* AppleVMaJ = nullptr;
-    QAction* EditCopy = nullptr;
+    QAction* m_fichierChoiFich = nullptr;
+    QAction* m_fichierExpList = nullptr;
+    QAction* m_fichierEditer = nullptr;
+    QAction* m_fichierOuvrirExport = nullptr;
+    QAction* m_dossierReglages = nullptr;
+    QAction* m_applePrefs = nullptr;
+    QAction* m_aideAide = nullptr;
+    QAction* m_appleApropos = nullptr;
+    QAction* m_appleDon = nullptr;
+    QAction* m_appleVMaJ = nullptr;
+    QAction* m_editCopy = nullptr;
     QList<QAction*> m_itemsEdition; // Annuler to Tout sélectionner
 
 };

@@ -22,7 +22,7 @@ namespace
 
 // The focused control's menu, as the Menu key opens it: at the list's
 // current row, or in the middle of a control.
-void MenuAuClavier()
+void menuAuClavier()
 {
     QWidget* cible = QApplication::focusWidget();
     if (!cible) return;
@@ -40,75 +40,75 @@ void MenuAuClavier()
 } // namespace
 
 // Each entry acts on the selected row when chosen, as the gesture would.
-QAction* WinMain::EntreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif,
+QAction* WinMain::entreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif,
                              void (WinMain::*faire)())
 {
     QAction* a = menu->addAction(texte);
     a->setObjectName(QLatin1String(nom));
-    a->setEnabled(actif && CommandesPermises());
+    a->setEnabled(actif && commandesPermises());
     connect(a, &QAction::triggered, this, [this, faire] {
-        if (CommandesPermises())
+        if (commandesPermises())
             (this->*faire)();
         else
-            Fncts::BeepNbT(1);
+            Fncts::beepNbT(1);
     });
     return a;
 }
 
 void WinMain::creerMenusContextuels()
 {
-    ListBoxEvenmt->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBoxEvenmt, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (const QModelIndex index = ListBoxEvenmt->indexAt(pos); index.isValid())
-            ListBoxEvenmt->selectRow(index.row());
-        MontrerMenu(MenuLigne(), ListBoxEvenmt->viewport()->mapToGlobal(pos));
+    m_listBoxEvenmt->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_listBoxEvenmt, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (const QModelIndex index = m_listBoxEvenmt->indexAt(pos); index.isValid())
+            m_listBoxEvenmt->selectRow(index.row());
+        montrerMenu(menuLigne(), m_listBoxEvenmt->viewport()->mapToGlobal(pos));
     });
     const auto menuDe = [this](QWidget* controle, std::function<void(QMenu*)> remplir) {
         controle->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(controle, &QWidget::customContextMenuRequested, this, [this, controle, remplir](const QPoint& pos) {
             auto* menu = new QMenu(this);
             remplir(menu);
-            MontrerMenu(menu, controle->mapToGlobal(pos));
+            montrerMenu(menu, controle->mapToGlobal(pos));
         });
     };
-    menuDe(PushButtEnvEmail, [this](QMenu* menu) {
-        EntreeMenu(menu, "MenuEmailEcrire", Localisation::Menu_EnvoyerEmail(), ligneSelectionnee() >= 0, &WinMain::EcrireALaLigne);
-        EntreeMenu(menu, "MenuEmailPersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
-               &WinMain::AfficherLaPersonne);
+    menuDe(m_pushButtEnvEmail, [this](QMenu* menu) {
+        entreeMenu(menu, "MenuEmailEcrire", Localisation::Menu_EnvoyerEmail(), ligneSelectionnee() >= 0, &WinMain::ecrireALaLigne);
+        entreeMenu(menu, "MenuEmailPersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
+               &WinMain::afficherLaPersonne);
     });
-    menuDe(PushButtExpList, [this](QMenu* menu) {
-        EntreeMenu(menu, "MenuExporter", Localisation::Btn_Export(), true, &WinMain::ActExpList);
-        EntreeMenu(menu, "MenuOuvrirExport", Localisation::Menu_FichOuvrirExport(),
-               Fncts::PasNil_Existe_Alias(DernierExport(), true), &WinMain::OuvrirDernierExport);
+    menuDe(m_pushButtExpList, [this](QMenu* menu) {
+        entreeMenu(menu, "MenuExporter", Localisation::Btn_Export(), true, &WinMain::exporter);
+        entreeMenu(menu, "MenuOuvrirExport", Localisation::Menu_FichOuvrirExport(),
+               Fncts::existe(dernierExport(), true), &WinMain::ouvrirDernierExport);
     });
-    menuDe(GroupBoxFichier, [this](QMenu* menu) {
-        EntreeMenu(menu, "MenuChoisir", Localisation::Menu_FichChoisir(), true, &WinMain::ChoisirFichier);
-        EntreeMenu(menu, "MenuEditer", Localisation::Menu_FichEditer(),
-               Fncts::PasNil_Existe_Alias(m_reglages.FichText, true), &WinMain::OuvrirFichierTexte);
+    menuDe(m_groupBoxFichier, [this](QMenu* menu) {
+        entreeMenu(menu, "MenuChoisir", Localisation::Menu_FichChoisir(), true, &WinMain::choisirFichier);
+        entreeMenu(menu, "MenuEditer", Localisation::Menu_FichEditer(),
+               Fncts::existe(m_reglages.fichText, true), &WinMain::ouvrirFichierTexte);
     });
     auto* clavier = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     clavier->setObjectName(QStringLiteral("RaccourciMenuContextuel"));
-    connect(clavier, &QShortcut::activated, this, &MenuAuClavier);
+    connect(clavier, &QShortcut::activated, this, &menuAuClavier);
 }
 
-QMenu* WinMain::MenuLigne()
+QMenu* WinMain::menuLigne()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("MenuLigne"));
     const int ligne = ligneSelectionnee();
-    QAction* garder = EntreeMenu(menu, "MenuLigneGarder", Localisation::Menu_Garder(), ligne >= 0,
-                                   &WinMain::BasculerGarde);
+    QAction* garder = entreeMenu(menu, "MenuLigneGarder", Localisation::Menu_Garder(), ligne >= 0,
+                                   &WinMain::basculerGarde);
     garder->setCheckable(true);
     garder->setChecked(ligne >= 0 && m_liste.estGarde(ligne));
-    EntreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligne >= 0, &WinMain::EcrireALaLigne);
-    EntreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
-                 &WinMain::AfficherLaPersonne);
+    entreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligne >= 0, &WinMain::ecrireALaLigne);
+    entreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
+                 &WinMain::afficherLaPersonne);
     menu->addSeparator();
-    EntreeMenu(menu, "MenuLigneCopier", Localisation::Menu_EditCopy(), ligne >= 0, &WinMain::CopierLigne);
+    entreeMenu(menu, "MenuLigneCopier", Localisation::Menu_EditCopy(), ligne >= 0, &WinMain::copierLigne);
     return menu;
 }
 
-void WinMain::MontrerMenu(QMenu* menu, const QPoint& global)
+void WinMain::montrerMenu(QMenu* menu, const QPoint& global)
 {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(global);
@@ -120,22 +120,22 @@ bool WinMain::ligneAUnePersonne() const
     return ligne >= 0 && m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() != u"#";
 }
 
-void WinMain::BasculerGarde()
+void WinMain::basculerGarde()
 {
-    m_liste.RevertMemEvnt(ligneSelectionnee());
+    m_liste.basculerGarde(ligneSelectionnee());
 }
 
-void WinMain::EcrireALaLigne()
+void WinMain::ecrireALaLigne()
 {
-    EnvoiEmail_PersID(ligneSelectionnee(), false);
+    ecrireOuReveler(ligneSelectionnee(), false);
 }
 
-void WinMain::AfficherLaPersonne()
+void WinMain::afficherLaPersonne()
 {
-    EnvoiEmail_PersID(ligneSelectionnee(), true);
+    ecrireOuReveler(ligneSelectionnee(), true);
 }
 
-void WinMain::ChoisirFichier()
+void WinMain::choisirFichier()
 {
-    ActOuvrF({});
+    adopterFichier({});
 }

@@ -15,57 +15,57 @@
 #include <QStringList>
 #include <QUrl>
 
-QStringList WinMain::ArgumentsRevelation(const QString& id, const ChampsContact* champs)
+QStringList WinMain::argumentsRevelation(const QString& id, const ChampsContact* champs)
 {
-    if (!CarnetSysteme::EstIdentifiant(id) || !champs) return {};
-    return Bureau::ArgumentsContacts(champs->adresse, champs->nom);
+    if (!CarnetSysteme::estIdentifiant(id) || !champs) return {};
+    return Bureau::argumentsContacts(champs->adresse, champs->nom);
 }
 
-void WinMain::EnvoiEmail_PersID(int ligne, bool reveler)
+void WinMain::ecrireOuReveler(int ligne, bool reveler)
 {
     if (ligne < 0 || ligne >= m_liste.rowCount()) {
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
         return;
     }
     if (reveler) {
-        RevelerPersonne(ligne);
+        revelerPersonne(ligne);
         return;
     }
     const ChampsContact* champs = m_liste.champsContact(ligne);
-    const QUrl adresse = champs ? AdresseVoeux(*champs) : QUrl();
+    const QUrl adresse = champs ? adresseVoeux(*champs) : QUrl();
     if (!adresse.isEmpty()) {
-        Ouvrir(adresse);
+        ouvrirAdresse(adresse);
         return;
     }
-    Fncts::BeepNbT(1);
+    Fncts::beepNbT(1);
     // A line of the event file has no card to add an address to.
     const bool ligneDuFichier = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() == u"#";
-    Dialogue(this, Fncts::IconeNote,
+    dialogue(this, Fncts::IconeNote,
              ligneDuFichier ? Localisation::Txt_PasDAdresseLigneFichier() : Localisation::Txt_PasDAdresseEmail(),
              Localisation::Btn_Ok());
 }
 
-void WinMain::RevelerPersonne(int ligne)
+void WinMain::revelerPersonne(int ligne)
 {
     const QString id = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString();
     if (id == u"#") { // an event of the text file has no person
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
         return;
     }
-    if (Reveler(ligne, id)) return;
-    Fncts::AppliAuPplan(this);
-    Fncts::BeepNbT(1);
-    Dialogue(this, Fncts::IconeNote, Localisation::Txt_SelTsGroupAdrBook(), Localisation::Btn_Ok());
+    if (revelerContact(ligne, id)) return;
+    Fncts::appliAuPplan(this);
+    Fncts::beepNbT(1);
+    dialogue(this, Fncts::IconeNote, Localisation::Txt_SelTsGroupAdrBook(), Localisation::Btn_Ok());
 }
 
 // False when nothing can show the person: no contacts application, or a kept
 // event whose card was not read in the last run.
-bool WinMain::Reveler(int ligne, const QString& id)
+bool WinMain::revelerContact(int ligne, const QString& id)
 {
-    if (CarnetSysteme::EstIdentifiant(id))
-        return Bureau::LancerContacts(ArgumentsRevelation(id, m_liste.champsContact(ligne)));
+    if (CarnetSysteme::estIdentifiant(id))
+        return Bureau::lancerContacts(argumentsRevelation(id, m_liste.champsContact(ligne)));
     const QString fichier = m_liste.fichierCarte(ligne);
     if (fichier.isEmpty()) return false;
-    Ouvrir(QUrl::fromLocalFile(fichier)); // tells itself when nothing opens it
+    ouvrirAdresse(QUrl::fromLocalFile(fichier)); // tells itself when nothing opens it
     return true;
 }

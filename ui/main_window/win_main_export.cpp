@@ -34,7 +34,7 @@ struct TypeExport {
     QString filtre;
 };
 
-QList<TypeExport> TypesExport()
+QList<TypeExport> typesExport()
 {
     return {{ExtTxt, Localisation::Txt_FiltreTxt()},
             {ExtCsv, Localisation::Txt_FiltreCsv()},
@@ -42,9 +42,9 @@ QList<TypeExport> TypesExport()
 }
 
 // The export's extension that `nom` ends with (any letter case), or "".
-QString ExtensionExport(const QString& nom)
+QString extensionExport(const QString& nom)
 {
-    for (const TypeExport& t : TypesExport())
+    for (const TypeExport& t : typesExport())
         if (nom.endsWith(t.ext, Qt::CaseInsensitive)) return t.ext;
     return {};
 }
@@ -55,18 +55,18 @@ struct Proposition {
     QString ext; // the type proposed, that of the name
 };
 
-Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool permuter)
+Proposition proposer(const QString& derniere, const QString& cheminStocke, bool permuter)
 {
     Proposition p;
     QString base = QStringLiteral("Export_Quorisel");
     QString ext = cheminStocke.right(4);
     if (!derniere.isEmpty()) {
         const QString nom = QFileInfo(derniere).fileName();
-        ext = Fncts::Extension_f(derniere).normalized(QString::NormalizationForm_C);
-        base = nom.left(nom.size() - Fncts::Extension_f(derniere).size()).normalized(QString::NormalizationForm_C);
+        ext = Fncts::extension(derniere).normalized(QString::NormalizationForm_C);
+        base = nom.left(nom.size() - Fncts::extension(derniere).size()).normalized(QString::NormalizationForm_C);
         p.depart = QFileInfo(derniere).absolutePath();
     }
-    p.ext = ExtensionExport(ext);
+    p.ext = extensionExport(ext);
     if (p.ext.isEmpty()) p.ext = ExtTxt;
     // Shift swaps the two text types; a calendar has no separator to swap.
     if (permuter && p.ext != ExtIcs) p.ext = p.ext == ExtCsv ? ExtTxt : ExtCsv;
@@ -75,36 +75,36 @@ Proposition Proposer(const QString& derniere, const QString& cheminStocke, bool 
 }
 
 // The dialog's types, the proposed one first (the dialog's choice at first).
-QStringList Filtres(const QString& proposee)
+QStringList filtresExport(const QString& proposee)
 {
     QStringList filtres;
-    for (const TypeExport& t : TypesExport())
+    for (const TypeExport& t : typesExport())
         filtres.insert(t.ext == proposee ? 0 : filtres.size(), t.filtre);
     return filtres;
 }
 
 // The extension of the type chosen in the dialog; when the dialog does not
 // say, that of the name it gives, else the proposed one.
-QString ExtChoisie(const Fncts::ReponseFichier& r, const QString& proposee)
+QString extChoisie(const Fncts::ReponseFichier& r, const QString& proposee)
 {
-    for (const TypeExport& t : TypesExport())
+    for (const TypeExport& t : typesExport())
         if (t.filtre == r.type) return t.ext;
-    const QString ext = ExtensionExport(r.chemin);
+    const QString ext = extensionExport(r.chemin);
     return ext.isEmpty() ? proposee : ext;
 }
 
 // `chemin` with the extension `ext`: in place of another type's, else added
 // ("Liste.2026" becomes "Liste.2026.txt").
-QString AvecExtension(const QString& chemin, const QString& ext)
+QString avecExtension(const QString& chemin, const QString& ext)
 {
-    const QString autre = ExtensionExport(chemin);
+    const QString autre = extensionExport(chemin);
     if (autre == ext) return chemin; // in the letter case typed
     return (autre.isEmpty() ? chemin : chemin.chopped(autre.size())) + ext;
 }
 
 // Whether `chemin`, which the save dialog did not name, may be written: the
 // dialog asked about replacing the file it named, not this one.
-bool RemplacerAccepte(const QString& chemin, QObject* parent)
+bool remplacerAccepte(const QString& chemin, QObject* parent)
 {
     if (!QFileInfo::exists(chemin)) return true;
     Fncts::DemandeDialogue d;
@@ -114,67 +114,67 @@ bool RemplacerAccepte(const QString& chemin, QObject* parent)
     d.annuler = Localisation::Btn_Annuler();
     d.icone = Fncts::IconeAttention;
     d.parent = parent;
-    return Fncts::MyDialogBox(d) == Fncts::ReponseDialogue::Action;
+    return Fncts::myDialogBox(d) == Fncts::ReponseDialogue::Action;
 }
 
 } // namespace
 
-QString WinMain::DernierExport() const
+QString WinMain::dernierExport() const
 {
-    return m_reglages.FichExpPath.isEmpty() ? QString() : Fncts::GetFitemAbsPath(m_reglages.FichExpPath, true);
+    return m_reglages.fichExpPath.isEmpty() ? QString() : Fncts::getFitemAbsPath(m_reglages.fichExpPath, true);
 }
 
-void WinMain::OuvrirDernierExport()
+void WinMain::ouvrirDernierExport()
 {
-    if (const QString derniere = DernierExport(); Fncts::PasNil_Existe_Alias(derniere, true))
-        Ouvrir(QUrl::fromLocalFile(derniere));
+    if (const QString derniere = dernierExport(); Fncts::existe(derniere, true))
+        ouvrirAdresse(QUrl::fromLocalFile(derniere));
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::ActExpList()
+void WinMain::exporter()
 {
-    const QString derniere = DernierExport();
+    const QString derniere = dernierExport();
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (m.testFlag(Qt::AltModifier)) {
-        OuvrirDernierExport();
+        ouvrirDernierExport();
         return;
     }
-    const Proposition p = Proposer(derniere, m_reglages.FichExpPath,
+    const Proposition p = proposer(derniere, m_reglages.fichExpPath,
                                    m.testFlag(Qt::ShiftModifier));
-    const Fncts::ReponseFichier r = Fncts::MyDialogSave(
-        p.depart, Localisation::Txt_SelectDossSauv(), Filtres(p.ext), p.nom, this);
+    const Fncts::ReponseFichier r = Fncts::myDialogSave(
+        p.depart, Localisation::Txt_SelectDossSauv(), filtresExport(p.ext), p.nom, this);
     if (r.chemin.isEmpty()) return;
     // The type chosen decides the format and the extension.
-    const QString ext = ExtChoisie(r, p.ext);
-    const QString chemin = AvecExtension(r.chemin, ext);
-    if (chemin != r.chemin && !RemplacerAccepte(chemin, this)) return;
-    EcrireExport(chemin, ext);
+    const QString ext = extChoisie(r, p.ext);
+    const QString chemin = avecExtension(r.chemin, ext);
+    if (chemin != r.chemin && !remplacerAccepte(chemin, this)) return;
+    ecrireExport(chemin, ext);
 }
 
-void WinMain::EcrireExport(const QString& chemin, const QString& ext)
+void WinMain::ecrireExport(const QString& chemin, const QString& ext)
 {
     // A calendar is UTF-8 whatever the menu says, as its format wants.
     const QByteArray octets =
         ext == ExtIcs
-            ? TexteCalendrier(m_liste, Fncts::Maintenant())
-            : m_encodFich.at(GroupBoxFichier->encodage())
-                  .encoder(TexteExport(StaticTextEvDuAu->text(), m_liste,
+            ? texteCalendrier(m_liste, Fncts::maintenant())
+            : m_encodFich.at(m_groupBoxFichier->encodage())
+                  .encoder(texteExport(m_staticTextEvDuAu->text(), m_liste,
                                        ext == ExtCsv ? SeparateurCsv : SeparateurTxt, u"\n"));
     // A temporary file renamed over the old one: a failed write leaves the
     // old file whole.
-    switch (Fncts::EcrireFichierSur(chemin, octets)) {
+    switch (Fncts::ecrireFichierSur(chemin, octets)) {
     case Fncts::IssueEcriture::OuvertureImpossible:
-        Fncts::BeepNbT(1);
-        Dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(), Localisation::Btn_Ok());
+        Fncts::beepNbT(1);
+        dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(), Localisation::Btn_Ok());
         return;
     case Fncts::IssueEcriture::EcritureEchouee:
-        m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
-        Fncts::BeepNbT(3);
-        Fncts::AlerteErreur(QStringLiteral("Export List, problem while writing file!"));
+        m_reglages.fichExpPath = Fncts::cheminAbsolu(chemin, true);
+        Fncts::beepNbT(3);
+        Fncts::alerteErreur(QStringLiteral("Export List, problem while writing file!"));
         return;
     case Fncts::IssueEcriture::Ecrit:
-        m_reglages.FichExpPath = Fncts::AbsPath_f(chemin, true);
+        m_reglages.fichExpPath = Fncts::cheminAbsolu(chemin, true);
         return;
     }
 }

@@ -12,58 +12,58 @@
 
 void WinMain::closeEvent(QCloseEvent* event)
 {
-    event->setAccepted(!Event_CancelClosing(m_phase == Phase::Fermee));
+    event->setAccepted(!refuserFermeture(m_phase == Phase::Fermee));
 }
 
-void WinMain::PushButtQuit_Pressed()
+void WinMain::quitter()
 {
     close();
 }
 
-bool WinMain::Event_CancelClosing(bool appQuitting)
+bool WinMain::refuserFermeture(bool appQuitting)
 {
-    if (QuitDecide()) {
+    if (quitDecide()) {
         if (!appQuitting)
-            Fncts::AlerteErreur(QStringLiteral("The application should be quitting!"));
-        Fncts::WAcrashWinClose(this);
+            Fncts::alerteErreur(QStringLiteral("The application should be quitting!"));
+        Fncts::wAcrashWinClose(this);
         return false;
     }
     if (appQuitting) {
         m_timerQuit.start(); // then asks the window to close
         return true;
     }
-    if (ThDateEnCours()) {
-        Fncts::BeepNbT(1);
-        const Fncts::ReponseDialogue reponse = Dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
+    if (rechercheEnCours()) {
+        Fncts::beepNbT(1);
+        const Fncts::ReponseDialogue reponse = dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
                                      Localisation::Btn_Cont(), Localisation::Btn_Arreter());
-        if (reponse == Fncts::ReponseDialogue::Annuler) ArretDemande();
+        if (reponse == Fncts::ReponseDialogue::Annuler) arretDemande();
         return true; // the run ends normally; the user closes again afterwards
     }
-    if (!CommandesPermises()) {
-        Fncts::BeepNbT(1);
+    if (!commandesPermises()) {
+        Fncts::beepNbT(1);
         return true;
     }
-    SauverAvantQuitter();
-    DefinirPhase(Phase::Fermeture); // no command can start any more
+    sauverAvantQuitter();
+    definirPhase(Phase::Fermeture); // no command can start any more
     m_timerQuit.start();
     return true;
 }
 
 // Only from idle, so after a completed opening, and only once: the quit
 // decided next turns every later close away before it comes here.
-void WinMain::SauverAvantQuitter()
+void WinMain::sauverAvantQuitter()
 {
-    m_liste.MemEvnmtImp(m_liste.rowCount() - 1, m_gardes);
-    m_reglages.PrefsSauver(EtatActuel(), m_gardes, ContexteFenetre());
+    m_liste.garderMarques(m_liste.rowCount() - 1, m_gardes);
+    m_reglages.prefsSauver(etatActuel(), m_gardes, contexteFenetre());
 }
 
-void WinMain::TimerQuit_Action()
+void WinMain::quitterAuMinuteur()
 {
-    if (!QuitDecide()) {
+    if (!quitDecide()) {
         close();
         return;
     }
-    DefinirPhase(Phase::Fermee); // the close that follows is the application's
+    definirPhase(Phase::Fermee); // the close that follows is the application's
     close();
     if (m_services.quitter)
         m_services.quitter();

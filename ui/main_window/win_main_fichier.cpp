@@ -19,82 +19,82 @@
 #include <QPainter>
 #include <QUrl>
 
-void WinMain::PushButtChoiFich_Pressed()
+void WinMain::choisirOuEditerFichier()
 {
     if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier))
-        OuvrirFichierTexte();
+        ouvrirFichierTexte();
     else
-        ActOuvrF({});
+        adopterFichier({});
 }
 
-void WinMain::OuvrirFichierTexte()
+void WinMain::ouvrirFichierTexte()
 {
-    if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true))
-        Ouvrir(QUrl::fromLocalFile(m_reglages.FichText));
+    if (Fncts::existe(m_reglages.fichText, true))
+        ouvrirAdresse(QUrl::fromLocalFile(m_reglages.fichText));
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::ActOuvrF(QString fichier)
+void WinMain::adopterFichier(QString fichier)
 {
     if (fichier.isEmpty()) {
-        fichier = Fncts::MyDialogLoad(m_reglages.FichText, Localisation::Txt_SelectFichier(),
+        fichier = Fncts::myDialogLoad(m_reglages.fichText, Localisation::Txt_SelectFichier(),
                                       {QStringLiteral(".txt"), QStringLiteral(".csv")}, this);
         if (fichier.isEmpty()) return;
     }
-    EnableBoutsFich(true);
-    CheckBoxDsFichText->setChecked(true);
-    GroupBoxFichier->EcrireChemin(QDir::toNativeSeparators(fichier));
-    m_reglages.FichText = Fncts::GetItemMoT_f(fichier, false);
-    m_reglages.FichTxtPath = Fncts::AbsPath_f(fichier, true);
+    enableBoutsFich(true);
+    m_checkBoxDsFichText->setChecked(true);
+    m_groupBoxFichier->ecrireChemin(QDir::toNativeSeparators(fichier));
+    m_reglages.fichText = Fncts::dateModification(fichier, false);
+    m_reglages.fichTxtPath = Fncts::cheminAbsolu(fichier, true);
 }
 
 // The one file of a drop, an alias resolved; "" when the drop is not exactly
 // one existing file of an accepted type.
-QString WinMain::FichierDepose(const QMimeData* donnees)
+QString WinMain::fichierDepose(const QMimeData* donnees)
 {
     const QList<QUrl> urls = donnees ? donnees->urls() : QList<QUrl>();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile()) return {};
     QString f = urls.constFirst().toLocalFile();
-    if (!Fncts::ExisteElement(f)) return {};
-    if (Fncts::EstAlias(f)) f = Fncts::GetItemMoT_f(f, true);
-    if (f.isEmpty() || Fncts::EstAlias(f) || !FileTypes::ExtInFileType(Fncts::Extension_f(f))) return {};
+    if (!Fncts::existeElement(f)) return {};
+    if (Fncts::estAlias(f)) f = Fncts::dateModification(f, true);
+    if (f.isEmpty() || Fncts::estAlias(f) || !FileTypes::extInFileType(Fncts::extension(f))) return {};
     return f;
 }
 
-void WinMain::GroupBoxFichier_DropObject(const QMimeData* donnees)
+void WinMain::deposerFichier(const QMimeData* donnees)
 {
-    AffCanvDrag({});
-    if (!CommandesPermises()) {
-        Fncts::BeepNbT(1);
+    montrerVoile({});
+    if (!commandesPermises()) {
+        Fncts::beepNbT(1);
         return;
     }
-    if (const QString f = FichierDepose(donnees); !f.isEmpty()) {
-        ActOuvrF(f);
+    if (const QString f = fichierDepose(donnees); !f.isEmpty()) {
+        adopterFichier(f);
         return;
     }
-    Fncts::BeepNbT(1);
-    Dialogue(this, Fncts::IconeNote, Localisation::Txt_DropQueFichTxt(), Localisation::Btn_Ok());
+    Fncts::beepNbT(1);
+    dialogue(this, Fncts::IconeNote, Localisation::Txt_DropQueFichTxt(), Localisation::Btn_Ok());
 }
 
-void WinMain::AffCanvDrag(const QRect& zone)
+void WinMain::montrerVoile(const QRect& zone)
 {
     // An empty zone hides the veil and parks it beside the wheel.
     if (zone.isEmpty()) {
-        CanvDrag->hide();
-        CanvDrag->setGeometry(ProgWheelMD->x() - 30, ProgWheelMD->y(), 20, 20);
+        m_canvDrag->hide();
+        m_canvDrag->setGeometry(m_progWheelMD->x() - 30, m_progWheelMD->y(), 20, 20);
         return;
     }
-    CanvDrag->setGeometry(zone.translated(GroupBoxFichier->parentWidget()->mapTo(this, QPoint())));
-    CanvDrag->raise();
-    CanvDrag->show();
+    m_canvDrag->setGeometry(zone.translated(m_groupBoxFichier->parentWidget()->mapTo(this, QPoint())));
+    m_canvDrag->raise();
+    m_canvDrag->show();
 }
 
-void WinMain::CanvDrag_Paint()
+void WinMain::peindreVoile()
 {
-    QPainter peintre(CanvDrag);
+    QPainter peintre(m_canvDrag);
     peintre.setRenderHint(QPainter::Antialiasing);
     peintre.setPen(Qt::NoPen);
     peintre.setBrush(QColor(0, 0, 0, 255 * 30 / 100)); // 70 % transparent
-    peintre.drawRoundedRect(CanvDrag->rect(), 4, 4);
+    peintre.drawRoundedRect(m_canvDrag->rect(), 4, 4);
 }

@@ -11,7 +11,7 @@
 
 int WinMain::ligneSelectionnee() const
 {
-    const QModelIndexList lignes = ListBoxEvenmt->selectionModel()->selectedRows();
+    const QModelIndexList lignes = m_listBoxEvenmt->selectionModel()->selectedRows();
     return lignes.isEmpty() ? -1 : lignes.first().row();
 }
 
@@ -19,76 +19,76 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
 {
     // The list keeps its own handling of every key and click (moving the
     // selection…): the gestures only come first.
-    if (objet == ListBoxEvenmt && event->type() == QEvent::KeyPress) {
+    if (objet == m_listBoxEvenmt && event->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(event);
         // The list would take Escape for its type-ahead search: the window sees it first.
         if (touche->key() == Qt::Key_Escape) {
-            Event_KeyDown(touche);
+            toucheFenetre(touche);
             return true;
         }
-        ListBoxEvenmt_KeyDown(touche);
+        toucheListe(touche);
     }
-    else if (objet == ListBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        ListBoxEvenmt_DoublePressed();
-    else if (objet == CanvDrag && event->type() == QEvent::Paint) {
-        CanvDrag_Paint();
+    else if (objet == m_listBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        basculerMarqueSiPermis();
+    else if (objet == m_canvDrag && event->type() == QEvent::Paint) {
+        peindreVoile();
         return true;
     }
     return QMainWindow::eventFilter(objet, event);
 }
 
-void WinMain::ListBoxEvenmt_KeyDown(QKeyEvent* event)
+void WinMain::toucheListe(QKeyEvent* event)
 {
-    if (!CommandesPermises()) {
-        Fncts::BeepNbT(1);
+    if (!commandesPermises()) {
+        Fncts::beepNbT(1);
         return;
     }
     // Ctrl or Alt with "e" or the right arrow reveals the person, as the
     // button's tooltip says; no menu command uses those keys.
     const bool reveler = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
     if (event->key() == Qt::Key_E || event->key() == Qt::Key_Right) {
-        EnvoiEmail_PersID(ligneSelectionnee(), reveler);
+        ecrireOuReveler(ligneSelectionnee(), reveler);
         return;
     }
-    if (Fncts::KbAsyncShCutKey()) return; // Ctrl+key belongs to the menus
+    if (Fncts::kbAsyncShCutKey()) return; // Ctrl+key belongs to the menus
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Left:
-        BasculerMarque();
+        basculerMarque();
         break;
     default:
         break;
     }
 }
 
-void WinMain::ListBoxEvenmt_DoublePressed()
+void WinMain::basculerMarqueSiPermis()
 {
-    if (CommandesPermises())
-        BasculerMarque();
+    if (commandesPermises())
+        basculerMarque();
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::BasculerMarque()
+void WinMain::basculerMarque()
 {
     // No row selected, or one the list no longer has: one beep.
-    if (!m_liste.RevertMemEvnt(ligneSelectionnee())) Fncts::BeepNbT(1);
+    if (!m_liste.basculerGarde(ligneSelectionnee())) Fncts::beepNbT(1);
 }
 
 void WinMain::keyPressEvent(QKeyEvent* event)
 {
-    Event_KeyDown(event);
+    toucheFenetre(event);
 }
 
-void WinMain::Event_KeyDown(QKeyEvent* event)
+void WinMain::toucheFenetre(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (ThDateEnCours()) ArretDemande(); // once per run: later presses find it set
+        if (rechercheEnCours()) arretDemande(); // once per run: later presses find it set
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        PushButtQuit->click(); // the window's default button
+        m_pushButtQuit->click(); // the window's default button
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

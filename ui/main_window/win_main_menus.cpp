@@ -22,7 +22,7 @@ namespace
 {
 
 // The command key is Ctrl, whatever key bindings the desktop favours.
-QKeySequence Ctrl(Qt::Key touche)
+QKeySequence ctrl(Qt::Key touche)
 {
     return QKeySequence(Qt::CTRL | touche);
 }
@@ -47,104 +47,104 @@ void WinMain::creerMenus()
     // the first menu, as on the other desktop programs.
     QMenu* fich = MenuBar1->addMenu(Localisation::Menu_TitreFichier());
     fich->setObjectName(QStringLiteral("FichMenu"));
-    FichierChoiFich = ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(),
-                                    Ctrl(Qt::Key_O), &WinMain::FichierChoiFich_Action);
+    m_fichierChoiFich = ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(),
+                                    ctrl(Qt::Key_O), &WinMain::menuChoisirFichier);
     // The plain ways of the Alt-click gestures, which window managers may take.
-    FichierEditer = ajouterAction(fich, "FichierEditer", Localisation::Menu_FichEditer(), {},
-                                  &WinMain::FichierEditer_Action);
+    m_fichierEditer = ajouterAction(fich, "FichierEditer", Localisation::Menu_FichEditer(), {},
+                                  &WinMain::menuEditerFichier);
     fich->addSeparator();
-    FichierExpList = ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(),
-                                   Ctrl(Qt::Key_S), &WinMain::FichierExpList_Action);
-    FichierOuvrirExport = ajouterAction(fich, "FichierOuvrirExport", Localisation::Menu_FichOuvrirExport(), {},
-                                        &WinMain::FichierOuvrirExport_Action);
+    m_fichierExpList = ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(),
+                                   ctrl(Qt::Key_S), &WinMain::menuExporter);
+    m_fichierOuvrirExport = ajouterAction(fich, "FichierOuvrirExport", Localisation::Menu_FichOuvrirExport(), {},
+                                        &WinMain::menuOuvrirExport);
     fich->addSeparator();
     QAction* quitter = ajouterAction(fich, "FichierQuitter", Localisation::Menu_FichQuitter(),
-                                     Ctrl(Qt::Key_Q), &WinMain::FichierQuitter_Action);
+                                     ctrl(Qt::Key_Q), &WinMain::menuQuitter);
     quitter->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = MenuBar1->addMenu(Localisation::Menu_Edit());
     edit->setObjectName(QStringLiteral("EditMenu"));
-    ajouterEdition(edit, "EditUndo", Localisation::Menu_EditUndo(), Ctrl(Qt::Key_Z), "undo");
+    ajouterEdition(edit, "EditUndo", Localisation::Menu_EditUndo(), ctrl(Qt::Key_Z), "undo");
     edit->addSeparator();
-    ajouterEdition(edit, "EditCut", Localisation::Menu_EditCut(), Ctrl(Qt::Key_X), "cut");
-    EditCopy =
-        ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), Ctrl(Qt::Key_C), "copy");
-    ajouterEdition(edit, "EditPaste", Localisation::Menu_EditPaste(), Ctrl(Qt::Key_V), "paste");
+    ajouterEdition(edit, "EditCut", Localisation::Menu_EditCut(), ctrl(Qt::Key_X), "cut");
+    m_editCopy =
+        ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), ctrl(Qt::Key_C), "copy");
+    ajouterEdition(edit, "EditPaste", Localisation::Menu_EditPaste(), ctrl(Qt::Key_V), "paste");
     ajouterEdition(edit, "EditClear", Localisation::Menu_EditClear(), {}, nullptr);
     ajouterEdition(edit, "EditSelectAll", Localisation::Menu_EditSelectAll(),
-                   Ctrl(Qt::Key_A), "selectAll");
+                   ctrl(Qt::Key_A), "selectAll");
     edit->addSeparator();
-    ApplePrefs = ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
-                               Ctrl(Qt::Key_Comma), &WinMain::ApplePrefs_Action);
-    ApplePrefs->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
-    DossierReglages = ajouterAction(edit, "DossierReglages", Localisation::Menu_DossierReglages(), {},
-                                    &WinMain::DossierReglages_Action);
-    connect(edit, &QMenu::aboutToShow, this, &WinMain::EditMenu_AboutToShow);
+    m_applePrefs = ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
+                               ctrl(Qt::Key_Comma), &WinMain::ouvrirPreferences);
+    m_applePrefs->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
+    m_dossierReglages = ajouterAction(edit, "DossierReglages", Localisation::Menu_DossierReglages(), {},
+                                    &WinMain::menuDossierReglages);
+    connect(edit, &QMenu::aboutToShow, this, &WinMain::preparerMenuEdition);
     // The shortcuts follow the focus and the selection without the menu being opened.
-    connect(qApp, &QApplication::focusChanged, this, &WinMain::EditMenu_AboutToShow);
-    connect(ListBoxEvenmt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &WinMain::EditMenu_AboutToShow);
+    connect(qApp, &QApplication::focusChanged, this, &WinMain::preparerMenuEdition);
+    connect(m_listBoxEvenmt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WinMain::preparerMenuEdition);
 
     QMenu* aide = MenuBar1->addMenu(Localisation::Menu_Aide());
     aide->setObjectName(QStringLiteral("AideMenu"));
-    AideAide = ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(),
-                             QKeySequence(Qt::Key_F1), &WinMain::AideAide_Action);
+    m_aideAide = ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(),
+                             QKeySequence(Qt::Key_F1), &WinMain::ouvrirAide);
     aide->addSeparator();
-    AppleApropos = ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
-                                 &WinMain::AppleApropos_Action);
-    AppleApropos->setMenuRole(QAction::NoRole);
-    AppleDon = ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {},
-                             &WinMain::AppleDon_Action);
+    m_appleApropos = ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
+                                 &WinMain::montrerAPropos);
+    m_appleApropos->setMenuRole(QAction::NoRole);
+    m_appleDon = ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {},
+                             &WinMain::faireUnDon);
     aide->addSeparator();
-    AppleVMaJ = ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
-                              &WinMain::AppleVMaJ_Action);
+    m_appleVMaJ = ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
+                              &WinMain::verifierMiseAJour);
     for (QMenu* m : {fich, edit, aide})
-        connect(m, &QMenu::aboutToShow, this, &WinMain::Event_MenuBarSelected);
+        connect(m, &QMenu::aboutToShow, this, &WinMain::mettreAJourMenus);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("RaccourciF10"));
     connect(f10, &QShortcut::activated, MenuBar1,
             [MenuBar1] { MenuBar1->setActiveAction(MenuBar1->actions().constFirst()); });
-    Event_MenuBarSelected();
-    EditMenu_AboutToShow();
+    mettreAJourMenus();
+    preparerMenuEdition();
 }
 
-std::array<QAction*, 10> WinMain::ItemsDuProgramme() const
+std::array<QAction*, 10> WinMain::itemsDuProgramme() const
 {
-    return {FichierChoiFich, FichierEditer,   FichierExpList, FichierOuvrirExport, ApplePrefs,
-            DossierReglages, AideAide,        AppleApropos,   AppleDon,            AppleVMaJ};
+    return {m_fichierChoiFich, m_fichierEditer,   m_fichierExpList, m_fichierOuvrirExport, m_applePrefs,
+            m_dossierReglages, m_aideAide,        m_appleApropos,   m_appleDon,            m_appleVMaJ};
 }
 
-void WinMain::Event_MenuBarSelected()
+void WinMain::mettreAJourMenus()
 {
-    for (QAction* a : ItemsDuProgramme())
-        a->setEnabled(CommandesPermises());
+    for (QAction* a : itemsDuProgramme())
+        a->setEnabled(commandesPermises());
 }
 
 bool WinMain::commandePermise(const QAction* action)
 {
-    Event_MenuBarSelected(); // a shortcut may come without the menu being opened
+    mettreAJourMenus(); // a shortcut may come without the menu being opened
     return action->isEnabled();
 }
 
-void WinMain::EnableMenuBoutons()
+void WinMain::enableMenuBoutons()
 {
-    const bool d = CommandesPermises();
-    PushButtQuit->setEnabled(d);
+    const bool d = commandesPermises();
+    m_pushButtQuit->setEnabled(d);
     // During a run the same button is the stop gesture.
-    PushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());
-    for (QWidget* w : std::initializer_list<QWidget*>{PushButtExpList, PushButtEnvEmail,
-                                                      SliderTolerInf, SliderTolerSup,
-                                                      CheckBoxDsAdrBook})
+    m_pushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pushButtExpList, m_pushButtEnvEmail,
+                                                      m_sliderTolerInf, m_sliderTolerSup,
+                                                      m_checkBoxDsAdrBook})
         w->setEnabled(d);
-    GroupBoxFichier->ActiverChoix(d);
-    EnableBoutsFich(d && Fncts::PasNil_Existe_Alias(m_reglages.FichText, true));
-    Event_MenuBarSelected();
+    m_groupBoxFichier->activerChoix(d);
+    enableBoutsFich(d && Fncts::existe(m_reglages.fichText, true));
+    mettreAJourMenus();
 }
 
-void WinMain::EnableBoutsFich(bool actif)
+void WinMain::enableBoutsFich(bool actif)
 {
-    CheckBoxDsFichText->setEnabled(actif);
-    GroupBoxFichier->ActiverReglages(actif);
+    m_checkBoxDsFichText->setEnabled(actif);
+    m_groupBoxFichier->activerReglages(actif);
 }
 
 void WinMain::appeler(const std::function<void(WinMain&)>& service)
@@ -152,85 +152,85 @@ void WinMain::appeler(const std::function<void(WinMain&)>& service)
     if (service)
         service(*this);
     else
-        Fncts::BeepNbT(1); // comes with its own work
+        Fncts::beepNbT(1); // comes with its own work
 }
 
-void WinMain::FichierChoiFich_Action()
+void WinMain::menuChoisirFichier()
 {
-    if (commandePermise(FichierChoiFich)) ActOuvrF({});
+    if (commandePermise(m_fichierChoiFich)) adopterFichier({});
 }
 
-void WinMain::FichierExpList_Action()
+void WinMain::menuExporter()
 {
-    if (commandePermise(FichierExpList)) ActExpList();
+    if (commandePermise(m_fichierExpList)) exporter();
 }
 
-void WinMain::FichierEditer_Action()
+void WinMain::menuEditerFichier()
 {
-    if (commandePermise(FichierEditer)) OuvrirFichierTexte();
+    if (commandePermise(m_fichierEditer)) ouvrirFichierTexte();
 }
 
-void WinMain::FichierOuvrirExport_Action()
+void WinMain::menuOuvrirExport()
 {
-    if (commandePermise(FichierOuvrirExport)) OuvrirDernierExport();
+    if (commandePermise(m_fichierOuvrirExport)) ouvrirDernierExport();
 }
 
-void WinMain::DossierReglages_Action()
+void WinMain::menuDossierReglages()
 {
-    if (commandePermise(DossierReglages)) OuvrirDossierPrefs();
+    if (commandePermise(m_dossierReglages)) ouvrirDossierPrefs();
 }
 
-void WinMain::ApplePrefs_Action()
+void WinMain::ouvrirPreferences()
 {
-    if (!commandePermise(ApplePrefs)) return;
+    if (!commandePermise(m_applePrefs)) return;
     const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     if (m.testFlags(Qt::ShiftModifier | Qt::AltModifier))
-        OuvrirDossierPrefs();
+        ouvrirDossierPrefs();
     else
         appeler(m_services.preferences);
 }
 
-void WinMain::OuvrirDossierPrefs()
+void WinMain::ouvrirDossierPrefs()
 {
-    if (Fncts::PasNil_Existe_Alias(m_dossierPref, true))
-        Ouvrir(QUrl::fromLocalFile(m_dossierPref));
+    if (Fncts::existe(m_dossierPref, true))
+        ouvrirAdresse(QUrl::fromLocalFile(m_dossierPref));
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::AppleApropos_Action()
+void WinMain::montrerAPropos()
 {
-    if (!commandePermise(AppleApropos)) return;
+    if (!commandePermise(m_appleApropos)) return;
     if (m_services.aPropos)
         m_services.aPropos(*this, false);
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::AppleDon_Action()
+void WinMain::faireUnDon()
 {
-    if (!commandePermise(AppleDon)) return;
-    m_reglages.DejaDonne = true; // no more requests at launch
+    if (!commandePermise(m_appleDon)) return;
+    m_reglages.dejaDonne = true; // no more requests at launch
     appeler(m_services.don);
 }
 
-void WinMain::AppleVMaJ_Action()
+void WinMain::verifierMiseAJour()
 {
-    if (!commandePermise(AppleVMaJ)) return;
+    if (!commandePermise(m_appleVMaJ)) return;
     if (m_services.verifMaj)
         m_services.verifMaj(*this, false);
     else
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
 }
 
-void WinMain::AideAide_Action()
+void WinMain::ouvrirAide()
 {
-    if (commandePermise(AideAide)) appeler(m_services.aide);
+    if (commandePermise(m_aideAide)) appeler(m_services.aide);
 }
 
-void WinMain::FichierQuitter_Action()
+void WinMain::menuQuitter()
 {
-    Event_CancelClosing(true);
+    refuserFermeture(true);
 }
 
 QAction* WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& texte,
@@ -241,8 +241,8 @@ QAction* WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& te
     a->setShortcut(raccourci);
     connect(a, &QAction::triggered, this, [this, nomSlot = QByteArray(methode)] {
         QWidget* cible = QApplication::focusWidget();
-        if (!EditeTexte(cible)) {
-            if (nomSlot == "copy") CopierLigne();
+        if (!editeTexte(cible)) {
+            if (nomSlot == "copy") copierLigne();
             return;
         }
         if (nomSlot.isEmpty()) { // Effacer: what Delete does in the focused field
@@ -256,21 +256,21 @@ QAction* WinMain::ajouterEdition(QMenu* menu, const char* nom, const QString& te
     return a;
 }
 
-bool WinMain::EditeTexte(const QWidget* cible)
+bool WinMain::editeTexte(const QWidget* cible)
 {
     return cible && cible->metaObject()->indexOfSlot("selectAll()") >= 0 &&
            cible->metaObject()->indexOfSlot("paste()") >= 0;
 }
 
-void WinMain::EditMenu_AboutToShow()
+void WinMain::preparerMenuEdition()
 {
     // Enabled when the focused control edits text; Copier also for the list's selected row.
-    const bool texte = EditeTexte(QApplication::focusWidget());
+    const bool texte = editeTexte(QApplication::focusWidget());
     for (QAction* a : std::as_const(m_itemsEdition))
-        a->setEnabled(texte || (a == EditCopy && ligneSelectionnee() >= 0));
+        a->setEnabled(texte || (a == m_editCopy && ligneSelectionnee() >= 0));
 }
 
-void WinMain::CopierLigne()
+void WinMain::copierLigne()
 {
     if (const int ligne = ligneSelectionnee(); ligne >= 0)
         QGuiApplication::clipboard()->setText(m_liste.cellule(ligne, ListeEvenements::ColTexte));

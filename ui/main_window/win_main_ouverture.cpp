@@ -29,7 +29,7 @@ namespace
 {
 
 // Days since 1970 in UTC, rounded down (also before 1970).
-qint64 JourUtc(const QDateTime& moment)
+qint64 jourUtc(const QDateTime& moment)
 {
     const qint64 s = moment.toSecsSinceEpoch();
     return s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
@@ -37,7 +37,7 @@ qint64 JourUtc(const QDateTime& moment)
 
 // Settings that could not be read, or an encoding row out of the table: the
 // run goes on with the defaults, and the user is told which file and why.
-void AvertirReglages(QObject* fenetre, const Reglages& r)
+void avertirReglages(QObject* fenetre, const Reglages& r)
 {
     const auto avertir = [fenetre](const QString& message, const QString& explication) {
         Fncts::DemandeDialogue d;
@@ -46,113 +46,113 @@ void AvertirReglages(QObject* fenetre, const Reglages& r)
         d.action = Localisation::Btn_Ok();
         d.icone = Fncts::IconeAttention;
         d.parent = fenetre;
-        Fncts::MyDialogBox(d);
+        Fncts::myDialogBox(d);
     };
-    if (const EchecPrefs& e = r.EchecLecture)
+    if (const EchecPrefs& e = r.echecLecture)
         avertir(Localisation::Txt_PrefsIllisibles(),
-                QDir::toNativeSeparators(e.chemin) + u'\n' + RaisonEchecPrefs(e));
-    if (r.EncodageRejete)
-        avertir(Localisation::Txt_EncodageInconnu(), QStringLiteral("Encodage Source : ") + *r.EncodageRejete);
+                QDir::toNativeSeparators(e.chemin) + u'\n' + raisonEchecPrefs(e));
+    if (r.encodageRejete)
+        avertir(Localisation::Txt_EncodageInconnu(), QStringLiteral("Encodage Source : ") + *r.encodageRejete);
 }
 
 } // namespace
 
-bool WinMain::Event_Opening(bool listeVoulue)
+bool WinMain::ouvrir(bool listeVoulue)
 {
-    Fncts::LabBlockUI_Opening(this);
-    m_reglages.DateDuJour = Fncts::Maintenant();
-    if (const QString fatal = VerifEcranEtDossier(); !fatal.isEmpty()) {
-        FinOuvertureFatale(fatal);
+    Fncts::suivreBlocage(this);
+    m_reglages.dateDuJour = Fncts::maintenant();
+    if (const QString fatal = verifEcranEtDossier(); !fatal.isEmpty()) {
+        finOuvertureFatale(fatal);
         return false;
     }
-    SliderTolerInf->setValue(-7);
-    SliderTolerSup->setValue(7);
+    m_sliderTolerInf->setValue(-7);
+    m_sliderTolerSup->setValue(7);
     remplirEncodages();
-    Fncts::CtrlFenetrOuv({this});
-    const bool prefsAbsentes = m_reglages.PrefsCharger(m_etat, m_gardes, ContexteFenetre());
-    AppliquerEtat(m_etat);
-    App::DefVolSon(m_sons, m_etat.Volume, true);
-    AppliquerPoliceListe(Fncts::PoliceDepuisIndices(m_tablesPolices, m_policeListe, m_reglages.IndLstBxFont));
-    const bool manquant = EtatFichierTexte();
+    Fncts::ctrlFenetrOuv({this});
+    const bool prefsAbsentes = m_reglages.prefsCharger(m_etat, m_gardes, contexteFenetre());
+    appliquerEtat(m_etat);
+    App::defVolSon(m_sons, m_etat.volume, true);
+    appliquerPoliceListe(Fncts::policeDepuisIndices(m_tablesPolices, m_policeListe, m_reglages.indLstBxFont));
+    const bool manquant = etatFichierTexte();
     show();
-    AvertirReglages(this, m_reglages);
+    avertirReglages(this, m_reglages);
     // Modal: the run starts once it is closed.
-    OuvrirAPropos(prefsAbsentes);
+    ouvrirAPropos(prefsAbsentes);
     if (manquant) {
-        Fncts::BeepNbT(1);
+        Fncts::beepNbT(1);
         // The setting stays: a key or network folder may only be away for now.
-        Dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
-                 {}, Fncts::CheminAffiche(m_reglages.FichTxtPath));
+        dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
+                 {}, Fncts::cheminAffiche(m_reglages.fichTxtPath));
     }
-    const qint64 jours = JourUtc(m_reglages.DateDuJour) - JourUtc(m_reglages.DateDerLaunch);
-    DecisionRecherche(jours, listeVoulue || prefsAbsentes);
+    const qint64 jours = jourUtc(m_reglages.dateDuJour) - jourUtc(m_reglages.dateDerLaunch);
+    decisionRecherche(jours, listeVoulue || prefsAbsentes);
     // The quiet check of the day; its mode belongs to the update check.
-    if (m_reglages.AutoCheckUpdt && jours > 0 && m_services.verifMaj) m_services.verifMaj(*this, true);
+    if (m_reglages.autoCheckUpdt && jours > 0 && m_services.verifMaj) m_services.verifMaj(*this, true);
     return true;
 }
 
-QString WinMain::VerifEcranEtDossier()
+QString WinMain::verifEcranEtDossier()
 {
     const QString entete = QStringLiteral("Error ! Please contact the authors.\n \n");
     const QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize dispo = ecran ? ecran->availableSize() : QSize();
     if (dispo.width() - 60 < minimumWidth() || dispo.height() - 60 < minimumHeight())
         return entete + QStringLiteral("The screen size is too small.");
-    m_dossierPref = Fncts::DefDossAppDataPref();
-    m_tablesPolices = Fncts::TablesPolicesDe(m_dossierPref);
+    m_dossierPref = Fncts::defDossAppDataPref();
+    m_tablesPolices = Fncts::tablesPolicesDe(m_dossierPref);
     if (m_dossierPref.isEmpty())
         return entete + QStringLiteral("Impossible to create the Preferences folder.");
     return {};
 }
 
-void WinMain::FinOuvertureFatale(const QString& message)
+void WinMain::finOuvertureFatale(const QString& message)
 {
-    GroupBoxFichier->EcrireChemin(Localisation::Txt_Attente());
-    Fncts::BeepNbT(1);
-    Dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
+    m_groupBoxFichier->ecrireChemin(Localisation::Txt_Attente());
+    Fncts::beepNbT(1);
+    dialogue(nullptr, Fncts::IconeStop, message, Localisation::Btn_Quit());
     m_dossierPref.clear();
     // The opening never completed: the quit is decided at once, nothing saved.
-    DefinirPhase(Phase::Fermeture);
+    definirPhase(Phase::Fermeture);
     m_timerQuit.start();
 }
 
-void WinMain::AppliquerPoliceListe(const PoliceListe& police)
+void WinMain::appliquerPoliceListe(const PoliceListe& police)
 {
-    ListBoxEvenmt->setFont(police.police);
-    ListBoxEvenmt->DefinirHauteurLignes(police.hauteurLigne - Fncts::HauteurLigneAuto(police.police));
+    m_listBoxEvenmt->setFont(police.police);
+    m_listBoxEvenmt->definirHauteurLignes(police.hauteurLigne - Fncts::hauteurLigneAuto(police.police));
 }
 
-bool WinMain::EtatFichierTexte()
+bool WinMain::etatFichierTexte()
 {
-    m_reglages.FichText = m_reglages.FichTxtPath.isEmpty()
+    m_reglages.fichText = m_reglages.fichTxtPath.isEmpty()
                               ? QString()
-                              : Fncts::GetFitemAbsPath(m_reglages.FichTxtPath, true);
-    if (Fncts::PasNil_Existe_Alias(m_reglages.FichText, true)) {
+                              : Fncts::getFitemAbsPath(m_reglages.fichTxtPath, true);
+    if (Fncts::existe(m_reglages.fichText, true)) {
         // The real path for the user; the colon form stays in the settings file.
-        GroupBoxFichier->EcrireChemin(QDir::toNativeSeparators(m_reglages.FichText));
+        m_groupBoxFichier->ecrireChemin(QDir::toNativeSeparators(m_reglages.fichText));
         return false;
     }
-    m_reglages.FichText.clear();
-    CheckBoxDsFichText->setChecked(false);
-    GroupBoxFichier->EcrireChemin(Localisation::Txt_Attente());
-    return !m_reglages.FichTxtPath.isEmpty();
+    m_reglages.fichText.clear();
+    m_checkBoxDsFichText->setChecked(false);
+    m_groupBoxFichier->ecrireChemin(Localisation::Txt_Attente());
+    return !m_reglages.fichTxtPath.isEmpty();
 }
 
-void WinMain::OuvrirAPropos(bool prefsAbsentes)
+void WinMain::ouvrirAPropos(bool prefsAbsentes)
 {
-    const auto mode = APropos::ModeAuLancement(prefsAbsentes, m_reglages);
+    const auto mode = APropos::modeAuLancement(prefsAbsentes, m_reglages);
     if (mode && m_services.aPropos) m_services.aPropos(*this, *mode == APropos::ModeInfos::DemandeDon);
 }
 
-void WinMain::DecisionRecherche(qint64 jours, bool listeVoulue)
+void WinMain::decisionRecherche(qint64 jours, bool listeVoulue)
 {
-    if (m_reglages.PasRechMemeJ && jours <= 0 && !listeVoulue) {
-        m_liste.ResetListe();
+    if (m_reglages.pasRechMemeJ && jours <= 0 && !listeVoulue) {
+        m_liste.resetListe();
         const QString invite = Localisation::Txt_CliquerBtnRafraich();
-        StaticTextEvDuAu->setText(Fncts::FracTexte(invite, 1) + Localisation::Btn_Refaire() +
-                                  Fncts::FracTexte(invite, 2));
-        DefinirPhase(Phase::Repos);
+        m_staticTextEvDuAu->setText(Fncts::fracTexte(invite, 1) + Localisation::Btn_Refaire() +
+                                  Fncts::fracTexte(invite, 2));
+        definirPhase(Phase::Repos);
     } else {
-        L_ThreadMDate();
+        lancerRecherche();
     }
 }

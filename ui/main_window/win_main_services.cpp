@@ -8,43 +8,43 @@
 #include "prefs/window/win_prefs.h"
 #include "ui/main_window/win_main.h"
 
-WinMain::Services WinMain::ServicesDuProgramme()
+WinMain::Services WinMain::servicesDuProgramme()
 {
     Services s;
     s.aPropos = [](WinMain& w, bool don) {
-        APropos::MontrerInfos(w.m_reglages, w.m_services.ouvreur,
+        APropos::montrerInfos(w.m_reglages, w.m_services.ouvreur,
                               don ? APropos::ModeInfos::DemandeDon : APropos::ModeInfos::APropos, &w);
     };
     s.verifMaj = [](WinMain& w, bool auLancement) {
         if (!w.m_verifMaj) {
             // What the answer says, over the window, once the window is free.
             const auto montrer = [&w](const Fncts::AnnonceMaJ& annonce, bool discret) {
-                Fncts::VrfVerMaJ(annonce, discret, Fncts::TextesVerMaJLocalises(),
-                                 [&w](const QUrl& adresse) { w.Ouvrir(adresse); }, &w);
+                Fncts::vrfVerMaJ(annonce, discret, Fncts::textesVerMaJLocalises(),
+                                 [&w](const QUrl& adresse) { w.ouvrirAdresse(adresse); }, &w);
             };
             w.m_verifMaj = new VerifMaJ(montrer, &w);
-            w.m_verifMaj->SetProgrammeLibre([&w] { return w.CommandesPermises(); });
+            w.m_verifMaj->setProgrammeLibre([&w] { return w.commandesPermises(); });
         }
         if (auLancement)
-            w.m_verifMaj->DemanderAuLancement(w.m_reglages.AutoCheckUpdt, w.m_reglages.DateDuJour,
-                                              w.m_reglages.DateDerLaunch);
+            w.m_verifMaj->demanderAuLancement(w.m_reglages.autoCheckUpdt, w.m_reglages.dateDuJour,
+                                              w.m_reglages.dateDerLaunch);
         else
-            w.m_verifMaj->Demander();
+            w.m_verifMaj->demander();
     };
-    s.aide = [](WinMain& w) { APropos::AideAide(w.m_reglages, w.m_services.ouvreur, &w); };
-    s.don = [](WinMain& w) { APropos::AppleDon(w.m_reglages, w.m_services.ouvreur, &w); };
+    s.aide = [](WinMain& w) { APropos::aideAide(w.m_reglages, w.m_services.ouvreur, &w); };
+    s.don = [](WinMain& w) { APropos::appleDon(w.m_reglages, w.m_services.ouvreur, &w); };
     s.preferences = [](WinMain& w) {
         const Reglages avant = w.m_reglages;
-        const bool ok = WinPrefs::Montrer(w.m_reglages, w.m_tablesPolices, w.m_sons, &w, w.m_policeListe,
-                                          [&w](const PoliceListe& police) { w.AppliquerPoliceListe(police); });
+        const bool ok = WinPrefs::montrer(w.m_reglages, w.m_tablesPolices, w.m_sons, &w, w.m_policeListe,
+                                          [&w](const PoliceListe& police) { w.appliquerPoliceListe(police); });
         // The list shows the new settings at once, not at the next refresh.
-        if (ok && WinPrefs::ChangeLesLignes(avant, w.m_reglages) && w.CommandesPermises()) w.L_ThreadMDate();
+        if (ok && WinPrefs::changeLesLignes(avant, w.m_reglages) && w.commandesPermises()) w.lancerRecherche();
     };
-    s.ouvreur = Bureau::Ouvreur::DuBureau();
+    s.ouvreur = Bureau::Ouvreur::duBureau();
     return s;
 }
 
-void WinMain::Ouvrir(const QUrl& adresse)
+void WinMain::ouvrirAdresse(const QUrl& adresse)
 {
-    m_services.ouvreur.Ouvrir(adresse, this);
+    m_services.ouvreur.ouvrirAdresse(adresse, this);
 }

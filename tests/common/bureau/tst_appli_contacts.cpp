@@ -20,7 +20,7 @@ const QString Appli = QString::fromLatin1(Bureau::ProgrammeContacts);
 // Notes its session and where its input and outputs lead, records its arguments, writes to both outputs, then stays
 // until its record is removed (at most a minute): a caller that waited for it
 // would be stopped by the runner.
-QByteArray FausseAppli()
+QByteArray fausseAppli()
 {
     return QByteArray("fds=$(readlink /proc/$$/fd/0 /proc/$$/fd/1 /proc/$$/fd/2)\n"
                       "read -r _ _ _ _ _ session _ </proc/$$/stat\n"
@@ -73,13 +73,13 @@ void TstAppliContacts::contactDuSysteme()
     QFETCH(QStringList, valeurs);
     QFETCH(QStringList, lancee);
     TestSupport::FauxProgrammes faux;
-    faux.ecrire(Appli, FausseAppli());
+    faux.ecrire(Appli, fausseAppli());
     TestSupport::TempHome maison;
     const auto retour = qScopeGuard([ici = QDir::currentPath()] { QDir::setCurrent(ici); });
     QDir::setCurrent(maison.home());
-    const QStringList arguments = Bureau::ArgumentsContacts(valeurs.at(0), valeurs.at(1));
+    const QStringList arguments = Bureau::argumentsContacts(valeurs.at(0), valeurs.at(1));
     QCOMPARE(arguments, lancee);
-    QCOMPARE(Bureau::LancerContacts(arguments), !lancee.isEmpty());
+    QCOMPARE(Bureau::lancerContacts(arguments), !lancee.isEmpty());
 
     if (lancee.isEmpty()) {
         QTest::qWait(100);
@@ -103,7 +103,7 @@ void TstAppliContacts::sansApplication()
 {
     TestSupport::FauxProgrammes seuls;
     seuls.seuls({});
-    QVERIFY(!Bureau::LancerContacts({QStringLiteral("-e"), QStringLiteral("anne@x.fr")}));
+    QVERIFY(!Bureau::lancerContacts({QStringLiteral("-e"), QStringLiteral("anne@x.fr")}));
 }
 
 QTEST_GUILESS_MAIN(TstAppliContacts)

@@ -33,7 +33,7 @@ public:
         m_thread.start();
         Sur([this, dossier] {
             m_instance = std::make_unique<InstanceUnique>(dossier);
-            m_role = m_instance->Demarrer({});
+            m_role = m_instance->demarrer({});
             QObject::connect(m_instance.get(), &InstanceUnique::demandeRecue,
                              [this](const QStringList& d) { m_recues.append(d); });
         });
@@ -87,10 +87,10 @@ void TstInstanceUnique::secondeCopieTransmetEtFinit()
     QCOMPARE(premiere.role(), InstanceUnique::Role::Premiere);
 
     InstanceUnique seconde(dossier.path());
-    QCOMPARE(seconde.Demarrer({QStringLiteral("--notify"), QStringLiteral("é\ttab")}),
+    QCOMPARE(seconde.demarrer({QStringLiteral("--notify"), QStringLiteral("é\ttab")}),
              InstanceUnique::Role::Transmise);
     InstanceUnique troisieme(dossier.path());
-    QCOMPARE(troisieme.Demarrer({}), InstanceUnique::Role::Transmise);
+    QCOMPARE(troisieme.demarrer({}), InstanceUnique::Role::Transmise);
     QTRY_COMPARE(premiere.recues().size(), 2);
     QCOMPARE(premiere.recues().at(0), (QStringList{u"--notify"_qs, u"é\ttab"_qs}));
     QCOMPARE(premiere.recues().at(1), QStringList());
@@ -104,7 +104,7 @@ void TstInstanceUnique::copieArreteeLaissePlace()
         QCOMPARE(premiere.role(), InstanceUnique::Role::Premiere);
     }
     InstanceUnique suivante(dossier.path());
-    QCOMPARE(suivante.Demarrer({}, 200), InstanceUnique::Role::Premiere);
+    QCOMPARE(suivante.demarrer({}, 200), InstanceUnique::Role::Premiere);
 }
 
 // A copy that crashed left its lock and its socket: the next one runs.
@@ -126,7 +126,7 @@ void TstInstanceUnique::verrouDUnProcessusMort()
     ::close(fd);
 
     InstanceUnique instance(dossier.path());
-    QCOMPARE(instance.Demarrer({}, 500), InstanceUnique::Role::Premiere);
+    QCOMPARE(instance.demarrer({}, 500), InstanceUnique::Role::Premiere);
 }
 
 // A live holder that never answers: the launch gives up instead of running a
@@ -137,7 +137,7 @@ void TstInstanceUnique::verrouSansReponse()
     QLockFile verrou(dossier.filePath(u"fr.sarnik.Quorisel.lock"_qs));
     QVERIFY(verrou.tryLock());
     InstanceUnique instance(dossier.path());
-    QCOMPARE(instance.Demarrer({}, 300), InstanceUnique::Role::Echec);
+    QCOMPARE(instance.demarrer({}, 300), InstanceUnique::Role::Echec);
 }
 
 // A lock file nobody holds is taken, whatever it holds and whatever its
@@ -173,7 +173,7 @@ void TstInstanceUnique::verrouQuePersonneNeTient()
     CopieEnCours premiere(dossier.path());
     QCOMPARE(premiere.role(), InstanceUnique::Role::Premiere);
     InstanceUnique seconde(dossier.path());
-    QCOMPARE(seconde.Demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
+    QCOMPARE(seconde.demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
     QTRY_COMPARE(premiere.recues(), QList<QStringList>{{u"--notify"_qs}});
 }
 
@@ -200,7 +200,7 @@ void TstInstanceUnique::dossierAuCheminLong()
     CopieEnCours premiere(chemin);
     QCOMPARE(premiere.role(), InstanceUnique::Role::Premiere);
     InstanceUnique seconde(chemin);
-    QCOMPARE(seconde.Demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
+    QCOMPARE(seconde.demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
     QTRY_COMPARE(premiere.recues(), QList<QStringList>{{u"--notify"_qs}});
     // The socket is in the folder, where the manual page says it is.
     QCOMPARE(seconde.cheminSocket(), chemin + u"/fr.sarnik.Quorisel.socket"_qs);
@@ -241,7 +241,7 @@ void TstInstanceUnique::demandeBornee()
     if (prise) QCOMPARE(premiere.recues().first(), QStringList{QString(taille - 1, u'a')});
 
     InstanceUnique suivante(dossier.path());
-    QCOMPARE(suivante.Demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
+    QCOMPARE(suivante.demarrer({u"--notify"_qs}, 2000), InstanceUnique::Role::Transmise);
     QTRY_COMPARE(premiere.recues().size(), prise ? 2 : 1);
 }
 

@@ -23,9 +23,9 @@ private Q_SLOTS:
     void seulementPrevenir();
 
 private:
-    static QString Lancer(const QString& programme, QStringView action)
+    static QString lancer(const QString& programme, QStringView action)
     {
-        return LoginItems::Executer(programme, action);
+        return LoginItems::executer(programme, action);
     }
 };
 
@@ -56,19 +56,19 @@ void TstLoginItems::creerInterrogerEffacer()
     const QString entree = (configParDefaut ? home.home() + u"/.config"_qs : home.configHome()) +
                            u"/autostart/fr.sarnik.Quorisel.desktop"_qs;
 
-    QCOMPARE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
-    Lancer(programme, LoginItems::Creer);
+    QCOMPARE(lancer(programme, LoginItems::Interroger), u"-1"_qs);
+    lancer(programme, LoginItems::creer);
     QFile fichier(entree);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
     QVERIFY(lignes.contains(u"[Desktop Entry]"_qs));
     QVERIFY(lignes.contains(u"Type=Application"_qs));
     QVERIFY2(lignes.contains(exec), qPrintable(lignes.join(u'\n')));
-    QCOMPARE_NE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
+    QCOMPARE_NE(lancer(programme, LoginItems::Interroger), u"-1"_qs);
 
-    Lancer(programme, LoginItems::Effacer);
+    lancer(programme, LoginItems::Effacer);
     QVERIFY(!QFile::exists(entree));
-    QCOMPARE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
+    QCOMPARE(lancer(programme, LoginItems::Interroger), u"-1"_qs);
 }
 
 // The login mode that only notifies: the same entry, with --notify after the path.
@@ -76,12 +76,12 @@ void TstLoginItems::seulementPrevenir()
 {
     TestSupport::TempHome home;
     const QString entree = home.configHome() + u"/autostart/fr.sarnik.Quorisel.desktop"_qs;
-    QCOMPARE(Lancer(u"/opt/a b/quorisel"_qs, LoginItems::CreerRappel), u"Ok"_qs);
+    QCOMPARE(lancer(u"/opt/a b/quorisel"_qs, LoginItems::CreerRappel), u"Ok"_qs);
     QFile fichier(entree);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
     QVERIFY2(lignes.contains(u"Exec=\"/opt/a b/quorisel\" --notify"_qs), qPrintable(lignes.join(u'\n')));
-    QCOMPARE(Lancer(u"/opt/a b/quorisel"_qs, LoginItems::Interroger), u"1"_qs);
+    QCOMPARE(lancer(u"/opt/a b/quorisel"_qs, LoginItems::Interroger), u"1"_qs);
 }
 
 // An entry the desktop hides counts as absent; removing an absent entry is fine.
@@ -90,10 +90,10 @@ void TstLoginItems::entreeCacheeOuAbsente()
     TestSupport::TempHome home;
     home.ecrire(u".config/autostart/fr.sarnik.Quorisel.desktop"_qs,
                 "[Desktop Entry]\nType=Application\nExec=quorisel\nHidden=true\n");
-    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
-    Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
-    Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
-    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
+    QCOMPARE(lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
+    lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
+    lancer(u"/usr/bin/quorisel"_qs, LoginItems::Effacer);
+    QCOMPARE(lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
 }
 
 // The entry as the desktop reads it: its [Desktop Entry] group, spaces around
@@ -119,7 +119,7 @@ void TstLoginItems::entreeLueCommeLeBureau()
     TestSupport::TempHome home;
     home.ecrire(u".config/autostart/fr.sarnik.Quorisel.desktop"_qs,
                 "[Desktop Entry]\nType=Application\nExec=quorisel\n" + cles);
-    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), reponse);
+    QCOMPARE(lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), reponse);
 }
 
 // A folder, a link to one or a dangling link where the entry goes: nothing
@@ -142,9 +142,9 @@ void TstLoginItems::entreeQuiNEstPasUnFichier()
     QVERIFY(QDir().mkpath(genre == u"folder" ? entree : dossier));
     if (genre == u"link") QVERIFY(QDir().mkpath(autre));
     if (genre != u"folder") QVERIFY(QFile::link(autre, entree));
-    const QString reponse = Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Creer);
+    const QString reponse = lancer(u"/usr/bin/quorisel"_qs, LoginItems::creer);
     QCOMPARE(reponse, u"cannot write "_qs + entree);
-    QCOMPARE(Lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
+    QCOMPARE(lancer(u"/usr/bin/quorisel"_qs, LoginItems::Interroger), u"-1"_qs);
     const QString interieur = genre == u"folder" ? entree : autre;
     QCOMPARE(QDir(interieur).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
@@ -159,8 +159,8 @@ void TstLoginItems::cheminRelatifRefuse()
     for (const QString& programme : {u"quorisel"_qs, QString(), u"/usr/bin/quo\nrisel"_qs,
                                      u"/tmp/x\nExec=touch PWNED\n/quorisel"_qs, u"/opt/a\tb/quorisel"_qs,
                                      u"/opt/a\rb/quorisel"_qs}) {
-        QVERIFY(Lancer(programme, LoginItems::Creer) != u"Ok");
-        QCOMPARE(Lancer(programme, LoginItems::Interroger), u"-1"_qs);
+        QVERIFY(lancer(programme, LoginItems::creer) != u"Ok");
+        QCOMPARE(lancer(programme, LoginItems::Interroger), u"-1"_qs);
     }
 }
 

@@ -19,13 +19,13 @@ namespace
 struct FauxSystemctl {
     FauxSystemctl()
     {
-        M::SetSystemctl([this](const QStringList& a, QString& sortie) {
+        M::setSystemctl([this](const QStringList& a, QString& sortie) {
             appels.append(a.join(u' '));
             sortie = a.value(0) == u"show" ? etatService : reponse;
             return a.value(0) == echoue ? 1 : statut;
         });
     }
-    ~FauxSystemctl() { M::SetSystemctl({}); }
+    ~FauxSystemctl() { M::setSystemctl({}); }
     QStringList appels;
     QString reponse;
     QString etatService = u"loaded"_qs; // how systemd read the service
@@ -33,7 +33,7 @@ struct FauxSystemctl {
     QString echoue; // the command that fails
 };
 
-QString Lire(const QString& chemin)
+QString lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
@@ -77,11 +77,11 @@ void TstMinuteurQuotidien::unitesLuesParSystemd()
     QVERIFY(QFile::link(QStandardPaths::findExecutable(u"true"_qs), programme));
     FauxSystemctl systemctl;
     QString erreur;
-    QVERIFY2(M::Activer(heure, programme, erreur, dossier.filePath(u"unites"_qs)), qPrintable(erreur));
+    QVERIFY2(M::activer(heure, programme, erreur, dossier.filePath(u"unites"_qs)), qPrintable(erreur));
     const QString minuteur = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.timer"_qs);
     const QString service = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.service"_qs);
-    QVERIFY(Lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") + u":00\n"_qs));
-    QVERIFY(Lire(minuteur).contains(u"\nPersistent=true\n"_qs));
+    QVERIFY(lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") + u":00\n"_qs));
+    QVERIFY(lire(minuteur).contains(u"\nPersistent=true\n"_qs));
 
     // A runtime folder of its own: the user mode of systemd-analyze wants one.
     QTemporaryDir execution;
@@ -102,10 +102,10 @@ void TstMinuteurQuotidien::activerPuisRetirer()
     QTemporaryDir dossier;
     FauxSystemctl systemctl;
     QString erreur;
-    QVERIFY(!M::Heure(dossier.path()));
-    QVERIFY(M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
-    QCOMPARE(M::Heure(dossier.path()).value_or(QTime()), QTime(7, 45));
-    QCOMPARE(Lire(dossier.filePath(u"fr.sarnik.Quorisel-notify.service"_qs)),
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
+    QVERIFY(M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QCOMPARE(M::heureDuMinuteur(dossier.path()).value_or(QTime()), QTime(7, 45));
+    QCOMPARE(lire(dossier.filePath(u"fr.sarnik.Quorisel-notify.service"_qs)),
              u"[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
              "[Service]\nType=exec\nExecStart=\"/usr/bin/quorisel\" --notify\n"_qs);
     QCOMPARE(systemctl.appels, (QStringList{u"daemon-reload"_qs,
@@ -113,14 +113,14 @@ void TstMinuteurQuotidien::activerPuisRetirer()
                                             u"enable fr.sarnik.Quorisel-notify.timer"_qs,
                                             u"restart fr.sarnik.Quorisel-notify.timer"_qs}));
     systemctl.appels.clear();
-    QVERIFY(M::Retirer(erreur, dossier.path()));
+    QVERIFY(M::retirer(erreur, dossier.path()));
     QCOMPARE(systemctl.appels, (QStringList{u"disable --now fr.sarnik.Quorisel-notify.timer"_qs,
                                             u"daemon-reload"_qs}));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
-    QVERIFY(!M::Heure(dossier.path()));
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
     // Nothing to remove: systemctl is left alone.
     systemctl.appels.clear();
-    QVERIFY(M::Retirer(erreur, dossier.path()));
+    QVERIFY(M::retirer(erreur, dossier.path()));
     QCOMPARE(systemctl.appels, QStringList());
 }
 
@@ -131,22 +131,22 @@ void TstMinuteurQuotidien::echecDeSystemctl()
     systemctl.echoue = u"enable"_qs;
     systemctl.reponse = u"Failed to connect to bus"_qs;
     QString erreur;
-    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
     QCOMPARE(erreur, u"systemctl --user enable fr.sarnik.Quorisel-notify.timer: Failed to connect to bus"_qs);
-    QVERIFY(!M::Heure(dossier.path())); // nothing left that would look set
+    QVERIFY(!M::heureDuMinuteur(dossier.path())); // nothing left that would look set
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
     // A path systemd would refuse: said before anything is written.
     systemctl.appels.clear();
-    QVERIFY(!M::Activer(QTime(7, 45), u"/opt/l'appli/quorisel"_qs, erreur, dossier.path()));
+    QVERIFY(!M::activer(QTime(7, 45), u"/opt/l'appli/quorisel"_qs, erreur, dossier.path()));
     QVERIFY2(erreur.contains(u"quote or a backslash"_qs), qPrintable(erreur));
     QCOMPARE(systemctl.appels, QStringList());
-    QVERIFY(!M::Heure(dossier.path()));
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
     // A folder that cannot be made.
     QFile bouchon(dossier.filePath(u"fichier"_qs));
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
     erreur.clear();
-    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
+    QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
     QVERIFY2(erreur.startsWith(bouchon.fileName()), qPrintable(erreur));
 }
 
@@ -169,11 +169,11 @@ void TstMinuteurQuotidien::cheminAvecCaractereDeControle()
     QTemporaryDir dossier;
     FauxSystemctl systemctl;
     QString erreur;
-    QVERIFY(!M::Activer(QTime(7, 45), programme, erreur, dossier.path()));
+    QVERIFY(!M::activer(QTime(7, 45), programme, erreur, dossier.path()));
     QVERIFY2(erreur.contains(u"control character"_qs), qPrintable(erreur));
     QCOMPARE(systemctl.appels, QStringList());
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
-    QVERIFY(!M::Heure(dossier.path()));
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
 }
 
 // A service systemd could not read: a failure, and no unit left that would
@@ -184,11 +184,11 @@ void TstMinuteurQuotidien::serviceRefuseParSystemd()
     FauxSystemctl systemctl;
     systemctl.etatService = u"bad-setting"_qs;
     QString erreur;
-    QVERIFY(!M::Activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
+    QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
     QVERIFY2(erreur.endsWith(u"fr.sarnik.Quorisel-notify.service: bad-setting"_qs), qPrintable(erreur));
     QVERIFY(!systemctl.appels.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
-    QVERIFY(!M::Heure(dossier.path()));
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
 }
 
 void TstMinuteurQuotidien::gestionnaire_data()
@@ -211,7 +211,7 @@ void TstMinuteurQuotidien::gestionnaire()
     FauxSystemctl systemctl;
     systemctl.reponse = etat;
     systemctl.statut = statut;
-    QCOMPARE(M::GestionnaireActif(), actif);
+    QCOMPARE(M::gestionnaireActif(), actif);
     QCOMPARE(systemctl.appels, QStringList{u"is-system-running"_qs});
 }
 

@@ -11,12 +11,12 @@ namespace
 {
 
 // The client on a connection of its own, as another program would be.
-QDBusConnection BusClient()
+QDBusConnection busClient()
 {
     return QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_qs);
 }
 
-Notification Exemple()
+Notification exemple()
 {
     Notification n;
     n.resume = u"2 rappels : Marie"_qs;
@@ -27,18 +27,18 @@ Notification Exemple()
 
 // Sends `n` the way asked: waited for, or not (the answer then comes from
 // the event loop, never at once).
-uint Envoyer(ClientNotifications& client, bool attendu, QString& erreur)
+uint envoyer(ClientNotifications& client, bool attendu, QString& erreur)
 {
-    if (attendu) return client.Envoyer(Exemple(), erreur);
+    if (attendu) return client.envoyer(exemple(), erreur);
     std::optional<std::pair<uint, QString>> reponse;
-    client.EnvoyerPuis(Exemple(), [&reponse](uint id, const QString& e) { reponse.emplace(id, e); });
+    client.envoyerPuis(exemple(), [&reponse](uint id, const QString& e) { reponse.emplace(id, e); });
     if (reponse) return uint(-1);
     if (!QTest::qWaitFor([&] { return reponse.has_value(); }, 10000)) return uint(-2);
     erreur = reponse->second;
     return reponse->first;
 }
 
-void AjouterModes()
+void ajouterModes()
 {
     QTest::addColumn<bool>("attendu");
     QTest::newRow("attendu") << true;
@@ -76,9 +76,9 @@ void TstNotifications::envoi()
     QFETCH(QString, corps);
     ServeurEnFond serveur(balises);
     QVERIFY(serveur.enregistre());
-    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    ClientNotifications client(busClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
     QString erreur;
-    QCOMPARE(client.Envoyer(Exemple(), erreur), 1u);
+    QCOMPARE(client.envoyer(exemple(), erreur), 1u);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QCOMPARE(serveur.appels().size(), 1);
     const AppelNotify a = serveur.appels().first();
@@ -95,36 +95,36 @@ void TstNotifications::reponsesDuServeur()
 {
     ServeurEnFond serveur;
     QVERIFY(serveur.enregistre());
-    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    ClientNotifications client(busClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
     QSignalSpy actions(&client, &ClientNotifications::actionChoisie);
     QSignalSpy fermetures(&client, &ClientNotifications::fermee);
     QString erreur;
-    const uint id = client.Envoyer(Exemple(), erreur);
+    const uint id = client.envoyer(exemple(), erreur);
     QVERIFY(id != 0);
-    serveur.Agir(id, u"souhaiter"_qs);
+    serveur.agir(id, u"souhaiter"_qs);
     QTRY_COMPARE(actions.size(), 1);
     QCOMPARE(actions.first(), (QVariantList{id, u"souhaiter"_qs}));
-    serveur.Fermer(id, 1);
+    serveur.fermer(id, 1);
     QTRY_COMPARE(fermetures.size(), 1);
     QCOMPARE(fermetures.first(), (QVariantList{id, 1u}));
 }
 
 void TstNotifications::sansService_data()
 {
-    AjouterModes();
+    ajouterModes();
 }
 
 void TstNotifications::sansService()
 {
     QFETCH(bool, attendu);
-    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    ClientNotifications client(busClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
     QString erreur;
-    QCOMPARE(Envoyer(client, attendu, erreur), 0u);
+    QCOMPARE(envoyer(client, attendu, erreur), 0u);
     QVERIFY(!erreur.isEmpty());
 
     ClientNotifications sansBus(QDBusConnection(u"aucun"_qs), u"Quorisel"_qs, u"x"_qs);
     erreur.clear();
-    QCOMPARE(Envoyer(sansBus, attendu, erreur), 0u);
+    QCOMPARE(envoyer(sansBus, attendu, erreur), 0u);
     QVERIFY(!erreur.isEmpty());
 }
 
@@ -133,9 +133,9 @@ void TstNotifications::envoiSansAttendre()
 {
     ServeurEnFond serveur(true);
     QVERIFY(serveur.enregistre());
-    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    ClientNotifications client(busClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
     QString erreur;
-    QCOMPARE(Envoyer(client, false, erreur), 1u);
+    QCOMPARE(envoyer(client, false, erreur), 1u);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QCOMPARE(serveur.appels().size(), 1);
     QCOMPARE(serveur.appels().first().corps, u"Aujourd'hui\u00A0: Marie &lt;marie@exemple.fr&gt; &amp; co"_qs);
@@ -146,7 +146,7 @@ void TstNotifications::envoiSansAttendre()
 // for both calls gives up and says why, instead of waiting for it.
 void TstNotifications::serveurMuet_data()
 {
-    AjouterModes();
+    ajouterModes();
 }
 
 void TstNotifications::serveurMuet()
@@ -154,10 +154,10 @@ void TstNotifications::serveurMuet()
     QFETCH(bool, attendu);
     ServeurEnFond serveur(false, 2000);
     QVERIFY(serveur.enregistre());
-    ClientNotifications client(BusClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
-    client.SetDelai(300);
+    ClientNotifications client(busClient(), u"Quorisel"_qs, u"fr.sarnik.Quorisel"_qs);
+    client.setDelai(300);
     QString erreur;
-    QCOMPARE(Envoyer(client, attendu, erreur), 0u);
+    QCOMPARE(envoyer(client, attendu, erreur), 0u);
     QVERIFY(!erreur.isEmpty());
 }
 

@@ -58,7 +58,7 @@ void TstOuvreur::echec()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     QObject fenetre;
-    desktop.ouvreur().Ouvrir(adresse, &fenetre);
+    desktop.ouvreur().ouvrirAdresse(adresse, &fenetre);
     QCOMPARE(desktop.urls, QList<QUrl>{adresse});
     QCOMPARE(beeps.beeps, 1);
     QCOMPARE(dialogues.dialogues.size(), 1);
@@ -75,7 +75,7 @@ void TstOuvreur::reussite()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     const QUrl page(u"https://www.sarnik.fr"_qs);
-    desktop.ouvreur().Ouvrir(page);
+    desktop.ouvreur().ouvrirAdresse(page);
     QCOMPARE(desktop.urls, QList<QUrl>{page});
     QCOMPARE(beeps.beeps, 0);
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -86,7 +86,7 @@ void TstOuvreur::sansProgramme()
 {
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    Bureau::Ouvreur().Ouvrir(QUrl(u"https://www.sarnik.fr"_qs));
+    Bureau::Ouvreur().ouvrirAdresse(QUrl(u"https://www.sarnik.fr"_qs));
     QCOMPARE(dialogues.dialogues.size(), 1);
 }
 
@@ -116,7 +116,7 @@ void TstOuvreur::xdgOpen()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     int finis = 0;
-    Bureau::Ouvreur::DuBureau().Ouvrir(adresse, nullptr, [&finis] { ++finis; });
+    Bureau::Ouvreur::duBureau().ouvrirAdresse(adresse, nullptr, [&finis] { ++finis; });
     QTRY_VERIFY(faux.argv(u"xdg-open"_qs));
     QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{argument});
     if (sortie == 0) {
@@ -124,7 +124,7 @@ void TstOuvreur::xdgOpen()
         QVERIFY(dialogues.dialogues.isEmpty());
     } else {
         QTRY_COMPARE(dialogues.dialogues.size(), 1);
-        QVERIFY(dialogues.dialogues.constFirst().message.endsWith(Bureau::Ouvreur::Designation(adresse)));
+        QVERIFY(dialogues.dialogues.constFirst().message.endsWith(Bureau::Ouvreur::designation(adresse)));
     }
     QCOMPARE(beeps.beeps, int(dialogues.dialogues.size()));
     QTRY_COMPARE(finis, 1);
@@ -145,13 +145,13 @@ void TstOuvreur::finiApresLeMessage()
     TestSupport::OuvreurTest desktop;
     desktop.programmeInstalle = programme;
     QStringList evenements;
-    const auto ancien = Fncts::SetDialogueHandler([&evenements](const Fncts::DemandeDialogue&) {
+    const auto ancien = Fncts::setDialogueHandler([&evenements](const Fncts::DemandeDialogue&) {
         evenements << u"message"_qs;
         return Fncts::ReponseDialogue::Action;
     });
     TestSupport::BeepRecorder beeps;
-    desktop.ouvreur().Ouvrir(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&evenements] { evenements << u"fini"_qs; });
-    Fncts::SetDialogueHandler(ancien);
+    desktop.ouvreur().ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&evenements] { evenements << u"fini"_qs; });
+    Fncts::setDialogueHandler(ancien);
     QCOMPARE(evenements, programme ? QStringList{u"fini"_qs} : (QStringList{u"message"_qs, u"fini"_qs}));
 }
 
@@ -169,7 +169,7 @@ void TstOuvreur::xdgOpenQuiDure()
     TestSupport::BeepRecorder beeps;
     QTest::failOnWarning(QRegularExpression(u"QProcess"_qs));
     int finis = 0;
-    Bureau::Ouvreur::DuBureau(300ms).Ouvrir(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&finis] { ++finis; });
+    Bureau::Ouvreur::duBureau(300ms).ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&finis] { ++finis; });
     QTRY_COMPARE(finis, 1);
     QVERIFY(dialogues.dialogues.isEmpty());
     QFile fichierPid(faux.dossier() + u"/xdg-open.pid"_qs);

@@ -38,7 +38,7 @@ private:
 // state; a bad byte ends it; when it broke off a character in progress, that
 // byte starts the next window, otherwise it is dropped.
 template <typename Garder>
-void ParcourirFenetresValides(QByteArrayView texte, const Encodage& encodage, Garder garder)
+void parcourirFenetresValides(QByteArrayView texte, const Encodage& encodage, Garder garder)
 {
     DecodeurOctetParOctet decodeur(encodage);
     QString texteFenetre;
@@ -68,22 +68,22 @@ void ParcourirFenetresValides(QByteArrayView texte, const Encodage& encodage, Ga
 
 } // namespace
 
-Resultat NettoiBadEncod(QByteArrayView texte, const Encodage& encodage)
+Resultat nettoiBadEncod(QByteArrayView texte, const Encodage& encodage)
 {
     if (texte.isEmpty()) return {};
     if (!encodage.estSupporte()) return {{}, true};
     QByteArray resultat;
-    ParcourirFenetresValides(
+    parcourirFenetresValides(
         texte, encodage, [&](QByteArrayView octets, const QString&) { resultat.append(octets); });
     if (!encodage.estValide(resultat)) return {{}, true};
     return {resultat, false};
 }
 
-QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage)
+QString nettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage)
 {
     if (texte.isEmpty() || !encodage.estSupporte()) return {};
     QString resultat;
-    ParcourirFenetresValides(
+    parcourirFenetresValides(
         texte, encodage, [&](QByteArrayView, const QString& decode) { resultat.append(decode); });
     return resultat;
 }

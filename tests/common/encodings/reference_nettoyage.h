@@ -15,7 +15,7 @@ struct Resultat {
     QByteArray octets;
     bool bips = false;
 };
-Resultat NettoiBadEncod(QByteArrayView texte, const Encodage& encodage);
-QString NettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage);
+Resultat nettoiBadEncod(QByteArrayView texte, const Encodage& encodage);
+QString nettoiBadEncodTexte(QByteArrayView texte, const Encodage& encodage);
 
 } // namespace Reference

@@ -13,14 +13,14 @@ namespace
 TableEncodages tableElaguee(ListeEncodages& menu)
 {
     TableEncodages table;
-    table.CreerEncodTab();
-    table.CreerEncodPopup(menu);
+    table.creerEncodTab();
+    table.creerEncodPopup(menu);
     return table;
 }
 
 int indexDansListe(const QString& nom)
 {
-    const auto& liste = ListeEncodagesSources();
+    const auto& liste = listeEncodagesSources();
     for (int i = 0; i < liste.size(); ++i)
         if (QString::fromUtf16(liste.at(i).nomAffiche) == nom) return i;
     return -1;
@@ -30,14 +30,14 @@ int indexDansListe(const QString& nom)
 class MenuSourd : public MenuEncodages
 {
 public:
-    void RemoveAllRows() override {}
-    void AddRow(const QString&) override {}
-    int RowCount() const override { return 0; }
+    void removeAllRows() override {}
+    void addRow(const QString&) override {}
+    int rowCount() const override { return 0; }
 };
 
 } // namespace
 
-class TestEncodages : public QObject
+class TstEncodages : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -58,42 +58,42 @@ private Q_SLOTS:
     void extInFileType();
 };
 
-void TestEncodages::creerEncodTab_ordreEtNombre()
+void TstEncodages::creerEncodTab_ordreEtNombre()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
-    QCOMPARE(table.EncodFich.size(), 107);
-    QCOMPARE(table.EncodFich.first().nomAffiche(), QStringLiteral("UTF8"));
-    QCOMPARE(table.EncodFich.at(88).nomAffiche(), QStringLiteral("WindowsVietnamese"));
-    QCOMPARE(table.EncodFich.at(89).nomAffiche(), QStringLiteral("MacFarsi"));
-    QCOMPARE(table.EncodFich.last().nomAffiche(), QStringLiteral("EBCDIC_CP037"));
+    table.creerEncodTab();
+    QCOMPARE(table.m_encodFich.size(), 107);
+    QCOMPARE(table.m_encodFich.first().nomAffiche(), QStringLiteral("UTF8"));
+    QCOMPARE(table.m_encodFich.at(88).nomAffiche(), QStringLiteral("WindowsVietnamese"));
+    QCOMPARE(table.m_encodFich.at(89).nomAffiche(), QStringLiteral("MacFarsi"));
+    QCOMPARE(table.m_encodFich.last().nomAffiche(), QStringLiteral("EBCDIC_CP037"));
     QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestEncodages::creerEncodTab_tableNonVide()
+void TstEncodages::creerEncodTab_tableNonVide()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
-    table.CreerEncodTab();
+    table.creerEncodTab();
+    table.creerEncodTab();
     QCOMPARE(alertes.alertes,
              QStringList{QStringLiteral("Error ! Please contact the authors.\nCreerEncodTab\n"
                                         "EncodFich should be empty (-1), and has 106 items")});
-    QCOMPARE(table.EncodFich.size(), 214); // goes on anyway
+    QCOMPARE(table.m_encodFich.size(), 214); // goes on anyway
 }
 
-void TestEncodages::creerEncodPopup_tablesEtMenuAlignes()
+void TstEncodages::creerEncodPopup_tablesEtMenuAlignes()
 {
     TestSupport::AlertRecorder alertes;
     ListeEncodages menu;
     const TableEncodages table = tableElaguee(menu);
     QVERIFY(alertes.alertes.isEmpty());
-    QCOMPARE(menu.lignes, table.TampTab);
-    QCOMPARE(table.EncodFich.size(), table.TampTab.size());
+    QCOMPARE(menu.lignes, table.m_tampTab);
+    QCOMPARE(table.m_encodFich.size(), table.m_tampTab.size());
     for (int i = 0; i < table.count(); ++i) {
-        QCOMPARE(table.EncodFich.at(i).nomAffiche(), table.TampTab.at(i));
-        QVERIFY2(table.EncodFich.at(i).estSupporte(), qPrintable(table.TampTab.at(i)));
+        QCOMPARE(table.m_encodFich.at(i).nomAffiche(), table.m_tampTab.at(i));
+        QVERIFY2(table.m_encodFich.at(i).estSupporte(), qPrintable(table.m_tampTab.at(i)));
     }
     QCOMPARE(menu.lignes.first(), QStringLiteral("UTF8"));
     // The table order is kept among the rows that stay.
@@ -104,95 +104,95 @@ void TestEncodages::creerEncodPopup_tablesEtMenuAlignes()
         QVERIFY2(menu.lignes.contains(QLatin1String(nom)), nom);
 }
 
-void TestEncodages::creerEncodPopup_unJeuParLigneSaufWindows1252()
+void TstEncodages::creerEncodPopup_unJeuParLigneSaufWindows1252()
 {
     ListeEncodages menu;
     const TableEncodages table = tableElaguee(menu);
     QSet<int> codes;
     QStringList enDouble;
-    for (const Encodage& e : table.EncodFich)
+    for (const Encodage& e : table.m_encodFich)
         if (Q_UNLIKELY(codes.contains(e.code())))
             enDouble.append(e.nomAffiche());
         else
             codes.insert(e.code());
     QCOMPARE(enDouble, QStringList{QStringLiteral("WindowsLatin1")});
-    const Encodage ansi = table.at(table.IndexDuNom(QStringLiteral("WindowsANSI")));
+    const Encodage ansi = table.at(table.indexDuNom(QStringLiteral("WindowsANSI")));
     QCOMPARE(ansi.nomStandard(), QStringLiteral("windows-1252"));
     // The same converter as "UTF16" under another name: only the first stays.
-    QCOMPARE(table.IndexDuNom(QStringLiteral("UnicodeV1_1")), -1);
+    QCOMPARE(table.indexDuNom(QStringLiteral("UnicodeV1_1")), -1);
 }
 
-void TestEncodages::creerEncodPopup_doublonRetireDesDeuxTables()
+void TstEncodages::creerEncodPopup_doublonRetireDesDeuxTables()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
+    table.creerEncodTab();
     // "DOSNordic" made to report the set of "DOSLatin1" under an alias.
     const int nordic = indexDansListe(QStringLiteral("DOSNordic"));
-    table.EncodFich[nordic] = Encodage(QStringLiteral("DOSNordic"), "cp850");
-    QCOMPARE(table.EncodFich.at(nordic).code(),
-             table.EncodFich.at(indexDansListe(QStringLiteral("DOSLatin1"))).code());
+    table.m_encodFich[nordic] = Encodage(QStringLiteral("DOSNordic"), "cp850");
+    QCOMPARE(table.m_encodFich.at(nordic).code(),
+             table.m_encodFich.at(indexDansListe(QStringLiteral("DOSLatin1"))).code());
     ListeEncodages menu;
-    table.CreerEncodPopup(menu);
+    table.creerEncodPopup(menu);
     QVERIFY(alertes.alertes.isEmpty());
-    QCOMPARE(table.IndexDuNom(QStringLiteral("DOSNordic")), -1);
-    const int portugais = table.IndexDuNom(QStringLiteral("DOSPortuguese"));
+    QCOMPARE(table.indexDuNom(QStringLiteral("DOSNordic")), -1);
+    const int portugais = table.indexDuNom(QStringLiteral("DOSPortuguese"));
     QCOMPARE(menu.lignes.at(portugais - 1), QStringLiteral("DOSLatinUS"));
-    QCOMPARE(table.EncodFich.at(portugais).nomCharset(), QByteArray("IBM860"));
+    QCOMPARE(table.m_encodFich.at(portugais).nomCharset(), QByteArray("IBM860"));
 }
 
-void TestEncodages::creerEncodPopup_nonSupporteRetireSansMessage()
+void TstEncodages::creerEncodPopup_nonSupporteRetireSansMessage()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
-    table.EncodFich[1] = Encodage(QStringLiteral("UTF16"), "no-such-charset");
+    table.creerEncodTab();
+    table.m_encodFich[1] = Encodage(QStringLiteral("UTF16"), "no-such-charset");
     ListeEncodages menu;
-    table.CreerEncodPopup(menu);
+    table.creerEncodPopup(menu);
     QVERIFY(alertes.alertes.isEmpty());
     QCOMPARE(menu.lignes.mid(0, 2),
              (QStringList{QStringLiteral("UTF8"), QStringLiteral("UTF16BE")}));
-    QCOMPARE(table.EncodFich.at(1).nomCharset(), QByteArray("UTF-16BE"));
+    QCOMPARE(table.m_encodFich.at(1).nomCharset(), QByteArray("UTF-16BE"));
 }
 
-void TestEncodages::creerEncodPopup_tablesDeLongueursDifferentes()
+void TstEncodages::creerEncodPopup_tablesDeLongueursDifferentes()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
-    table.EncodFich.append(Encodage::DuCharset("UTF-8"));
+    table.creerEncodTab();
+    table.m_encodFich.append(Encodage::duCharset("UTF-8"));
     ListeEncodages menu;
-    table.CreerEncodPopup(menu);
+    table.creerEncodPopup(menu);
     QVERIFY(alertes.alertes.size() >= 1);
     QCOMPARE(alertes.alertes.first(),
              QStringLiteral("Error ! Please contact the authors. CreerEncodPopup\n"
                             "EncodFich.LastIndex = 107\nTampTab.LastIndex = 106"));
     // Rows and entries still agree up to the shorter table.
     for (int i = 0; i < menu.lignes.size(); ++i)
-        QCOMPARE(table.EncodFich.at(i).nomAffiche(), menu.lignes.at(i));
+        QCOMPARE(table.m_encodFich.at(i).nomAffiche(), menu.lignes.at(i));
 }
 
-void TestEncodages::creerEncodPopup_secondAppelSansElagage()
+void TstEncodages::creerEncodPopup_secondAppelSansElagage()
 {
     ListeEncodages premier;
     TableEncodages table = tableElaguee(premier);
-    const QStringList noms = table.TampTab;
+    const QStringList noms = table.m_tampTab;
     ListeEncodages second;
     second.lignes = {QStringLiteral("ancienne ligne")};
     TestSupport::AlertRecorder alertes;
-    table.CreerEncodPopup(second);
+    table.creerEncodPopup(second);
     QVERIFY(alertes.alertes.isEmpty());
     QCOMPARE(second.lignes, noms);
-    QCOMPARE(table.TampTab, noms);
+    QCOMPARE(table.m_tampTab, noms);
 }
 
-void TestEncodages::creerEncodPopup_menuQuiPerdDesLignes()
+void TstEncodages::creerEncodPopup_menuQuiPerdDesLignes()
 {
     TestSupport::AlertRecorder alertes;
     TableEncodages table;
-    table.CreerEncodTab();
+    table.creerEncodTab();
     MenuSourd menu;
-    table.CreerEncodPopup(menu);
+    table.creerEncodPopup(menu);
     QCOMPARE(alertes.alertes.size(), 1);
     QCOMPARE(alertes.alertes.first(),
              QStringLiteral("Error ! Please contact the authors.\nCreerEncodTab\n"
@@ -200,7 +200,7 @@ void TestEncodages::creerEncodPopup_menuQuiPerdDesLignes()
                  .arg(table.count()));
 }
 
-void TestEncodages::recherche_data()
+void TstEncodages::recherche_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<bool>("connu");
@@ -213,26 +213,26 @@ void TestEncodages::recherche_data()
     QTest::newRow("vide") << "" << false << QByteArray();
 }
 
-void TestEncodages::recherche()
+void TstEncodages::recherche()
 {
     QFETCH(QString, nom);
     QFETCH(bool, connu);
     QFETCH(QByteArray, charset);
-    QCOMPARE(EstEncodageConnu(nom), connu);
-    const TableEncodages& table = TableEncodagesProgramme();
-    QCOMPARE(table.at(table.IndexDuNom(nom)).nomCharset(), charset);
+    QCOMPARE(estEncodageConnu(nom), connu);
+    const TableEncodages& table = tableEncodagesProgramme();
+    QCOMPARE(table.at(table.indexDuNom(nom)).nomCharset(), charset);
 }
 
-void TestEncodages::code_memeJeuMemeCode()
+void TstEncodages::code_memeJeuMemeCode()
 {
     const Encodage macRoman(QStringLiteral("MacRoman"), "macintosh");
-    QCOMPARE(Encodage::DuCharset("x-mac-roman").code(), macRoman.code());
-    QVERIFY(Encodage::DuCharset("ISO-8859-15").code() != macRoman.code());
-    QCOMPARE(Encodage::DuCharset("no-such-charset").code(), -1);
+    QCOMPARE(Encodage::duCharset("x-mac-roman").code(), macRoman.code());
+    QVERIFY(Encodage::duCharset("ISO-8859-15").code() != macRoman.code());
+    QCOMPARE(Encodage::duCharset("no-such-charset").code(), -1);
     QVERIFY(!Encodage().estSupporte());
 }
 
-void TestEncodages::encoder_toutesLesEncodages()
+void TstEncodages::encoder_toutesLesEncodages()
 {
     // Qt 6.4 sizes its output from the text alone; ISO-2022-KR's header
     // overflowed it on texts that write nothing else. Every table encoding
@@ -241,8 +241,8 @@ void TestEncodages::encoder_toutesLesEncodages()
                               QStringLiteral("\U0001F382"), QStringLiteral("\u00e9t\u00e9 \uFEFF\U0001F382 fin"),
                               QStringLiteral("a")};
     TableEncodages table;
-    table.CreerEncodTab();
-    for (const Encodage& e : std::as_const(table.EncodFich)) {
+    table.creerEncodTab();
+    for (const Encodage& e : std::as_const(table.m_encodFich)) {
         if (!e.estSupporte()) continue;
         QCOMPARE(e.encoder(QString()), QByteArray());
         for (const QString& t : textes) {
@@ -252,10 +252,10 @@ void TestEncodages::encoder_toutesLesEncodages()
             QVERIFY2(e.encoder(t) == ample, e.nomCharset().constData());
         }
     }
-    QVERIFY(Encodage::DuCharset("ISO-2022-KR").encoder(u"\uFEFF").startsWith("\x1B$)C"));
+    QVERIFY(Encodage::duCharset("ISO-2022-KR").encoder(u"\uFEFF").startsWith("\x1B$)C"));
 }
 
-void TestEncodages::extInFileType_data()
+void TstEncodages::extInFileType_data()
 {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("attendu");
@@ -268,12 +268,12 @@ void TestEncodages::extInFileType_data()
     QTest::newRow("point seul") << "." << false;
 }
 
-void TestEncodages::extInFileType()
+void TstEncodages::extInFileType()
 {
     QFETCH(QString, extension);
     QFETCH(bool, attendu);
-    QCOMPARE(FileTypes::ExtInFileType(extension), attendu);
+    QCOMPARE(FileTypes::extInFileType(extension), attendu);
 }
 
-QTEST_GUILESS_MAIN(TestEncodages)
+QTEST_GUILESS_MAIN(TstEncodages)
 #include "tst_encodages.moc"

@@ -5,7 +5,7 @@
 
 using namespace Fncts;
 
-class TestNettoyage : public QObject
+class TstNettoyage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,7 +20,7 @@ private Q_SLOTS:
     void nrmStgEnc_octets();
 };
 
-void TestNettoyage::estValide_data()
+void TstNettoyage::estValide_data()
 {
     QTest::addColumn<QByteArray>("charset");
     QTest::addColumn<QByteArray>("octets");
@@ -35,15 +35,15 @@ void TestNettoyage::estValide_data()
         << QByteArray("ISO-8859-1") << QByteArray("\xFF\x80\x01") << true;
 }
 
-void TestNettoyage::estValide()
+void TstNettoyage::estValide()
 {
     QFETCH(QByteArray, charset);
     QFETCH(QByteArray, octets);
     QFETCH(bool, valide);
-    QCOMPARE(Encodage::DuCharset(charset).estValide(octets), valide);
+    QCOMPARE(Encodage::duCharset(charset).estValide(octets), valide);
 }
 
-void TestNettoyage::nettoiBadEncod_data()
+void TstNettoyage::nettoiBadEncod_data()
 {
     QTest::addColumn<QByteArray>("charset");
     QTest::addColumn<QByteArray>("texte");
@@ -87,47 +87,47 @@ void TestNettoyage::nettoiBadEncod_data()
                                 << QByteArray("caf!");
 }
 
-void TestNettoyage::nettoiBadEncod()
+void TstNettoyage::nettoiBadEncod()
 {
     QFETCH(QByteArray, charset);
     QFETCH(QByteArray, texte);
     QFETCH(QByteArray, attendu);
     TestSupport::BeepRecorder beeps;
-    const Encodage encodage = Encodage::DuCharset(charset);
+    const Encodage encodage = Encodage::duCharset(charset);
     QVERIFY(encodage.estSupporte());
-    QCOMPARE(NettoiBadEncod(texte, encodage), attendu);
-    QCOMPARE(NettoiBadEncodTexte(texte, encodage), encodage.decoder(attendu));
+    QCOMPARE(Fncts::nettoiBadEncod(texte, encodage), attendu);
+    QCOMPARE(nettoiBadEncodTexte(texte, encodage), encodage.decoder(attendu));
     QCOMPARE(beeps.beeps, 0);
 }
 
 // In ISO-2022-JP the windows are valid each from the initial (ASCII) state,
 // but put end to end the "A" would be read as half a kanji.
-void TestNettoyage::nettoiBadEncod_etatsDeDecalage()
+void TstNettoyage::nettoiBadEncod_etatsDeDecalage()
 {
     TestSupport::BeepRecorder beeps;
-    const Encodage jis = Encodage::DuCharset("ISO-2022-JP");
+    const Encodage jis = Encodage::duCharset("ISO-2022-JP");
     const QByteArray texte("\x1B$B\x30\x21\xFF"
                            "A");
-    QCOMPARE(NettoiBadEncodTexte(texte, jis), QStringLiteral("亜A"));
+    QCOMPARE(nettoiBadEncodTexte(texte, jis), QStringLiteral("亜A"));
     QCOMPARE(beeps.beeps, 0);
-    QCOMPARE(NettoiBadEncod(texte, jis), QByteArray());
+    QCOMPARE(Fncts::nettoiBadEncod(texte, jis), QByteArray());
     QCOMPARE(beeps.beeps, 3);
 }
 
 // Whatever the bytes, what comes back is valid and made of bytes of the input,
 // in order.
-void TestNettoyage::nettoiBadEncod_resultatToujoursValide()
+void TstNettoyage::nettoiBadEncod_resultatToujoursValide()
 {
     QRandomGenerator aleas(12345);
     for (const char* charset : {"UTF-8", "Shift_JIS", "EUC-JP", "GBK", "UTF-16LE", "ISO-2022-JP"}) {
-        const Encodage encodage = Encodage::DuCharset(charset);
+        const Encodage encodage = Encodage::duCharset(charset);
         for (int essai = 0; essai < 200; ++essai) {
             QByteArray texte(int(aleas.bounded(1, 64)), '\0');
             for (char& c : texte)
                 c = char(aleas.bounded(256));
-            const QByteArray resultat = NettoiBadEncod(texte, encodage);
+            const QByteArray resultat = Fncts::nettoiBadEncod(texte, encodage);
             QVERIFY2(encodage.estValide(resultat), charset);
-            QVERIFY2(!NettoiBadEncodTexte(texte, encodage).contains(QChar::ReplacementCharacter) ||
+            QVERIFY2(!nettoiBadEncodTexte(texte, encodage).contains(QChar::ReplacementCharacter) ||
                          texte.contains("\xEF\xBF\xBD"),
                      charset);
             qsizetype k = 0;
@@ -140,7 +140,7 @@ void TestNettoyage::nettoiBadEncod_resultatToujoursValide()
     }
 }
 
-void TestNettoyage::nrmStgEnc_data()
+void TstNettoyage::nrmStgEnc_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<quint32>("forme");
@@ -155,27 +155,27 @@ void TestNettoyage::nrmStgEnc_data()
     QTest::newRow("vide") << QString() << FormeParDefaut << QString();
 }
 
-void TestNettoyage::nrmStgEnc()
+void TstNettoyage::nrmStgEnc()
 {
     QFETCH(QString, texte);
     QFETCH(quint32, forme);
     QFETCH(QString, attendu);
-    QCOMPARE(NrmStgEnc(texte, forme), attendu);
+    QCOMPARE(Fncts::nrmStgEnc(texte, forme), attendu);
 }
 
-void TestNettoyage::nrmStgEnc_octets()
+void TstNettoyage::nrmStgEnc_octets()
 {
-    QCOMPARE(NrmStgEnc(QByteArrayView("e\xCC\x81"), DefAppEncod(), FormeParDefaut),
+    QCOMPARE(Fncts::nrmStgEnc(QByteArrayView("e\xCC\x81"), defAppEncod(), FormeParDefaut),
              QByteArray("\xC3\xA9"));
     // Stays in its own encoding.
-    const Encodage latin1 = Encodage::DuCharset("ISO-8859-1");
-    QCOMPARE(NrmStgEnc(QByteArrayView("\xAA caf\xE9"), latin1, 3u), QByteArray("a caf\xE9"));
-    QCOMPARE(NrmStgEnc(QByteArrayView("x\xFF"), Encodage(), 2u), QByteArray("x\xFF"));
+    const Encodage latin1 = Encodage::duCharset("ISO-8859-1");
+    QCOMPARE(Fncts::nrmStgEnc(QByteArrayView("\xAA caf\xE9"), latin1, 3u), QByteArray("a caf\xE9"));
+    QCOMPARE(Fncts::nrmStgEnc(QByteArrayView("x\xFF"), Encodage(), 2u), QByteArray("x\xFF"));
     // Only a header, no character: nothing to encode back (the ICU encoder
     // would write its header past an empty buffer).
-    QCOMPARE(NrmStgEnc(QByteArrayView("\x1B$)C"), Encodage::DuCharset("ISO-2022-KR"), 2u),
+    QCOMPARE(Fncts::nrmStgEnc(QByteArrayView("\x1B$)C"), Encodage::duCharset("ISO-2022-KR"), 2u),
              QByteArray());
 }
 
-QTEST_GUILESS_MAIN(TestNettoyage)
+QTEST_GUILESS_MAIN(TstNettoyage)
 #include "tst_nettoyage.moc"

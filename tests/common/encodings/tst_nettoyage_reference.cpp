@@ -15,21 +15,21 @@ const QString Echantillon = QStringLiteral(
     "abcXYZ019 ~\\$(B@\x7F\x01\u00A0éèàçœ€ÄÖÜßαβγабвあいうアイウｱｲ漢字亜한국어中文简体繁體"
     "\U0001F600\uFEFF\uFFFE");
 
-bool DecodeurDeQt(const QByteArray& charset)
+bool decodeurDeQt(const QByteArray& charset)
 {
     return QStringConverter::encodingForName(charset.constData()).has_value();
 }
 
 // Qt 6.4's ICU encoder for ISO-2022-KR crashes on U+FEFF (and on an empty
 // text): byte-order marks only go to Qt's own Unicode encoders.
-QString CaracteresCodables(const QByteArray& charset)
+QString caracteresCodables(const QByteArray& charset)
 {
     QString pool;
     for (qsizetype i = 0; i < Echantillon.size(); ++i) {
         const qsizetype n = Echantillon.at(i).isHighSurrogate() ? 2 : 1;
         const QString c = Echantillon.mid(i, n);
         i += n - 1;
-        if (c == u"\uFEFF" && !DecodeurDeQt(charset)) continue;
+        if (c == u"\uFEFF" && !decodeurDeQt(charset)) continue;
         QStringEncoder encodeur(charset.constData(), QStringConverter::Flag::Stateless);
         const QByteArray octets = encodeur.encode(c);
         if (!encodeur.hasError() && !octets.isEmpty()) pool += c;
@@ -41,7 +41,7 @@ class Generateur
 {
 public:
     Generateur(const QByteArray& charset, quint32 graine)
-        : m_charset(charset), m_pool(CaracteresCodables(charset)), m_aleas(graine)
+        : m_charset(charset), m_pool(caracteresCodables(charset)), m_aleas(graine)
     {
         // Bytes that start, continue or shift characters in one encoding or another.
         m_notables = QByteArray("\x1B$()BJ@A~{}\x0E\x0F\x80\x81\x82\x8E\x8F\x9F\xA0\xA1\xA4\xB0"
@@ -109,7 +109,7 @@ private:
 
 } // namespace
 
-class TestNettoyageReference : public QObject
+class TstNettoyageReference : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -118,7 +118,7 @@ private Q_SLOTS:
     void utf8_toutesLesSuitesCourtes();
 };
 
-void TestNettoyageReference::commeLaReference_data()
+void TstNettoyageReference::commeLaReference_data()
 {
     QTest::addColumn<QByteArray>("charset");
     for (const char* charset :
@@ -129,10 +129,10 @@ void TestNettoyageReference::commeLaReference_data()
         QTest::newRow(charset) << QByteArray(charset);
 }
 
-void TestNettoyageReference::commeLaReference()
+void TstNettoyageReference::commeLaReference()
 {
     QFETCH(QByteArray, charset);
-    const Encodage encodage = Encodage::DuCharset(charset);
+    const Encodage encodage = Encodage::duCharset(charset);
     QVERIFY(encodage.estSupporte());
     // Qt's "UTF-16" and "UTF-32" decoders take the byte order of a leading
     // mark when fed byte by byte, but not when fed at once: the plain repair
@@ -141,15 +141,15 @@ void TestNettoyageReference::commeLaReference()
     const bool ordreDetecte = charset == "UTF-16" || charset == "UTF-32";
     Generateur generateur(charset, 20240611);
     const auto verifier = [&](const QByteArray& texte) {
-        const Reference::Resultat attendu = Reference::NettoiBadEncod(texte, encodage);
+        const Reference::Resultat attendu = Reference::nettoiBadEncod(texte, encodage);
         TestSupport::BeepRecorder beeps;
-        const QByteArray obtenu = Fncts::NettoiBadEncod(texte, encodage);
+        const QByteArray obtenu = Fncts::nettoiBadEncod(texte, encodage);
         const QByteArray cas = texte.toHex(' ');
         QVERIFY2(obtenu == attendu.octets, cas.constData());
         QVERIFY2((beeps.beeps == 3) == attendu.bips && beeps.beeps % 3 == 0, cas.constData());
         const QString texteAttendu = ordreDetecte ? encodage.decoder(attendu.octets)
-                                                  : Reference::NettoiBadEncodTexte(texte, encodage);
-        QVERIFY2(Fncts::NettoiBadEncodTexte(texte, encodage) == texteAttendu, cas.constData());
+                                                  : Reference::nettoiBadEncodTexte(texte, encodage);
+        QVERIFY2(Fncts::nettoiBadEncodTexte(texte, encodage) == texteAttendu, cas.constData());
     };
     for (int essai = 0; essai < 400; ++essai) {
         verifier(generateur.aleatoire(24));
@@ -170,12 +170,12 @@ void TestNettoyageReference::commeLaReference()
 
 // Every text of up to three bytes taken from the bytes where UTF-8's rules
 // change (ranges of leads, of second bytes after E0, ED, F0, F4, the limits).
-void TestNettoyageReference::utf8_toutesLesSuitesCourtes()
+void TstNettoyageReference::utf8_toutesLesSuitesCourtes()
 {
     const QByteArray bornes("\x00\x41\x7F\x80\x8F\x90\x9F\xA0\xBF\xC0\xC1\xC2\xDF\xE0\xE1\xEC"
                             "\xED\xEE\xEF\xF0\xF1\xF3\xF4\xF5\xFF",
                             25);
-    const Encodage utf8 = Fncts::DefAppEncod();
+    const Encodage utf8 = Fncts::defAppEncod();
     QList<QByteArray> textes{QByteArray()};
     for (int longueur = 1; longueur <= 3; ++longueur) {
         QList<QByteArray> suivants;
@@ -183,12 +183,12 @@ void TestNettoyageReference::utf8_toutesLesSuitesCourtes()
             for (char c : bornes)
                 suivants.append(debut + c);
         for (const QByteArray& texte : std::as_const(suivants)) {
-            const QByteArray attendu = Reference::NettoiBadEncod(texte, utf8).octets;
-            QVERIFY2(Fncts::NettoiBadEncod(texte, utf8) == attendu, texte.toHex(' ').constData());
+            const QByteArray attendu = Reference::nettoiBadEncod(texte, utf8).octets;
+            QVERIFY2(Fncts::nettoiBadEncod(texte, utf8) == attendu, texte.toHex(' ').constData());
         }
         textes = suivants;
     }
 }
 
-QTEST_GUILESS_MAIN(TestNettoyageReference)
+QTEST_GUILESS_MAIN(TstNettoyageReference)
 #include "tst_nettoyage_reference.moc"

@@ -45,14 +45,14 @@ struct Lecture {
 };
 
 // `arret` is given the number of contacts read so far.
-Lecture Lire(CarnetSysteme::Connexion connexion, const QString& modules = Modules,
+Lecture lire(CarnetSysteme::Connexion connexion, const QString& modules = Modules,
              const std::function<bool(qsizetype)>& arret = {}, int maximum = -1)
 {
     Lecture l;
     const CarnetSysteme carnet(
         connexion, [&] { return arret && arret(l.contacts.size()); },
         [&](const QString& m) { l.avertissements.append(m); }, modules);
-    carnet.Parcourir([&](const Contact& c) {
+    carnet.parcourirContacts([&](const Contact& c) {
         l.contacts.append(c);
         return maximum < 0 || l.contacts.size() < maximum;
     });
@@ -84,10 +84,10 @@ QString Contenu(const Contact& c)
 }
 
 // The service's processes started for this test.
-QStringList ProcessusDuService()
+QStringList processusDuService()
 {
     QStringList noms;
-    for (const std::string& nom : TestEds::ProcessusDuService(qgetenv("HOME").toStdString()))
+    for (const std::string& nom : TestEds::processusDuService(qgetenv("HOME").toStdString()))
         noms.append(QString::fromStdString(nom));
     return noms;
 }
@@ -125,8 +125,8 @@ class TstCarnetSysteme : public QObject
     void creerCarnets()
     {
         if (!m_amis.isEmpty()) return;
-        m_amis = QString::fromStdString(TestEds::CreerCarnet("Amis", Amis));
-        m_travail = QString::fromStdString(TestEds::CreerCarnet("Travail", Travail));
+        m_amis = QString::fromStdString(TestEds::creerCarnet("Amis", Amis));
+        m_travail = QString::fromStdString(TestEds::creerCarnet("Travail", Travail));
         ecrire(QStringLiteral("amis/amis.vcf"), Amis);
         ecrire(QStringLiteral("travail/travail.vcf"), Travail);
     }
@@ -160,17 +160,17 @@ private Q_SLOTS:
 void TstCarnetSysteme::initTestCase()
 {
     // Never the user's own address book.
-    if (!TestEds::SurBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
+    if (!TestEds::surBusPrive()) QFAIL("run through tests/support/sur_bus_prive");
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("amis"))));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("travail"))));
 }
 
 void TstCarnetSysteme::siActifSansServiceNeDemarreRien()
 {
-    const Lecture l = Lire(CarnetSysteme::Connexion::SiActif);
+    const Lecture l = lire(CarnetSysteme::Connexion::SiActif);
     QVERIFY(l.contacts.isEmpty());
     QVERIFY(l.avertissements.isEmpty());
-    QCOMPARE(ProcessusDuService(), QStringList());
+    QCOMPARE(processusDuService(), QStringList());
 }
 
 void TstCarnetSysteme::sansBusNiModule()
@@ -178,12 +178,12 @@ void TstCarnetSysteme::sansBusNiModule()
     using C = CarnetSysteme::Connexion;
     {
         const Environnement bus("DBUS_SESSION_BUS_ADDRESS"), runtime("XDG_RUNTIME_DIR");
-        QCOMPARE(Lire(C::SiActif).avertissements, QStringList());
-        QCOMPARE(Lire(C::Toujours).avertissements,
+        QCOMPARE(lire(C::SiActif).avertissements, QStringList());
+        QCOMPARE(lire(C::Toujours).avertissements,
                  QStringList("the system address book cannot be read: no session bus"));
     }
-    QCOMPARE(Lire(C::SiActif, QString()).avertissements, QStringList());
-    QCOMPARE(Lire(C::Toujours, QString()).avertissements,
+    QCOMPARE(lire(C::SiActif, QString()).avertissements, QStringList());
+    QCOMPARE(lire(C::Toujours, QString()).avertissements,
              QStringList("the system address book cannot be read: Quorisel's support for it is "
                          "not installed (package quorisel-eds)"));
     {
@@ -191,22 +191,22 @@ void TstCarnetSysteme::sansBusNiModule()
         const Environnement donnees("XDG_DATA_DIRS"), maison("XDG_DATA_HOME");
         qputenv("XDG_DATA_DIRS", QFile::encodeName(m_dir.path()));
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.path()));
-        QCOMPARE(Lire(C::Toujours).avertissements,
+        QCOMPARE(lire(C::Toujours).avertissements,
                  QStringList("the system address book cannot be read: the desktop's address-book "
                              "service is not installed (package evolution-data-server)"));
     }
-    const QStringList sansModule = Lire(C::Toujours, m_dir.path()).avertissements;
+    const QStringList sansModule = lire(C::Toujours, m_dir.path()).avertissements;
     QCOMPARE(sansModule.size(), 1);
     QVERIFY2(sansModule[0].startsWith(
                  "the system address book cannot be read: its module cannot be loaded: "),
              qPrintable(sansModule[0]));
-    QCOMPARE(ProcessusDuService(), QStringList());
+    QCOMPARE(processusDuService(), QStringList());
 }
 
 void TstCarnetSysteme::memesContactsQueLesFichiers()
 {
     creerCarnets();
-    const Lecture l = Lire(CarnetSysteme::Connexion::Toujours);
+    const Lecture l = lire(CarnetSysteme::Connexion::Toujours);
     QCOMPARE(l.avertissements, QStringList());
 
     // The built-in book (empty) first, then by name; within a book, by UID.
@@ -214,7 +214,7 @@ void TstCarnetSysteme::memesContactsQueLesFichiers()
     for (const auto& [source, fichier] : {std::pair{m_amis, QStringLiteral("amis")},
                                            std::pair{m_travail, QStringLiteral("travail")}}) {
         QList<Contact> carnet;
-        CarnetVCard({m_dir.filePath(fichier)}).Parcourir([&](const Contact& c) {
+        CarnetVCard({m_dir.filePath(fichier)}).parcourirContacts([&](const Contact& c) {
             carnet.append(c);
             carnet.last().uid = prefixe(source) + c.uid;
             return true;
@@ -272,7 +272,7 @@ void TstCarnetSysteme::memesLignesQueLesFichiers()
 void TstCarnetSysteme::siActifLitLeServiceQuiTourne()
 {
     creerCarnets();
-    const Lecture l = Lire(CarnetSysteme::Connexion::SiActif);
+    const Lecture l = lire(CarnetSysteme::Connexion::SiActif);
     QCOMPARE(l.contacts.size(), qsizetype(Amis.size() + Travail.size()));
     QVERIFY(l.avertissements.isEmpty());
 }
@@ -281,9 +281,9 @@ void TstCarnetSysteme::sourceEnEchecAvertit()
 {
     creerCarnets();
     // Between "Amis" and "Travail" in the order of reading.
-    const std::string casse = TestEds::CreerCarnet("Cass\xC3\xA9", {}, "absent-de-quorisel");
-    const Lecture l = Lire(CarnetSysteme::Connexion::Toujours);
-    TestEds::SupprimerCarnet(casse);
+    const std::string casse = TestEds::creerCarnet("Cass\xC3\xA9", {}, "absent-de-quorisel");
+    const Lecture l = lire(CarnetSysteme::Connexion::Toujours);
+    TestEds::supprimerCarnet(casse);
 
     QCOMPARE(l.avertissements.size(), 1);
     QVERIFY2(l.avertissements[0].startsWith(
@@ -298,13 +298,13 @@ void TstCarnetSysteme::arret()
     using C = CarnetSysteme::Connexion;
     // Asked before each book and after each batch: the first book's one
     // batch is read whole, no more.
-    QVERIFY(Lire(C::Toujours, Modules, [](qsizetype) { return true; }).contacts.isEmpty());
-    const Lecture apresUnLot = Lire(C::Toujours, Modules, [](qsizetype lus) { return lus > 0; });
+    QVERIFY(lire(C::Toujours, Modules, [](qsizetype) { return true; }).contacts.isEmpty());
+    const Lecture apresUnLot = lire(C::Toujours, Modules, [](qsizetype lus) { return lus > 0; });
     QCOMPARE(apresUnLot.contacts.size(), qsizetype(Amis.size()));
     for (const Contact& c : apresUnLot.contacts)
         QVERIFY(c.uid.startsWith(prefixe(m_amis)));
     // The visitor stops the reading at once.
-    QCOMPARE(Lire(C::Toujours, Modules, {}, 1).contacts.size(), 1);
+    QCOMPARE(lire(C::Toujours, Modules, {}, 1).contacts.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstCarnetSysteme)

@@ -18,7 +18,7 @@ const QString Fixtures = QStringLiteral(QUORISEL_FIXTURES);
 QStringList Uids(const CarnetAdresses& carnet, int maximum = -1)
 {
     QStringList uids;
-    carnet.Parcourir([&](const Contact& c) {
+    carnet.parcourirContacts([&](const Contact& c) {
         uids.append(c.uid);
         return maximum < 0 || uids.size() < maximum;
     });
@@ -26,10 +26,10 @@ QStringList Uids(const CarnetAdresses& carnet, int maximum = -1)
 }
 
 // "uid file" for each contact, in order.
-QStringList UidsEtFichiers(const CarnetAdresses& carnet)
+QStringList uidsEtFichiers(const CarnetAdresses& carnet)
 {
     QStringList lus;
-    carnet.Parcourir([&](const Contact& c) {
+    carnet.parcourirContacts([&](const Contact& c) {
         lus.append(c.uid + u' ' + c.fichier);
         return true;
     });
@@ -92,7 +92,7 @@ void TstCarnetVCard::emplacementsMelanges()
     // A link and its target are two files: the scan merges equal rows anyway.
     QCOMPARE(Uids(carnet), (QStringList{"cache", "ab", "un", "z", "deux", "un"}));
     const QString d = maison.home() + QStringLiteral("/dossier");
-    QCOMPARE(UidsEtFichiers(carnet),
+    QCOMPARE(uidsEtFichiers(carnet),
              (QStringList{"cache " + d + "/.cache/c.vcf", "ab " + d + "/a/b.vcf",
                           "un " + d + "/lien.vcf", "z " + d + "/z.vcf", "deux " + f2, "un " + f1}));
 }
@@ -100,19 +100,19 @@ void TstCarnetVCard::emplacementsMelanges()
 void TstCarnetVCard::emplacementsParDefaut()
 {
     TestSupport::TempHome maison;
-    QCOMPARE(CarnetVCard::EmplacementsParDefaut(), QStringList{});
-    QCOMPARE(Uids(CarnetVCard(CarnetVCard::EmplacementsParDefaut())), QStringList{});
+    QCOMPARE(CarnetVCard::emplacementsParDefaut(), QStringList{});
+    QCOMPARE(Uids(CarnetVCard(CarnetVCard::emplacementsParDefaut())), QStringList{});
 
     maison.ecrire(QStringLiteral(".contacts/carnet/x.vcf"), Carte("x"));
-    QCOMPARE(CarnetVCard::EmplacementsParDefaut(),
+    QCOMPARE(CarnetVCard::emplacementsParDefaut(),
              QStringList{maison.home() + QStringLiteral("/.contacts")});
 
     maison.ecrire(QStringLiteral(".local/share/contacts/y.vcf"), Carte("y"));
-    QCOMPARE(CarnetVCard::EmplacementsParDefaut(),
+    QCOMPARE(CarnetVCard::emplacementsParDefaut(),
              (QStringList{maison.home() + QStringLiteral("/.local/share/contacts"),
                           maison.home() + QStringLiteral("/.contacts")}));
-    QCOMPARE(Uids(CarnetVCard(CarnetVCard::EmplacementsParDefaut())), (QStringList{"y", "x"}));
-    QCOMPARE(UidsEtFichiers(CarnetVCard(CarnetVCard::EmplacementsParDefaut())),
+    QCOMPARE(Uids(CarnetVCard(CarnetVCard::emplacementsParDefaut())), (QStringList{"y", "x"}));
+    QCOMPARE(uidsEtFichiers(CarnetVCard(CarnetVCard::emplacementsParDefaut())),
              (QStringList{"y " + maison.home() + "/.local/share/contacts/y.vcf",
                           "x " + maison.home() + "/.contacts/carnet/x.vcf"}));
 }
@@ -141,7 +141,7 @@ void TstCarnetVCard::fichiersSpeciaux()
     QVERIFY(QFile::link(fifo, d + QStringLiteral("/tube.vcf")));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d + QStringLiteral("/zero.vcf")));
     QVERIFY(QFile::link(QStringLiteral("/dev/urandom"), d + QStringLiteral("/alea.vcard")));
-    QCOMPARE(CarnetVCard::Fichiers({d}), QStringList{d + QStringLiteral("/a.vcf")});
+    QCOMPARE(CarnetVCard::listerFichiers({d}), QStringList{d + QStringLiteral("/a.vcf")});
     // Named as locations of their own.
     const CarnetVCard carnet({fifo, QStringLiteral("/dev/zero"), d});
     QCOMPARE(Uids(carnet), QStringList{"a"});
@@ -175,7 +175,7 @@ void TstCarnetVCard::dossierLuEnBlocs()
             attendus << QString::fromLatin1(u) + u' ' + chemin;
     }
     const CarnetVCard carnet({maison.home() + QStringLiteral("/cartes")});
-    QCOMPARE(UidsEtFichiers(carnet), attendus);
+    QCOMPARE(uidsEtFichiers(carnet), attendus);
     QStringList premiers;
     for (const QString& a : attendus.first(37))
         premiers << a.section(u' ', 0, 0);
@@ -186,14 +186,14 @@ void TstCarnetVCard::dossierLuEnBlocs()
 void TstCarnetVCard::fichiersDesFixtures()
 {
     QStringList attendus;
-    for (const QString& fichier : CarnetVCard::Fichiers({Fixtures})) {
+    for (const QString& fichier : CarnetVCard::listerFichiers({Fixtures})) {
         QFile f(fichier);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        for (const Contact& c : VCard::LireCartes(f.readAll()))
+        for (const Contact& c : VCard::lireCartes(f.readAll()))
             attendus.append(c.uid + u' ' + fichier);
     }
     QCOMPARE(attendus.size(), 23);
-    QCOMPARE(UidsEtFichiers(CarnetVCard({Fixtures})), attendus);
+    QCOMPARE(uidsEtFichiers(CarnetVCard({Fixtures})), attendus);
 }
 
 void TstCarnetVCard::fichiersAuxNomsBizarres_data()
@@ -227,7 +227,7 @@ void TstCarnetVCard::fichiersAuxNomsBizarres()
                                          Carte("autre") + "BEGIN:VCARD\r\n" + ligneUid +
                                              "\r\nN:Bon;P\r\nEND:VCARD\r\n");
     QDir::setCurrent(maison.home());
-    QStringList lus = UidsEtFichiers(CarnetVCard({QStringLiteral("carnet")}));
+    QStringList lus = uidsEtFichiers(CarnetVCard({QStringLiteral("carnet")}));
     lus.sort(); // "-n" comes before "0"
     QStringList attendus{"leurre " + maison.home() + "/carnet/0.vcf", "autre " + chemin,
                          identifiant + u' ' + chemin};
@@ -246,7 +246,7 @@ void TstCarnetVCard::finsDeFichierDansUnDossierLie()
     const QString lien = maison.home() + QStringLiteral("/contacts");
     QVERIFY(QFile::link(maison.home() + QStringLiteral("/synchro"), lien));
     const QString f = lien + QStringLiteral("/c.vcf");
-    QCOMPARE(UidsEtFichiers(CarnetVCard({lien})),
+    QCOMPARE(uidsEtFichiers(CarnetVCard({lien})),
              (QStringList{"abc " + f, "point " + f, "coupe " + f}));
 }
 

@@ -8,20 +8,20 @@
 namespace
 {
 
-QByteArray Fixture(const QString& nom)
+QByteArray fixture(const QString& nom)
 {
     QFile f(QStringLiteral(QUORISEL_FIXTURES "/") + nom);
     if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(nom));
     return f.readAll();
 }
 
-QList<Contact> Lire(const QByteArray& octets)
+QList<Contact> lire(const QByteArray& octets)
 {
-    return VCard::LireCartes(octets);
+    return VCard::lireCartes(octets);
 }
 
 // "first last" of each card, to check which cards came through.
-QStringList Noms(const QList<Contact>& contacts)
+QStringList nomsDe(const QList<Contact>& contacts)
 {
     QStringList noms;
     for (const Contact& c : contacts)
@@ -29,9 +29,9 @@ QStringList Noms(const QList<Contact>& contacts)
     return noms;
 }
 
-QString Uid(const QByteArray& carte)
+QString uidDe(const QByteArray& carte)
 {
-    const QList<Contact> contacts = Lire(carte);
+    const QList<Contact> contacts = lire(carte);
     return contacts.size() == 1 ? contacts[0].uid : QStringLiteral("<no card>");
 }
 
@@ -180,7 +180,7 @@ void TstLecteurVCard::fixtures()
     QFETCH(QStringList, telephones);
     QFETCH(QList<int>, naissance);
 
-    const QList<Contact> contacts = Lire(Fixture(fichier));
+    const QList<Contact> contacts = lire(fixture(fichier));
     QVERIFY(index < contacts.size());
     const Contact& c = contacts[index];
     if (uid.isEmpty())
@@ -216,7 +216,7 @@ void TstLecteurVCard::cartesParFichier()
 {
     QFETCH(QString, fichier);
     QFETCH(int, nombre);
-    const QList<Contact> contacts = Lire(Fixture(fichier));
+    const QList<Contact> contacts = lire(fixture(fichier));
     QCOMPARE(contacts.size(), nombre);
     // Distinct cards get distinct identifiers.
     QSet<QString> uids;
@@ -276,7 +276,7 @@ void TstLecteurVCard::dates()
     QFETCH(int, mois);
     QFETCH(int, annee);
     const QList<Contact> contacts =
-        Lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\n" + ligne + "\r\nEND:VCARD\r\n");
+        lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\n" + ligne + "\r\nEND:VCARD\r\n");
     QCOMPARE(contacts.size(), 1);
     const DateNaissance d = contacts[0].naissance;
     QCOMPARE(d.valide(), jour != 0);
@@ -341,7 +341,7 @@ void TstLecteurVCard::autresDates()
     QFETCH(QByteArray, lignes);
     QFETCH(QStringList, dates);
     const QList<Contact> contacts =
-        Lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
+        lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
     QCOMPARE(contacts.size(), 1);
     const QStringList standards{"", " (autre)", " (domicile)", " (travail)", " (école)"};
     QStringList lues;
@@ -458,26 +458,26 @@ void TstLecteurVCard::structure()
 {
     QFETCH(QByteArray, octets);
     QFETCH(QStringList, noms);
-    QCOMPARE(Noms(Lire(octets)), noms);
+    QCOMPARE(nomsDe(lire(octets)), noms);
 }
 
 void TstLecteurVCard::identifiantDeriveStable()
 {
     const QByteArray carte = "BEGIN:VCARD\nVERSION:3.0\nN:Martin;Paul;;;\nFN:Paul Martin\n"
                              "TEL:01\nBDAY:--05-24\nEND:VCARD\n";
-    const QString uid = Uid(carte);
+    const QString uid = uidDe(carte);
     QVERIFY(uid.startsWith(u"vcf-"));
     // Line endings, folding and the other properties do not change it...
     QByteArray crlf = carte;
     crlf.replace("\n", "\r\n");
-    QCOMPARE(Uid(crlf), uid);
-    QCOMPARE(Uid(QByteArray(carte).replace("\n", "\r\r\n")), uid);
-    QCOMPARE(Uid(QByteArray(carte).replace("N:Martin;Paul", "N:Mar\n tin;Paul")), uid);
-    QCOMPARE(Uid(QByteArray(carte).replace("TEL:01", "TEL:02\nEMAIL:p@m.fr")), uid);
-    QCOMPARE(Uid("\xEF\xBB\xBF" + carte), uid);
+    QCOMPARE(uidDe(crlf), uid);
+    QCOMPARE(uidDe(QByteArray(carte).replace("\n", "\r\r\n")), uid);
+    QCOMPARE(uidDe(QByteArray(carte).replace("N:Martin;Paul", "N:Mar\n tin;Paul")), uid);
+    QCOMPARE(uidDe(QByteArray(carte).replace("TEL:01", "TEL:02\nEMAIL:p@m.fr")), uid);
+    QCOMPARE(uidDe("\xEF\xBB\xBF" + carte), uid);
     // ...while the name and the birthday do.
-    QVERIFY(Uid(QByteArray(carte).replace("Paul Martin", "Paul Marti")) != uid);
-    QVERIFY(Uid(QByteArray(carte).replace("--05-24", "--05-25")) != uid);
+    QVERIFY(uidDe(QByteArray(carte).replace("Paul Martin", "Paul Marti")) != uid);
+    QVERIFY(uidDe(QByteArray(carte).replace("--05-24", "--05-25")) != uid);
 }
 
 void TstLecteurVCard::uidInutilisable_data()
@@ -501,7 +501,7 @@ void TstLecteurVCard::uidInutilisable()
     QFETCH(QString, attendu);
     const QByteArray sans = "BEGIN:VCARD\nN:A;B\nBDAY:19700101\nEND:VCARD\n";
     const QByteArray avec = "BEGIN:VCARD\nN:A;B\n" + ligneUid + "\nBDAY:19700101\nEND:VCARD\n";
-    QCOMPARE(Uid(avec), attendu.isEmpty() ? Uid(sans) : attendu);
+    QCOMPARE(uidDe(avec), attendu.isEmpty() ? uidDe(sans) : attendu);
 }
 
 QTEST_GUILESS_MAIN(TstLecteurVCard)

@@ -55,25 +55,25 @@ void TstDateLigne::defPosJMA()
     QFETCH(int, m);
     QFETCH(int, a);
     TestSupport::AlertRecorder alertes;
-    const PositionsJMA p = DefPosJMA(rang, true);
-    QCOMPARE(p.ThPosJ, j);
-    QCOMPARE(p.ThPosM, m);
-    QCOMPARE(p.ThPosA, a);
+    const PositionsJMA p = ::defPosJMA(rang, true);
+    QCOMPARE(p.thPosJ, j);
+    QCOMPARE(p.thPosM, m);
+    QCOMPARE(p.thPosA, a);
     QVERIFY(alertes.alertes.isEmpty());
 }
 
 void TstDateLigne::defPosJMA_rangInconnu()
 {
     TestSupport::AlertRecorder alertes;
-    PositionsJMA p = DefPosJMA(6, true);
+    PositionsJMA p = ::defPosJMA(6, true);
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes.first().contains(u"DefPosJMA, Which PopupFDate ?"));
-    QCOMPARE(p.ThPosJ, 1);
-    QCOMPARE(p.ThPosM, 2);
-    QCOMPARE(p.ThPosA, 3);
-    p = DefPosJMA(-1, false);
+    QCOMPARE(p.thPosJ, 1);
+    QCOMPARE(p.thPosM, 2);
+    QCOMPARE(p.thPosA, 3);
+    p = ::defPosJMA(-1, false);
     QCOMPARE(alertes.alertes.size(), 1);
-    QCOMPARE(p.ThPosA, 3);
+    QCOMPARE(p.thPosA, 3);
 }
 
 void TstDateLigne::verifNbreEnt_data()
@@ -95,7 +95,7 @@ void TstDateLigne::verifNbreEnt()
     QFETCH(QString, texte);
     QFETCH(int, last);
     QFETCH(bool, attendu);
-    QCOMPARE(VerifNbreEnt(texte, last), attendu);
+    QCOMPARE(::verifNbreEnt(texte, last), attendu);
 }
 
 void TstDateLigne::dateLigne_data()
@@ -156,13 +156,13 @@ void TstDateLigne::dateLigne_data()
 void TstDateLigne::jourJulien()
 {
     const auto verifier = [](int a, int m, int j) {
-        if (JourJulien(a, m, j) != QDate(a, m, j).toJulianDay())
+        if (::jourJulien(a, m, j) != QDate(a, m, j).toJulianDay())
             QFAIL(qPrintable(QStringLiteral("%1-%2-%3").arg(a).arg(m).arg(j)));
     };
     for (int a = 1; a <= 9999; ++a)
         for (int m = 1; m <= 12; ++m) {
             verifier(a, m, 1);
-            verifier(a, m, JoursDansMois(a, m));
+            verifier(a, m, joursDansMois(a, m));
         }
     for (const int a : {1, 4, 100, 399, 400, 1900, 2000, 2024, 2026, 2100})
         for (QDate d(a, 1, 1); d.year() == a; d = d.addDays(1))
@@ -178,21 +178,21 @@ void TstDateLigne::dateLigne()
     QFETCH(bool, mois);
     QFETCH(bool, an);
     DrapeauxDate d;
-    d.DrapDateOk = !ok; // the call sets every flag
-    QCOMPARE(DateLigne(d, ligne, QDate(2026, 12, 12), DefPosJMA(ordre, false)), date);
-    QCOMPARE(d.DrapDateOk, ok);
-    QCOMPARE(d.DrapMois, mois);
-    QCOMPARE(d.DrapAn, an);
+    d.drapDateOk = !ok; // the call sets every flag
+    QCOMPARE(::dateLigne(d, ligne, QDate(2026, 12, 12), ::defPosJMA(ordre, false)), date);
+    QCOMPARE(d.drapDateOk, ok);
+    QCOMPARE(d.drapMois, mois);
+    QCOMPARE(d.drapAn, an);
 }
 
 void TstDateLigne::dateLigne_dateHeure()
 {
     const QDateTime ref(QDate(2026, 12, 12), QTime(12, 0));
     DrapeauxDate d;
-    QCOMPARE(DateLigne(d, QStringLiteral("29/3 X"), ref, PositionsJMA{}),
+    QCOMPARE(::dateLigne(d, QStringLiteral("29/3 X"), ref, PositionsJMA{}),
              QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
-    QCOMPARE(DateLigne(d, QStringLiteral("x X"), ref, PositionsJMA{}), ref);
-    QVERIFY(!d.DrapDateOk);
+    QCOMPARE(::dateLigne(d, QStringLiteral("x X"), ref, PositionsJMA{}), ref);
+    QVERIFY(!d.drapDateOk);
 }
 
 void TstDateLigne::ligneEnEvenement_data()
@@ -202,9 +202,9 @@ void TstDateLigne::ligneEnEvenement_data()
     QTest::addColumn<QDate>("jour");
     QTest::addColumn<QString>("texte");
 
-    const QString ans = QString(Nb) + QStringLiteral("ans");
+    const QString ans = QString(nombreDe) + QStringLiteral("ans");
     auto age = [&](int n) {
-        return QString(Nb) + QStringLiteral("🎉") + Nb + QString::number(n) + ans;
+        return QString(nombreDe) + QStringLiteral("🎉") + nombreDe + QString::number(n) + ans;
     };
     const QString err = QStringLiteral("### !!! DateErr !!! ### ");
     const QDate auj(2026, 12, 12);
@@ -243,8 +243,8 @@ void TstDateLigne::ligneEnEvenement_data()
                                                << QDate(2027, 2, 14)
                                                << "14/02/2020 Fête à Noël" + age(7);
     QTest::newRow("one year: an") << "14/02/2026 Baby" << true << QDate(2027, 2, 14)
-                                  << "14/02/2026 Baby" + QString(Nb) + QStringLiteral("🎉") + Nb +
-                                         "1" + Nb + "an";
+                                  << "14/02/2026 Baby" + QString(nombreDe) + QStringLiteral("🎉") + nombreDe +
+                                         "1" + nombreDe + "an";
     QTest::newRow("unreadable date, accented") << "1é/2 Fête" << true << auj << err + "1é/2 Fête";
 }
 
@@ -258,7 +258,7 @@ void TstDateLigne::ligneEnEvenement()
     ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
     ctx.reglages.txtAns = QStringLiteral("ans");
     ctx.reglages.txtAn = QStringLiteral("an");
-    const EvenementLigne ev = EvaluerLigne(ligne, ctx);
+    const EvenementLigne ev = evaluerLigne(ligne, ctx);
     QCOMPARE(ev.dansFenetre, listee);
     if (listee) {
         QCOMPARE(ev.jour, jour);
@@ -269,10 +269,10 @@ void TstDateLigne::ligneEnEvenement()
     if (octets.contains('\r') || octets.contains('\n')) return;
     ResultatsRecherche res;
     AjoutResultats ajout(res);
-    TraiterLignes(TexteEvenements::DuFichier(octets + '\n', Encodage::DuCharset("UTF-8")), ctx,
+    traiterLignes(TexteEvenements::duFichier(octets + '\n', Encodage::duCharset("UTF-8")), ctx,
                   ajout, [] { return false; });
     QCOMPARE(res.size(), listee ? 1 : 0);
-    if (listee) QCOMPARE(res.Evenmt.first(), texte);
+    if (listee) QCOMPARE(res.evenmt.first(), texte);
 }
 
 void TstDateLigne::lignesSaisonnieres_data()
@@ -284,7 +284,7 @@ void TstDateLigne::lignesSaisonnieres_data()
     QTest::addColumn<QDate>("jour"); // invalid: not listed
     QTest::addColumn<QString>("texte");
     auto age = [](int n) {
-        return QString(Nb) + QStringLiteral("🎉") + Nb + QString::number(n) + Nb +
+        return QString(nombreDe) + QStringLiteral("🎉") + nombreDe + QString::number(n) + nombreDe +
                (n == 1 ? "an" : "ans");
     };
     // Seven days back on 2 January: the window starts last year, and so does
@@ -328,7 +328,7 @@ void TstDateLigne::lignesSaisonnieres()
     ContexteRun ctx{f, PositionsJMA{}, {}, QLocale(), {}};
     ctx.reglages.txtAns = QStringLiteral("ans");
     ctx.reglages.txtAn = QStringLiteral("an");
-    const EvenementLigne ev = EvaluerLigne(ligne, ctx);
+    const EvenementLigne ev = evaluerLigne(ligne, ctx);
     QCOMPARE(ev.dansFenetre, jour.isValid());
     if (jour.isValid()) {
         QCOMPARE(ev.jour, jour);
@@ -340,12 +340,12 @@ void TstDateLigne::lignesIdentiques()
 {
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
     const ResultatsRecherche r =
-        Executer(f, {"14/2 Valentine", "14/2 VALENTINE", "x y", "X Y", "14/2 Valentine!"});
-    QCOMPARE(r.Evenmt,
+        executer(f, {"14/2 Valentine", "14/2 VALENTINE", "x y", "X Y", "14/2 Valentine!"});
+    QCOMPARE(r.evenmt,
              QStringList({"14/2 Valentine", "### !!! DateErr !!! ### x y", "14/2 Valentine!"}));
-    QCOMPARE(r.EveIDpers, QStringList({"#", "#", "#"}));
-    QCOMPARE(r.EveDate.at(0), QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
-    QCOMPARE(r.EveDate.at(1), f.LaDateThr);
+    QCOMPARE(r.eveIDpers, QStringList({"#", "#", "#"}));
+    QCOMPARE(r.eveDate.at(0), QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
+    QCOMPARE(r.eveDate.at(1), f.laDateThr);
 }
 
 void TstDateLigne::arretApresUneLigne_data()
@@ -367,14 +367,14 @@ void TstDateLigne::arretApresUneLigne()
     ResultatsRecherche res;
     AjoutResultats ajout(res);
     int vues = 0;
-    QVERIFY(TraiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; }));
+    QVERIFY(traiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; }));
     QCOMPARE(vues, arret);
     QCOMPARE(res.size(), arret);
-    QCOMPARE(res.Evenmt.last(), QStringLiteral("12/12 event %1").arg(arret - 1));
+    QCOMPARE(res.evenmt.last(), QStringLiteral("12/12 event %1").arg(arret - 1));
 
     ResultatsRecherche tout;
     AjoutResultats ajoutTout(tout);
-    QVERIFY(!TraiterLignes(lignes, ctx, ajoutTout, [] { return false; }));
+    QVERIFY(!traiterLignes(lignes, ctx, ajoutTout, [] { return false; }));
     QCOMPARE(tout.size(), 100);
 }
 
@@ -415,7 +415,7 @@ void TstDateLigne::lignesEnParallele()
         ResultatsRecherche res;
         AjoutResultats ajout(res);
         vues = 0;
-        TraiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; });
+        traiterLignes(lignes, ctx, ajout, [&] { return ++vues == arret; });
         return res;
     };
     // What one line after the other gives, with the first of equal texts kept.
@@ -425,7 +425,7 @@ void TstDateLigne::lignesEnParallele()
         QStringList textes;
         QSet<QString> vus;
         for (int i = 0; i < (arret < 0 ? lignes.size() : arret); ++i) {
-            const EvenementLigne ev = EvaluerLigne(lignes.at(i), ctx);
+            const EvenementLigne ev = evaluerLigne(lignes.at(i), ctx);
             if (ev.dansFenetre && !vus.contains(ev.texte.toCaseFolded())) {
                 vus.insert(ev.texte.toCaseFolded());
                 textes.append(ev.texte);
@@ -441,10 +441,10 @@ void TstDateLigne::lignesEnParallele()
         QCOMPARE(vuesPlusieurs, vuesSeul);
         QCOMPARE(vuesSeul, arret < 0 ? int(lignes.size()) : arret);
         QVERIFY(seul.size() > 1000);
-        QCOMPARE(seul.Evenmt, attendus(arret));
-        QCOMPARE(plusieurs.Evenmt, seul.Evenmt);
-        QCOMPARE(plusieurs.EveDate, seul.EveDate);
-        QCOMPARE(plusieurs.EveIDpers, seul.EveIDpers);
+        QCOMPARE(seul.evenmt, attendus(arret));
+        QCOMPARE(plusieurs.evenmt, seul.evenmt);
+        QCOMPARE(plusieurs.eveDate, seul.eveDate);
+        QCOMPARE(plusieurs.eveIDpers, seul.eveIDpers);
     }
 }
 

@@ -74,9 +74,9 @@ void TstFenetre::bornes()
     QFETCH(QDateTime, dateInf);
     QFETCH(QDateTime, dateSup);
     const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
-    QCOMPARE(f.LaDateThr, QDateTime(aujourdhui, QTime(12, 0)));
-    QCOMPARE(f.DateInf, dateInf);
-    QCOMPARE(f.DateSup, dateSup);
+    QCOMPARE(f.laDateThr, QDateTime(aujourdhui, QTime(12, 0)));
+    QCOMPARE(f.dateInf, dateInf);
+    QCOMPARE(f.dateSup, dateSup);
     QCOMPARE(f.secInf, dateInf.toSecsSinceEpoch());
     QCOMPARE(f.secSup, dateSup.toSecsSinceEpoch());
     QCOMPARE(f.jourInf, dateInf.date());
@@ -108,14 +108,14 @@ void TstFenetre::dernierLancement()
     QFETCH(QDateTime, derniere);
     QFETCH(QDateTime, dateInf);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 1, 5, derniere);
-    QCOMPARE(f.DateInf, dateInf);
+    QCOMPARE(f.dateInf, dateInf);
     QVERIFY(f.contient(QDate(2026, 12, 12)));
 }
 
 void TstFenetre::etiquette()
 {
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
-    QCOMPARE(TexteFenetre(f, QLocale(QLocale::French, QLocale::France)),
+    QCOMPARE(texteFenetre(f, QLocale(QLocale::French, QLocale::France)),
              QStringLiteral("12/12/2026 : Événements du 15/06/2026 au 10/06/2027."));
 }
 
@@ -135,7 +135,7 @@ void TstFenetre::texteTolerInf()
 {
     QFETCH(int, valeur);
     QFETCH(QString, attendu);
-    QCOMPARE(TexteTolerInf(valeur), attendu);
+    QCOMPARE(::texteTolerInf(valeur), attendu);
 }
 
 // The slider's ends are 0 and 189 days.
@@ -153,7 +153,7 @@ void TstFenetre::texteTolerSup()
 {
     QFETCH(int, valeur);
     QFETCH(QString, attendu);
-    QCOMPARE(TexteTolerSup(valeur), attendu);
+    QCOMPARE(::texteTolerSup(valeur), attendu);
 }
 
 void TstFenetre::dateSansAnnee_data()
@@ -172,7 +172,7 @@ void TstFenetre::dateSansAnnee()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, attendu);
-    QCOMPARE(DateCourteSansAnnee(QDate(2000, 2, 29), locale), attendu);
+    QCOMPARE(dateCourteSansAnnee(QDate(2000, 2, 29), locale), attendu);
 }
 
 void TstFenetre::occurrenceAnnuelle_data()
@@ -251,7 +251,7 @@ void TstFenetre::occurrenceAnnuelle()
     // The last search 13 months ago for the "since the last search" rows.
     const FenetreRecherche f =
         Fenetre(aujourdhui, inf, sup, QDateTime(QDate(2025, 11, 10), QTime(12, 0)));
-    const QDate d = OccurrenceAnnuelle(mois, jour, annee, f);
+    const QDate d = ::occurrenceAnnuelle(mois, jour, annee, f);
     QCOMPARE(d, occurrence);
     QVERIFY(!d.isValid() || f.contient(d));
 }
@@ -273,13 +273,13 @@ void TstFenetre::occurrencesDuRun()
             p.tolerSup = fe.sup;
             p.derniereDate = QDateTime(QDate(2024, 2, 1), QTime(12, 0));
             p.bissextile = regle;
-            const FenetreRecherche f = CalculerFenetre(QDateTime(fe.aujourdhui, QTime(8, 30)), p);
+            const FenetreRecherche f = calculerFenetre(QDateTime(fe.aujourdhui, QTime(8, 30)), p);
             const int an = fe.aujourdhui.year();
             for (int mois = 0; mois <= 13; ++mois)
                 for (int jour = 0; jour <= 32; ++jour)
                     for (const int annee : {0, 1904, an - 1, an, an + 1})
-                        QVERIFY2(OccurrenceAnnuelle(mois, jour, annee, f) ==
-                                     CalculerOccurrence(mois, jour, annee, f),
+                        QVERIFY2(::occurrenceAnnuelle(mois, jour, annee, f) ==
+                                     calculerOccurrence(mois, jour, annee, f),
                                  qPrintable(QStringLiteral("%1: %2/%3/%4, rule %5")
                                                 .arg(fe.aujourdhui.toString(Qt::ISODate))
                                                 .arg(jour).arg(mois).arg(annee).arg(int(regle))));
@@ -314,7 +314,7 @@ void TstFenetre::jourBissextile()
     QFETCH(int, mois);
     QFETCH(int, jour);
     QFETCH(QDate, attendu);
-    QCOMPARE(JourAnnuel(annee, mois, jour, JourBissextile(regle)), attendu);
+    QCOMPARE(jourAnnuel(annee, mois, jour, JourBissextile(regle)), attendu);
 }
 
 void TstFenetre::regleMensuelle_data()
@@ -346,7 +346,7 @@ void TstFenetre::regleMensuelle()
     QFETCH(QDate, occurrence);
     QFETCH(bool, dedans);
     const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
-    const QDate d = RegleMensuelle(QDate(aujourdhui.year(), aujourdhui.month(), jour), f);
+    const QDate d = ::regleMensuelle(QDate(aujourdhui.year(), aujourdhui.month(), jour), f);
     QCOMPARE(d, occurrence);
     QCOMPARE(f.contient(d), dedans);
 }
@@ -355,11 +355,11 @@ void TstFenetre::delaiHeureEte()
 {
     // 23- and 25-hour days still count as one day each.
     const QDateTime veille(QDate(2026, 3, 28), QTime(12, 0));
-    QCOMPARE(Delai(QDateTime(QDate(2026, 3, 29), QTime(12, 0)), veille), 1);
-    QCOMPARE(Delai(QDateTime(QDate(2026, 4, 7), QTime(12, 0)), veille), 10);
+    QCOMPARE(delaiDe(QDateTime(QDate(2026, 3, 29), QTime(12, 0)), veille), 1);
+    QCOMPARE(delaiDe(QDateTime(QDate(2026, 4, 7), QTime(12, 0)), veille), 10);
     const QDateTime automne(QDate(2026, 10, 24), QTime(12, 0));
-    QCOMPARE(Delai(QDateTime(QDate(2026, 10, 25), QTime(12, 0)), automne), 1);
-    QCOMPARE(Delai(automne, QDateTime(QDate(2026, 10, 26), QTime(12, 0))), -2);
+    QCOMPARE(delaiDe(QDateTime(QDate(2026, 10, 25), QTime(12, 0)), automne), 1);
+    QCOMPARE(delaiDe(automne, QDateTime(QDate(2026, 10, 26), QTime(12, 0))), -2);
     // A window whose first day lies before the change, seen in seconds.
     const FenetreRecherche f = Fenetre(QDate(2026, 3, 30), -2, 0);
     QCOMPARE(f.jourInf, QDate(2026, 3, 28));

@@ -17,22 +17,22 @@ using namespace OutilsMoteur;
 namespace
 {
 
-QDateTime Midi(int a, int m, int j)
+QDateTime midi(int a, int m, int j)
 {
     return QDateTime(QDate(a, m, j), QTime(12, 0));
 }
 
 // Results in insertion order: texts, days from `ref`, identifiers.
-ResultatsRecherche Resultats(const QStringList& textes, const QList<int>& jours,
+ResultatsRecherche resultatsDe(const QStringList& textes, const QList<int>& jours,
                              const QDateTime& ref, qsizetype derEltImp = -1)
 {
     ResultatsRecherche r;
     for (qsizetype i = 0; i < textes.size(); ++i) {
-        r.Evenmt.append(textes.at(i));
-        r.EveDate.append(QDateTime(ref.date().addDays(jours.at(i)), QTime(12, 0)));
-        r.EveIDpers.append(QStringLiteral("#"));
+        r.evenmt.append(textes.at(i));
+        r.eveDate.append(QDateTime(ref.date().addDays(jours.at(i)), QTime(12, 0)));
+        r.eveIDpers.append(QStringLiteral("#"));
     }
-    r.DerEltImp = derEltImp;
+    r.derEltImp = derEltImp;
     return r;
 }
 
@@ -46,7 +46,7 @@ QStringList Colonne(const ListeEvenements& l, int c)
 
 // The records of a CSV text with ";" as RFC 4180 reads them: a quoted field
 // may hold separators, quotes (doubled) and line ends.
-QList<QStringList> LireCsv(QStringView csv)
+QList<QStringList> lireCsv(QStringView csv)
 {
     QList<QStringList> lignes;
     QStringList champs;
@@ -87,7 +87,7 @@ class TstListe : public QObject
 {
     Q_OBJECT
     TestSupport::ScopedEnv m_tz{"TZ", "Europe/Paris"};
-    const QDateTime m_ref = Midi(2026, 3, 28); // the day before a spring forward
+    const QDateTime m_ref = midi(2026, 3, 28); // the day before a spring forward
 
 private Q_SLOTS:
     void remplir();
@@ -119,8 +119,8 @@ private Q_SLOTS:
 void TstListe::remplir()
 {
     ListeEvenements l;
-    l.ResetListe();
-    l.Remplir(Resultats({"kept", "b", "c", "d"}, {-400, 1, 0, 1}, m_ref, 0), m_ref);
+    l.resetListe();
+    l.remplirModele(resultatsDe({"kept", "b", "c", "d"}, {-400, 1, 0, 1}, m_ref, 0), m_ref);
     QCOMPARE(l.rowCount(), 4);
     QCOMPARE(l.columnCount(), 3);
     QCOMPARE(Colonne(l, 2), QStringList({"kept", "c", "b", "d"}));
@@ -143,8 +143,8 @@ void TstListe::listeVide()
     ListeEvenements l;
     l.sort(2, Qt::DescendingOrder);
     QSignalSpy tri(&l, &ListeEvenements::triChange);
-    l.ResetListe();
-    l.Remplir({}, m_ref);
+    l.resetListe();
+    l.remplirModele({}, m_ref);
     QCOMPARE(l.rowCount(), 0);
     QCOMPARE(l.sortColumn(), 1);
     QCOMPARE(l.sortOrder(), Qt::AscendingOrder);
@@ -168,8 +168,8 @@ void TstListe::tri()
     QFETCH(int, colonne);
     QFETCH(QStringList, ordre);
     ListeEvenements l;
-    l.ResetListe();
-    l.Remplir(Resultats({"a", "B", "c", "b"}, {5, 2, 2, 0}, m_ref, 0), m_ref);
+    l.resetListe();
+    l.remplirModele(resultatsDe({"a", "B", "c", "b"}, {5, 2, 2, 0}, m_ref, 0), m_ref);
     const QPersistentModelIndex suivi(l.index(3, 2)); // "a" after the delay sort
     QSignalSpy tri(&l, &ListeEvenements::triChange);
     l.sort(colonne, Qt::AscendingOrder);
@@ -177,18 +177,18 @@ void TstListe::tri()
     QCOMPARE(tri.size(), 1);
     QCOMPARE(l.data(suivi).toString(), QStringLiteral("a"));
     for (int r = 0; r + 1 < l.rowCount(); ++r)
-        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, colonne), -1);
+        QCOMPARE(l.comparerLignes(r, r + 1, colonne), -1);
 }
 
 void TstListe::triDescendantInverseLesEgalites()
 {
     ListeEvenements l;
-    l.ResetListe();
-    l.Remplir(Resultats({"first", "second", "later"}, {3, 3, 9}, m_ref), m_ref);
+    l.resetListe();
+    l.remplirModele(resultatsDe({"first", "second", "later"}, {3, 3, 9}, m_ref), m_ref);
     QCOMPARE(Colonne(l, 2), QStringList({"first", "second", "later"}));
     l.sort(1, Qt::DescendingOrder);
     QCOMPARE(Colonne(l, 2), QStringList({"later", "second", "first"}));
-    l.ResetListe();
+    l.resetListe();
     QCOMPARE(l.sortColumn(), 1);
 }
 
@@ -198,11 +198,11 @@ void TstListe::delaiDesGardesAnciens()
     // moment that is not noon is rounded to the nearest day.
     ListeEvenements l;
     ResultatsRecherche r;
-    r.Evenmt = {"old", "evening"};
-    r.EveDate = {Midi(2025, 2, 21), QDateTime(QDate(2026, 3, 29), QTime(23, 0))};
-    r.EveIDpers = {"#", "#"};
-    r.DerEltImp = 1;
-    l.Remplir(r, m_ref);
+    r.evenmt = {"old", "evening"};
+    r.eveDate = {midi(2025, 2, 21), QDateTime(QDate(2026, 3, 29), QTime(23, 0))};
+    r.eveIDpers = {"#", "#"};
+    r.derEltImp = 1;
+    l.remplirModele(r, m_ref);
     QCOMPARE(Colonne(l, 1), QStringList({"-400", "1"}));
 }
 
@@ -210,47 +210,47 @@ void TstListe::marqueEtGardes()
 {
     TestSupport::BeepRecorder bips;
     ListeEvenements l;
-    l.Remplir(Resultats({"a", "b", "c"}, {0, 1, 2}, m_ref), m_ref);
+    l.remplirModele(resultatsDe({"a", "b", "c"}, {0, 1, 2}, m_ref), m_ref);
     QSignalSpy change(&l, &QAbstractItemModel::dataChanged);
-    QVERIFY(l.RevertMemEvnt(2));
-    QVERIFY(l.RevertMemEvnt(0));
-    QVERIFY(l.RevertMemEvnt(1));
-    QVERIFY(l.RevertMemEvnt(1));
+    QVERIFY(l.basculerGarde(2));
+    QVERIFY(l.basculerGarde(0));
+    QVERIFY(l.basculerGarde(1));
+    QVERIFY(l.basculerGarde(1));
     QCOMPARE(change.size(), 4);
-    QVERIFY(!l.RevertMemEvnt(3));
-    QVERIFY(!l.RevertMemEvnt(-1));
+    QVERIFY(!l.basculerGarde(3));
+    QVERIFY(!l.basculerGarde(-1));
     QCOMPARE(bips.beeps, 0); // the model tells nobody: the window beeps
 
     l.sort(1, Qt::DescendingOrder); // display order: c, b, a
     EvenementsImportants g;
-    l.MemEvnmtImp(l.rowCount() - 1, g);
-    QCOMPARE(g.EvnmtImp, QStringList({"c", "a"}));
-    QCOMPARE(g.EvDatImp, QList<QDateTime>({Midi(2026, 3, 30), Midi(2026, 3, 28)}));
-    QCOMPARE(g.EvIDpersImp, QStringList({"#", "#"}));
+    l.garderMarques(l.rowCount() - 1, g);
+    QCOMPARE(g.evnmtImp, QStringList({"c", "a"}));
+    QCOMPARE(g.evDatImp, QList<QDateTime>({midi(2026, 3, 30), midi(2026, 3, 28)}));
+    QCOMPARE(g.evIDpersImp, QStringList({"#", "#"}));
 
     // The kept events come back first, marked, whatever the window.
     const FenetreRecherche f = Fenetre(QDate(2026, 6, 1), 0, 0);
     ListeEvenements suivante;
-    suivante.Remplir(Executer(f, {"1/6 today"}, {}, g), f.LaDateThr);
+    suivante.remplirModele(executer(f, {"1/6 today"}, {}, g), f.laDateThr);
     QCOMPARE(Colonne(suivante, 0), QStringList({u"✓"_qs, u"✓"_qs, ""}));
     QCOMPARE(Colonne(suivante, 2), QStringList({"a", "c", "1/6 today"}));
     QCOMPARE(Colonne(suivante, 1), QStringList({"-65", "-63", "0"}));
 
     // Nothing marked any more: no kept events remain.
-    suivante.RevertMemEvnt(0);
-    suivante.RevertMemEvnt(1);
-    suivante.MemEvnmtImp(suivante.rowCount() - 1, g);
+    suivante.basculerGarde(0);
+    suivante.basculerGarde(1);
+    suivante.garderMarques(suivante.rowCount() - 1, g);
     QVERIFY(g.isEmpty());
 }
 
 void TstListe::memEvnmtImp_listeVideNeChangeRien()
 {
     EvenementsImportants g;
-    g.EvnmtImp = {"k"};
-    g.EvDatImp = {m_ref};
-    g.EvIDpersImp = {"#"};
+    g.evnmtImp = {"k"};
+    g.evDatImp = {m_ref};
+    g.evIDpersImp = {"#"};
     ListeEvenements l;
-    l.MemEvnmtImp(l.rowCount() - 1, g);
+    l.garderMarques(l.rowCount() - 1, g);
     QCOMPARE(g.size(), 1);
 }
 
@@ -260,23 +260,23 @@ void TstListe::memEvnmtImp_dateIllisible()
     TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
     ListeEvenements l;
     ResultatsRecherche r;
-    r.Evenmt = {"no date"};
-    r.EveDate = {QDateTime()};
-    r.EveIDpers = {"#"};
-    r.DerEltImp = 0;
-    l.Remplir(r, m_ref);
+    r.evenmt = {"no date"};
+    r.eveDate = {QDateTime()};
+    r.eveIDpers = {"#"};
+    r.derEltImp = 0;
+    l.remplirModele(r, m_ref);
     EvenementsImportants g;
-    l.MemEvnmtImp(0, g);
+    l.garderMarques(0, g);
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes.first().contains(u"MemEvnmtImp, vTtVar = ''"));
-    QCOMPARE(g.EvDatImp, QList<QDateTime>({QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
+    QCOMPARE(g.evDatImp, QList<QDateTime>({QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
 }
 
 void TstListe::dateTexte_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QDateTime>("date");
-    QTest::newRow("noon") << "2027-02-14 12:00:00" << Midi(2027, 2, 14);
+    QTest::newRow("noon") << "2027-02-14 12:00:00" << midi(2027, 2, 14);
     QTest::newRow("padding") << "0999-01-02 03:04:05"
                              << QDateTime(QDate(999, 1, 2), QTime(3, 4, 5));
     QTest::newRow("bad day") << "2027-02-30 12:00:00" << QDateTime();
@@ -291,26 +291,26 @@ void TstListe::dateTexte()
 {
     QFETCH(QString, texte);
     QFETCH(QDateTime, date);
-    QCOMPARE(TexteVersDate(texte), date);
-    if (date.isValid()) QCOMPARE(DateVersTexte(date), texte);
+    QCOMPARE(texteVersDate(texte), date);
+    if (date.isValid()) QCOMPARE(dateVersTexte(date), texte);
 }
 
 void TstListe::exportTexte()
 {
     ListeEvenements l;
     ResultatsRecherche r;
-    r.Evenmt = {QStringLiteral("T1\u00A0T2"), QStringLiteral("a;b")};
-    r.EveDate = {Midi(2026, 3, 29), m_ref};
-    r.EveIDpers = {"P", "#"};
-    r.DerEltImp = 0;
-    l.Remplir(r, m_ref);
-    QCOMPARE(TexteExport("Header", l, SeparateurCsv),
+    r.evenmt = {QStringLiteral("T1\u00A0T2"), QStringLiteral("a;b")};
+    r.eveDate = {midi(2026, 3, 29), m_ref};
+    r.eveIDpers = {"P", "#"};
+    r.derEltImp = 0;
+    l.remplirModele(r, m_ref);
+    QCOMPARE(texteExport("Header", l, SeparateurCsv),
              QStringLiteral("Header\n0;\"a;b\";2026-03-28 12:00:00;#;1;\n"
                             "1;T1;T2;2026-03-29 12:00:00;P;0;\n"));
-    QCOMPARE(TexteExport("H", l, SeparateurTxt).section(u'\n', 2, 2),
+    QCOMPARE(texteExport("H", l, SeparateurTxt).section(u'\n', 2, 2),
              QStringLiteral("1\tT1\tT2\t2026-03-29 12:00:00\tP\t0\t"));
     ListeEvenements vide;
-    QCOMPARE(TexteExport("Only", vide, SeparateurTxt), QStringLiteral("Only\n"));
+    QCOMPARE(texteExport("Only", vide, SeparateurTxt), QStringLiteral("Only\n"));
 }
 
 void TstListe::exportCsv_data()
@@ -346,12 +346,12 @@ void TstListe::exportCsv()
     QFETCH(QString, texte);
     QFETCH(QStringList, champs);
     QFETCH(QString, ecrit);
-    ResultatsRecherche r = Resultats({texte}, {0}, m_ref);
-    r.EveIDpers = {u"id; \"x\""_qs};
+    ResultatsRecherche r = resultatsDe({texte}, {0}, m_ref);
+    r.eveIDpers = {u"id; \"x\""_qs};
     ListeEvenements l;
-    l.Remplir(r, m_ref);
-    const QString csv = TexteExport(u"Du 1; au \"2\""_qs, l, SeparateurCsv, u"\r\n");
-    const QList<QStringList> lu = LireCsv(csv);
+    l.remplirModele(r, m_ref);
+    const QString csv = texteExport(u"Du 1; au \"2\""_qs, l, SeparateurCsv, u"\r\n");
+    const QList<QStringList> lu = lireCsv(csv);
     QCOMPARE(lu.size(), 2);
     QCOMPARE(lu[0], QStringList{u"Du 1; au \"2\""_qs});
     const QStringList attendus = QStringList{u"0"_qs} + champs +
@@ -359,7 +359,7 @@ void TstListe::exportCsv()
     QCOMPARE(lu[1], attendus);
     QVERIFY2(csv.contains(u";"_qs + ecrit + u";2026-03-28"_qs), qPrintable(csv));
     // Tab-separated, nothing is quoted.
-    const QString tsv = TexteExport(u"H"_qs, l, SeparateurTxt);
+    const QString tsv = texteExport(u"H"_qs, l, SeparateurTxt);
     QCOMPARE(tsv.section(u'\t', 1, champs.size()), champs.join(u'\t'));
 }
 
@@ -374,10 +374,10 @@ void TstListe::triLineaireEtTriParComparaison()
         jours.append((i * 7919) % 41 - 20);
     }
     ListeEvenements l;
-    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    l.remplirModele(resultatsDe(textes, jours, m_ref), m_ref);
     const QStringList ordre = Colonne(l, 2);
     for (int r = 0; r + 1 < l.rowCount(); ++r)
-        QCOMPARE(l.ListBoxEvenmt_RowComparison(r, r + 1, 1), -1);
+        QCOMPARE(l.comparerLignes(r, r + 1, 1), -1);
     l.sort(2);
     l.sort(1);
     QCOMPARE(Colonne(l, 2), ordre);
@@ -388,7 +388,7 @@ void TstListe::triLineaireEtTriParComparaison()
 
     // Delays far apart (a very old kept event) take the comparison sort.
     ListeEvenements eparse;
-    eparse.Remplir(Resultats({"a", "b", "c"}, {3, -400000, 3}, m_ref), m_ref);
+    eparse.remplirModele(resultatsDe({"a", "b", "c"}, {3, -400000, 3}, m_ref), m_ref);
     QCOMPARE(Colonne(eparse, 2), QStringList({"b", "a", "c"}));
 }
 
@@ -416,24 +416,24 @@ void TstListe::triTexteLongueListe()
             textes.append(formes.at(i % formes.size()).arg(i % 997));
             jours.append(i % 61 - 30);
         }
-        return Resultats(textes, jours, m_ref);
+        return resultatsDe(textes, jours, m_ref);
     };
     ListeEvenements l;
-    l.OrdonnerTextesEnFond(enFond);
-    l.Remplir(resultats(0, 25000), m_ref);
+    l.ordonnerTextesEnFond(enFond);
+    l.remplirModele(resultats(0, 25000), m_ref);
     const auto verifier = [&](Qt::SortOrder ordre) {
         l.sort(ListeEvenements::ColTexte, ordre);
         // Placed once the texts' order has come from the other thread.
         if (!QTest::qWaitFor([&] { return !l.triEnAttente(); })) return -2;
         const int sens = ordre == Qt::AscendingOrder ? -1 : 1;
         for (int r = 0; r + 1 < l.rowCount(); ++r)
-            if (l.ListBoxEvenmt_RowComparison(r, r + 1, ListeEvenements::ColTexte) != sens)
+            if (l.comparerLignes(r, r + 1, ListeEvenements::ColTexte) != sens)
                 return r;
         return -1;
     };
     QCOMPARE(verifier(Qt::AscendingOrder), -1);
     QCOMPARE(verifier(Qt::DescendingOrder), -1);
-    l.Remplir(resultats(25000, 3000), m_ref);
+    l.remplirModele(resultats(25000, 3000), m_ref);
     QCOMPARE(l.rowCount(), 28000);
     QCOMPARE(verifier(Qt::AscendingOrder), -1);
     l.sort(ListeEvenements::ColDelai);
@@ -453,8 +453,8 @@ void TstListe::triEnAttenteDepasse()
     // The texts' order is held back until both sorts are asked.
     RetenueRangs retenue;
     ListeEvenements l;
-    l.OrdonnerTextesEnFond(true);
-    l.Remplir(Resultats(textes, jours, m_ref), m_ref);
+    l.ordonnerTextesEnFond(true);
+    l.remplirModele(resultatsDe(textes, jours, m_ref), m_ref);
     QSignalSpy tris(&l, &QAbstractItemModel::layoutChanged);
     l.sort(ListeEvenements::ColTexte);
     QVERIFY(l.triEnAttente());
@@ -477,15 +477,15 @@ void TstListe::exportEnMorceaux()
     for (int i = 0; i < 2000; ++i)
         textes.append(QStringLiteral("event\u00A0%1 ").arg(i) + QString(40, u'x'));
     ListeEvenements l;
-    l.Remplir(Resultats(textes, QList<int>(textes.size(), 1), m_ref), m_ref);
+    l.remplirModele(resultatsDe(textes, QList<int>(textes.size(), 1), m_ref), m_ref);
     QString morceaux;
     int appels = 0;
-    TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n", [&](QString& m) {
+    texteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n", [&](QString& m) {
         ++appels;
         morceaux += m;
     });
     QVERIFY(appels > 1);
-    const QString entier = TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n");
+    const QString entier = texteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n");
     QCOMPARE(morceaux, entier);
     QCOMPARE(entier.count(u"\r\n"), 2001);
     QVERIFY(entier.contains(u"\r\n1;event;1999 xxxx"));
@@ -503,7 +503,7 @@ void TstListe::exportEnParallele()
         jours.append((i * 7919) % 300 - 150);
     }
     ListeEvenements l;
-    l.Remplir(Resultats(textes, jours, m_ref, 99), m_ref);
+    l.remplirModele(resultatsDe(textes, jours, m_ref, 99), m_ref);
     // Rows filled in blocks on several threads: each has its own event's
     // delay, number and mark.
     for (int r = 0; r < l.rowCount(); ++r) {
@@ -517,11 +517,11 @@ void TstListe::exportEnParallele()
     for (int r = 0; r < l.rowCount(); ++r) {
         attendu += l.cellule(r, ListeEvenements::ColDelai) + u';' +
                    l.cellule(r, ListeEvenements::ColTexte).replace(u'\u00A0', u';') + u';' +
-                   DateVersTexte(Role(l, r, ListeEvenements::RoleDate).toDateTime()) + u';' +
+                   dateVersTexte(Role(l, r, ListeEvenements::RoleDate).toDateTime()) + u';' +
                    Role(l, r, ListeEvenements::RoleIdPers).toString() + u';' +
                    Role(l, r, ListeEvenements::RoleNumero).toString() + QStringLiteral(";\r\n");
     }
-    QCOMPARE(TexteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
+    QCOMPARE(texteExport(QStringLiteral("H"), l, SeparateurCsv, u"\r\n"), attendu);
 }
 
 void TstListe::valeurs_data()
@@ -541,13 +541,13 @@ void TstListe::valeurs()
     QFETCH(int, colonne);
     QFETCH(int, ordre);
     ListeEvenements l;
-    l.Remplir(Resultats({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
-    l.Remplir(Resultats({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
+    l.remplirModele(resultatsDe({"kept", "b", "C", "a", "b2"}, {-3, 2, 0, 2, 5}, m_ref, 0), m_ref);
+    l.remplirModele(resultatsDe({"later", "A2"}, {1, -1}, m_ref, 0), m_ref);
     l.sort(colonne, Qt::SortOrder(ordre));
     l.prevoir(-5, 100);
     for (int r = 0; r < l.rowCount(); ++r) {
         const ListeEvenements::ValeursLigne v = l.valeurs(r);
-        QCOMPARE(v.garde ? ListeEvenements::Marque.toString() : QString(),
+        QCOMPARE(v.garde ? ListeEvenements::marqueDe.toString() : QString(),
                  l.cellule(r, ListeEvenements::ColMarque));
         QCOMPARE(QString::number(v.delai), l.cellule(r, ListeEvenements::ColDelai));
         QCOMPARE(v.texte.toString(), l.cellule(r, ListeEvenements::ColTexte));
@@ -561,14 +561,14 @@ void TstListe::valeurs()
 // fill that appends to the list.
 void TstListe::fichiersDesLignes()
 {
-    ResultatsRecherche r = Resultats({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
+    ResultatsRecherche r = resultatsDe({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
     r.fichiers.noter(2, QStringLiteral("/c/c.vcf"));
     r.fichiers.noter(0, QStringLiteral("/c/k.vcf"));
-    ResultatsRecherche suite = Resultats({"a", "d"}, {1, -1}, m_ref);
+    ResultatsRecherche suite = resultatsDe({"a", "d"}, {1, -1}, m_ref);
     suite.fichiers.noter(1, QStringLiteral("/c/d.vcf"));
     ListeEvenements l;
-    l.Remplir(r, m_ref);
-    l.Remplir(suite, m_ref);
+    l.remplirModele(r, m_ref);
+    l.remplirModele(suite, m_ref);
     const auto fichiers = [&l] {
         QStringList f;
         for (int row = 0; row < l.rowCount(); ++row)
@@ -594,14 +594,14 @@ void TstListe::champsDesLignes()
         c.genre = genre;
         return c;
     };
-    ResultatsRecherche r = Resultats({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
+    ResultatsRecherche r = resultatsDe({"kept", "b", "c"}, {-3, 2, 0}, m_ref, 0);
     r.champs.noter(2, champs(u"C"_qs, GenreDate::Deces));
     r.champs.noter(0, champs(u"K"_qs, GenreDate::Anniversaire));
-    ResultatsRecherche suite = Resultats({"a", "d"}, {1, -1}, m_ref);
+    ResultatsRecherche suite = resultatsDe({"a", "d"}, {1, -1}, m_ref);
     suite.champs.noter(1, champs(u"D"_qs, GenreDate::Libelle));
     ListeEvenements l;
-    l.Remplir(r, m_ref);
-    l.Remplir(suite, m_ref);
+    l.remplirModele(r, m_ref);
+    l.remplirModele(suite, m_ref);
     // Each row's text and roles; its fields as valeurs() gives them are the same.
     const auto lignes = [&l] {
         QStringList f;

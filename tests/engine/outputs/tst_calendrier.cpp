@@ -17,7 +17,7 @@ namespace
 {
 
 const QDate Aujourdhui(2027, 2, 10);
-const QDateTime Horodatage(Aujourdhui, QTime(9, 5), Qt::UTC);
+const QDateTime horodatageIcs(Aujourdhui, QTime(9, 5), Qt::UTC);
 
 // How a run is made: the display settings, its moment, kept events.
 struct Reglage {
@@ -30,31 +30,31 @@ struct Reglage {
 // A run: two birthdays (one with an e-mail and a telephone), two events of
 // the file, one of them long; the window 7 days back and ahead.
 struct Run {
-    explicit Run(const QStringList& lignes, const QList<Contact>& contacts = Contacts(),
+    explicit Run(const QStringList& lignes, const QList<Contact>& contacts = contactsDe(),
                  const Reglage& r = {})
     {
         const FenetreRecherche f = Fenetre(r.moment.date(), -7, 7);
-        liste.ResetListe();
-        liste.Remplir(Executer(f, lignes, contacts, r.gardes,
+        liste.resetListe();
+        liste.remplirModele(executer(f, lignes, contacts, r.gardes,
                                [&r](EntreesRecherche& e) {
-                                   e.reglages.AffTelPhone = r.telephone;
-                                   e.reglages.AffCompagny = r.societe;
+                                   e.reglages.afficherTelephone = r.telephone;
+                                   e.reglages.afficherCompagnie = r.societe;
                                }),
                       r.moment);
     }
-    static QList<Contact> Contacts()
+    static QList<Contact> contactsDe()
     {
-        return {Personne(u"uid-a"_qs, u"Anne"_qs, u"Dupont, fille"_qs, {11, 2, 1990},
+        return {personne(u"uid-a"_qs, u"Anne"_qs, u"Dupont, fille"_qs, {11, 2, 1990},
                          {u"a@x.fr"_qs}, {u"+33 6 12"_qs}, u"Acme"_qs),
-                Personne(u"uid-b"_qs, u"Paul"_qs, u"Roux"_qs, {12, 2, 1985})};
+                personne(u"uid-b"_qs, u"Paul"_qs, u"Roux"_qs, {12, 2, 1985})};
     }
     ListeEvenements liste;
 };
 
-const QStringList Lignes{u"10/02 Galette; des rois"_qs,
+const QStringList lignesDe{u"10/02 Galette; des rois"_qs,
                          u"13/02 "_qs + QString(60, u'é') + u" fin"_qs};
 
-QList<QByteArray> Evenements(const QByteArray& ics)
+QList<QByteArray> evenementsDe(const QByteArray& ics)
 {
     QList<QByteArray> evenements;
     for (qsizetype debut = ics.indexOf("BEGIN:VEVENT"); debut >= 0;
@@ -77,7 +77,7 @@ QString Propriete(QByteArray evenement, const QByteArray& nom)
 QStringList Valeurs(const QByteArray& ics, const QByteArray& nom)
 {
     QStringList valeurs;
-    for (const QByteArray& e : Evenements(ics))
+    for (const QByteArray& e : evenementsDe(ics))
         valeurs.append(Propriete(e, nom).section(u':', 1));
     return valeurs;
 }
@@ -86,21 +86,21 @@ QStringList Valeurs(const QByteArray& ics, const QByteArray& nom)
 QStringList Uids(const QByteArray& ics)
 {
     QStringList uids;
-    for (const QByteArray& e : Evenements(ics))
+    for (const QByteArray& e : evenementsDe(ics))
         uids.append(Propriete(e, "UID") + u' ' + Propriete(e, "DTSTART"));
     uids.sort();
     return uids;
 }
 
 // A list of lines of the event file on the days given, built by hand.
-ListeEvenements* ListeDe(const QList<std::pair<QString, QDate>>& lignes, qsizetype gardes = -1)
+ListeEvenements* listeDe(const QList<std::pair<QString, QDate>>& lignes, qsizetype gardes = -1)
 {
     ResultatsRecherche r;
     for (const auto& [texte, jour] : lignes)
         r.ajouter(texte, QDateTime(jour, QTime(12, 0)), u"#"_qs);
-    r.DerEltImp = gardes;
+    r.derEltImp = gardes;
     auto* liste = new ListeEvenements;
-    liste->Remplir(r, QDateTime(Aujourdhui, QTime(8, 30)));
+    liste->remplirModele(r, QDateTime(Aujourdhui, QTime(8, 30)));
     return liste;
 }
 
@@ -147,14 +147,14 @@ private Q_SLOTS:
 
 void TstCalendrier::calendrier()
 {
-    const Run run(Lignes);
-    const QByteArray ics = TexteCalendrier(run.liste, Horodatage);
+    const Run run(lignesDe);
+    const QByteArray ics = texteCalendrier(run.liste, horodatageIcs);
     QVERIFY(ics.startsWith("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Sarnik//Quorisel "));
     QVERIFY(ics.endsWith("END:VCALENDAR\r\n"));
     QCOMPARE(ics.count("\n"), ics.count("\r\n")); // CRLF only
     for (const QByteArray& ligne : ics.split('\n'))
         QVERIFY2(ligne.size() <= 76, ligne.constData()); // 75 octets and the CR
-    const QList<QByteArray> e = Evenements(ics);
+    const QList<QByteArray> e = evenementsDe(ics);
     QCOMPARE(e.size(), run.liste.rowCount());
     QCOMPARE(e.size(), 4);
     // In the list's order: today's event, Anne tomorrow, Paul, the long one.
@@ -175,9 +175,9 @@ void TstCalendrier::calendrier()
     // The company shown in the rows goes to the description too.
     Reglage societe;
     societe.societe = true;
-    const QByteArray avecSociete = TexteCalendrier(Run(Lignes, Run::Contacts(), societe).liste, Horodatage);
-    QCOMPARE(Propriete(Evenements(avecSociete)[1], "SUMMARY"), Propriete(e[1], "SUMMARY"));
-    QCOMPARE(Propriete(Evenements(avecSociete)[1], "DESCRIPTION"),
+    const QByteArray avecSociete = texteCalendrier(Run(lignesDe, Run::contactsDe(), societe).liste, horodatageIcs);
+    QCOMPARE(Propriete(evenementsDe(avecSociete)[1], "SUMMARY"), Propriete(e[1], "SUMMARY"));
+    QCOMPARE(Propriete(evenementsDe(avecSociete)[1], "DESCRIPTION"),
              u"DESCRIPTION:Acme\\na@x.fr\\n+33 6 12"_qs);
 }
 
@@ -198,13 +198,13 @@ void TstCalendrier::uidsDeCeQueLEvenementEst_data()
     veille.moment = QDateTime(Aujourdhui.addDays(-1), QTime(23, 59));
     Reglage soir;
     soir.moment = QDateTime(Aujourdhui, QTime(22, 10));
-    QTest::newRow("le téléphone caché") << sansTelephone << Horodatage << horloge << -1;
-    QTest::newRow("la société montrée") << societe << Horodatage << horloge << -1;
-    QTest::newRow("le run de la veille") << veille << Horodatage << horloge << -1;
-    QTest::newRow("le run du soir") << soir << Horodatage << horloge << -1;
-    QTest::newRow("fichier fait trois jours après") << Reglage() << Horodatage.addDays(3) << horloge << -1;
-    QTest::newRow("horloge des heures après") << Reglage() << Horodatage << horloge.addSecs(7 * 3600) << -1;
-    QTest::newRow("liste triée par texte") << Reglage() << Horodatage << horloge
+    QTest::newRow("le téléphone caché") << sansTelephone << horodatageIcs << horloge << -1;
+    QTest::newRow("la société montrée") << societe << horodatageIcs << horloge << -1;
+    QTest::newRow("le run de la veille") << veille << horodatageIcs << horloge << -1;
+    QTest::newRow("le run du soir") << soir << horodatageIcs << horloge << -1;
+    QTest::newRow("fichier fait trois jours après") << Reglage() << horodatageIcs.addDays(3) << horloge << -1;
+    QTest::newRow("horloge des heures après") << Reglage() << horodatageIcs << horloge.addSecs(7 * 3600) << -1;
+    QTest::newRow("liste triée par texte") << Reglage() << horodatageIcs << horloge
                                            << int(Qt::DescendingOrder);
 }
 
@@ -215,12 +215,12 @@ void TstCalendrier::uidsDeCeQueLEvenementEst()
     QFETCH(QDateTime, horloge);
     QFETCH(int, triTexte);
     TestSupport::FixedClock pendule(QDateTime(Aujourdhui, QTime(9, 5)));
-    const QByteArray reference = TexteCalendrier(Run(Lignes).liste, Horodatage);
+    const QByteArray reference = texteCalendrier(Run(lignesDe).liste, horodatageIcs);
     pendule.set(horloge);
-    Run run(Lignes, Run::Contacts(), reglage);
+    Run run(lignesDe, Run::contactsDe(), reglage);
     if (triTexte >= 0) run.liste.sort(ListeEvenements::ColTexte, Qt::SortOrder(triTexte));
-    const QByteArray autre = TexteCalendrier(run.liste, horodatage);
-    QCOMPARE(Evenements(autre).size(), 4);
+    const QByteArray autre = texteCalendrier(run.liste, horodatage);
+    QCOMPARE(evenementsDe(autre).size(), 4);
     QCOMPARE(Uids(autre), Uids(reference));
     // Never the telephone in the summary.
     for (const QString& resume : Valeurs(autre, "SUMMARY"))
@@ -230,20 +230,20 @@ void TstCalendrier::uidsDeCeQueLEvenementEst()
 void TstCalendrier::uidsDistinguentLesEvenements()
 {
     // Another text, another day, another person, another kind of date: another event.
-    const QStringList reference = Uids(TexteCalendrier(Run(Lignes).liste, Horodatage));
+    const QStringList reference = Uids(texteCalendrier(Run(lignesDe).liste, horodatageIcs));
     QCOMPARE(QSet<QString>(reference.cbegin(), reference.cend()).size(), 4);
     const auto un = [](const QStringList& lignes, const QList<Contact>& contacts) {
-        return Uids(TexteCalendrier(Run(lignes, contacts).liste, Horodatage)).value(0);
+        return Uids(texteCalendrier(Run(lignes, contacts).liste, horodatageIcs)).value(0);
     };
     QVERIFY(!reference.contains(un({u"10/02 Crêpes"_qs}, {})));
     QVERIFY(!reference.contains(un({u"11/02 Galette; des rois"_qs}, {})));
     QVERIFY(reference.contains(un({u"10/2 Galette; des rois"_qs}, {}))); // the same line, its date written otherwise
-    Contact anne = Run::Contacts().first();
+    Contact anne = Run::contactsDe().first();
     QVERIFY(reference.contains(un({}, {anne})));
     anne.uid = u"uid-autre"_qs;
     QVERIFY(!reference.contains(un({}, {anne})));
     // Her wedding anniversary, her date "Rencontre" and "Diplôme", her death, on the same day.
-    anne = Run::Contacts().first();
+    anne = Run::contactsDe().first();
     const DateNaissance jour{11, 2, 2000};
     QStringList autres;
     for (const AutreDate& a : {AutreDate{AutreDate::Mariage, jour, {}},
@@ -263,14 +263,14 @@ void TstCalendrier::uidsUniquesDansLeFichier()
 {
     // Two identical kept events, a line kept and listed again with its date
     // written otherwise: each event its own UID, the same whatever the sort.
-    const std::unique_ptr<ListeEvenements> liste(ListeDe({{u"10/02 Fête"_qs, Aujourdhui},
+    const std::unique_ptr<ListeEvenements> liste(listeDe({{u"10/02 Fête"_qs, Aujourdhui},
                                                           {u"10/02 Fête"_qs, Aujourdhui},
                                                           {u"10/2 Fête"_qs, Aujourdhui},
                                                           {u"11/02 Fête"_qs, Aujourdhui.addDays(1)}},
                                                          1));
     const auto uidsParTexte = [&liste] {
         QStringList uids;
-        const QStringList u = Valeurs(TexteCalendrier(*liste, Horodatage), "UID");
+        const QStringList u = Valeurs(texteCalendrier(*liste, horodatageIcs), "UID");
         for (int r = 0; r < liste->rowCount(); ++r)
             uids.append(liste->cellule(r, ListeEvenements::ColTexte) + u' ' + u.value(r));
         uids.sort();
@@ -282,8 +282,8 @@ void TstCalendrier::uidsUniquesDansLeFichier()
         distincts.insert(u.section(u' ', 2));
     QCOMPARE(distincts.size(), 4);
     // The first keeps the UID it has alone.
-    const std::unique_ptr<ListeEvenements> seul(ListeDe({{u"10/02 Fête"_qs, Aujourdhui}}));
-    QVERIFY(distincts.contains(Valeurs(TexteCalendrier(*seul, Horodatage), "UID").value(0)));
+    const std::unique_ptr<ListeEvenements> seul(listeDe({{u"10/02 Fête"_qs, Aujourdhui}}));
+    QVERIFY(distincts.contains(Valeurs(texteCalendrier(*seul, horodatageIcs), "UID").value(0)));
     liste->sort(ListeEvenements::ColTexte, Qt::DescendingOrder);
     QCOMPARE(uidsParTexte(), uids);
 }
@@ -310,8 +310,8 @@ void TstCalendrier::jours()
     QFETCH(QDate, jour);
     QFETCH(QString, debut);
     QFETCH(QString, fin);
-    const std::unique_ptr<ListeEvenements> liste(ListeDe({{u"x Fête"_qs, jour}}));
-    const QList<QByteArray> e = Evenements(TexteCalendrier(*liste, Horodatage));
+    const std::unique_ptr<ListeEvenements> liste(listeDe({{u"x Fête"_qs, jour}}));
+    const QList<QByteArray> e = evenementsDe(texteCalendrier(*liste, horodatageIcs));
     QCOMPARE(e.size(), debut.isEmpty() ? 0 : 1);
     if (debut.isEmpty()) return;
     QCOMPARE(Propriete(e[0], "DTSTART"), u"DTSTART;VALUE=DATE:"_qs + debut);
@@ -321,11 +321,11 @@ void TstCalendrier::jours()
 void TstCalendrier::horodatageBorne()
 {
     // `--today 9999-12-31` late in the day: no DTSTAMP of year 10000.
-    const std::unique_ptr<ListeEvenements> liste(ListeDe({{u"x Fête"_qs, QDate(9999, 12, 30)}}));
+    const std::unique_ptr<ListeEvenements> liste(listeDe({{u"x Fête"_qs, QDate(9999, 12, 30)}}));
     const QDateTime tard(QDate(9999, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -5 * 3600);
-    QCOMPARE(Valeurs(TexteCalendrier(*liste, tard), "DTSTAMP"), QStringList{u"99991231T235959Z"_qs});
+    QCOMPARE(Valeurs(texteCalendrier(*liste, tard), "DTSTAMP"), QStringList{u"99991231T235959Z"_qs});
     const QDateTime tot(QDate(1, 1, 1), QTime(0, 30), Qt::OffsetFromUTC, 5 * 3600);
-    QCOMPARE(Valeurs(TexteCalendrier(*liste, tot), "DTSTAMP"), QStringList{u"00010101T000000Z"_qs});
+    QCOMPARE(Valeurs(texteCalendrier(*liste, tot), "DTSTAMP"), QStringList{u"00010101T000000Z"_qs});
 }
 
 void TstCalendrier::ligneIllisibleHorsDuCalendrier()
@@ -336,7 +336,7 @@ void TstCalendrier::ligneIllisibleHorsDuCalendrier()
     QCOMPARE(run.liste.rowCount(), 2);
     QVERIFY(run.liste.cellule(1, ListeEvenements::ColTexte).startsWith(PrefixeDateErr) ||
             run.liste.cellule(0, ListeEvenements::ColTexte).startsWith(PrefixeDateErr));
-    QCOMPARE(Valeurs(TexteCalendrier(run.liste, Horodatage), "SUMMARY"), QStringList{u"Galette"_qs});
+    QCOMPARE(Valeurs(texteCalendrier(run.liste, horodatageIcs), "SUMMARY"), QStringList{u"Galette"_qs});
 }
 
 void TstCalendrier::resumeNettoye_data()
@@ -357,13 +357,13 @@ void TstCalendrier::resumeNettoye()
     // a name written with no-break spaces by typing plain ones.
     QFETCH(QString, texte);
     QFETCH(QString, resume);
-    const std::unique_ptr<ListeEvenements> liste(ListeDe({{texte, Aujourdhui}}));
-    QCOMPARE(Valeurs(TexteCalendrier(*liste, Horodatage), "SUMMARY"), QStringList{resume});
+    const std::unique_ptr<ListeEvenements> liste(listeDe({{texte, Aujourdhui}}));
+    QCOMPARE(Valeurs(texteCalendrier(*liste, horodatageIcs), "SUMMARY"), QStringList{resume});
     // The same in a contact's name and fields.
-    Contact c = Personne(u"uid-n"_qs, texte.sliced(6), u"X"_qs, {11, 2, 0}, {u"n@x.fr"_qs},
+    Contact c = personne(u"uid-n"_qs, texte.sliced(6), u"X"_qs, {11, 2, 0}, {u"n@x.fr"_qs},
                          {texte.sliced(6)});
     const Run run({}, {c});
-    const QByteArray ics = TexteCalendrier(run.liste, Horodatage);
+    const QByteArray ics = texteCalendrier(run.liste, horodatageIcs);
     QVERIFY2(Valeurs(ics, "SUMMARY").value(0).startsWith(resume + u" X"_qs), ics.constData());
     QCOMPARE(Valeurs(ics, "DESCRIPTION"), QStringList{u"n@x.fr\\n"_qs + resume});
 }
@@ -391,7 +391,7 @@ void TstCalendrier::champsPortesParLaLigne()
     QFETCH(QString, prenom);
     QFETCH(QString, nom);
     QFETCH(QString, destinataire);
-    const Contact c = Personne(u"uid-m"_qs, prenom, nom, {11, 2, 1990}, {QString(), u"m@x.fr"_qs},
+    const Contact c = personne(u"uid-m"_qs, prenom, nom, {11, 2, 1990}, {QString(), u"m@x.fr"_qs},
                                {u"06 12 34"_qs});
     const Run run({}, {c});
     QCOMPARE(run.liste.rowCount(), 1);
@@ -401,10 +401,10 @@ void TstCalendrier::champsPortesParLaLigne()
     QCOMPARE(i.data(ListeEvenements::RoleAdresse).toString(), u"m@x.fr"_qs);
     QCOMPARE(i.data(ListeEvenements::RoleTelephone).toString(), u"06 12 34"_qs);
     QCOMPARE(i.data(ListeEvenements::RoleGenre).toInt(), int(GenreDate::Anniversaire));
-    const QByteArray ics = TexteCalendrier(run.liste, Horodatage);
+    const QByteArray ics = texteCalendrier(run.liste, horodatageIcs);
     QCOMPARE(Valeurs(ics, "DESCRIPTION"), QStringList{u"m@x.fr\\n06 12 34"_qs});
-    QCOMPARE(Valeurs(ics, "SUMMARY"), QStringList{EchapperTexte(nomComplet) + u" 🎂 37 ans"_qs});
-    const Rappel r = RappelDe(run.liste, 1);
+    QCOMPARE(Valeurs(ics, "SUMMARY"), QStringList{echapperTexte(nomComplet) + u" 🎂 37 ans"_qs});
+    const Rappel r = rappelDe(run.liste, 1);
     QCOMPARE(r.voeux.path(QUrl::FullyDecoded), destinataire);
 }
 
@@ -413,7 +413,7 @@ void TstCalendrier::gardeApprendSesChamps()
     // A kept birthday that the card gives again with the same text: the kept
     // row has the card's fields; one of the same text but another person's
     // identifier (Paul's text kept as another's), or another text, has none.
-    const Run premier({}, Run::Contacts());
+    const Run premier({}, Run::contactsDe());
     const QString anne = premier.liste.cellule(0, ListeEvenements::ColTexte);
     QVERIFY(anne.contains(u"Anne"_qs));
     Reglage r;
@@ -422,7 +422,7 @@ void TstCalendrier::gardeApprendSesChamps()
     r.gardes.ajouter(u"12/02 Paul"_qs, QDateTime(QDate(2027, 2, 12), QTime(12, 0)), u"uid-a"_qs);
     const QString paul = premier.liste.cellule(1, ListeEvenements::ColTexte);
     r.gardes.ajouter(paul, QDateTime(QDate(2027, 2, 12), QTime(12, 0)), u"uid-autre"_qs);
-    const Run run({}, Run::Contacts(), r);
+    const Run run({}, Run::contactsDe(), r);
     QCOMPARE(run.liste.rowCount(), 4); // the birthdays listed once each, kept
     QStringList adresses;
     for (int row = 0; row < run.liste.rowCount(); ++row) {
@@ -436,8 +436,8 @@ void TstCalendrier::gardeApprendSesChamps()
     QCOMPARE(adresses, (QStringList{u"✓ 12/02 :  "_qs, u"✓ Anne : Anne Dupont, fille a@x.fr"_qs,
                                     u"✓ Annex :  "_qs, u"✓ Paul\u00A0 :  "_qs}));
     // Her kept row is the same event as her row was.
-    const QString uidAnne = Uids(TexteCalendrier(premier.liste, Horodatage)).filter(u"20270211"_qs).value(0);
-    QVERIFY(Uids(TexteCalendrier(run.liste, Horodatage)).contains(uidAnne));
+    const QString uidAnne = Uids(texteCalendrier(premier.liste, horodatageIcs)).filter(u"20270211"_qs).value(0);
+    QVERIFY(Uids(texteCalendrier(run.liste, horodatageIcs)).contains(uidAnne));
 }
 
 void TstCalendrier::pliage_data()
@@ -453,7 +453,7 @@ void TstCalendrier::pliage_data()
 void TstCalendrier::pliage()
 {
     QFETCH(QByteArray, ligne);
-    const QByteArray plie = PlierLignes(ligne + "\r\nEND:X\r\n");
+    const QByteArray plie = plierLignes(ligne + "\r\nEND:X\r\n");
     QVERIFY(plie.endsWith("\r\nEND:X\r\n"));
     const QList<QByteArray> morceaux = plie.chopped(2).split('\n');
     for (qsizetype i = 0; i < morceaux.size(); ++i) {
@@ -488,7 +488,7 @@ void TstCalendrier::sansDateEnTete()
     QFETCH(QString, texte);
     QFETCH(bool, contact);
     QFETCH(QString, attendu);
-    QCOMPARE(SansDateEnTete(texte, contact).toString(), attendu);
+    QCOMPARE(::sansDateEnTete(texte, contact).toString(), attendu);
 }
 
 void TstCalendrier::champsDe_data()
@@ -497,17 +497,17 @@ void TstCalendrier::champsDe_data()
     QTest::addColumn<bool>("telephone");
     QTest::addColumn<bool>("societe");
     QTest::addColumn<QStringList>("champs"); // name, company, address, telephone
-    const Contact anne = Personne(u"a"_qs, u"Anne"_qs, u"Roux"_qs, {1, 1, 0}, {QString(), u"a@x.fr"_qs},
+    const Contact anne = personne(u"a"_qs, u"Anne"_qs, u"Roux"_qs, {1, 1, 0}, {QString(), u"a@x.fr"_qs},
                                   {QString(), u"06"_qs, u"07"_qs}, u"Acme"_qs);
     QTest::newRow("tout montré") << anne << true << true
                                  << QStringList{u"Anne Roux"_qs, u"Acme"_qs, u"a@x.fr"_qs, u"06"_qs};
     QTest::newRow("ce que la ligne cache") << anne << false << false
                                            << QStringList{u"Anne Roux"_qs, QString(), u"a@x.fr"_qs, QString()};
-    QTest::newRow("prénom seul") << Personne(u"b"_qs, u"Luc"_qs, {}, {1, 1, 0}) << true << false
+    QTest::newRow("prénom seul") << personne(u"b"_qs, u"Luc"_qs, {}, {1, 1, 0}) << true << false
                                  << QStringList{u"Luc"_qs, QString(), QString(), QString()};
-    QTest::newRow("nom seul") << Personne(u"b"_qs, {}, u"Luc"_qs, {1, 1, 0}) << true << false
+    QTest::newRow("nom seul") << personne(u"b"_qs, {}, u"Luc"_qs, {1, 1, 0}) << true << false
                               << QStringList{u"Luc"_qs, QString(), QString(), QString()};
-    QTest::newRow("contrôles") << Personne(u"b"_qs, u"L\tu\nc"_qs, {}, {1, 1, 0}, {u"a\r@b.c"_qs}) << true
+    QTest::newRow("contrôles") << personne(u"b"_qs, u"L\tu\nc"_qs, {}, {1, 1, 0}, {u"a\r@b.c"_qs}) << true
                                << false << QStringList{u"L uc"_qs, QString(), u"a@b.c"_qs, QString()};
 }
 
@@ -518,9 +518,9 @@ void TstCalendrier::champsDe()
     QFETCH(bool, societe);
     QFETCH(QStringList, champs);
     ReglagesContact r;
-    r.AffTelPhone = telephone;
-    r.AffCompagny = societe;
-    const ChampsContact c = ChampsDe(contact, GenreDate::Libelle, u"Rencontre"_qs, 12, r);
+    r.afficherTelephone = telephone;
+    r.afficherCompagnie = societe;
+    const ChampsContact c = ::champsDe(contact, GenreDate::Libelle, u"Rencontre"_qs, 12, r);
     QCOMPARE((QStringList{c.nom, c.societe, c.adresse, c.telephone}), champs);
     QCOMPARE(c.genre, GenreDate::Libelle);
     QCOMPARE(c.libelle, u"Rencontre"_qs);
@@ -552,7 +552,7 @@ void TstCalendrier::adresseVoeux()
     ChampsContact c;
     c.nom = nom;
     c.adresse = adresse;
-    const QUrl url = AdresseVoeux(c);
+    const QUrl url = ::adresseVoeux(c);
     if (destinataire.isEmpty()) {
         QVERIFY(url.isEmpty());
         return;
@@ -565,18 +565,18 @@ void TstCalendrier::adresseVoeux()
 
 void TstCalendrier::rappel()
 {
-    const Run run(Lignes);
-    const Rappel r = RappelDe(run.liste, 1);
+    const Run run(lignesDe);
+    const Rappel r = rappelDe(run.liste, 1);
     QCOMPARE(r.nombre, 2);
     QCOMPARE(r.resume, u"2 événements, dont 10/02 Galette; des rois"_qs);
     QCOMPARE(r.corps, u"Aujourd'hui : 10/02 Galette; des rois\n"
                       "Demain : 11/02/1990 Anne Dupont, fille <a@x.fr> +33 6 12 🎂 37 ans"_qs);
     QCOMPARE(r.voeux.scheme(), u"mailto"_qs);
     QCOMPARE(r.voeux.path(QUrl::FullyDecoded), u"\"Anne Dupont, fille\" <a@x.fr>"_qs);
-    QCOMPARE(RappelDe(run.liste, 3).nombre, 4);
-    QCOMPARE(RappelDe(run.liste, 0).resume, u"1 événement : 10/02 Galette; des rois"_qs);
-    QCOMPARE(RappelDe(run.liste, 0).voeux, QUrl());
-    QCOMPARE(RappelDe(Run({u"01/01 Loin"_qs}, {}).liste, 7).nombre, 0);
+    QCOMPARE(rappelDe(run.liste, 3).nombre, 4);
+    QCOMPARE(rappelDe(run.liste, 0).resume, u"1 événement : 10/02 Galette; des rois"_qs);
+    QCOMPARE(rappelDe(run.liste, 0).voeux, QUrl());
+    QCOMPARE(rappelDe(Run({u"01/01 Loin"_qs}, {}).liste, 7).nombre, 0);
 }
 
 void TstCalendrier::rappelBorne_data()
@@ -600,7 +600,7 @@ void TstCalendrier::rappelBorne()
     for (int i = 0; i < dus; ++i)
         evenements.append(u"10/02 Événement n° %1 "_qs.arg(i) + QString(150, u'x'));
     const Run run(evenements, {});
-    const Rappel r = RappelDe(run.liste, 1);
+    const Rappel r = rappelDe(run.liste, 1);
     QCOMPARE(r.nombre, dus);
     QVERIFY(r.resume.startsWith(dus == 1 ? u"1 "_qs : QString::number(dus) + u' '));
     const QStringList corps = r.corps.split(u'\n');
@@ -615,11 +615,11 @@ void TstCalendrier::rappelBorne()
 
 void TstCalendrier::voeuxSeulementPourUnAnniversaire()
 {
-    QList<Contact> deux = Run::Contacts();
+    QList<Contact> deux = Run::contactsDe();
     deux[1].emails = {u"p@x.fr"_qs};
-    const Run run(Lignes, deux);
-    QCOMPARE(RappelDe(run.liste, 1).voeux.isEmpty(), false);
-    QCOMPARE(RappelDe(run.liste, 2).voeux, QUrl()); // two birthdays with an address
+    const Run run(lignesDe, deux);
+    QCOMPARE(rappelDe(run.liste, 1).voeux.isEmpty(), false);
+    QCOMPARE(rappelDe(run.liste, 2).voeux, QUrl()); // two birthdays with an address
     // A death or a labelled date due is no occasion to send wishes; a
     // wedding anniversary is.
     const DateNaissance demain{11, 2, 1990};
@@ -631,7 +631,7 @@ void TstCalendrier::voeuxSeulementPourUnAnniversaire()
         c.autresDates = {date};
         const Run run({}, {c});
         QCOMPARE(run.liste.rowCount(), 1);
-        QCOMPARE(RappelDe(run.liste, 1).voeux.isEmpty(), !voeux);
+        QCOMPARE(rappelDe(run.liste, 1).voeux.isEmpty(), !voeux);
     }
 }
 

@@ -19,7 +19,7 @@ inline FenetreRecherche Fenetre(QDate aujourdhui, int inf, int sup, QDateTime de
     p.tolerInf = inf;
     p.tolerSup = sup;
     p.derniereDate = derniere;
-    return CalculerFenetre(QDateTime(aujourdhui, QTime(8, 30)), p);
+    return calculerFenetre(QDateTime(aujourdhui, QTime(8, 30)), p);
 }
 
 class CarnetFaux : public CarnetAdresses
@@ -29,7 +29,7 @@ public:
     std::function<void(int)> avantContact; // called with the 1-based index
     mutable std::atomic<int> visites{0};   // read by the test while the worker runs
 
-    void Parcourir(const std::function<bool(const Contact&)>& visiter) const override
+    void parcourirContacts(const std::function<bool(const Contact&)>& visiter) const override
     {
         for (const Contact& c : contacts) {
             const int n = ++visites;
@@ -39,7 +39,7 @@ public:
     }
 };
 
-inline Contact Personne(const QString& uid, const QString& prenom, const QString& nom,
+inline Contact personne(const QString& uid, const QString& prenom, const QString& nom,
                         DateNaissance naissance, QStringList emails = {},
                         QStringList telephones = {}, const QString& societe = {})
 {
@@ -56,25 +56,25 @@ inline Contact Personne(const QString& uid, const QString& prenom, const QString
 
 // A synchronous run over `lignes` (day/month/year) and `contacts`; `regler`
 // changes the other inputs (the display settings).
-inline ResultatsRecherche Executer(const FenetreRecherche& f, const QStringList& lignes,
+inline ResultatsRecherche executer(const FenetreRecherche& f, const QStringList& lignes,
                                    const QList<Contact>& contacts = {},
                                    const EvenementsImportants& gardes = {},
                                    const std::function<void(EntreesRecherche&)>& regler = {})
 {
-    EntreesRecherche e = EntreesParDefaut(f);
-    e.TabFich = lignes;
-    e.ThDrapDsFichText = true;
+    EntreesRecherche e = entreesParDefaut(f);
+    e.tabFich = lignes;
+    e.thDrapDsFichText = true;
     auto carnet = std::make_shared<CarnetFaux>();
     carnet->contacts = contacts;
     e.carnet = carnet;
-    e.ThDrapDsAdrBook = true;
+    e.thDrapDsAdrBook = true;
     e.importants = gardes;
     if (regler) regler(e);
     ResultatsRecherche r;
-    ThreadMDate_Run(e, r);
+    chercherEvenements(e, r);
     return r;
 }
 
-inline constexpr QChar Nb = u'\u00A0';
+inline constexpr QChar nombreDe = u'\u00A0';
 
 } // namespace OutilsMoteur

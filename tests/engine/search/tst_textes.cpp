@@ -101,7 +101,7 @@ void TstTextes::purgeTexte()
     QFETCH(bool, trim);
     QFETCH(bool, lineEnds);
     QFETCH(QString, attendu);
-    QCOMPARE(PurgeTexte(texte, maximum, remove, squeeze, trim, lineEnds), attendu);
+    QCOMPARE(::purgeTexte(texte, maximum, remove, squeeze, trim, lineEnds), attendu);
 }
 
 // The event cleaning takes a faster road for clean texts; it must end where
@@ -119,16 +119,16 @@ void TstTextes::purgeEvenement()
                 texte[place] = QChar(voisin);
                 texte[longueur - 1 - place / 2] = QChar(voisin);
                 const QString attendu =
-                    PurgeTexte(QString(texte).replace(u'\t', u' '), 200, {}, {}, false, true);
-                QCOMPARE(PurgeEvenement(texte), attendu);
+                    ::purgeTexte(QString(texte).replace(u'\t', u' '), 200, {}, {}, false, true);
+                QCOMPARE(::purgeEvenement(texte), attendu);
             }
         }
     }
     // An emoji across the 200th character goes whole, on both roads.
     const QString debut(199, u'a');
-    QCOMPARE(PurgeEvenement(debut + QStringLiteral("🎉 x")), debut);
-    QCOMPARE(PurgeEvenement(debut + QStringLiteral("🎉\t")), debut);
-    QCOMPARE(PurgeEvenement(debut.first(198) + QStringLiteral("🎉 x")),
+    QCOMPARE(::purgeEvenement(debut + QStringLiteral("🎉 x")), debut);
+    QCOMPARE(::purgeEvenement(debut + QStringLiteral("🎉\t")), debut);
+    QCOMPARE(::purgeEvenement(debut.first(198) + QStringLiteral("🎉 x")),
              debut.first(198) + QStringLiteral("🎉"));
 }
 
@@ -139,28 +139,28 @@ void TstTextes::texteContact_data()
     QTest::addColumn<bool>("tel");
     QTest::addColumn<QString>("attendu");
     const DateNaissance n{10, 12, 1990};
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     QTest::newRow("names and first e-mail")
-        << Personne("u1", "F", "L", n, {"a@x", "b@x"}, {"01", "02"}, "Acme") << false << false
+        << personne("u1", "F", "L", n, {"a@x", "b@x"}, {"01", "02"}, "Acme") << false << false
         << "10/12/1990" + nb + "F" + nb + "L" + nb + "<a@x>";
     QTest::newRow("company and first telephone")
-        << Personne("u1", "F", "L", n, {"a@x"}, {"01", "02"}, "Acme") << true << true
+        << personne("u1", "F", "L", n, {"a@x"}, {"01", "02"}, "Acme") << true << true
         << "10/12/1990" + nb + "F" + nb + "L" + nb + "Acme" + nb + "<a@x>" + nb + "01";
-    QTest::newRow("empty company is left out") << Personne("u1", "F", "L", n, {}, {}, "") << true
+    QTest::newRow("empty company is left out") << personne("u1", "F", "L", n, {}, {}, "") << true
                                                << false << "10/12/1990" + nb + "F" + nb + "L";
-    QTest::newRow("no names") << Personne("u1", "", "", n, {"a@x"}) << false << false
+    QTest::newRow("no names") << personne("u1", "", "", n, {"a@x"}) << false << false
                               << "10/12/1990" + nb + "<a@x>";
     // Exports write an empty EMAIL or TEL before the real one.
     QTest::newRow("empty e-mail and telephone: the next ones")
-        << Personne("u1", "F", "", n, {"", "a@x", "b@x"}, {"", "01"}) << false << true
+        << personne("u1", "F", "", n, {"", "a@x", "b@x"}, {"", "01"}) << false << true
         << "10/12/1990" + nb + "F" + nb + "<a@x>" + nb + "01";
     QTest::newRow("only empty ones: no address, no telephone")
-        << Personne("u1", "F", "", n, {"", ""}, {""}) << false << true << "10/12/1990" + nb + "F";
+        << personne("u1", "F", "", n, {"", ""}, {""}) << false << true << "10/12/1990" + nb + "F";
     QTest::newRow("tab as a space, line break joined up")
-        << Personne("u1", "Jean\tPaul", "Du\nPont", n) << false << false
+        << personne("u1", "Jean\tPaul", "Du\nPont", n) << false << false
         << "10/12/1990" + nb + "Jean Paul" + nb + "DuPont";
     QTest::newRow("no year: day and month only")
-        << Personne("u1", "F", "", DateNaissance{29, 2, 0}) << false << false << "29/02" + nb + "F";
+        << personne("u1", "F", "", DateNaissance{29, 2, 0}) << false << false << "29/02" + nb + "F";
 }
 
 void TstTextes::texteContact()
@@ -172,12 +172,12 @@ void TstTextes::texteContact()
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
     ContexteRun ctx{f, {}, {societe, tel, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(),
                     {}};
-    const EvenementContact ev = EvaluerContact(contact, ctx);
+    const EvenementContact ev = evaluerContact(contact, ctx);
     QVERIFY(ev.dansFenetre);
     // Without a year, the cake alone.
     const QString age = contact.naissance.anneeConnue()
-                            ? SuffixeAge(SuffixeAnniversaire, 36, QStringLiteral("ans"))
-                            : QString(Nb) + SuffixeAnniversaire.toString();
+                            ? suffixeAge(SuffixeAnniversaire, 36, QStringLiteral("ans"))
+                            : QString(nombreDe) + SuffixeAnniversaire.toString();
     QCOMPARE(ev.texte, attendu + age);
 }
 
@@ -189,7 +189,7 @@ void TstTextes::anniversaires_data()
     QTest::addColumn<DateNaissance>("naissance");
     QTest::addColumn<QDate>("jour"); // invalid: not listed
     QTest::addColumn<QString>("suffixe");
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     auto age = [&](int n) {
         return nb + QStringLiteral("🎂") + nb + QString::number(n) + nb + "ans";
     };
@@ -258,22 +258,22 @@ void TstTextes::anniversaires()
     QFETCH(QDate, jour);
     QFETCH(QString, suffixe);
     const FenetreRecherche f = Fenetre(aujourdhui, inf, sup);
-    const ResultatsRecherche r = Executer(f, {}, {Personne("id-1", "Ann", "", naissance)});
+    const ResultatsRecherche r = executer(f, {}, {personne("id-1", "Ann", "", naissance)});
     if (!jour.isValid()) {
         QCOMPARE(r.size(), 0);
         return;
     }
     QCOMPARE(r.size(), 1);
-    QCOMPARE(r.EveDate.first(), QDateTime(jour, QTime(12, 0)));
-    QCOMPARE(r.EveIDpers.first(), QStringLiteral("id-1"));
-    QVERIFY2(r.Evenmt.first().endsWith(QString(Nb) + "Ann" + suffixe),
-             qPrintable(r.Evenmt.first()));
+    QCOMPARE(r.eveDate.first(), QDateTime(jour, QTime(12, 0)));
+    QCOMPARE(r.eveIDpers.first(), QStringLiteral("id-1"));
+    QVERIFY2(r.evenmt.first().endsWith(QString(nombreDe) + "Ann" + suffixe),
+             qPrintable(r.evenmt.first()));
     // The date leads the row, with its year only when an age can be given.
     const QString date = QLocale().toString(QDate(naissance.annee ? naissance.annee : 2000,
                                                   naissance.mois, naissance.jour),
                                             QLocale::ShortFormat);
-    const bool sansAge = suffixe == QString(Nb) + QStringLiteral("🎂");
-    QCOMPARE(r.Evenmt.first().first(r.Evenmt.first().indexOf(Nb)),
+    const bool sansAge = suffixe == QString(nombreDe) + QStringLiteral("🎂");
+    QCOMPARE(r.evenmt.first().first(r.evenmt.first().indexOf(nombreDe)),
              sansAge && naissance.annee != 2026 ? date.first(5) : date);
 }
 
@@ -281,7 +281,7 @@ void TstTextes::autresDates_data()
 {
     QTest::addColumn<AutreDate>("date");
     QTest::addColumn<QString>("suffixe"); // after the name, "" when not listed
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     const auto ans = [&](int n) { return nb + QString::number(n) + nb + "ans"; };
     QTest::newRow("wedding") << AutreDate{AutreDate::Mariage, {20, 12, 1994}, {}}
                              << nb + "💍" + ans(32);
@@ -314,33 +314,33 @@ void TstTextes::autresDates()
     QFETCH(AutreDate, date);
     QFETCH(QString, suffixe);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 30);
-    Contact c = Personne("id-1", "Ann", "Lee", DateNaissance{5, 3, 1970}, {"a@x"}, {"01"});
+    Contact c = personne("id-1", "Ann", "Lee", DateNaissance{5, 3, 1970}, {"a@x"}, {"01"});
     c.autresDates = {date};
     ReglagesContact reglages{false, true, QStringLiteral("ans"), QStringLiteral("an")};
     reglages.libellesStandard = {"Autre", "Domicile", "Travail", "École"};
     ContexteRun ctx{f, {}, reglages, QLocale(), {}};
-    const EvenementContact ev = EvaluerAutreDate(c, date, ctx);
+    const EvenementContact ev = evaluerAutreDate(c, date, ctx);
     QCOMPARE(ev.dansFenetre, !suffixe.isEmpty());
-    const ResultatsRecherche r = Executer(f, {}, {c});
+    const ResultatsRecherche r = executer(f, {}, {c});
     if (suffixe.isEmpty()) {
         QCOMPARE(r.size(), 0);
         return;
     }
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     const QString jour = date.date.annee > 1 ? QStringLiteral("20/12/%1").arg(date.date.annee)
                                              : QStringLiteral("20/12");
     QCOMPARE(ev.texte, jour + nb + "Ann" + nb + "Lee" + nb + "<a@x>" + nb + "01" + suffixe);
     QCOMPARE(ev.jour, QDate(2026, 12, 20));
-    QCOMPARE(r.Evenmt, QStringList{ev.texte});
-    QCOMPARE(r.EveIDpers, QStringList{"id-1"});
-    EntreesRecherche e = EntreesParDefaut(f);
+    QCOMPARE(r.evenmt, QStringList{ev.texte});
+    QCOMPARE(r.eveIDpers, QStringList{"id-1"});
+    EntreesRecherche e = entreesParDefaut(f);
     auto carnet = std::make_shared<CarnetFaux>();
     carnet->contacts = {c};
     e.carnet = carnet;
-    e.ThDrapDsAdrBook = true;
-    e.reglages.AffAutresDates = false;
+    e.thDrapDsAdrBook = true;
+    e.reglages.afficherAutresDates = false;
     ResultatsRecherche sans;
-    ThreadMDate_Run(e, sans);
+    chercherEvenements(e, sans);
     QCOMPARE(sans.size(), 0);
 }
 
@@ -348,7 +348,7 @@ void TstTextes::pasDAgeApresLeDeces_data()
 {
     QTest::addColumn<QList<AutreDate>>("autres");
     QTest::addColumn<QStringList>("suffixes"); // of the rows, birthday first
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     const auto ans = [&](int n) { return nb + QString::number(n) + nb + "ans"; };
     const AutreDate mariage{AutreDate::Mariage, {21, 12, 1960}, {}};
     QTest::newRow("alive: the age")
@@ -378,12 +378,12 @@ void TstTextes::pasDAgeApresLeDeces()
     QFETCH(QList<AutreDate>, autres);
     QFETCH(QStringList, suffixes);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), 0, 30);
-    Contact c = Personne("id-1", "Ann", "Lee", DateNaissance{20, 12, 1939});
+    Contact c = personne("id-1", "Ann", "Lee", DateNaissance{20, 12, 1939});
     c.autresDates = autres;
-    const ResultatsRecherche r = Executer(f, {}, {c});
+    const ResultatsRecherche r = executer(f, {}, {c});
     QStringList lus;
-    for (const QString& texte : r.Evenmt)
-        lus << texte.sliced(texte.indexOf(QString(Nb) + "Lee") + 4);
+    for (const QString& texte : r.evenmt)
+        lus << texte.sliced(texte.indexOf(QString(nombreDe) + "Lee") + 4);
     QCOMPARE(lus, suffixes);
 }
 
@@ -394,7 +394,7 @@ void TstTextes::gardesPrennentLOccurrence_data()
     QTest::addColumn<QList<Contact>>("contacts");
     QTest::addColumn<int>("rangs");
     QTest::addColumn<QDate>("jour"); // of every kept row
-    const QString gateau = QString(Nb) + "🎂";
+    const QString gateau = QString(nombreDe) + "🎂";
     const QDate ancien(2025, 11, 20);
     const QDate occurrence(2026, 11, 20);
     const QStringList controle{"20/11 Contrôle technique"};
@@ -405,8 +405,8 @@ void TstTextes::gardesPrennentLOccurrence_data()
     QTest::newRow("kept twice: both stand for it")
         << controle + controle << controle << QList<Contact>{} << 2 << occurrence;
     QTest::newRow("birthday without a year")
-        << QStringList{"20/11" + QString(Nb) + "Ann" + gateau} << QStringList{}
-        << QList<Contact>{Personne("id-1", "Ann", "", DateNaissance{20, 11, 0})} << 1 << occurrence;
+        << QStringList{"20/11" + QString(nombreDe) + "Ann" + gateau} << QStringList{}
+        << QList<Contact>{personne("id-1", "Ann", "", DateNaissance{20, 11, 0})} << 1 << occurrence;
     // The occurrence nearest today is outside the window: the kept date stays.
     QTest::newRow("no occurrence in the window")
         << QStringList{"20/03 Vaccin"} << QStringList{"20/03 Vaccin"} << QList<Contact>{} << 1
@@ -431,17 +431,17 @@ void TstTextes::gardesPrennentLOccurrence()
     for (const QString& texte : gardes)
         importants.ajouter(texte, QDateTime(QDate(2025, 11, 20), QTime(12, 0)),
                            contacts.isEmpty() ? QStringLiteral("#") : contacts.first().uid);
-    const ResultatsRecherche r = Executer(f, lignes, contacts, importants);
-    QVERIFY2(r.size() == rangs, qPrintable(r.Evenmt.join(u'|')));
-    QCOMPARE(r.DerEltImp, gardes.size() - 1);
+    const ResultatsRecherche r = executer(f, lignes, contacts, importants);
+    QVERIFY2(r.size() == rangs, qPrintable(r.evenmt.join(u'|')));
+    QCOMPARE(r.derEltImp, gardes.size() - 1);
     for (qsizetype i = 0; i < gardes.size(); ++i) {
-        QCOMPARE(r.Evenmt.at(i), gardes.at(i));
-        QCOMPARE(r.EveDate.at(i), QDateTime(jour, QTime(12, 0)));
+        QCOMPARE(r.evenmt.at(i), gardes.at(i));
+        QCOMPARE(r.eveDate.at(i), QDateTime(jour, QTime(12, 0)));
     }
     // The list shows it kept, with the occurrence's delay.
     ListeEvenements liste;
-    liste.Remplir(r, f.LaDateThr);
-    QCOMPARE(liste.cellule(0, ListeEvenements::ColMarque), ListeEvenements::Marque.toString());
+    liste.remplirModele(r, f.laDateThr);
+    QCOMPARE(liste.cellule(0, ListeEvenements::ColMarque), ListeEvenements::marqueDe.toString());
     QCOMPARE(liste.cellule(0, ListeEvenements::ColDelai),
              QString::number(f.aujourdhui().daysTo(jour)));
 }
@@ -464,14 +464,14 @@ void TstTextes::tabulationDansUneLigne()
     QFETCH(QByteArray, octets);
     QFETCH(QString, encodage);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
-    EntreesRecherche e = EntreesParDefaut(f);
-    e.TabFich = TexteEvenements::DuFichier(octets, Encodage::DuCharset(encodage.toLatin1()));
-    e.ThDrapDsFichText = true;
+    EntreesRecherche e = entreesParDefaut(f);
+    e.tabFich = TexteEvenements::duFichier(octets, Encodage::duCharset(encodage.toLatin1()));
+    e.thDrapDsFichText = true;
     ResultatsRecherche r;
-    ThreadMDate_Run(e, r);
+    chercherEvenements(e, r);
     QCOMPARE(r.size(), 1);
-    QVERIFY2(r.Evenmt.first().startsWith(u"14/12 Tab here"), qPrintable(r.Evenmt.first()));
-    QCOMPARE(r.EveDate.first(), QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
+    QVERIFY2(r.evenmt.first().startsWith(u"14/12 Tab here"), qPrintable(r.evenmt.first()));
+    QCOMPARE(r.eveDate.first(), QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
 }
 
 void TstTextes::jourBissextile_data()
@@ -480,7 +480,7 @@ void TstTextes::jourBissextile_data()
     QTest::addColumn<QDate>("aujourdhui");
     QTest::addColumn<QDate>("jour"); // invalid: not listed
     QTest::addColumn<QString>("suffixe");
-    const QString nb(Nb);
+    const QString nb(nombreDe);
     const int f28 = int(JourBissextile::Fevrier28);
     const int m1 = int(JourBissextile::Mars1);
     // The age changes on the day the birthday is kept.
@@ -503,22 +503,22 @@ void TstTextes::jourBissextile()
     p.tolerInf = 0;
     p.tolerSup = 0;
     p.bissextile = JourBissextile(regle);
-    const FenetreRecherche f = CalculerFenetre(QDateTime(aujourdhui, QTime(8, 0)), p);
-    Contact c = Personne("id-1", "Ann", "", DateNaissance{29, 2, 1980});
+    const FenetreRecherche f = calculerFenetre(QDateTime(aujourdhui, QTime(8, 0)), p);
+    Contact c = personne("id-1", "Ann", "", DateNaissance{29, 2, 1980});
     c.autresDates = {{AutreDate::Mariage, {29, 2, 2004}, {}}};
     const ResultatsRecherche r =
-        Executer(f, {"29/02/2004 Saut", "29/02 Sans année"}, {c});
+        executer(f, {"29/02/2004 Saut", "29/02 Sans année"}, {c});
     if (!jour.isValid()) {
         QCOMPARE(r.size(), 0);
         return;
     }
     // The birthday, the anniversary and both text lines, all on that day.
     QCOMPARE(r.size(), 4);
-    for (const QDateTime& d : r.EveDate)
+    for (const QDateTime& d : r.eveDate)
         QCOMPARE(d, QDateTime(jour, QTime(12, 0)));
-    QVERIFY2(r.Evenmt.filter(QStringLiteral("Ann") + suffixe).size() == 1, qPrintable(r.Evenmt.join(u'|')));
+    QVERIFY2(r.evenmt.filter(QStringLiteral("Ann") + suffixe).size() == 1, qPrintable(r.evenmt.join(u'|')));
     const int ans = jour.year() - 2004;
-    QVERIFY(r.Evenmt.contains(u"29/02/2004 Saut"_qs + Nb + u"🎉"_qs + Nb + QString::number(ans) + Nb + u"ans"_qs));
+    QVERIFY(r.evenmt.contains(u"29/02/2004 Saut"_qs + nombreDe + u"🎉"_qs + nombreDe + QString::number(ans) + nombreDe + u"ans"_qs));
 }
 
 void TstTextes::doublonsEtOrdre()
@@ -528,21 +528,21 @@ void TstTextes::doublonsEtOrdre()
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
     const DateNaissance n{10, 12, 1990};
     EvenementsImportants gardes;
-    gardes.EvnmtImp = {"Kept", "14/12 dinner"};
-    gardes.EvDatImp = {QDateTime(QDate(2025, 1, 1), QTime(12, 0)),
+    gardes.evnmtImp = {"Kept", "14/12 dinner"};
+    gardes.evDatImp = {QDateTime(QDate(2025, 1, 1), QTime(12, 0)),
                        QDateTime(QDate(2026, 12, 14), QTime(12, 0))};
-    gardes.EvIDpersImp = {"#", "#"};
+    gardes.evIDpersImp = {"#", "#"};
     const ResultatsRecherche r =
-        Executer(f, {"14/12 Dinner", "20/12 Party"},
-                 {Personne("a", "F", "L", n, {"x@y"}), Personne("b", "f", "l", n, {"X@Y"}),
-                  Personne("c", "G", "", n)},
+        executer(f, {"14/12 Dinner", "20/12 Party"},
+                 {personne("a", "F", "L", n, {"x@y"}), personne("b", "f", "l", n, {"X@Y"}),
+                  personne("c", "G", "", n)},
                  gardes);
-    QCOMPARE(r.DerEltImp, 1);
+    QCOMPARE(r.derEltImp, 1);
     QCOMPARE(r.size(), 5);
-    QCOMPARE(r.Evenmt.at(0), QStringLiteral("Kept"));
-    QCOMPARE(r.EveDate.at(0), QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
-    QCOMPARE(r.Evenmt.at(2), QStringLiteral("20/12 Party"));
-    QCOMPARE(r.EveIDpers, QStringList({"#", "#", "#", "a", "c"}));
+    QCOMPARE(r.evenmt.at(0), QStringLiteral("Kept"));
+    QCOMPARE(r.eveDate.at(0), QDateTime(QDate(2025, 1, 1), QTime(12, 0)));
+    QCOMPARE(r.evenmt.at(2), QStringLiteral("20/12 Party"));
+    QCOMPARE(r.eveIDpers, QStringList({"#", "#", "#", "a", "c"}));
 }
 
 void TstTextes::fichiersDesCartes()
@@ -553,23 +553,23 @@ void TstTextes::fichiersDesCartes()
     // card read with its identifier, else none.
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
     const DateNaissance n{10, 12, 1990};
-    Contact a = Personne("a", "Ann", "Lee", n);
+    Contact a = personne("a", "Ann", "Lee", n);
     a.autresDates = {AutreDate{AutreDate::Mariage, DateNaissance{12, 12, 2000}, {}}};
     a.fichier = "/c/a.vcf";
-    Contact doublon = Personne("b", "ann", "lee", n);
+    Contact doublon = personne("b", "ann", "lee", n);
     doublon.fichier = "/c/b.vcf";
-    const Contact systeme = Personne("eds:s", "Sys", "", n);
-    Contact c = Personne("c", "Cy", "", n);
+    const Contact systeme = personne("eds:s", "Sys", "", n);
+    Contact c = personne("c", "Cy", "", n);
     c.fichier = "/c/c.vcf";
-    Contact memeId = Personne("a", "Autre", "", DateNaissance{1, 1, 1990});
+    Contact memeId = personne("a", "Autre", "", DateNaissance{1, 1, 1990});
     memeId.fichier = "/c/z.vcf";
     EvenementsImportants gardes;
     for (const char* id : {"c", "#", "parti", "a", "a"})
         gardes.ajouter(QStringLiteral("Kept ") + QLatin1String(id), QDateTime(QDate(2026, 12, 2), QTime(12, 0)),
                        QLatin1String(id));
     const ResultatsRecherche r =
-        Executer(f, {"14/12 Dinner"}, {a, doublon, systeme, c, memeId}, gardes);
-    QCOMPARE(r.EveIDpers, QStringList({"c", "#", "parti", "a", "a", "#", "a", "a", "eds:s", "c"}));
+        executer(f, {"14/12 Dinner"}, {a, doublon, systeme, c, memeId}, gardes);
+    QCOMPARE(r.eveIDpers, QStringList({"c", "#", "parti", "a", "a", "#", "a", "a", "eds:s", "c"}));
     QStringList fichiers;
     for (qsizetype i = 0; i <= r.size(); ++i)
         fichiers.append(r.fichiers.fichier(i));
@@ -581,11 +581,11 @@ void TstTextes::texteLongCoupeAvantAge()
 {
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 1), 0, 30);
     const ResultatsRecherche r =
-        Executer(f, {}, {Personne("a", QString(300, u'n'), "", DateNaissance{10, 12, 1990})});
+        executer(f, {}, {personne("a", QString(300, u'n'), "", DateNaissance{10, 12, 1990})});
     QCOMPARE(r.size(), 1);
-    const QString suffixe = QString(Nb) + QStringLiteral("🎂") + Nb + "36" + Nb + "ans";
-    QCOMPARE(r.Evenmt.first().size(), 200 + suffixe.size());
-    QVERIFY(r.Evenmt.first().endsWith(suffixe));
+    const QString suffixe = QString(nombreDe) + QStringLiteral("🎂") + nombreDe + "36" + nombreDe + "ans";
+    QCOMPARE(r.evenmt.first().size(), 200 + suffixe.size());
+    QVERIFY(r.evenmt.first().endsWith(suffixe));
 }
 
 void TstTextes::sansCasse_data()
@@ -639,16 +639,16 @@ void TstTextes::sansCasse()
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(int, signe);
-    const int c = ComparerSansCasse(a, b);
+    const int c = comparerSansCasse(a, b);
     QCOMPARE((c > 0) - (c < 0), signe);
-    const int inverse = ComparerSansCasse(b, a);
+    const int inverse = comparerSansCasse(b, a);
     QCOMPARE((inverse > 0) - (inverse < 0), -signe);
     if (signe == 0) // equal texts must meet in the index
-        QCOMPARE(IndexTextes::Hache(a), IndexTextes::Hache(b));
+        QCOMPARE(IndexTextes::hacher(a), IndexTextes::hacher(b));
     // Prefixes order as the texts do whenever they differ.
     quint32 ca = 0, cb = 0;
-    const PrefixeTexte pa = PrefixeSansCasse(a, ca);
-    const PrefixeTexte pb = PrefixeSansCasse(b, cb);
+    const PrefixeTexte pa = prefixeSansCasse(a, ca);
+    const PrefixeTexte pb = prefixeSansCasse(b, cb);
     if (pa != pb)
         QCOMPARE(pa < pb, c < 0);
     else
@@ -656,8 +656,8 @@ void TstTextes::sansCasse()
     // 16 bytes after 16 bytes: the first that differ order the texts.
     PrefixeTexte ta = pa, tb = pb;
     while (ta == tb && (ca != quint32(a.size()) << 2 || cb != quint32(b.size()) << 2)) {
-        ta = PrefixeSansCasse(a, ca);
-        tb = PrefixeSansCasse(b, cb);
+        ta = prefixeSansCasse(a, ca);
+        tb = prefixeSansCasse(b, cb);
     }
     QCOMPARE((ta > tb) - (ta < tb), signe);
 }

@@ -13,7 +13,7 @@ namespace
 // Text made of short lines with every kind of line end, empty lines and runs
 // of line ends, in `encodage`; with `longues`, some lines are far longer than
 // a part.
-QByteArray TexteMele(const Encodage& encodage, quint32 graine, bool longues = false)
+QByteArray texteMele(const Encodage& encodage, quint32 graine, bool longues = false)
 {
     QRandomGenerator alea(graine);
     const QStringList fins = {"\n", "\r", "\r\n", "\n\r", "\r\r\n", ""};
@@ -28,7 +28,7 @@ QByteArray TexteMele(const Encodage& encodage, quint32 graine, bool longues = fa
 
 // The parts' lines, in order, are the whole text's lines: the same bytes at
 // the same places, in the same encoding.
-bool MemesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
+bool memesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
 {
     QList<QByteArrayView> lignes;
     for (qsizetype part = 0; part < parts.nombreParts(); ++part)
@@ -44,10 +44,10 @@ bool MemesLignes(const TexteEnLignes& parts, const TexteEnLignes& entier)
 }
 
 // The encoding of that name in the menu, if this system has it.
-std::optional<Encodage> EncodageNomme(const QString& nom)
+std::optional<Encodage> encodageNomme(const QString& nom)
 {
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int rang = table.IndexDuNom(nom);
+    const TableEncodages& table = tableEncodagesProgramme();
+    const int rang = table.indexDuNom(nom);
     if (rang < 0) return std::nullopt;
     return table.at(rang);
 }
@@ -80,21 +80,21 @@ void TstLignesFichier::partsCommeLeTout()
 {
     QFETCH(QString, encodage);
     QFETCH(bool, marque);
-    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    const std::optional<Encodage> nomme = encodageNomme(encodage);
     if (!nomme) QSKIP("encoding not available here");
     const Encodage e = *nomme;
     for (quint32 graine : {1u, 2u, 3u}) {
-        QByteArray octets = TexteMele(e, graine);
+        QByteArray octets = texteMele(e, graine);
         if (marque) octets.prepend(e.encoder(QStringView(u"\uFEFF")));
         const TexteEnLignes entier(octets, e);
         QVERIFY(entier.lignes().size() > 300);
         for (qsizetype taille : {1, 2, 3, 5, 7, 64, 1000, 1 << 20})
-            QVERIFY(MemesLignes(TexteEnLignes(octets, e, taille), entier));
+            QVERIFY(memesLignes(TexteEnLignes(octets, e, taille), entier));
         // Lines longer than a part, and than the windows a part end is looked for in.
-        QByteArray longues = TexteMele(e, graine, true);
+        QByteArray longues = texteMele(e, graine, true);
         if (marque) longues.prepend(e.encoder(QStringView(u"\uFEFF")));
         for (qsizetype taille : {3000, 1 << 20})
-            QVERIFY(MemesLignes(TexteEnLignes(longues, e, taille), TexteEnLignes(longues, e)));
+            QVERIFY(memesLignes(TexteEnLignes(longues, e, taille), TexteEnLignes(longues, e)));
     }
 }
 
@@ -125,14 +125,14 @@ void TstLignesFichier::longuesSansFinDeLigne()
     QFETCH(QString, encodage);
     QFETCH(QString, texte);
     QFETCH(int, nombreLignes);
-    const std::optional<Encodage> nomme = EncodageNomme(encodage);
+    const std::optional<Encodage> nomme = encodageNomme(encodage);
     if (!nomme) QSKIP("encoding not available here");
     const Encodage e = *nomme;
     const QByteArray octets = e.encoder(texte);
     const TexteEnLignes entier(octets, e);
     QCOMPARE(entier.lignes().size(), nombreLignes);
     for (qsizetype taille : {4, 7, 64, 1000, 4096})
-        QVERIFY(MemesLignes(TexteEnLignes(octets, e, taille), entier));
+        QVERIFY(memesLignes(TexteEnLignes(octets, e, taille), entier));
 }
 
 QTEST_GUILESS_MAIN(TstLignesFichier)

@@ -19,21 +19,21 @@ QString donnee(const char* nom)
 
 Encodage encodageNomme(const QString& nomAffiche)
 {
-    const TableEncodages& table = TableEncodagesProgramme();
-    const int ligne = table.IndexDuNom(nomAffiche);
+    const TableEncodages& table = tableEncodagesProgramme();
+    const int ligne = table.indexDuNom(nomAffiche);
     if (ligne < 0) qFatal("no encoding %s in the table", qPrintable(nomAffiche));
     return table.at(ligne);
 }
 
 // The file at `chemin` read as the run reads it, with the encoding named as in the menu.
-LectureFichier Lire(const QString& chemin, const QString& nomEncodage)
+LectureFichier lire(const QString& chemin, const QString& nomEncodage)
 {
-    return LireLignesFichier(chemin, encodageNomme(nomEncodage));
+    return lireLignesFichier(chemin, encodageNomme(nomEncodage));
 }
 
 // A sparse file of `taille` bytes with text where the reader samples it (at
 // the start, the end and the thirds): not binary, yet beyond any memory.
-bool TexteClairseme(const QString& chemin, qint64 taille)
+bool texteClairseme(const QString& chemin, qint64 taille)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::WriteOnly) || !f.resize(taille)) return false;
@@ -48,9 +48,9 @@ bool TexteClairseme(const QString& chemin, qint64 taille)
 }
 
 // A UTF-8 file of a first line, then `ligne`: line 1 of its only part.
-TexteEvenements ApresUneLigne(const QByteArray& ligne)
+TexteEvenements apresUneLigne(const QByteArray& ligne)
 {
-    return TexteEvenements::DuFichier("1/1 first\n" + ligne + '\n', Encodage::DuCharset("UTF-8"));
+    return TexteEvenements::duFichier("1/1 first\n" + ligne + '\n', Encodage::duCharset("UTF-8"));
 }
 
 QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
@@ -62,7 +62,7 @@ QByteArray octetsAleatoires(qsizetype taille, quint32 graine)
 
 } // namespace
 
-class TestLireFichier : public QObject
+class TstLireFichier : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -87,7 +87,7 @@ private:
     TestSupport::TempHome m_home;
 };
 
-void TestLireFichier::lignes_data()
+void TstLireFichier::lignes_data()
 {
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("encodage");
@@ -151,7 +151,7 @@ void TestLireFichier::lignes_data()
         << QByteArray("No\xC3\xABl") << "MacRoman" << QStringList{QStringLiteral("No√´l")};
 }
 
-void TestLireFichier::lignes()
+void TstLireFichier::lignes()
 {
     QFETCH(QByteArray, contenu);
     QFETCH(QString, encodage);
@@ -159,14 +159,14 @@ void TestLireFichier::lignes()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), contenu);
-    const LectureFichier lecture = Lire(chemin, encodage);
+    const LectureFichier lecture = lire(chemin, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
     QCOMPARE(lecture.texte.lignes(), attendu);
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }
 
-void TestLireFichier::jumeaux_data()
+void TstLireFichier::jumeaux_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::addColumn<QString>("encodage");
@@ -185,22 +185,22 @@ void TestLireFichier::jumeaux_data()
                                << donnee("evenements_ja_utf8.txt");
 }
 
-void TestLireFichier::jumeaux()
+void TstLireFichier::jumeaux()
 {
     QFETCH(QString, fichier);
     QFETCH(QString, encodage);
     QFETCH(QString, jumeau);
     TestSupport::DialogRecorder dialogues;
-    const LectureFichier reference = Lire(jumeau, QStringLiteral("UTF8"));
+    const LectureFichier reference = lire(jumeau, QStringLiteral("UTF8"));
     QCOMPARE(reference.statut, StatutLecture::Lu);
     QVERIFY(reference.texte.lignes().size() >= 3);
-    const LectureFichier lecture = Lire(fichier, encodage);
+    const LectureFichier lecture = lire(fichier, encodage);
     QCOMPARE(lecture.statut, StatutLecture::Lu);
     QCOMPARE(lecture.texte.lignes(), reference.texte.lignes());
     QVERIFY(dialogues.dialogues.isEmpty());
 }
 
-void TestLireFichier::echecLecture_data()
+void TstLireFichier::echecLecture_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::newRow("supprimé avant la lecture") << "supprime";
@@ -216,7 +216,7 @@ void TestLireFichier::echecLecture_data()
     QTest::newRow("trop grand pour la mémoire") << "trop grand";
 }
 
-void TestLireFichier::echecLecture()
+void TstLireFichier::echecLecture()
 {
     QFETCH(QString, cas);
     QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "14/02 Saint-Valentin\n");
@@ -231,7 +231,7 @@ void TestLireFichier::echecLecture()
     else if (cas == QLatin1String("dossier"))
         chemin = m_home.home();
     else if (cas == QLatin1String("trop grand"))
-        QVERIFY(TexteClairseme(chemin, qint64(4) << 40));
+        QVERIFY(texteClairseme(chemin, qint64(4) << 40));
     else if (cas == QLatin1String("fifo"))
         chemin = fifo;
     else if (cas.startsWith(u"lien"))
@@ -244,7 +244,7 @@ void TestLireFichier::echecLecture()
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     TestSupport::AlertRecorder alertes;
-    const LectureFichier lecture = Lire(chemin, QStringLiteral("UTF8"));
+    const LectureFichier lecture = lire(chemin, QStringLiteral("UTF8"));
     QCOMPARE(lecture.statut, StatutLecture::Echec);
     QVERIFY(lecture.texte.lignes().isEmpty());
     QCOMPARE(beeps.beeps, 0);
@@ -253,14 +253,14 @@ void TestLireFichier::echecLecture()
 }
 
 // An encoding the converters do not know reads nothing, and says nothing.
-void TestLireFichier::encodageNonSupporte()
+void TstLireFichier::encodageNonSupporte()
 {
     TestSupport::DialogRecorder dialogues;
     TestSupport::AlertRecorder alertes;
     const QString chemin = m_home.ecrire(QStringLiteral("evenements.txt"), "a\n");
-    for (const Encodage& encodage : {Encodage(), Encodage::DuCharset("x-pas-un-jeu")}) {
+    for (const Encodage& encodage : {Encodage(), Encodage::duCharset("x-pas-un-jeu")}) {
         QVERIFY(!encodage.estSupporte());
-        const LectureFichier lecture = LireLignesFichier(chemin, encodage);
+        const LectureFichier lecture = lireLignesFichier(chemin, encodage);
         QCOMPARE(lecture.statut, StatutLecture::Echec);
         QVERIFY(lecture.texte.lignes().isEmpty());
     }
@@ -273,7 +273,7 @@ void TestLireFichier::encodageNonSupporte()
 // names it; text with a few stray controls, or a wider encoding's text read
 // in that encoding, is read. The time a larger file takes is the
 // benchmark's business.
-void TestLireFichier::fichierBinaire_data()
+void TstLireFichier::fichierBinaire_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("encodage");
@@ -295,7 +295,7 @@ void TestLireFichier::fichierBinaire_data()
     QTest::newRow("un seul octet nul") << "nul" << "UTF8" << true;
 }
 
-void TestLireFichier::fichierBinaire()
+void TstLireFichier::fichierBinaire()
 {
     QFETCH(QString, source);
     QFETCH(QString, encodage);
@@ -326,7 +326,7 @@ void TestLireFichier::fichierBinaire()
     const QString chemin = m_home.ecrire(QStringLiteral("image.txt"), octets);
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
-    const LectureFichier lecture = Lire(chemin, encodage);
+    const LectureFichier lecture = lire(chemin, encodage);
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
     if (binaire) {
@@ -338,12 +338,12 @@ void TestLireFichier::fichierBinaire()
     QVERIFY(!lecture.texte.lignes().isEmpty());
     QVERIFY(dialogues.dialogues.isEmpty());
     for (const QString& ligne : lecture.texte.lignes()) {
-        QVERIFY(EstLigneUtilisable(ligne));
+        QVERIFY(estLigneUtilisable(ligne));
         QVERIFY(!ligne.contains(u'\n') && !ligne.contains(u'\r'));
     }
 }
 
-void TestLireFichier::grandFichierEnParallele()
+void TstLireFichier::grandFichierEnParallele()
 {
     // A file of several megabytes is read and decoded in parts on several
     // threads: its lines keep the file's order, and the same lines are
@@ -368,14 +368,14 @@ void TestLireFichier::grandFichierEnParallele()
     const QString chemin = m_home.ecrire(QStringLiteral("grand.txt"), octets);
     for (int renforts : {0, 3}) {
         TestSupport::FixedThreads fils(renforts);
-        const LectureFichier lecture = Lire(chemin, QStringLiteral("UTF8"));
+        const LectureFichier lecture = lire(chemin, QStringLiteral("UTF8"));
         QCOMPARE(lecture.statut, StatutLecture::Lu);
         QCOMPARE(lecture.texte.lignes().size(), attendu.size());
         QVERIFY(lecture.texte.lignes() == attendu);
     }
 }
 
-void TestLireFichier::decodageDirect_data()
+void TstLireFichier::decodageDirect_data()
 {
     QTest::addColumn<QByteArray>("ligne");
     QTest::addColumn<bool>("direct");
@@ -386,13 +386,13 @@ void TestLireFichier::decodageDirect_data()
     QTest::newRow("byte-order mark opening the line") << QByteArray("\xEF\xBB\xBF" "14/2 X") << false;
 }
 
-void TestLireFichier::decodageDirect()
+void TstLireFichier::decodageDirect()
 {
     // A line decoded straight into a caller's buffer is the line exactly;
     // one that needs repair, or keeps a mark as a character, is left to ligne().
     QFETCH(QByteArray, ligne);
     QFETCH(bool, direct);
-    const TexteEvenements texte = ApresUneLigne(ligne);
+    const TexteEvenements texte = apresUneLigne(ligne);
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 2);
     QVarLengthArray<char16_t, 64> tampon(ligne.size() + 1);
@@ -401,13 +401,13 @@ void TestLireFichier::decodageDirect()
     if (fin) QCOMPARE(QStringView(tampon.data(), fin), lecteur.ligne(1));
 }
 
-void TestLireFichier::lignesNonUtf8()
+void TstLireFichier::lignesNonUtf8()
 {
     // Each line read as Windows-1252 is counted, once per reading; valid
     // lines, ASCII or not, are not.
-    const TexteEvenements texte = TexteEvenements::DuFichier(
+    const TexteEvenements texte = TexteEvenements::duFichier(
         "1/1 ok\n2/1 f\xC3\xAAte\n3/1 f\xEAte\n\xEF\xBB\xBF" "4/1 \xE9t\xE9\n",
-        Encodage::DuCharset("UTF-8"));
+        Encodage::duCharset("UTF-8"));
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 4);
     QStringList lignes;
@@ -419,7 +419,7 @@ void TestLireFichier::lignesNonUtf8()
     QCOMPARE(lecteur.lignesNonUtf8(), 3);
 }
 
-void TestLireFichier::encodagesDUnOctet()
+void TstLireFichier::encodagesDUnOctet()
 {
     // The encodings of one character a byte that keep ASCII stay bytes,
     // decoded through a table: every line of every byte reads as the
@@ -430,19 +430,19 @@ void TestLireFichier::encodagesDUnOctet()
         contenu += "14/2 " + QByteArray(1, char(o)) + QByteArray(o % 7 == 0 ? 1 : 0, char(255 - o)) + '\n';
     contenu += "\x81\x82\x8D\x90\n\xA5\xA1\xFF\xFE\n";
     QStringList enOctets;
-    const TableEncodages& table = TableEncodagesProgramme();
+    const TableEncodages& table = tableEncodagesProgramme();
     for (int ligne = 0; ligne < table.count(); ++ligne) {
         const Encodage e = table.at(ligne);
         if (e.largeurUnite() != 1 || e.famille() == Encodage::Famille::Utf8) continue;
-        const TexteEvenements texte = TexteEvenements::DuFichier(contenu, e);
+        const TexteEvenements texte = TexteEvenements::duFichier(contenu, e);
         QStringList attendu;
         QStringDecoder decodeur(e.nomCharset().constData(),
                                 QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
         for (const QByteArrayView octets : TexteEnLignes(contenu, e).lignes()) {
             decodeur.resetState();
             QString l = decodeur.decode(octets);
-            if (decodeur.hasError()) l = Fncts::NettoiBadEncodTexte(octets, e);
-            if (EstLigneUtilisable(l)) attendu << l;
+            if (decodeur.hasError()) l = Fncts::nettoiBadEncodTexte(octets, e);
+            if (estLigneUtilisable(l)) attendu << l;
         }
         QVERIFY2(texte.lignes() == attendu, qPrintable(e.nomAffiche()));
         if (TexteEvenements::Lecteur(texte, 0).brut()) enOctets << e.nomAffiche();
@@ -453,7 +453,7 @@ void TestLireFichier::encodagesDUnOctet()
         QVERIFY2(!enOctets.contains(QLatin1String(nom)), nom);
 }
 
-void TestLireFichier::debutDeLongueLigne_data()
+void TstLireFichier::debutDeLongueLigne_data()
 {
     QTest::addColumn<QByteArray>("ligne");
     QTest::addColumn<int>("nonUtf8");
@@ -473,14 +473,14 @@ void TestLireFichier::debutDeLongueLigne_data()
     QTest::newRow("only controls") << QByteArray(300000, '\x02') << 0 << true;
 }
 
-void TestLireFichier::debutDeLongueLigne()
+void TstLireFichier::debutDeLongueLigne()
 {
     // A line's event needs its first units that the cleaning keeps: a long
     // line gives only its beginning, never with fewer of them than asked.
     QFETCH(QByteArray, ligne);
     QFETCH(int, nonUtf8);
     QFETCH(bool, entiere);
-    const TexteEvenements texte = ApresUneLigne(ligne);
+    const TexteEvenements texte = apresUneLigne(ligne);
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 2);
     const QString debut = lecteur.debutLigne(1, 200);
@@ -493,5 +493,5 @@ void TestLireFichier::debutDeLongueLigne()
     QVERIFY(visibles > 200 || entiere);
 }
 
-QTEST_GUILESS_MAIN(TestLireFichier)
+QTEST_GUILESS_MAIN(TstLireFichier)
 #include "tst_lire_fichier.moc"

@@ -36,16 +36,16 @@ private Q_SLOTS:
     void policeDeLaListe();
 
 private:
-    QString Cache() const { return QDir(m_home->dossier()).filePath(u"FontsList Prefs.txt"_qs); }
-    void EcrireCache(const QByteArray& contenu) const
+    QString cache() const { return QDir(m_home->dossier()).filePath(u"FontsList Prefs.txt"_qs); }
+    void ecrireCache(const QByteArray& contenu) const
     {
-        QFile f(Cache());
+        QFile f(cache());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     }
-    QByteArray LireCache() const
+    QByteArray lireCache() const
     {
-        QFile f(Cache());
+        QFile f(cache());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
     }
 
@@ -56,7 +56,7 @@ private:
 void TstTablesPolices::init()
 {
     m_home = std::make_unique<TestPrefs::PrefsHome>();
-    m_tables = Fncts::TablesPolicesDe(m_home->dossier());
+    m_tables = Fncts::tablesPolicesDe(m_home->dossier());
 }
 
 void TstTablesPolices::cleanup()
@@ -93,8 +93,8 @@ void TstTablesPolices::chargement()
     QFETCH(QStringList, noms);
     QFETCH(int, index);
 
-    if (cache != "(absent)") EcrireCache(cache);
-    QCOMPARE(Fncts::CreerTabFonts(m_tables, nom, 0), index);
+    if (cache != "(absent)") ecrireCache(cache);
+    QCOMPARE(Fncts::creerTabFonts(m_tables, nom, 0), index);
     QCOMPARE(m_tables.noms, noms);
     QCOMPARE(m_tables.tailles, (QStringList{u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs,
                                                  u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs}));
@@ -119,16 +119,16 @@ void TstTablesPolices::sauvegardeSeulementSiChange()
     QFETCH(QByteArray, cache);
     QFETCH(QByteArray, apres);
 
-    if (cache != "(absent)") EcrireCache(cache);
-    Fncts::CreerTabFonts(m_tables, QString(), 0);
-    QCOMPARE(Fncts::CreerTabFonts(m_tables, QString(), 1), 0);
-    QCOMPARE(LireCache(), apres);
+    if (cache != "(absent)") ecrireCache(cache);
+    Fncts::creerTabFonts(m_tables, QString(), 0);
+    QCOMPARE(Fncts::creerTabFonts(m_tables, QString(), 1), 0);
+    QCOMPARE(lireCache(), apres);
 }
 
 void TstTablesPolices::modeInconnu()
 {
     TestSupport::AlertRecorder alertes;
-    QCOMPARE(Fncts::CreerTabFonts(m_tables, u"Mono"_qs, 3), 0);
+    QCOMPARE(Fncts::creerTabFonts(m_tables, u"Mono"_qs, 3), 0);
     QCOMPARE(alertes.alertes.size(), 1);
     QVERIFY(alertes.alertes[0].contains(u"Fncts - CreerTabFonts. CetInd = 3"));
 }
@@ -140,28 +140,28 @@ void TstTablesPolices::classement()
     const QStringList familles = QFontDatabase::families();
     if (!familles.contains(u"DejaVu Sans Mono"_qs) || !familles.contains(u"DejaVu Sans"_qs))
         QSKIP("the DejaVu fonts are not installed");
-    QCOMPARE(Fncts::MarquePolice(QFont(u"DejaVu Sans Mono"_qs)), Fncts::MarquePleine);
+    QCOMPARE(Fncts::marquePolice(QFont(u"DejaVu Sans Mono"_qs)), Fncts::MarquePleine);
 
-    Fncts::CreerTabFonts(m_tables, QString(), 0);
-    const qint16 index = Fncts::CreerTabFonts(m_tables, u"dejavu sans mono"_qs, 2);
+    Fncts::creerTabFonts(m_tables, QString(), 0);
+    const qint16 index = Fncts::creerTabFonts(m_tables, u"dejavu sans mono"_qs, 2);
     const QStringList& noms = m_tables.noms;
     QVERIFY(noms[0].endsWith(u"System"));
     QCOMPARE(noms.value(index), u"\u2338DejaVu Sans Mono"_qs);
-    QVERIFY(noms.contains(Fncts::MarquePolice(QFont(u"DejaVu Sans"_qs)) + u"DejaVu Sans"_qs));
+    QVERIFY(noms.contains(Fncts::marquePolice(QFont(u"DejaVu Sans"_qs)) + u"DejaVu Sans"_qs));
     const QString ordre = QString(Fncts::MarquePleine) + Fncts::MarqueChiffresPonct + Fncts::MarqueChiffres +
                           Fncts::MarqueInegale;
     for (qsizetype i = 2; i < noms.size(); ++i)
         QVERIFY2(ordre.indexOf(noms[i - 1][0]) <= ordre.indexOf(noms[i][0]), qPrintable(noms[i]));
-    QCOMPARE(Fncts::CreerTabFonts(m_tables, u"Pas installée"_qs, 2), 0);
+    QCOMPARE(Fncts::creerTabFonts(m_tables, u"Pas installée"_qs, 2), 0);
 }
 
 // The stored texts become indexes at reading and come back at writing; a font
 // no longer listed falls back to the system font.
 void TstTablesPolices::crochetsDuFichierDePreferences()
 {
-    EcrireCache("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n");
+    ecrireCache("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n");
     ContextePrefs contexte;
-    Fncts::RemplirContextePolices(contexte, m_tables);
+    Fncts::remplirContextePolices(contexte, m_tables);
 
     const auto indices = contexte.indexPolice({u"MONO"_qs, u"12"_qs, u"+3"_qs});
     QCOMPARE(indices, (std::array<qint16, 3>{1, 7, 3}));
@@ -169,34 +169,34 @@ void TstTablesPolices::crochetsDuFichierDePreferences()
     QCOMPARE(contexte.indexPolice({u"Disparue"_qs, u"99"_qs, QString()}), (std::array<qint16, 3>{0, 0, 0}));
     QCOMPARE(contexte.textesPolice({0, 0, 0}), (QStringList{u"System"_qs, u"0"_qs, u"0"_qs}));
 
-    QFile::remove(Cache());
+    QFile::remove(cache());
     m_tables.noms.append(u"\u236FSerif"_qs);
     contexte.sauverCachePolices();
-    QCOMPARE(LireCache(), QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n\xe2\x8d\xafSerif\n"));
+    QCOMPARE(lireCache(), QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n\xe2\x8d\xafSerif\n"));
 }
 
 void TstTablesPolices::policeDeLaListe()
 {
     QFont base(u"DejaVu Sans"_qs);
     base.setPointSize(11);
-    const int auto11 = Fncts::HauteurLigneAuto(base);
+    const int auto11 = Fncts::hauteurLigneAuto(base);
 
     // "+3" adds three pixels to the automatic height; "--" keeps the size.
-    const PoliceListe apercu = Fncts::PoliceApercu(base, u"DejaVu Sans Mono"_qs, Fncts::NombrePolice(u"--"_qs),
-                                                   Fncts::NombrePolice(u"+3"_qs));
+    const PoliceListe apercu = Fncts::policeApercu(base, u"DejaVu Sans Mono"_qs, Fncts::nombrePolice(u"--"_qs),
+                                                   Fncts::nombrePolice(u"+3"_qs));
     QCOMPARE(apercu.police.family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(apercu.police.pointSize(), 11);
-    QCOMPARE(apercu.hauteurLigne, Fncts::HauteurLigneAuto(apercu.police) + 3);
-    QCOMPARE(Fncts::PoliceApercu(base, u"System"_qs, 0, 0).police.family(), Fncts::PoliceSysteme().family());
+    QCOMPARE(apercu.hauteurLigne, Fncts::hauteurLigneAuto(apercu.police) + 3);
+    QCOMPARE(Fncts::policeApercu(base, u"System"_qs, 0, 0).police.family(), Fncts::policeSysteme().family());
 
     // At start-up index 0 keeps the list's own font, size and row height.
-    Fncts::CreerTabFonts(m_tables, QString(), 0);
-    const PoliceListe defaut = Fncts::PoliceDepuisIndices(m_tables, base, {0, 0, 0});
+    Fncts::creerTabFonts(m_tables, QString(), 0);
+    const PoliceListe defaut = Fncts::policeDepuisIndices(m_tables, base, {0, 0, 0});
     QCOMPARE(defaut.police, base);
     QCOMPARE(defaut.hauteurLigne, auto11);
-    const PoliceListe choisie = Fncts::PoliceDepuisIndices(m_tables, base, {0, 11, 6});
+    const PoliceListe choisie = Fncts::policeDepuisIndices(m_tables, base, {0, 11, 6});
     QCOMPARE(choisie.police.pointSize(), 16);
-    QCOMPARE(choisie.hauteurLigne, Fncts::HauteurLigneAuto(choisie.police) + 6);
+    QCOMPARE(choisie.hauteurLigne, Fncts::hauteurLigneAuto(choisie.police) + 6);
 }
 
 QTEST_MAIN(TstTablesPolices)

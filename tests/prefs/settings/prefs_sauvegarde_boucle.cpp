@@ -15,14 +15,14 @@ namespace
 // A large file, so that a kill often lands in the middle of writing it.
 constexpr int NombreGardes = 3000;
 
-EvenementsImportants Generation(int n)
+EvenementsImportants generation(int n)
 {
     EvenementsImportants g;
     const QString texte = QStringLiteral("Génération\u00A0%1\u00A0🎂 ").arg(n).repeated(4);
     for (int i = 0; i < NombreGardes; ++i) {
-        g.EvnmtImp.append(texte);
-        g.EvDatImp.append(QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
-        g.EvIDpersImp.append(QStringLiteral("#"));
+        g.evnmtImp.append(texte);
+        g.evDatImp.append(QDateTime(QDate(2027, 2, 14), QTime(12, 0)));
+        g.evIDpersImp.append(QStringLiteral("#"));
     }
     return g;
 }
@@ -33,13 +33,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     ContextePrefs contexte;
-    contexte.dossier = Fncts::DefDossAppDataPref();
+    contexte.dossier = Fncts::defDossAppDataPref();
     if (contexte.dossier.isEmpty()) return 1;
     Reglages r;
-    r.DateDuJour = r.DerniereDate = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
-    const EvenementsImportants generations[2] = {Generation(1), Generation(2)};
+    r.dateDuJour = r.derniereDate = QDateTime(QDate(2027, 2, 14), QTime(10, 30));
+    const EvenementsImportants generations[2] = {generation(1), generation(2)};
     for (int n = 0;; ++n) {
-        if (!r.PrefsSauver(EtatFenetre(), generations[n % 2], contexte)) return 2;
+        if (!r.prefsSauver(EtatFenetre(), generations[n % 2], contexte)) return 2;
         std::puts("sauve");
         std::fflush(stdout);
     }

@@ -7,21 +7,21 @@
 namespace TestPrefs
 {
 
-PrefsHome::PrefsHome() : m_dossier(Fncts::DefDossAppDataPref())
+PrefsHome::PrefsHome() : m_dossier(Fncts::defDossAppDataPref())
 {
     if (m_dossier.isEmpty()) qFatal("no preferences folder");
 }
 
 ContextePrefs PrefsHome::contexte() const
 {
-    ContextePrefs c = Contexte();
+    ContextePrefs c = contexteDeTest();
     c.dossier = m_dossier;
     return c;
 }
 
 QString PrefsHome::fichierPrefs() const
 {
-    return Fncts::CheminFichierPrefs(m_dossier);
+    return Fncts::cheminFichierPrefs(m_dossier);
 }
 
 void PrefsHome::ecrirePrefs(const QByteArray& contenu) const
@@ -37,7 +37,7 @@ QByteArray PrefsHome::lirePrefs() const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-ContextePrefs Contexte()
+ContextePrefs contexteDeTest()
 {
     ContextePrefs c;
     c.ecran = QSize(1920, 1080);
@@ -45,11 +45,11 @@ ContextePrefs Contexte()
     return c;
 }
 
-Charge Charger(const QDateTime& aujourdHui, const ContextePrefs& contexte)
+Charge charger(const QDateTime& aujourdHui, const ContextePrefs& contexte)
 {
     Charge c;
-    c.r.DateDuJour = aujourdHui;
-    c.resultat = c.r.PrefsCharger(c.f, c.g, contexte);
+    c.r.dateDuJour = aujourdHui;
+    c.resultat = c.r.prefsCharger(c.f, c.g, contexte);
     return c;
 }
 

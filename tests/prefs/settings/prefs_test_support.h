@@ -9,7 +9,7 @@ namespace TestPrefs
 {
 
 // A 1920 × 1080 display, 41 encodings, no font tables, no folder.
-ContextePrefs Contexte();
+ContextePrefs contexteDeTest();
 
 // A private home with its preferences folder established.
 class PrefsHome : public TestSupport::TempHome
@@ -34,6 +34,6 @@ struct Charge {
     bool resultat = false;
 };
 // Loads the preferences file of the context's folder with today at `aujourdHui`.
-Charge Charger(const QDateTime& aujourdHui, const ContextePrefs& contexte);
+Charge charger(const QDateTime& aujourdHui, const ContextePrefs& contexte);
 
 } // namespace TestPrefs

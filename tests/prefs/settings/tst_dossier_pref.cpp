@@ -13,7 +13,7 @@ namespace
 const QString NomDossier = QStringLiteral("fr.Sarnik.Quorisel Datas");
 const QString NomFichier = QStringLiteral("Quorisel Prefs.txt");
 
-QByteArray Lire(const QString& chemin)
+QByteArray lire(const QString& chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -21,7 +21,7 @@ QByteArray Lire(const QString& chemin)
 
 } // namespace
 
-class TestDossierPref : public QObject
+class TstDossierPref : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,67 +36,67 @@ private Q_SLOTS:
     void lectureSeuleSansFichier();
 };
 
-void TestDossierPref::premiereFois()
+void TstDossierPref::premiereFois()
 {
     TestSupport::TempHome home;
-    const QString dossier = DefDossAppDataPref();
+    const QString dossier = defDossAppDataPref();
     QCOMPARE(dossier, home.dataHome() + u'/' + NomDossier);
     QVERIFY(QFileInfo(dossier).isDir());
     QCOMPARE(QFileInfo(dossier).permissions() & (QFile::ReadGroup | QFile::ReadOther),
              QFile::Permissions());
-    QCOMPARE(CheminFichierPrefs(dossier), dossier + u'/' + NomFichier);
-    QCOMPARE(CheminFichierPrefs(QString()), QString());
+    QCOMPARE(cheminFichierPrefs(dossier), dossier + u'/' + NomFichier);
+    QCOMPARE(cheminFichierPrefs(QString()), QString());
 }
 
-void TestDossierPref::dejaLa()
+void TstDossierPref::dejaLa()
 {
     TestSupport::TempHome home;
     const QString fichier =
         home.ecrire(QStringLiteral(".local/share/") + NomDossier + u'/' + NomFichier, "a");
     home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
-    QVERIFY(!DefDossAppDataPref().isEmpty());
-    QCOMPARE(Lire(fichier), QByteArray("a"));
+    QVERIFY(!defDossAppDataPref().isEmpty());
+    QCOMPARE(lire(fichier), QByteArray("a"));
     QVERIFY(QFile::exists(home.configHome() + QStringLiteral("/Quorisel Prefs.txt")));
 }
 
-void TestDossierPref::donneesAppliAbsentes()
+void TstDossierPref::donneesAppliAbsentes()
 {
     TestSupport::TempHome home;
     QVERIFY(QDir(home.home() + QStringLiteral("/.local")).removeRecursively());
-    QVERIFY(!DefDossAppDataPref().isEmpty());
+    QVERIFY(!defDossAppDataPref().isEmpty());
     QVERIFY(QFileInfo(home.dataHome() + u'/' + NomDossier).isDir());
 }
 
-void TestDossierPref::reprendAncienDossier()
+void TstDossierPref::reprendAncienDossier()
 {
     TestSupport::TempHome home;
     home.ecrire(QStringLiteral(".config/Quorisel/Quorisel Prefs.txt"), "ancien");
     home.ecrire(QStringLiteral(".config/Quorisel/FontsList Prefs.txt"), "polices");
-    const QString dossier = DefDossAppDataPref();
+    const QString dossier = defDossAppDataPref();
     QVERIFY(!dossier.isEmpty());
     QVERIFY(!QFileInfo::exists(home.configHome() + QStringLiteral("/Quorisel")));
-    QCOMPARE(Lire(CheminFichierPrefs(dossier)), QByteArray("ancien"));
-    QCOMPARE(Lire(dossier + QStringLiteral("/FontsList Prefs.txt")), QByteArray("polices"));
+    QCOMPARE(lire(cheminFichierPrefs(dossier)), QByteArray("ancien"));
+    QCOMPARE(lire(dossier + QStringLiteral("/FontsList Prefs.txt")), QByteArray("polices"));
 }
 
-void TestDossierPref::reprendAncienFichier()
+void TstDossierPref::reprendAncienFichier()
 {
     TestSupport::TempHome home;
     home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "ancien");
-    const QString dossier = DefDossAppDataPref();
+    const QString dossier = defDossAppDataPref();
     QVERIFY(!dossier.isEmpty());
     QVERIFY(!QFileInfo::exists(home.configHome() + u'/' + NomFichier));
-    QCOMPARE(Lire(CheminFichierPrefs(dossier)), QByteArray("ancien"));
+    QCOMPARE(lire(cheminFichierPrefs(dossier)), QByteArray("ancien"));
 }
 
-void TestDossierPref::creationImpossible()
+void TstDossierPref::creationImpossible()
 {
     TestSupport::TempHome home;
     TestSupport::Verrou verrou(home.dataHome());
     if (!verrou.actif()) QSKIP("the application-data folder cannot be locked by this user");
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
-    QCOMPARE(DefDossAppDataPref(), QString());
+    QCOMPARE(defDossAppDataPref(), QString());
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(alertes.alertes,
              QStringList{
@@ -104,7 +104,7 @@ void TestDossierPref::creationImpossible()
                                 "DefDossAppDataPref, problem while creating Preferences folder!")});
 }
 
-void TestDossierPref::lectureSeuleNeDeplaceRien_data()
+void TstDossierPref::lectureSeuleNeDeplaceRien_data()
 {
     QTest::addColumn<QString>("relatif");
     QTest::newRow("dossier des préférences")
@@ -113,7 +113,7 @@ void TestDossierPref::lectureSeuleNeDeplaceRien_data()
     QTest::newRow("ancien fichier") << QStringLiteral(".config/") + NomFichier;
 }
 
-void TestDossierPref::lectureSeuleNeDeplaceRien()
+void TstDossierPref::lectureSeuleNeDeplaceRien()
 {
     QFETCH(QString, relatif);
     TestSupport::TempHome home;
@@ -124,33 +124,33 @@ void TestDossierPref::lectureSeuleNeDeplaceRien()
                              "Fichier Texte :@: :Documents:dates.txt\n"
                              "Carnet Adresses :@: :.contacts:\tAbsent:Carnet:\n");
     QDir().mkpath(home.home() + QStringLiteral("/.contacts"));
-    const QByteArray avant = Lire(fichier);
+    const QByteArray avant = lire(fichier);
     const QDateTime modifie = QFileInfo(fichier).lastModified();
 
-    const ReglagesUtilisateur u = ChargerReglagesUtilisateur(ContextePrefs());
+    const ReglagesUtilisateur u = chargerReglagesUtilisateur(ContextePrefs());
     QCOMPARE(u.fichier, fichier);
-    QCOMPARE(u.fenetre.Volume, 30);
-    QCOMPARE(u.reglages.FichText, texte);
-    QCOMPARE(CheminsCarnetAdresses(u.reglages),
+    QCOMPARE(u.fenetre.volume, 30);
+    QCOMPARE(u.reglages.fichText, texte);
+    QCOMPARE(cheminsCarnetAdresses(u.reglages),
              QStringList{home.home() + QStringLiteral("/.contacts")});
-    QCOMPARE(u.reglages.DateDuJour, QDateTime(QDate(2027, 2, 14), QTime(9, 0)));
-    QCOMPARE(u.reglages.DerniereDate, QDateTime(QDate(2027, 2, 1), QTime(12, 0)));
-    QCOMPARE(Lire(fichier), avant);
+    QCOMPARE(u.reglages.dateDuJour, QDateTime(QDate(2027, 2, 14), QTime(9, 0)));
+    QCOMPARE(u.reglages.derniereDate, QDateTime(QDate(2027, 2, 1), QTime(12, 0)));
+    QCOMPARE(lire(fichier), avant);
     QCOMPARE(QFileInfo(fichier).lastModified(), modifie);
     if (!relatif.startsWith(u".local"))
         QVERIFY(!QFileInfo::exists(home.dataHome() + u'/' + NomDossier));
 }
 
-void TestDossierPref::lectureSeuleSansFichier()
+void TstDossierPref::lectureSeuleSansFichier()
 {
     TestSupport::TempHome home;
     QDir().mkpath(home.dataHome() + u'/' + NomDossier);
     home.ecrire(QStringLiteral(".config/Quorisel Prefs.txt"), "Volume Sonore :@: 30\n");
-    const ReglagesUtilisateur u = ChargerReglagesUtilisateur(ContextePrefs());
+    const ReglagesUtilisateur u = chargerReglagesUtilisateur(ContextePrefs());
     QCOMPARE(u.fichier, QString());
-    QCOMPARE(u.fenetre.Volume, 80);
-    QVERIFY(u.reglages.FichText.isEmpty());
+    QCOMPARE(u.fenetre.volume, 80);
+    QVERIFY(u.reglages.fichText.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestDossierPref)
+QTEST_GUILESS_MAIN(TstDossierPref)
 #include "tst_dossier_pref.moc"

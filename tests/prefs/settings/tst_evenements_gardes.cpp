@@ -16,13 +16,13 @@ void TstEvenementsGardes::verifImportant()
     TestSupport::BeepRecorder bips;
     TestSupport::FixedClock horloge(QDateTime(QDate(2026, 3, 28), QTime(9, 41)));
     EvenementsImportants g;
-    VerifImportant(g, {"a", "b", "c"}, {"2026-02-14 12:00:00", "garbage"}, {"#", "id", "#"});
+    ::verifImportant(g, {"a", "b", "c"}, {"2026-02-14 12:00:00", "garbage"}, {"#", "id", "#"});
     QCOMPARE(bips.beeps, 3);
-    QCOMPARE(g.EvnmtImp, QStringList({"a", "b"}));
-    QCOMPARE(g.EvIDpersImp, QStringList({"#", "id"}));
-    QCOMPARE(g.EvDatImp, QList<QDateTime>({QDateTime(QDate(2026, 2, 14), QTime(12, 0)),
+    QCOMPARE(g.evnmtImp, QStringList({"a", "b"}));
+    QCOMPARE(g.evIDpersImp, QStringList({"#", "id"}));
+    QCOMPARE(g.evDatImp, QList<QDateTime>({QDateTime(QDate(2026, 2, 14), QTime(12, 0)),
                                            QDateTime(QDate(2026, 3, 28), QTime(9, 41))}));
-    VerifImportant(g, {"d"}, {"2027-01-01 12:00:00"}, {"#"});
+    ::verifImportant(g, {"d"}, {"2027-01-01 12:00:00"}, {"#"});
     QCOMPARE(bips.beeps, 3);
     QCOMPARE(g.size(), 3);
 }

@@ -26,16 +26,16 @@ namespace
 
 const QDateTime AujourdHui(QDate(2027, 2, 14), QTime(10, 30, 0));
 
-QString Booleen(bool b)
+QString booleen(bool b)
 {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
 // The field `champ` of what was loaded, as text.
-QString Valeur(const Charge& c, const QString& champ)
+QString valeur(const Charge& c, const QString& champ)
 {
-    const BornesFenetre& b = c.f.Bornes;
-    if (champ == u"volume") return QString::number(c.f.Volume);
+    const BornesFenetre& b = c.f.bornes;
+    if (champ == u"volume") return QString::number(c.f.volume);
     if (champ == u"bornes")
         return QStringLiteral("%1,%2,%3,%4")
             .arg(b.gauche)
@@ -43,25 +43,25 @@ QString Valeur(const Charge& c, const QString& champ)
             .arg(b.largeur)
             .arg(b.hauteur);
     if (champ == u"encodage")
-        return QString::number(c.f.PopupEncodSrc) +
-               (c.r.EncodageRejete ? u" rejected: "_qs + *c.r.EncodageRejete : QString());
-    if (champ == u"formatDate") return QString::number(c.f.PopupFDate);
-    if (champ == u"toleranceInf") return QString::number(c.f.SliderTolerInf);
-    if (champ == u"toleranceSup") return QString::number(c.f.SliderTolerSup);
-    if (champ == u"adrBook") return Booleen(c.f.CheckBoxDsAdrBook);
-    if (champ == u"autoCheck") return Booleen(c.r.AutoCheckUpdt);
-    if (champ == u"dejaDonne") return Booleen(c.r.DejaDonne);
-    if (champ == u"fichierTexte") return Fncts::GetFitemAbsPath(c.r.FichTxtPath, true);
-    if (champ == u"derniereDate") return DateVersTexte(c.r.DerniereDate);
-    if (champ == u"dateDerLaunch") return DateVersTexte(c.r.DateDerLaunch);
-    if (champ == u"carnet") return c.r.CarnetAdresses.join(u'|');
-    if (champ == u"rappelAvance") return QString::number(c.r.RappelAvance);
-    if (champ == u"rappelConnexion") return Booleen(c.r.RappelConnexion);
-    if (champ == u"autresDates") return Booleen(c.r.AffAutresDates);
-    if (champ == u"bissextile") return NomJourBissextile(c.r.Bissextile).toString();
+        return QString::number(c.f.popupEncodSrc) +
+               (c.r.encodageRejete ? u" rejected: "_qs + *c.r.encodageRejete : QString());
+    if (champ == u"formatDate") return QString::number(c.f.popupFDate);
+    if (champ == u"toleranceInf") return QString::number(c.f.sliderTolerInf);
+    if (champ == u"toleranceSup") return QString::number(c.f.sliderTolerSup);
+    if (champ == u"adrBook") return booleen(c.f.checkBoxDsAdrBook);
+    if (champ == u"autoCheck") return booleen(c.r.autoCheckUpdt);
+    if (champ == u"dejaDonne") return booleen(c.r.dejaDonne);
+    if (champ == u"fichierTexte") return Fncts::getFitemAbsPath(c.r.fichTxtPath, true);
+    if (champ == u"derniereDate") return dateVersTexte(c.r.derniereDate);
+    if (champ == u"dateDerLaunch") return dateVersTexte(c.r.dateDerLaunch);
+    if (champ == u"carnet") return c.r.carnetAdresses.join(u'|');
+    if (champ == u"rappelAvance") return QString::number(c.r.rappelAvance);
+    if (champ == u"rappelConnexion") return booleen(c.r.rappelConnexion);
+    if (champ == u"autresDates") return booleen(c.r.afficherAutresDates);
+    if (champ == u"bissextile") return nomJourBissextile(c.r.bissextile).toString();
     if (champ == u"gardes")
-        return c.g.EvnmtImp.join(u'|') + u'/' + QString::number(c.g.EvDatImp.size()) + u'/' +
-               c.g.EvIDpersImp.join(u'|');
+        return c.g.evnmtImp.join(u'|') + u'/' + QString::number(c.g.evDatImp.size()) + u'/' +
+               c.g.evIDpersImp.join(u'|');
     qFatal("unknown field %s", qPrintable(champ));
 }
 
@@ -82,14 +82,14 @@ private:
 };
 
 // Home folder of the test in colon form, without its final ":".
-QString MaisonColon()
+QString maisonColon()
 {
-    return Fncts::AbsPath_f(Fncts::DossierMaison(), true).chopped(1);
+    return Fncts::cheminAbsolu(Fncts::dossierMaison(), true).chopped(1);
 }
 
 } // namespace
 
-class TestPrefsFichier : public QObject
+class TstPrefsFichier : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void lireEntier();
 };
 
-void TestPrefsFichier::casLimites_data()
+void TstPrefsFichier::casLimites_data()
 {
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<QString>("champ");
@@ -200,7 +200,7 @@ void TestPrefsFichier::casLimites_data()
           "$H:.contacts|Data:Carnet:");
 }
 
-void TestPrefsFichier::casLimites()
+void TstPrefsFichier::casLimites()
 {
     QFETCH(QByteArray, contenu);
     QFETCH(QString, champ);
@@ -208,106 +208,106 @@ void TestPrefsFichier::casLimites()
     PrefsHome home;
     home.ecrire(QStringLiteral("Documents/Événements.txt"), "14/02 Fête\n");
     home.ecrirePrefs(contenu);
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(!c.resultat);
     attendu.replace(QStringLiteral("$HOME"), home.home())
-        .replace(QStringLiteral("$H"), MaisonColon());
-    QCOMPARE(Valeur(c, champ), attendu);
+        .replace(QStringLiteral("$H"), maisonColon());
+    QCOMPARE(valeur(c, champ), attendu);
 }
 
-void TestPrefsFichier::premierLancement()
+void TstPrefsFichier::premierLancement()
 {
     PrefsHome home;
     TestSupport::AlertRecorder alertes;
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(c.resultat);
     QVERIFY(alertes.alertes.isEmpty());
-    QCOMPARE(c.r.DateDerLaunch, AujourdHui);
-    QCOMPARE(c.r.DerniereDate, AujourdHui.addYears(-1));
-    QCOMPARE(c.r.AutoCheckUpdt, false);
-    QCOMPARE(c.r.DejaDonne, false);
-    QCOMPARE(c.r.PasRechMemeJ, false); // a later launch of the same day searches
-    QCOMPARE(c.r.AffCompagny, false);
-    QCOMPARE(c.r.AffTelPhone, true);
-    QVERIFY(c.r.FichTxtPath.isEmpty() && c.r.FichExpPath.isEmpty());
-    QVERIFY(c.r.CarnetAdresses.isEmpty());
-    QCOMPARE(c.r.IndLstBxFont, (std::array<qint16, 3>{0, 0, 0}));
-    QCOMPARE(c.f.Bornes, BornesFenetre({20, 60, 700, 640}));
-    QCOMPARE(c.f.Volume, 80);
-    QCOMPARE(c.f.SliderTolerInf, -7);
-    QCOMPARE(c.f.SliderTolerSup, 7);
-    QCOMPARE(c.f.PopupEncodSrc, 0);
-    QCOMPARE(c.f.PopupFDate, 1);
-    QCOMPARE(c.f.PoliceTextes, QStringList({"", "", ""}));
+    QCOMPARE(c.r.dateDerLaunch, AujourdHui);
+    QCOMPARE(c.r.derniereDate, AujourdHui.addYears(-1));
+    QCOMPARE(c.r.autoCheckUpdt, false);
+    QCOMPARE(c.r.dejaDonne, false);
+    QCOMPARE(c.r.pasRechMemeJ, false); // a later launch of the same day searches
+    QCOMPARE(c.r.afficherCompagnie, false);
+    QCOMPARE(c.r.afficherTelephone, true);
+    QVERIFY(c.r.fichTxtPath.isEmpty() && c.r.fichExpPath.isEmpty());
+    QVERIFY(c.r.carnetAdresses.isEmpty());
+    QCOMPARE(c.r.indLstBxFont, (std::array<qint16, 3>{0, 0, 0}));
+    QCOMPARE(c.f.bornes, BornesFenetre({20, 60, 700, 640}));
+    QCOMPARE(c.f.volume, 80);
+    QCOMPARE(c.f.sliderTolerInf, -7);
+    QCOMPARE(c.f.sliderTolerSup, 7);
+    QCOMPARE(c.f.popupEncodSrc, 0);
+    QCOMPARE(c.f.popupFDate, 1);
+    QCOMPARE(c.f.policeTextes, QStringList({"", "", ""}));
     QVERIFY(c.g.isEmpty());
 }
 
-void TestPrefsFichier::encodageTableDuProgramme()
+void TstPrefsFichier::encodageTableDuProgramme()
 {
     PrefsHome home;
     home.ecrirePrefs("Encodage Source :@: 9999\n");
     ContextePrefs tableDuProgramme;
     tableDuProgramme.dossier = home.dossier();
-    const Charge c = Charger(AujourdHui, tableDuProgramme);
-    QVERIFY(TableEncodagesProgramme().count() > 1);
-    QCOMPARE(c.f.PopupEncodSrc, 0);
-    QCOMPARE(c.r.EncodageRejete, u"9999"_qs);
+    const Charge c = charger(AujourdHui, tableDuProgramme);
+    QVERIFY(tableEncodagesProgramme().count() > 1);
+    QCOMPARE(c.f.popupEncodSrc, 0);
+    QCOMPARE(c.r.encodageRejete, u"9999"_qs);
     home.ecrirePrefs("Encodage Source :@: " +
-                     QByteArray::number(TableEncodagesProgramme().count() - 1) + "\n");
-    const Charge d = Charger(AujourdHui, tableDuProgramme);
-    QCOMPARE(d.f.PopupEncodSrc, TableEncodagesProgramme().count() - 1);
-    QVERIFY(!d.r.EncodageRejete);
+                     QByteArray::number(tableEncodagesProgramme().count() - 1) + "\n");
+    const Charge d = charger(AujourdHui, tableDuProgramme);
+    QCOMPARE(d.f.popupEncodSrc, tableEncodagesProgramme().count() - 1);
+    QVERIFY(!d.r.encodageRejete);
 }
 
-void TestPrefsFichier::formatDateAnglais()
+void TstPrefsFichier::formatDateAnglais()
 {
     PrefsHome home;
-    QVERIFY(Localisation::InstallerTraduction(QLocale(QLocale::English)));
-    const Charge c = Charger(AujourdHui, home.contexte());
+    QVERIFY(Localisation::installerTraduction(QLocale(QLocale::English)));
+    const Charge c = charger(AujourdHui, home.contexte());
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
     }
-    QCOMPARE(c.f.PopupFDate, 0);
+    QCOMPARE(c.f.popupFDate, 0);
 }
 
-void TestPrefsFichier::allerRetour()
+void TstPrefsFichier::allerRetour()
 {
     PrefsHome home;
     const QString evenements = home.ecrire(QStringLiteral("Documents/Événements 🎂.txt"), "x");
     Reglages r;
-    r.DateDuJour = AujourdHui;
-    r.AutoCheckUpdt = r.DejaDonne = r.AffCompagny = r.PasRechMemeJ = true;
-    r.AffTelPhone = r.AffAutresDates = false;
-    r.Bissextile = JourBissextile::Mars1;
-    r.FichTxtPath = Fncts::AbsPath_f(evenements, true);
-    r.FichExpPath = QStringLiteral("Data:Exports:liste.csv");
-    r.DerniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
-    r.CarnetAdresses = {MaisonColon() + QStringLiteral(":.contacts:"), MotCarnetSysteme.toString(),
+    r.dateDuJour = AujourdHui;
+    r.autoCheckUpdt = r.dejaDonne = r.afficherCompagnie = r.pasRechMemeJ = true;
+    r.afficherTelephone = r.afficherAutresDates = false;
+    r.bissextile = JourBissextile::Mars1;
+    r.fichTxtPath = Fncts::cheminAbsolu(evenements, true);
+    r.fichExpPath = QStringLiteral("Data:Exports:liste.csv");
+    r.derniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
+    r.carnetAdresses = {maisonColon() + QStringLiteral(":.contacts:"), MotCarnetSysteme.toString(),
                         QStringLiteral("Data:Carnet:")};
-    r.RappelAvance = 5;
-    r.RappelConnexion = true;
+    r.rappelAvance = 5;
+    r.rappelConnexion = true;
     EtatFenetre f;
-    f.SliderTolerInf = -30;
-    f.SliderTolerSup = 60;
-    f.CheckBoxDsAdrBook = false;
-    f.PopupEncodSrc = 25;
-    f.PopupFDate = 3;
-    f.Bornes = {40, 70, 900, 700};
-    f.Volume = 35;
-    f.PoliceTextes = {QStringLiteral("DejaVu Sans"), QStringLiteral("13"), QStringLiteral("2")};
+    f.sliderTolerInf = -30;
+    f.sliderTolerSup = 60;
+    f.checkBoxDsAdrBook = false;
+    f.popupEncodSrc = 25;
+    f.popupFDate = 3;
+    f.bornes = {40, 70, 900, 700};
+    f.volume = 35;
+    f.policeTextes = {QStringLiteral("DejaVu Sans"), QStringLiteral("13"), QStringLiteral("2")};
     EvenementsImportants g;
-    g.EvnmtImp = {
+    g.evnmtImp = {
         QStringLiteral(
             "14/02/1990\u00A0Anna\u00A0Dupont\u00A0<anna@example.org>\u00A0(37\u00A0ans)"),
         QStringLiteral("🎉\u00A0Fête\u00A0de\u00A0Zoé 👩‍👩‍👧"),
         QStringLiteral("a :@: b")};
-    g.EvDatImp = {QDateTime(QDate(2027, 2, 14), QTime(12, 0)),
+    g.evDatImp = {QDateTime(QDate(2027, 2, 14), QTime(12, 0)),
                   QDateTime(QDate(2027, 3, 1), QTime(12, 0)),
                   QDateTime(QDate(2026, 12, 25), QTime(12, 0))};
-    g.EvIDpersImp = {QStringLiteral("1A2B-3C4D:ABPerson"), QStringLiteral("#"),
+    g.evIDpersImp = {QStringLiteral("1A2B-3C4D:ABPerson"), QStringLiteral("#"),
                      QStringLiteral("#")};
-    QVERIFY(r.PrefsSauver(f, g, home.contexte()));
+    QVERIFY(r.prefsSauver(f, g, home.contexte()));
 
     const QByteArray octets = home.lirePrefs();
     QVERIFY(!octets.startsWith("\xEF\xBB\xBF"));
@@ -315,7 +315,7 @@ void TestPrefsFichier::allerRetour()
     const QStringList lignes = QString::fromUtf8(octets).split(u'\n');
     QCOMPARE(lignes.size(), Prefs::NombreCles + 1);
     for (int i = 0; i < Prefs::NombreCles; ++i)
-        QVERIFY2(lignes[i].startsWith(Prefs::NomCle(Prefs::Cle(i)) + Prefs::Separateur.toString()),
+        QVERIFY2(lignes[i].startsWith(Prefs::nomCle(Prefs::Cle(i)) + Prefs::Separateur.toString()),
                  qPrintable(lignes[i]));
     QCOMPARE(lignes[0], QStringLiteral("Date Launch :@: 2027-02-14 10:30:00"));
     QCOMPARE(lignes[2], QStringLiteral("Volume Sonore :@: 35"));
@@ -328,57 +328,57 @@ void TestPrefsFichier::allerRetour()
     QCOMPARE(lignes[24], QStringLiteral("Afficher Autres Dates :@: False"));
     QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
 
-    const Charge c = Charger(AujourdHui.addDays(1), home.contexte());
+    const Charge c = charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
-    QCOMPARE(c.r.DateDerLaunch, AujourdHui);
-    QCOMPARE(c.r.DerniereDate, r.DerniereDate);
-    QCOMPARE(c.r.FichTxtPath, r.FichTxtPath);
-    QCOMPARE(Fncts::GetFitemAbsPath(c.r.FichTxtPath, true), evenements);
-    QCOMPARE(c.r.FichExpPath, r.FichExpPath);
-    QCOMPARE(c.r.CarnetAdresses, r.CarnetAdresses);
-    QCOMPARE(c.r.RappelAvance, 5);
-    QCOMPARE(c.r.RappelConnexion, true);
-    QCOMPARE(c.r.AutoCheckUpdt, true);
-    QCOMPARE(c.r.DejaDonne, true);
-    QCOMPARE(c.r.AffCompagny, true);
-    QCOMPARE(c.r.PasRechMemeJ, true);
-    QCOMPARE(c.r.AffTelPhone, false);
-    QCOMPARE(c.r.AffAutresDates, false);
-    QCOMPARE(c.r.Bissextile, JourBissextile::Mars1);
-    QCOMPARE(c.f.SliderTolerInf, f.SliderTolerInf);
-    QCOMPARE(c.f.SliderTolerSup, f.SliderTolerSup);
-    QCOMPARE(c.f.CheckBoxDsAdrBook, false);
-    QCOMPARE(c.f.CheckBoxDsFichText, true);
-    QCOMPARE(c.f.PopupEncodSrc, 25);
-    QCOMPARE(c.f.PopupFDate, 3);
-    QCOMPARE(c.f.Bornes, f.Bornes);
-    QCOMPARE(c.f.Volume, 35);
-    QCOMPARE(c.f.PoliceTextes, f.PoliceTextes);
-    QCOMPARE(c.g.EvnmtImp, g.EvnmtImp);
-    QCOMPARE(c.g.EvDatImp, g.EvDatImp);
-    QCOMPARE(c.g.EvIDpersImp, g.EvIDpersImp);
+    QCOMPARE(c.r.dateDerLaunch, AujourdHui);
+    QCOMPARE(c.r.derniereDate, r.derniereDate);
+    QCOMPARE(c.r.fichTxtPath, r.fichTxtPath);
+    QCOMPARE(Fncts::getFitemAbsPath(c.r.fichTxtPath, true), evenements);
+    QCOMPARE(c.r.fichExpPath, r.fichExpPath);
+    QCOMPARE(c.r.carnetAdresses, r.carnetAdresses);
+    QCOMPARE(c.r.rappelAvance, 5);
+    QCOMPARE(c.r.rappelConnexion, true);
+    QCOMPARE(c.r.autoCheckUpdt, true);
+    QCOMPARE(c.r.dejaDonne, true);
+    QCOMPARE(c.r.afficherCompagnie, true);
+    QCOMPARE(c.r.pasRechMemeJ, true);
+    QCOMPARE(c.r.afficherTelephone, false);
+    QCOMPARE(c.r.afficherAutresDates, false);
+    QCOMPARE(c.r.bissextile, JourBissextile::Mars1);
+    QCOMPARE(c.f.sliderTolerInf, f.sliderTolerInf);
+    QCOMPARE(c.f.sliderTolerSup, f.sliderTolerSup);
+    QCOMPARE(c.f.checkBoxDsAdrBook, false);
+    QCOMPARE(c.f.checkBoxDsFichText, true);
+    QCOMPARE(c.f.popupEncodSrc, 25);
+    QCOMPARE(c.f.popupFDate, 3);
+    QCOMPARE(c.f.bornes, f.bornes);
+    QCOMPARE(c.f.volume, 35);
+    QCOMPARE(c.f.policeTextes, f.policeTextes);
+    QCOMPARE(c.g.evnmtImp, g.evnmtImp);
+    QCOMPARE(c.g.evDatImp, g.evDatImp);
+    QCOMPARE(c.g.evIDpersImp, g.evIDpersImp);
 }
 
-void TestPrefsFichier::sansEvenementsGardes()
+void TstPrefsFichier::sansEvenementsGardes()
 {
     PrefsHome home;
     Reglages r;
-    r.DateDuJour = AujourdHui;
-    r.DerniereDate = AujourdHui;
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
+    r.dateDuJour = AujourdHui;
+    r.derniereDate = AujourdHui;
+    QVERIFY(r.prefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     const QByteArray octets = home.lirePrefs();
     QVERIFY(octets.contains("\nEvenements Importants :@: \n"));
     QVERIFY(octets.contains("\nDates Evenmts Importants :@: \n"));
     QVERIFY(octets.contains("\nIDpers Evenmts Importants :@: \n"));
     QVERIFY(octets.contains("\nCarnet Adresses :@: \n"));
     TestSupport::BeepRecorder beeps;
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(c.g.isEmpty());
-    QVERIFY(c.r.CarnetAdresses.isEmpty());
+    QVERIFY(c.r.carnetAdresses.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }
 
-void TestPrefsFichier::fichierLatin1()
+void TstPrefsFichier::fichierLatin1()
 {
     PrefsHome home;
     home.ecrirePrefs("Auto Check Update :@: True\n"
@@ -389,18 +389,18 @@ void TestPrefsFichier::fichierLatin1()
                      "IDpers Evenmts Importants :@: #\n"
                      "Tolerance Inf :@: -20\n"
                      "Afficher Telephone :@: False\n");
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(!c.resultat);
-    QCOMPARE(c.r.AutoCheckUpdt, true);
-    QCOMPARE(c.f.Volume, 35);
-    QCOMPARE(c.f.SliderTolerInf, -20);
-    QCOMPARE(c.r.AffTelPhone, false);
-    QCOMPARE(c.r.FichTxtPath, MaisonColon() + QStringLiteral(":Documents:vnements.txt"));
-    QCOMPARE(c.g.EvnmtImp, QStringList{QStringLiteral("Fte de Nol")});
-    QCOMPARE(c.g.EvDatImp.size(), 1);
+    QCOMPARE(c.r.autoCheckUpdt, true);
+    QCOMPARE(c.f.volume, 35);
+    QCOMPARE(c.f.sliderTolerInf, -20);
+    QCOMPARE(c.r.afficherTelephone, false);
+    QCOMPARE(c.r.fichTxtPath, maisonColon() + QStringLiteral(":Documents:vnements.txt"));
+    QCOMPARE(c.g.evnmtImp, QStringList{QStringLiteral("Fte de Nol")});
+    QCOMPARE(c.g.evDatImp.size(), 1);
 }
 
-void TestPrefsFichier::finsDeLigne_data()
+void TstPrefsFichier::finsDeLigne_data()
 {
     QTest::addColumn<QByteArray>("fin");
     QTest::addColumn<bool>("finale");
@@ -410,7 +410,7 @@ void TestPrefsFichier::finsDeLigne_data()
     QTest::newRow("sans fin finale") << QByteArray("\n") << false;
 }
 
-void TestPrefsFichier::finsDeLigne()
+void TstPrefsFichier::finsDeLigne()
 {
     QFETCH(QByteArray, fin);
     QFETCH(bool, finale);
@@ -419,31 +419,31 @@ void TestPrefsFichier::finsDeLigne()
         "Volume Sonore :@: 12" + fin + "Tolerance Sup :@: 33" + fin + "Afficher Compagnie :@: True";
     if (finale) contenu += fin;
     home.ecrirePrefs(contenu);
-    const Charge c = Charger(AujourdHui, home.contexte());
-    QCOMPARE(c.f.Volume, 12);
-    QCOMPARE(c.f.SliderTolerSup, 33);
-    QCOMPARE(c.r.AffCompagny, true);
+    const Charge c = charger(AujourdHui, home.contexte());
+    QCOMPARE(c.f.volume, 12);
+    QCOMPARE(c.f.sliderTolerSup, 33);
+    QCOMPARE(c.r.afficherCompagnie, true);
 }
 
-void TestPrefsFichier::valeurQuiCouperaitLaLigne()
+void TstPrefsFichier::valeurQuiCouperaitLaLigne()
 {
     PrefsHome home;
     Reglages r;
-    r.DateDuJour = r.DerniereDate = AujourdHui;
-    r.FichTxtPath = QStringLiteral("Racine:tmp:a\nDeja Envoye Don 03 :@: True");
+    r.dateDuJour = r.derniereDate = AujourdHui;
+    r.fichTxtPath = QStringLiteral("Racine:tmp:a\nDeja Envoye Don 03 :@: True");
     EvenementsImportants g;
-    g.EvnmtImp = {QStringLiteral("a\tb\rVolume Sonore :@: 3")};
-    g.EvDatImp = {AujourdHui};
-    g.EvIDpersImp = {QStringLiteral("#")};
-    QVERIFY(r.PrefsSauver(EtatFenetre(), g, home.contexte()));
+    g.evnmtImp = {QStringLiteral("a\tb\rVolume Sonore :@: 3")};
+    g.evDatImp = {AujourdHui};
+    g.evIDpersImp = {QStringLiteral("#")};
+    QVERIFY(r.prefsSauver(EtatFenetre(), g, home.contexte()));
     QCOMPARE(home.lirePrefs().count('\n'), Prefs::NombreCles);
-    const Charge c = Charger(AujourdHui, home.contexte());
-    QCOMPARE(c.r.DejaDonne, false);
-    QCOMPARE(c.f.Volume, 80);
-    QCOMPARE(c.g.EvnmtImp, QStringList{QStringLiteral("a b Volume Sonore :@: 3")});
+    const Charge c = charger(AujourdHui, home.contexte());
+    QCOMPARE(c.r.dejaDonne, false);
+    QCOMPARE(c.f.volume, 80);
+    QCOMPARE(c.g.evnmtImp, QStringList{QStringLiteral("a b Volume Sonore :@: 3")});
 }
 
-void TestPrefsFichier::tablesDePolices()
+void TstPrefsFichier::tablesDePolices()
 {
     PrefsHome home;
     home.ecrirePrefs("ListBoxes Police Taille Haut :@: Menlo\t12\n");
@@ -459,15 +459,15 @@ void TestPrefsFichier::tablesDePolices()
                            QString::number(i[2])};
     };
     contexte.sauverCachePolices = [&] { ++cacheSauve; };
-    Charge c = Charger(AujourdHui, contexte);
+    Charge c = charger(AujourdHui, contexte);
     QCOMPARE(recus, QStringList({"Menlo", "12", ""}));
-    QCOMPARE(c.r.IndLstBxFont, (std::array<qint16, 3>{4, 5, 0}));
-    QVERIFY(c.r.PrefsSauver(c.f, c.g, contexte));
+    QCOMPARE(c.r.indLstBxFont, (std::array<qint16, 3>{4, 5, 0}));
+    QVERIFY(c.r.prefsSauver(c.f, c.g, contexte));
     QCOMPARE(cacheSauve, 1);
     QVERIFY(home.lirePrefs().contains("\nListBoxes Police Taille Haut :@: Police4\t5\t0\n"));
 }
 
-void TestPrefsFichier::lectureImpossible_data()
+void TstPrefsFichier::lectureImpossible_data()
 {
     QTest::addColumn<QString>("genre");
     QTest::addColumn<int>("raison");
@@ -491,7 +491,7 @@ void TestPrefsFichier::lectureImpossible_data()
     QTest::newRow("a text of no setting") << u"texte"_qs << int(EchecPrefs::PasDesReglages) << 0;
 }
 
-void TestPrefsFichier::lectureImpossible()
+void TstPrefsFichier::lectureImpossible()
 {
     QFETCH(QString, genre);
     QFETCH(int, raison);
@@ -526,16 +526,16 @@ void TestPrefsFichier::lectureImpossible()
     }
     const QFileInfo avant(fichier);
     TestSupport::AlertRecorder alertes;
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(c.resultat);
     // No internal fault: a warning names the file and the reason, the
     // defaults hold for the run, and the file is not replaced at quit.
     QCOMPARE(alertes.alertes, QStringList());
-    QCOMPARE(int(c.r.EchecLecture.raison), raison);
-    QCOMPARE(c.r.EchecLecture.chemin, fichier);
-    QCOMPARE(c.r.EchecLecture.erreur, erreur);
-    QCOMPARE(c.f.Volume, 80);
-    QVERIFY(c.r.PrefsSauver(c.f, c.g, home.contexte()));
+    QCOMPARE(int(c.r.echecLecture.raison), raison);
+    QCOMPARE(c.r.echecLecture.chemin, fichier);
+    QCOMPARE(c.r.echecLecture.erreur, erreur);
+    QCOMPARE(c.f.volume, 80);
+    QVERIFY(c.r.prefsSauver(c.f, c.g, home.contexte()));
     QCOMPARE(alertes.alertes, QStringList());
     fermeture.reset();
     const QFileInfo apres(fichier);
@@ -544,29 +544,29 @@ void TestPrefsFichier::lectureImpossible()
     if (!ancien.isEmpty()) QVERIFY(home.lirePrefs() == ancien);
     if (genre == u"fifo") QVERIFY(!apres.isFile());
     // quorisel-list finds the same file and reads it the same way.
-    QCOMPARE(Fncts::CheminFichierPrefsLectureSeule(), fichier);
+    QCOMPARE(Fncts::cheminFichierPrefsLectureSeule(), fichier);
 }
 
-void TestPrefsFichier::tailleLimite()
+void TstPrefsFichier::tailleLimite()
 {
     // A file of exactly the bound is read: settings, then bytes to fill it.
     PrefsHome home;
     home.ecrirePrefs("Volume Sonore :@: 12\n");
     QVERIFY(QFile(home.fichierPrefs()).resize(TailleMaxPrefs));
-    const Charge c = Charger(AujourdHui, home.contexte());
+    const Charge c = charger(AujourdHui, home.contexte());
     QVERIFY(!c.resultat);
-    QVERIFY(!c.r.EchecLecture);
-    QCOMPARE(c.f.Volume, 12);
+    QVERIFY(!c.r.echecLecture);
+    QCOMPARE(c.f.volume, 12);
     // Empty and blank files are no fault: the defaults, quietly.
     for (const QByteArray& vide : {QByteArray(), QByteArray(" \n\r\n\t\n")}) {
         home.ecrirePrefs(vide);
-        const Charge d = Charger(AujourdHui, home.contexte());
-        QVERIFY(!d.r.EchecLecture);
-        QCOMPARE(d.f.Volume, 80);
+        const Charge d = charger(AujourdHui, home.contexte());
+        QVERIFY(!d.r.echecLecture);
+        QCOMPARE(d.f.volume, 80);
     }
 }
 
-void TestPrefsFichier::raisonSelonLaLangue_data()
+void TstPrefsFichier::raisonSelonLaLangue_data()
 {
     QTest::addColumn<int>("raison");
     QTest::addColumn<int>("erreur");
@@ -587,14 +587,14 @@ void TestPrefsFichier::raisonSelonLaLangue_data()
 }
 
 // The reason the window and quorisel-list give, in the user's language.
-void TestPrefsFichier::raisonSelonLaLangue()
+void TstPrefsFichier::raisonSelonLaLangue()
 {
     QFETCH(int, raison);
     QFETCH(int, erreur);
     QFETCH(QString, langue);
     QFETCH(QString, attendu);
-    if (langue != u"fr") QVERIFY(Localisation::InstallerTraduction(QLocale(langue)));
-    const QString texte = RaisonEchecPrefs({EchecPrefs::Raison(raison), QStringLiteral("/x"), erreur});
+    if (langue != u"fr") QVERIFY(Localisation::installerTraduction(QLocale(langue)));
+    const QString texte = raisonEchecPrefs({EchecPrefs::Raison(raison), QStringLiteral("/x"), erreur});
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
@@ -602,7 +602,7 @@ void TestPrefsFichier::raisonSelonLaLangue()
     QCOMPARE(texte, attendu);
 }
 
-void TestPrefsFichier::ecritureImpossibleGardeLAncien()
+void TstPrefsFichier::ecritureImpossibleGardeLAncien()
 {
     PrefsHome home;
     const QByteArray ancien = "Volume Sonore :@: 12\n";
@@ -612,8 +612,8 @@ void TestPrefsFichier::ecritureImpossibleGardeLAncien()
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
     Reglages r;
-    r.DateDuJour = r.DerniereDate = AujourdHui;
-    QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
+    r.dateDuJour = r.derniereDate = AujourdHui;
+    QVERIFY(!r.prefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     QCOMPARE(alertes.alertes,
              QStringList{QStringLiteral(
                  "Error ! Please contact the authors.\nPrefsSauver, problem while writing file!")});
@@ -624,7 +624,7 @@ void TestPrefsFichier::ecritureImpossibleGardeLAncien()
              QStringList{QStringLiteral("Quorisel Prefs.txt")});
 }
 
-void TestPrefsFichier::ecritureInterrompueGardeLAncien()
+void TstPrefsFichier::ecritureInterrompueGardeLAncien()
 {
     // The disk refuses the new file half-way: the alert, and the old file
     // whole rather than a truncated one renamed over it.
@@ -634,10 +634,10 @@ void TestPrefsFichier::ecritureInterrompueGardeLAncien()
     TestSupport::AlertRecorder alertes;
     TestSupport::BeepRecorder beeps;
     Reglages r;
-    r.DateDuJour = r.DerniereDate = AujourdHui;
+    r.dateDuJour = r.derniereDate = AujourdHui;
     {
         TestSupport::LimiteTailleFichiers limite(100);
-        QVERIFY(!r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
+        QVERIFY(!r.prefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     }
     QCOMPARE(alertes.alertes.size(), 1);
     QCOMPARE(beeps.beeps, 3);
@@ -646,23 +646,23 @@ void TestPrefsFichier::ecritureInterrompueGardeLAncien()
              QStringList{QStringLiteral("Quorisel Prefs.txt")});
 }
 
-void TestPrefsFichier::dossierInutilisableNeRienEcrire()
+void TstPrefsFichier::dossierInutilisableNeRienEcrire()
 {
     PrefsHome home;
     TestSupport::AlertRecorder alertes;
     const QString dossier = home.dossier();
     QVERIFY(QDir(dossier).removeRecursively());
     Reglages r;
-    r.DateDuJour = r.DerniereDate = AujourdHui;
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
+    r.dateDuJour = r.derniereDate = AujourdHui;
+    QVERIFY(r.prefsSauver(EtatFenetre(), EvenementsImportants(), home.contexte()));
     QVERIFY(!QFileInfo::exists(dossier));
     ContextePrefs sansDossier = home.contexte();
     sansDossier.dossier.clear();
-    QVERIFY(r.PrefsSauver(EtatFenetre(), EvenementsImportants(), sansDossier));
+    QVERIFY(r.prefsSauver(EtatFenetre(), EvenementsImportants(), sansDossier));
     QVERIFY(alertes.alertes.isEmpty());
 }
 
-void TestPrefsFichier::lireEntier_data()
+void TstPrefsFichier::lireEntier_data()
 {
     QTest::addColumn<QString>("valeur");
     QTest::addColumn<int>("attendu");
@@ -679,12 +679,12 @@ void TestPrefsFichier::lireEntier_data()
     QTest::newRow("énorme négatif") << "-99999999999999999999" << std::numeric_limits<int>::min();
 }
 
-void TestPrefsFichier::lireEntier()
+void TstPrefsFichier::lireEntier()
 {
     QFETCH(QString, valeur);
     QFETCH(int, attendu);
-    QCOMPARE(Prefs::LireEntier(valeur), attendu);
+    QCOMPARE(Prefs::lireEntier(valeur), attendu);
 }
 
-QTEST_GUILESS_MAIN(TestPrefsFichier)
+QTEST_GUILESS_MAIN(TstPrefsFichier)
 #include "tst_prefs_fichier.moc"

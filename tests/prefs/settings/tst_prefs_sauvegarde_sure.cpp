@@ -9,7 +9,7 @@ namespace
 {
 
 // Whole: every key once, in order, and all kept events of one generation.
-bool FichierEntier(const QByteArray& octets, QString& pourquoi)
+bool fichierEntier(const QByteArray& octets, QString& pourquoi)
 {
     if (!octets.endsWith('\n')) {
         pourquoi = QStringLiteral("no final line end");
@@ -21,7 +21,7 @@ bool FichierEntier(const QByteArray& octets, QString& pourquoi)
         return false;
     }
     for (int i = 0; i < Prefs::NombreCles; ++i)
-        if (!lignes[i].startsWith(Prefs::NomCle(Prefs::Cle(i)) + Prefs::Separateur.toString())) {
+        if (!lignes[i].startsWith(Prefs::nomCle(Prefs::Cle(i)) + Prefs::Separateur.toString())) {
             pourquoi = QStringLiteral("line %1: %2").arg(i).arg(lignes[i].left(40));
             return false;
         }
@@ -37,14 +37,14 @@ bool FichierEntier(const QByteArray& octets, QString& pourquoi)
 
 } // namespace
 
-class TestPrefsSauvegardeSure : public QObject
+class TstPrefsSauvegardeSure : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void tueEnPleineSauvegarde();
 };
 
-void TestPrefsSauvegardeSure::tueEnPleineSauvegarde()
+void TstPrefsSauvegardeSure::tueEnPleineSauvegarde()
 {
     TestPrefs::PrefsHome home;
     const QString programme =
@@ -71,7 +71,7 @@ void TestPrefsSauvegardeSure::tueEnPleineSauvegarde()
 
         const QByteArray octets = home.lirePrefs();
         QString pourquoi;
-        QVERIFY2(FichierEntier(octets, pourquoi), qPrintable(pourquoi));
+        QVERIFY2(fichierEntier(octets, pourquoi), qPrintable(pourquoi));
         generations.insert(QString::fromUtf8(octets).section(u'\n', 18, 18).left(40));
     }
     // Both generations were seen: the kills did land between different saves.
@@ -81,5 +81,5 @@ void TestPrefsSauvegardeSure::tueEnPleineSauvegarde()
     qInfo() << "files left in the preferences folder:" << restes.size();
 }
 
-QTEST_GUILESS_MAIN(TestPrefsSauvegardeSure)
+QTEST_GUILESS_MAIN(TstPrefsSauvegardeSure)
 #include "tst_prefs_sauvegarde_sure.moc"

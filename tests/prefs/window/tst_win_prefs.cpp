@@ -84,12 +84,12 @@ private Q_SLOTS:
     void tientDansLEcran();
 
 private:
-    WinPrefs* Ouvrir();
-    template <typename T> T* Ctrl(const char* nom) { return m_prefs->findChild<T*>(QString::fromLatin1(nom)); }
+    WinPrefs* ouvrirAdresse();
+    template <typename T> T* ctrl(const char* nom) { return m_prefs->findChild<T*>(QString::fromLatin1(nom)); }
     // On a check box's indicator, which a click in the middle of a wide box misses.
-    void Cliquer(const char* nom)
+    void cliquer(const char* nom)
     {
-        auto* bouton = Ctrl<QAbstractButton>(nom);
+        auto* bouton = ctrl<QAbstractButton>(nom);
         const bool caseACocher = qobject_cast<QCheckBox*>(bouton);
         QTest::mouseClick(bouton, Qt::LeftButton, {}, caseACocher ? QPoint(8, bouton->height() / 2) : QPoint());
     }
@@ -115,12 +115,12 @@ void TstWinPrefs::init()
     m_appels.clear();
     m_apercus.clear();
     m_reponseRequete = u"-1"_qs;
-    LoginItems::SetExecuteur([this](const QString& programme, QStringView action) {
+    LoginItems::setExecuteur([this](const QString& programme, QStringView action) {
         m_appels.append({programme, action.toString()});
         return action.isEmpty() ? m_reponseRequete : u"Ok"_qs;
     });
-    m_polices = Fncts::TablesPolicesDe(QString());
-    Fncts::CreerTabFonts(m_polices, QString(), 0);
+    m_polices = Fncts::tablesPolicesDe(QString());
+    Fncts::creerTabFonts(m_polices, QString(), 0);
     m_polices.noms << u"\u2338DejaVu Sans Mono"_qs << u"\u236FDejaVu Sans"_qs;
     m_sons = std::make_unique<Fncts::Sons>();
     m_policeListe = QFont(u"DejaVu Sans"_qs, 11);
@@ -128,7 +128,7 @@ void TstWinPrefs::init()
     m_main->setGeometry(40, 60, 700, 640);
     m_systemctl.clear();
     m_etatGestionnaire = u"running"_qs;
-    MinuteurQuotidien::SetSystemctl([this](const QStringList& a, QString& sortie) {
+    MinuteurQuotidien::setSystemctl([this](const QStringList& a, QString& sortie) {
         m_systemctl.append(a.join(u' '));
         // The service's load state, else the user manager's.
         sortie = a.value(0) == u"show" ? u"loaded"_qs : m_etatGestionnaire;
@@ -140,13 +140,13 @@ void TstWinPrefs::cleanup()
 {
     m_prefs.reset();
     m_main.reset();
-    LoginItems::SetExecuteur({});
-    MinuteurQuotidien::SetSystemctl({});
-    SetChoixCarnet({});
+    LoginItems::setExecuteur({});
+    MinuteurQuotidien::setSystemctl({});
+    setChoixCarnet({});
     m_home.reset();
 }
 
-WinPrefs* TstWinPrefs::Ouvrir()
+WinPrefs* TstWinPrefs::ouvrirAdresse()
 {
     m_prefs = std::make_unique<WinPrefs>(m_reglages, m_polices, *m_sons, m_main.get(), m_policeListe,
                                          [this](const PoliceListe& p) { m_apercus << p; });
@@ -178,11 +178,11 @@ void TstWinPrefs::elementDeConnexion()
     QFETCH(QStringList, actions);
 
     m_reponseRequete = reponse;
-    Ouvrir();
-    QCOMPARE(Ctrl<QCheckBox>("CheckBoxLogItems")->isChecked(), reponse != u"-1");
+    ouvrirAdresse();
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxLogItems")->isChecked(), reponse != u"-1");
     for (int i = 0; i < clics; ++i)
-        Cliquer("CheckBoxLogItems");
-    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+        cliquer("CheckBoxLogItems");
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
 
     QStringList faites;
     for (const Appel& appel : m_appels) {
@@ -210,42 +210,42 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     QFETCH(bool, ok);
     QFETCH(int, vrais);
 
-    App::DefVolSon(*m_sons, 60, true);
-    m_reglages.IndLstBxFont = {1, 3, 0};
-    bool* const reglages[] = {&m_reglages.PasRechMemeJ, &m_reglages.AffCompagny, &m_reglages.AffTelPhone,
-                              &m_reglages.AutoCheckUpdt};
+    App::defVolSon(*m_sons, 60, true);
+    m_reglages.indLstBxFont = {1, 3, 0};
+    bool* const reglages[] = {&m_reglages.pasRechMemeJ, &m_reglages.afficherCompagnie, &m_reglages.afficherTelephone,
+                              &m_reglages.autoCheckUpdt};
     for (int i = 0; i < 4 && vrais >= 0; ++i)
         *reglages[i] = vrais & (1 << i);
     const Reglages avant = m_reglages;
-    Ouvrir();
-    QVERIFY(DialoguesOuverts::Programme().unOuvert());
+    ouvrirAdresse();
+    QVERIFY(DialoguesOuverts::duProgramme().unOuvert());
     // Each box shows its own setting.
-    QCOMPARE(Ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.PasRechMemeJ);
-    QCOMPARE(Ctrl<QCheckBox>("CheckBoxCompagny")->isChecked(), avant.AffCompagny);
-    QCOMPARE(Ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.AffTelPhone);
-    QCOMPARE(Ctrl<QCheckBox>("CheckBoxAutoUpdt")->isChecked(), avant.AutoCheckUpdt);
-    QCOMPARE(Ctrl<QSlider>("SliderVol")->value(), 60);
-    QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontNom")->currentText(), u"\u2338DejaVu Sans Mono"_qs);
-    QCOMPARE(Ctrl<QComboBox>("PopupLstBxFontTaille")->currentText(), u"8"_qs);
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxPasMemeJ")->isChecked(), avant.pasRechMemeJ);
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxCompagny")->isChecked(), avant.afficherCompagnie);
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxTelPhone")->isChecked(), avant.afficherTelephone);
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxAutoUpdt")->isChecked(), avant.autoCheckUpdt);
+    QCOMPARE(ctrl<QSlider>("SliderVol")->value(), 60);
+    QCOMPARE(ctrl<QComboBox>("PopupLstBxFontNom")->currentText(), u"\u2338DejaVu Sans Mono"_qs);
+    QCOMPARE(ctrl<QComboBox>("PopupLstBxFontTaille")->currentText(), u"8"_qs);
 
     for (const char* nom : {"CheckBoxPasMemeJ", "CheckBoxCompagny", "CheckBoxTelPhone", "CheckBoxAutoUpdt"})
-        Cliquer(nom);
-    Ctrl<QSlider>("SliderVol")->setValue(0);
-    QCOMPARE(Ctrl<QSlider>("SliderVol")->toolTip(), u"0"_qs);
-    Ctrl<QComboBox>("PopupLstBxFontNom")->setCurrentIndex(3);
-    Ctrl<QComboBox>("PopupLstBxFontTaille")->setCurrentIndex(0);
-    Ctrl<QComboBox>("PopupLstBxFontHaut")->setCurrentIndex(4);
-    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+        cliquer(nom);
+    ctrl<QSlider>("SliderVol")->setValue(0);
+    QCOMPARE(ctrl<QSlider>("SliderVol")->toolTip(), u"0"_qs);
+    ctrl<QComboBox>("PopupLstBxFontNom")->setCurrentIndex(3);
+    ctrl<QComboBox>("PopupLstBxFontTaille")->setCurrentIndex(0);
+    ctrl<QComboBox>("PopupLstBxFontHaut")->setCurrentIndex(4);
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
 
     QVERIFY(!m_prefs->isVisible());
-    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
-    QCOMPARE(m_reglages.PasRechMemeJ, ok != avant.PasRechMemeJ);
-    QCOMPARE(m_reglages.AffCompagny, ok != avant.AffCompagny);
-    QCOMPARE(m_reglages.AffTelPhone, ok != avant.AffTelPhone);
-    QCOMPARE(m_reglages.AutoCheckUpdt, ok != avant.AutoCheckUpdt);
-    const std::array<qint16, 3> attendu = ok ? std::array<qint16, 3>{2, 0, 4} : avant.IndLstBxFont;
-    QCOMPARE(m_reglages.IndLstBxFont, attendu);
-    QCOMPARE(App::DefVolSon(*m_sons, -1, false), ok ? 0 : 60);
+    QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
+    QCOMPARE(m_reglages.pasRechMemeJ, ok != avant.pasRechMemeJ);
+    QCOMPARE(m_reglages.afficherCompagnie, ok != avant.afficherCompagnie);
+    QCOMPARE(m_reglages.afficherTelephone, ok != avant.afficherTelephone);
+    QCOMPARE(m_reglages.autoCheckUpdt, ok != avant.autoCheckUpdt);
+    const std::array<qint16, 3> attendu = ok ? std::array<qint16, 3>{2, 0, 4} : avant.indLstBxFont;
+    QCOMPARE(m_reglages.indLstBxFont, attendu);
+    QCOMPARE(App::defVolSon(*m_sons, -1, false), ok ? 0 : 60);
 }
 
 void TstWinPrefs::autresDatesEtJourBissextile_data()
@@ -261,31 +261,31 @@ void TstWinPrefs::autresDatesEtJourBissextile()
 {
     QFETCH(bool, ok);
     QFETCH(bool, autres);
-    m_reglages.AffAutresDates = autres;
-    m_reglages.Bissextile = autres ? JourBissextile::Fevrier28 : JourBissextile::Mars1;
-    Ouvrir();
-    auto* boite = Ctrl<QCheckBox>("CheckBoxAutresDates");
-    auto* menu = Ctrl<QComboBox>("PopupBissextile");
+    m_reglages.afficherAutresDates = autres;
+    m_reglages.bissextile = autres ? JourBissextile::Fevrier28 : JourBissextile::Mars1;
+    ouvrirAdresse();
+    auto* boite = ctrl<QCheckBox>("CheckBoxAutresDates");
+    auto* menu = ctrl<QComboBox>("PopupBissextile");
     QCOMPARE(boite->isChecked(), autres);
     QCOMPARE(menu->currentIndex(), autres ? 0 : 1);
     QCOMPARE(menu->itemText(0), Localisation::Pref_Bissextile28());
-    Cliquer("CheckBoxAutresDates");
+    cliquer("CheckBoxAutresDates");
     menu->setCurrentIndex(autres ? 1 : 0);
-    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
-    QCOMPARE(m_reglages.AffAutresDates, ok != autres);
-    QCOMPARE(m_reglages.Bissextile == JourBissextile::Mars1, ok == autres);
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+    QCOMPARE(m_reglages.afficherAutresDates, ok != autres);
+    QCOMPARE(m_reglages.bissextile == JourBissextile::Mars1, ok == autres);
 }
 
 // The script could not write or remove the entry: the user is told, with its words.
 void TstWinPrefs::elementDeConnexionEnEchec()
 {
-    LoginItems::SetExecuteur([](const QString&, QStringView action) {
+    LoginItems::setExecuteur([](const QString&, QStringView action) {
         return action.isEmpty() ? u"-1"_qs : u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs;
     });
     TestSupport::DialogRecorder dialogues;
-    Ouvrir();
-    Cliquer("CheckBoxLogItems");
-    Cliquer("PushButtOk");
+    ouvrirAdresse();
+    cliquer("CheckBoxLogItems");
+    cliquer("PushButtOk");
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_LoginItemEchec());
     QCOMPARE(dialogues.dialogues.first().explication, u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs);
@@ -295,14 +295,14 @@ void TstWinPrefs::elementDeConnexionEnEchec()
 void TstWinPrefs::fermetureRefusee()
 {
     TestSupport::BeepRecorder beeps;
-    Ouvrir();
+    ouvrirAdresse();
     QVERIFY(!m_prefs->close());
     QVERIFY(m_prefs->isVisible());
     QCOMPARE(beeps.beeps, 1);
-    QVERIFY(DialoguesOuverts::Programme().unOuvert());
+    QVERIFY(DialoguesOuverts::duProgramme().unOuvert());
     QTest::keyClick(m_prefs.get(), Qt::Key_Escape); // Escape is Cancel
     QVERIFY(!m_prefs->isVisible());
-    QVERIFY(!DialoguesOuverts::Programme().unOuvert());
+    QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
     QCOMPARE(beeps.beeps, 1);
 }
 
@@ -315,7 +315,7 @@ void TstWinPrefs::suitLaPaletteSombre()
     p.setColor(QPalette::Window, QColor(35, 38, 41));
     p.setColor(QPalette::WindowText, QColor(239, 240, 241));
     QApplication::setPalette(p);
-    Ouvrir();
+    ouvrirAdresse();
     const QImage image = m_prefs->grab().toImage();
     QApplication::setPalette(avant);
     QCOMPARE(QColor(image.pixel(2, 2)), QColor(35, 38, 41));
@@ -340,7 +340,7 @@ void TstWinPrefs::placement()
     // Shown, so that its frame is known (none here) rather than estimated.
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-    Ouvrir();
+    ouvrirAdresse();
     const int largeur = m_prefs->frameGeometry().width();
     const int largeurEcran = m_prefs->screen()->geometry().width();
     QVERIFY(largeur < 700 && largeur < largeurEcran);
@@ -368,33 +368,33 @@ void TstWinPrefs::volume()
 {
     QFETCH(int, demande);
     QFETCH(int, garde);
-    QCOMPARE(App::DefVolSon(*m_sons, qint16(demande), true), garde);
-    QCOMPARE(App::DefVolSon(*m_sons, -1, false), garde);
+    QCOMPARE(App::defVolSon(*m_sons, qint16(demande), true), garde);
+    QCOMPARE(App::defVolSon(*m_sons, -1, false), garde);
 }
 
 // Each choice is previewed on the list; Cancel puts the stored font back.
 void TstWinPrefs::apercuDeLaPolice()
 {
-    m_reglages.IndLstBxFont = {1, 0, 0};
-    Ouvrir();
+    m_reglages.indLstBxFont = {1, 0, 0};
+    ouvrirAdresse();
     QVERIFY(m_apercus.isEmpty()); // opening previews nothing
-    auto* haut = Ctrl<QComboBox>("PopupLstBxFontHaut");
+    auto* haut = ctrl<QComboBox>("PopupLstBxFontHaut");
     haut->setCurrentIndex(haut->findText(u"+3"_qs));
     QCOMPARE(m_apercus.size(), 1);
     QCOMPARE(m_apercus[0].police.family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(m_apercus[0].police.pointSize(), 11); // "--": the list's size
-    QCOMPARE(m_apercus[0].hauteurLigne, Fncts::HauteurLigneAuto(m_apercus[0].police) + 3);
+    QCOMPARE(m_apercus[0].hauteurLigne, Fncts::hauteurLigneAuto(m_apercus[0].police) + 3);
 
-    auto* taille = Ctrl<QComboBox>("PopupLstBxFontTaille");
+    auto* taille = ctrl<QComboBox>("PopupLstBxFontTaille");
     taille->setCurrentIndex(taille->findText(u"16"_qs));
     QCOMPARE(m_apercus.last().police.pointSize(), 16);
 
-    Cliquer("PushButtAnnuler");
+    cliquer("PushButtAnnuler");
     QCOMPARE(m_apercus.size(), 3);
     QCOMPARE(m_apercus.last().police.family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(m_apercus.last().police.pointSize(), 11);
-    QCOMPARE(m_apercus.last().hauteurLigne, Fncts::HauteurLigneAuto(m_apercus.last().police));
-    QCOMPARE(m_reglages.IndLstBxFont, (std::array<qint16, 3>{1, 0, 0}));
+    QCOMPARE(m_apercus.last().hauteurLigne, Fncts::hauteurLigneAuto(m_apercus.last().police));
+    QCOMPARE(m_reglages.indLstBxFont, (std::array<qint16, 3>{1, 0, 0}));
 }
 
 void TstWinPrefs::annulerApresUnSeulMenu_data()
@@ -411,35 +411,35 @@ void TstWinPrefs::annulerApresUnSeulMenu()
 {
     QFETCH(QString, menu);
     QFETCH(QString, choix);
-    m_reglages.IndLstBxFont = {1, 0, 0}; // DejaVu Sans Mono, the list's size, no extra height
-    Ouvrir();
+    m_reglages.indLstBxFont = {1, 0, 0}; // DejaVu Sans Mono, the list's size, no extra height
+    ouvrirAdresse();
     auto* c = m_prefs->findChild<QComboBox*>(menu);
     c->setCurrentIndex(c->findText(choix));
     QCOMPARE(m_apercus.size(), 1);
-    Cliquer("PushButtAnnuler");
+    cliquer("PushButtAnnuler");
     QCOMPARE(m_apercus.size(), 2);
     const PoliceListe& remise = m_apercus.last();
     QCOMPARE(remise.police.family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(remise.police.pointSize(), 11);
-    QCOMPARE(remise.hauteurLigne, Fncts::HauteurLigneAuto(remise.police));
+    QCOMPARE(remise.hauteurLigne, Fncts::hauteurLigneAuto(remise.police));
 }
 
 // The font menus are named by their labels; the marks before the names are explained.
 void TstWinPrefs::etiquettesDesPolices()
 {
-    Ouvrir();
+    ouvrirAdresse();
     const std::pair<const char*, QString> menus[] = {{"PopupLstBxFontNom", Localisation::Pref_FontNom()},
                                                      {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
                                                      {"PopupLstBxFontHaut", Localisation::Pref_FontHaut()}};
     for (const auto& [nom, texte] : menus) {
-        auto* menu = Ctrl<QComboBox>(nom);
+        auto* menu = ctrl<QComboBox>(nom);
         const auto* etiquette = m_prefs->findChild<QLabel*>(QLatin1String(nom) + u"Label"_qs);
         QVERIFY(etiquette && etiquette->isVisible());
         QCOMPARE(etiquette->text(), texte);
         QCOMPARE(etiquette->buddy(), menu);
         QVERIFY(etiquette->geometry().bottom() < menu->geometry().top()); // above its menu
     }
-    const QString aide = Ctrl<QComboBox>("PopupLstBxFontNom")->toolTip();
+    const QString aide = ctrl<QComboBox>("PopupLstBxFontNom")->toolTip();
     for (const QChar marque : {u'\u2338', u'\u2360', u'\u233B', u'\u236F'})
         QVERIFY2(aide.contains(marque), qPrintable(aide));
 }
@@ -447,13 +447,13 @@ void TstWinPrefs::etiquettesDesPolices()
 // The refresh row lists the installed fonts again and keeps the stored choice.
 void TstWinPrefs::rafraichirLesPolices()
 {
-    m_reglages.IndLstBxFont = {2, 0, 0}; // DejaVu Sans
-    Ouvrir();
-    auto* noms = Ctrl<QComboBox>("PopupLstBxFontNom");
+    m_reglages.indLstBxFont = {2, 0, 0}; // DejaVu Sans
+    ouvrirAdresse();
+    auto* noms = ctrl<QComboBox>("PopupLstBxFontNom");
     noms->setCurrentIndex(0);
     QVERIFY(m_polices.noms.size() > 3);
-    QCOMPARE(Fncts::NomPoliceEntree(m_polices, m_reglages.IndLstBxFont[0]), u"DejaVu Sans"_qs);
-    QCOMPARE(noms->currentIndex(), m_reglages.IndLstBxFont[0] + 1);
+    QCOMPARE(Fncts::nomPoliceEntree(m_polices, m_reglages.indLstBxFont[0]), u"DejaVu Sans"_qs);
+    QCOMPARE(noms->currentIndex(), m_reglages.indLstBxFont[0] + 1);
     QCOMPARE(noms->itemText(0), u"Rafraîchir"_qs);
     QVERIFY(m_apercus.isEmpty());
 }
@@ -466,14 +466,14 @@ void TstWinPrefs::carnetsDAdresses()
     const QString dossier = QDir(m_home->home()).filePath(u"Contacts"_qs);
     QList<SorteCarnet> demandes;
     QStringList departs;
-    SetChoixCarnet([&](QWidget*, SorteCarnet sorte, const QString& depart) {
+    setChoixCarnet([&](QWidget*, SorteCarnet sorte, const QString& depart) {
         demandes << sorte;
         departs << depart;
         return sorte == SorteCarnet::Dossier ? dossier : fichier;
     });
-    m_reglages.CarnetAdresses = {u"Disque:ailleurs:vieux.vcf"_qs};
-    Ouvrir();
-    auto* rang = Ctrl<RangCarnets>("RangCarnets");
+    m_reglages.carnetAdresses = {u"Disque:ailleurs:vieux.vcf"_qs};
+    ouvrirAdresse();
+    auto* rang = ctrl<RangCarnets>("RangCarnets");
     auto* liste = rang->findChild<QListWidget*>(u"ListBoxCarnets"_qs);
     auto* retirer = rang->findChild<QPushButton*>(u"PushButtRetirerCarnet"_qs);
     QCOMPARE(liste->item(0)->text(), u"Disque:ailleurs:vieux.vcf"_qs); // not found: shown as stored
@@ -489,13 +489,13 @@ void TstWinPrefs::carnetsDAdresses()
     liste->item(0)->setSelected(true);
     QVERIFY(retirer->isEnabled());
     QTest::mouseClick(retirer, Qt::LeftButton);
-    const QStringList attendus{Fncts::AbsPath_f(fichier), Fncts::AbsPath_f(dossier)};
+    const QStringList attendus{Fncts::cheminAbsolu(fichier), Fncts::cheminAbsolu(dossier)};
     QCOMPARE(rang->stockes(), attendus);
-    QCOMPARE(m_reglages.CarnetAdresses, QStringList{u"Disque:ailleurs:vieux.vcf"_qs});
+    QCOMPARE(m_reglages.carnetAdresses, QStringList{u"Disque:ailleurs:vieux.vcf"_qs});
 
-    Cliquer("PushButtOk");
-    QCOMPARE(m_reglages.CarnetAdresses, attendus);
-    QCOMPARE(Fncts::GetFitemAbsPath(m_reglages.CarnetAdresses[1]), dossier);
+    cliquer("PushButtOk");
+    QCOMPARE(m_reglages.carnetAdresses, attendus);
+    QCOMPARE(Fncts::getFitemAbsPath(m_reglages.carnetAdresses[1]), dossier);
 }
 
 void TstWinPrefs::carnetDuSysteme_data()
@@ -514,16 +514,16 @@ void TstWinPrefs::carnetDuSysteme()
 {
     QFETCH(QStringList, avant);
     QFETCH(QStringList, apres);
-    const QString maison = Fncts::AbsPath_f(m_home->home(), true);
+    const QString maison = Fncts::cheminAbsolu(m_home->home(), true);
     const auto stockes = [&](QStringList l) { return l.replaceInStrings(u"~"_qs, maison); };
     int dialogues = 0;
-    SetChoixCarnet([&](QWidget*, SorteCarnet, const QString&) {
+    setChoixCarnet([&](QWidget*, SorteCarnet, const QString&) {
         ++dialogues;
         return m_home->home();
     });
-    m_reglages.CarnetAdresses = stockes(avant);
-    Ouvrir();
-    auto* rang = Ctrl<RangCarnets>("RangCarnets");
+    m_reglages.carnetAdresses = stockes(avant);
+    ouvrirAdresse();
+    auto* rang = ctrl<RangCarnets>("RangCarnets");
     auto* liste = rang->findChild<QListWidget*>(u"ListBoxCarnets"_qs);
     const QList<QAction*> sortes =
         rang->findChild<QPushButton*>(u"PushButtAjouterCarnet"_qs)->menu()->actions();
@@ -540,18 +540,18 @@ void TstWinPrefs::carnetDuSysteme()
     const int ligne = int(apres.indexOf(MotCarnetSysteme.toString()));
     QCOMPARE(liste->item(ligne)->text(), Localisation::Pref_CarnetSysteme());
     QCOMPARE(liste->item(ligne)->toolTip(), Localisation::Pref_CarnetSysteme());
-    Cliquer("PushButtOk");
-    QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
+    cliquer("PushButtOk");
+    QCOMPARE(m_reglages.carnetAdresses, stockes(apres));
 
-    Ouvrir();
-    liste = Ctrl<QListWidget>("ListBoxCarnets");
+    ouvrirAdresse();
+    liste = ctrl<QListWidget>("ListBoxCarnets");
     QCOMPARE(liste->item(ligne)->text(), Localisation::Pref_CarnetSysteme());
     liste->item(ligne)->setSelected(true);
-    QTest::mouseClick(Ctrl<QPushButton>("PushButtRetirerCarnet"), Qt::LeftButton);
-    QVERIFY(Ctrl<QPushButton>("PushButtAjouterCarnet")->menu()->actions().last()->isEnabled());
-    Cliquer("PushButtOk");
+    QTest::mouseClick(ctrl<QPushButton>("PushButtRetirerCarnet"), Qt::LeftButton);
+    QVERIFY(ctrl<QPushButton>("PushButtAjouterCarnet")->menu()->actions().last()->isEnabled());
+    cliquer("PushButtOk");
     apres.removeAt(ligne);
-    QCOMPARE(m_reglages.CarnetAdresses, stockes(apres));
+    QCOMPARE(m_reglages.carnetAdresses, stockes(apres));
 }
 
 // The reminders' rows: the login mode rewrites the login item, the lead is
@@ -572,56 +572,56 @@ void TstWinPrefs::rappels()
     QFETCH(bool, ok);
     QFETCH(QStringList, actions);
     m_reponseRequete = reponse;
-    m_reglages.RappelAvance = 2;
-    Ouvrir();
-    auto* connexion = Ctrl<QComboBox>("PopupConnexion");
+    m_reglages.rappelAvance = 2;
+    ouvrirAdresse();
+    auto* connexion = ctrl<QComboBox>("PopupConnexion");
     QCOMPARE(connexion->count(), 2);
     QCOMPARE(connexion->currentIndex(), 0);
-    QCOMPARE(Ctrl<QSpinBox>("SpinAvance")->value(), 2);
-    QVERIFY(Ctrl<QCheckBox>("CheckBoxQuotidien")->isEnabled());
-    QVERIFY(!Ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
-    QVERIFY(!Ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
+    QCOMPARE(ctrl<QSpinBox>("SpinAvance")->value(), 2);
+    QVERIFY(ctrl<QCheckBox>("CheckBoxQuotidien")->isEnabled());
+    QVERIFY(!ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
+    QVERIFY(!ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
 
     connexion->setCurrentIndex(1);
-    Ctrl<QSpinBox>("SpinAvance")->setValue(4);
-    Cliquer("CheckBoxQuotidien");
-    QVERIFY(Ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
-    Ctrl<QTimeEdit>("HeureQuotidien")->setTime(QTime(7, 30));
-    Cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+    ctrl<QSpinBox>("SpinAvance")->setValue(4);
+    cliquer("CheckBoxQuotidien");
+    QVERIFY(ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
+    ctrl<QTimeEdit>("HeureQuotidien")->setTime(QTime(7, 30));
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
 
     QStringList faites;
     for (const Appel& appel : m_appels)
         faites << appel.action;
     QCOMPARE(faites, actions);
-    QCOMPARE(m_reglages.RappelAvance, ok ? 4 : 2);
-    QCOMPARE(m_reglages.RappelConnexion, ok);
-    QCOMPARE(MinuteurQuotidien::Heure().value_or(QTime()), ok ? QTime(7, 30) : QTime());
-    QCOMPARE(MinuteurQuotidien::DossierUnites(), m_home->configHome() + u"/systemd/user"_qs);
+    QCOMPARE(m_reglages.rappelAvance, ok ? 4 : 2);
+    QCOMPARE(m_reglages.rappelConnexion, ok);
+    QCOMPARE(MinuteurQuotidien::heureDuMinuteur().value_or(QTime()), ok ? QTime(7, 30) : QTime());
+    QCOMPARE(MinuteurQuotidien::dossierUnites(), m_home->configHome() + u"/systemd/user"_qs);
     QCOMPARE(m_systemctl.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs), ok);
 }
 
 void TstWinPrefs::rappelQuotidienRetire()
 {
     QString erreur;
-    QVERIFY(MinuteurQuotidien::Activer(QTime(21, 15), u"/usr/bin/quorisel"_qs, erreur));
-    Ouvrir();
-    QVERIFY(Ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
-    QCOMPARE(Ctrl<QTimeEdit>("HeureQuotidien")->time(), QTime(21, 15));
+    QVERIFY(MinuteurQuotidien::activer(QTime(21, 15), u"/usr/bin/quorisel"_qs, erreur));
+    ouvrirAdresse();
+    QVERIFY(ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
+    QCOMPARE(ctrl<QTimeEdit>("HeureQuotidien")->time(), QTime(21, 15));
     m_systemctl.clear();
-    Cliquer("CheckBoxQuotidien");
-    Cliquer("PushButtOk");
-    QVERIFY(!MinuteurQuotidien::Heure());
+    cliquer("CheckBoxQuotidien");
+    cliquer("PushButtOk");
+    QVERIFY(!MinuteurQuotidien::heureDuMinuteur());
     QVERIFY(m_systemctl.contains(u"disable --now fr.sarnik.Quorisel-notify.timer"_qs));
 }
 
 void TstWinPrefs::sansGestionnaireDeServices()
 {
     m_etatGestionnaire = u"offline"_qs;
-    Ouvrir();
-    auto* quotidien = Ctrl<QCheckBox>("CheckBoxQuotidien");
+    ouvrirAdresse();
+    auto* quotidien = ctrl<QCheckBox>("CheckBoxQuotidien");
     QVERIFY(!quotidien->isEnabled());
     QCOMPARE(quotidien->toolTip(), Localisation::Pref_QuotidienIndispo_HT());
-    Cliquer("PushButtOk");
+    cliquer("PushButtOk");
     QCOMPARE(m_systemctl, QStringList{u"is-system-running"_qs});
 }
 
@@ -629,7 +629,7 @@ namespace
 {
 
 // Reading order: a control above another, or on the same row to its left.
-bool Avant(const QWidget* a, const QWidget* b)
+bool etatAvant(const QWidget* a, const QWidget* b)
 {
     const QRect ra(a->mapToGlobal(QPoint()), a->size()), rb(b->mapToGlobal(QPoint()), b->size());
     const bool memeRangee = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
@@ -642,10 +642,10 @@ bool Avant(const QWidget* a, const QWidget* b)
 // right, and reaches every control.
 void TstWinPrefs::tabulationDansLOrdreVisuel()
 {
-    Ouvrir();
+    ouvrirAdresse();
     QVERIFY(QTest::qWaitForWindowActive(m_prefs.get()));
     m_prefs->resize(m_prefs->width(), 2000); // every control in view, for their places
-    auto* premier = Ctrl<QWidget>("CheckBoxLogItems");
+    auto* premier = ctrl<QWidget>("CheckBoxLogItems");
     premier->setFocus();
     QList<QWidget*> parcours{premier};
     for (int i = 0; i < 40; ++i) {
@@ -655,7 +655,7 @@ void TstWinPrefs::tabulationDansLOrdreVisuel()
     }
     QCOMPARE(QApplication::focusWidget(), premier);
     for (qsizetype i = 1; i < parcours.size(); ++i)
-        QVERIFY2(Avant(parcours.at(i - 1), parcours.at(i)),
+        QVERIFY2(etatAvant(parcours.at(i - 1), parcours.at(i)),
                  qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs + parcours.at(i)->objectName()));
     for (QWidget* w : m_prefs->findChildren<QWidget*>())
         if (w->isVisibleTo(m_prefs.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
@@ -666,7 +666,7 @@ void TstWinPrefs::tabulationDansLOrdreVisuel()
 // the time and the address-book list too; the volume reads as a percentage.
 void TstWinPrefs::nomsAccessibles()
 {
-    Ouvrir();
+    ouvrirAdresse();
     const std::pair<const char*, QString> noms[] = {
         {"PopupBissextile", Localisation::Pref_Bissextile()},
         {"PopupConnexion", Localisation::Pref_StTextConnexion()},
@@ -677,8 +677,8 @@ void TstWinPrefs::nomsAccessibles()
         {"ListBoxCarnets", Localisation::Pref_StTextCarnets()},
     };
     for (const auto& [nom, etiquette] : noms) {
-        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(Ctrl<QWidget>(nom));
-        QCOMPARE(acces->text(QAccessible::Name), Fncts::NomDEtiquette(etiquette));
+        QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(ctrl<QWidget>(nom));
+        QCOMPARE(acces->text(QAccessible::Name), Fncts::nomDEtiquette(etiquette));
     }
     for (QWidget* w : m_prefs->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(m_prefs.get()) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
@@ -686,7 +686,7 @@ void TstWinPrefs::nomsAccessibles()
         QVERIFY2(!nom.trimmed().isEmpty(), qPrintable(w->objectName()));
         if (auto* menu = qobject_cast<QComboBox*>(w)) QVERIFY2(nom != menu->currentText(), qPrintable(nom));
     }
-    auto* volume = Ctrl<QSlider>("SliderVol");
+    auto* volume = ctrl<QSlider>("SliderVol");
     volume->setValue(80);
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(volume);
     QCOMPARE(acces->text(QAccessible::Value), QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, u"80"_qs));
@@ -707,20 +707,20 @@ void TstWinPrefs::tientDansLEcran()
     QFETCH(int, hauteurMain);
     m_main->setGeometry(40, hauteurMain, 700, 100);
     m_main->show();
-    Ouvrir();
+    ouvrirAdresse();
     QVERIFY(QTest::qWaitForWindowExposed(m_prefs.get()));
     const QRect dispo = m_prefs->screen()->availableGeometry();
     QVERIFY(dispo.contains(m_prefs->frameGeometry()));
-    auto* defilement = Ctrl<QScrollArea>("DefilementPrefs");
+    auto* defilement = ctrl<QScrollArea>("DefilementPrefs");
     const int contenu = defilement->widget()->sizeHint().height();
     QCOMPARE(defilement->verticalScrollBar()->isVisible(), contenu > defilement->viewport()->height());
-    const QRect ok(Ctrl<QWidget>("PushButtOk")->mapTo(m_prefs.get(), QPoint()), Ctrl<QWidget>("PushButtOk")->size());
+    const QRect ok(ctrl<QWidget>("PushButtOk")->mapTo(m_prefs.get(), QPoint()), ctrl<QWidget>("PushButtOk")->size());
     QVERIFY(m_prefs->rect().contains(ok));
     // The control Tab reaches at the bottom is scrolled into view.
-    Ctrl<QWidget>("PopupLstBxFontHaut")->setFocus();
+    ctrl<QWidget>("PopupLstBxFontHaut")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* cible = QApplication::focusWidget();
-    QCOMPARE(cible, Ctrl<QWidget>("ListBoxCarnets"));
+    QCOMPARE(cible, ctrl<QWidget>("ListBoxCarnets"));
     const QRect vue(cible->mapTo(defilement->viewport(), QPoint()), cible->size());
     QVERIFY(defilement->viewport()->rect().intersects(vue));
 }

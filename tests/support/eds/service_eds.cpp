@@ -23,7 +23,7 @@ template <typename T>
 using Ref = std::unique_ptr<T, Liberer<T>>;
 
 // Throws the service's error, if any.
-void Verifier(bool reussi, GError* erreur, const std::string& quoi)
+void verifier(bool reussi, GError* erreur, const std::string& quoi)
 {
     if (reussi) return;
     const std::string message = quoi + ": " + (erreur ? erreur->message : "unknown error");
@@ -31,19 +31,19 @@ void Verifier(bool reussi, GError* erreur, const std::string& quoi)
     throw std::runtime_error(message);
 }
 
-Ref<ESourceRegistry> Registre()
+Ref<ESourceRegistry> registreEds()
 {
     GError* erreur = nullptr;
     Ref<ESourceRegistry> registre(e_source_registry_new_sync(nullptr, &erreur));
-    Verifier(registre != nullptr, erreur, "source registry");
+    verifier(registre != nullptr, erreur, "source registry");
     return registre;
 }
 
-void AjouterCartes(ESource* source, const std::vector<std::string>& cartes)
+void ajouterCartes(ESource* source, const std::vector<std::string>& cartes)
 {
     GError* erreur = nullptr;
     Ref<EClient> client(e_book_client_connect_sync(source, guint32(-1), nullptr, &erreur));
-    Verifier(client != nullptr, erreur, "opening the address book");
+    verifier(client != nullptr, erreur, "opening the address book");
     GSList* contacts = nullptr;
     for (const std::string& carte : cartes)
         contacts = g_slist_append(contacts, e_contact_new_from_vcard(carte.c_str()));
@@ -51,7 +51,7 @@ void AjouterCartes(ESource* source, const std::vector<std::string>& cartes)
                                                         E_BOOK_OPERATION_FLAG_NONE, nullptr,
                                                         nullptr, &erreur);
     g_slist_free_full(contacts, g_object_unref);
-    Verifier(reussi, erreur, "adding the contacts");
+    verifier(reussi, erreur, "adding the contacts");
 }
 
 } // namespace
@@ -61,40 +61,40 @@ std::string Carte(const std::string& uid, const std::string& lignes)
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:" + uid + "\r\n" + lignes + "END:VCARD\r\n";
 }
 
-bool SurBusPrive()
+bool surBusPrive()
 {
     const char* home = g_getenv("HOME");
     return home && std::string(home).find("/quorisel-bus.") != std::string::npos;
 }
 
-std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
+std::string creerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
                         const std::string& backend)
 {
-    const Ref<ESourceRegistry> registre = Registre();
+    const Ref<ESourceRegistry> registre = registreEds();
     GError* erreur = nullptr;
     Ref<ESource> source(e_source_new(nullptr, nullptr, &erreur));
-    Verifier(source != nullptr, erreur, "new source");
+    verifier(source != nullptr, erreur, "new source");
     e_source_set_display_name(source.get(), nom.c_str());
     e_source_set_parent(source.get(), "local-stub");
     auto* carnet = E_SOURCE_BACKEND(
         e_source_get_extension(source.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK));
     e_source_backend_set_backend_name(carnet, backend.c_str());
-    Verifier(e_source_registry_commit_source_sync(registre.get(), source.get(), nullptr, &erreur),
+    verifier(e_source_registry_commit_source_sync(registre.get(), source.get(), nullptr, &erreur),
              erreur, "saving the source");
-    if (!cartes.empty()) AjouterCartes(source.get(), cartes);
+    if (!cartes.empty()) ajouterCartes(source.get(), cartes);
     return e_source_get_uid(source.get());
 }
 
-void SupprimerCarnet(const std::string& uid)
+void supprimerCarnet(const std::string& uid)
 {
-    const Ref<ESourceRegistry> registre = Registre();
+    const Ref<ESourceRegistry> registre = registreEds();
     Ref<ESource> source(e_source_registry_ref_source(registre.get(), uid.c_str()));
     if (!source) throw std::runtime_error("no address book " + uid);
     GError* erreur = nullptr;
-    Verifier(e_source_remove_sync(source.get(), nullptr, &erreur), erreur, "removing " + uid);
+    verifier(e_source_remove_sync(source.get(), nullptr, &erreur), erreur, "removing " + uid);
 }
 
-std::vector<std::string> ProcessusDuService(const std::string& home)
+std::vector<std::string> processusDuService(const std::string& home)
 {
     const std::string variable = "HOME=" + home;
     std::vector<std::string> noms;

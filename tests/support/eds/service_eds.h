@@ -13,20 +13,20 @@ std::string Carte(const std::string& uid, const std::string& lignes);
 
 // Whether this process runs under sur_bus_prive: never the user's own
 // address book.
-bool SurBusPrive();
+bool surBusPrive();
 
 // Creates an enabled address book named `nom`, of the backend `backend`
 // ("local"; an unknown one gives a book that cannot be opened), holding
 // `cartes` (vCard texts) when given; returns its UID. Throws
 // std::runtime_error with the service's message when it fails.
-std::string CreerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
+std::string creerCarnet(const std::string& nom, const std::vector<std::string>& cartes,
                         const std::string& backend = "local");
 
 // Removes the address book of UID `uid` from the registry.
-void SupprimerCarnet(const std::string& uid);
+void supprimerCarnet(const std::string& uid);
 
 // The names of the service's processes ("evolution-…") started with `home`
 // as their HOME: those started for the test, none of the user's.
-std::vector<std::string> ProcessusDuService(const std::string& home);
+std::vector<std::string> processusDuService(const std::string& home);
 
 } // namespace TestEds

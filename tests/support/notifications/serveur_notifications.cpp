@@ -6,7 +6,7 @@
 namespace
 {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
-const QString Chemin = QStringLiteral("/org/freedesktop/Notifications");
+const QString cheminUnite = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
 ServeurNotifications::ServeurNotifications(bool balises, int retardMs, QObject* parent)
@@ -27,14 +27,14 @@ template <typename T> T ServeurNotifications::Repondre(const T& valeur)
 ServeurNotifications::~ServeurNotifications()
 {
     if (!m_enregistre) return;
-    QDBusConnection::sessionBus().unregisterObject(Chemin);
+    QDBusConnection::sessionBus().unregisterObject(cheminUnite);
     QDBusConnection::sessionBus().unregisterService(Service);
 }
 
-bool ServeurNotifications::Enregistrer()
+bool ServeurNotifications::enregistrer()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    m_enregistre = bus.registerObject(Chemin, this,
+    m_enregistre = bus.registerObject(cheminUnite, this,
                                       QDBusConnection::ExportAllSlots |
                                           QDBusConnection::ExportAllSignals) &&
                    bus.registerService(Service);
@@ -54,7 +54,7 @@ uint ServeurNotifications::Notify(const QString& application, uint, const QStrin
 
 void ServeurNotifications::CloseNotification(uint id)
 {
-    Fermer(id, 3);
+    fermer(id, 3);
 }
 
 QStringList ServeurNotifications::GetCapabilities()
@@ -73,12 +73,12 @@ QString ServeurNotifications::GetServerInformation(QString& vendeur, QString& ve
     return QStringLiteral("stand-in");
 }
 
-void ServeurNotifications::Agir(uint id, const QString& cle)
+void ServeurNotifications::agir(uint id, const QString& cle)
 {
     Q_EMIT ActionInvoked(id, cle);
 }
 
-void ServeurNotifications::Fermer(uint id, uint raison)
+void ServeurNotifications::fermer(uint id, uint raison)
 {
     Q_EMIT NotificationClosed(id, raison);
 }
@@ -89,7 +89,7 @@ ServeurEnFond::ServeurEnFond(bool balises, int retardMs)
     m_thread.start();
     Sur([this, balises, retardMs] {
         m_serveur = std::make_unique<ServeurNotifications>(balises, retardMs);
-        m_enregistre = m_serveur->Enregistrer();
+        m_enregistre = m_serveur->enregistrer();
     });
 }
 
@@ -107,12 +107,12 @@ QList<AppelNotify> ServeurEnFond::appels()
     return a;
 }
 
-void ServeurEnFond::Agir(uint id, const QString& cle)
+void ServeurEnFond::agir(uint id, const QString& cle)
 {
-    Sur([&] { m_serveur->Agir(id, cle); });
+    Sur([&] { m_serveur->agir(id, cle); });
 }
 
-void ServeurEnFond::Fermer(uint id, uint raison)
+void ServeurEnFond::fermer(uint id, uint raison)
 {
-    Sur([&] { m_serveur->Fermer(id, raison); });
+    Sur([&] { m_serveur->fermer(id, raison); });
 }

@@ -36,11 +36,11 @@ public:
     explicit ServeurNotifications(bool balises = false, int retardMs = 0, QObject* parent = nullptr);
     ~ServeurNotifications() override;
     // Takes the service's name on the session bus; false when it cannot.
-    bool Enregistrer();
+    bool enregistrer();
 
     const QList<AppelNotify>& appels() const { return m_appels; }
-    void Agir(uint id, const QString& cle);
-    void Fermer(uint id, uint raison = 2);
+    void agir(uint id, const QString& cle);
+    void fermer(uint id, uint raison = 2);
 
 public Q_SLOTS:
     uint Notify(const QString& application, uint remplace, const QString& icone,
@@ -74,8 +74,8 @@ public:
     ~ServeurEnFond();
     bool enregistre() const { return m_enregistre; }
     QList<AppelNotify> appels();
-    void Agir(uint id, const QString& cle);
-    void Fermer(uint id, uint raison = 2);
+    void agir(uint id, const QString& cle);
+    void fermer(uint id, uint raison = 2);
 
 private:
     template <typename F> void Sur(F f) { TestSupport::SurFil(m_contexte, f); }

@@ -1,2 +1,2 @@
 #pragma once
-int Bas();
+int bas();
