@@ -15,8 +15,8 @@ enum class ModeInfos { APropos, DemandeDon };
 
 // Shows the About window modally, in `mode`, until its buttons close it;
 // `ouvreur` opens its links.
-void montrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur, ModeInfos mode = ModeInfos::APropos,
-                  QWidget* parent = nullptr);
+void montrerInfos(Reglages& reglages, const Bureau::Ouvreur& ouvreur,
+                  ModeInfos mode = ModeInfos::APropos, QWidget* parent = nullptr);
 
 // At launch, once the main window is shown: the About window when there were
 // no readable preferences (`prefsManquantes`, what loading them answered), the

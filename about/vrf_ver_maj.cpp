@@ -19,7 +19,8 @@ void Impossible(const TextesVerMaJ& t, const QString& explication, bool discret,
 }
 
 // The page the user asked for, or none.
-std::optional<QUrl> Nouvelle(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discret, QObject* parent)
+std::optional<QUrl> Nouvelle(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discret,
+                             QObject* parent)
 {
     if (discret) beepNbT(1);
     switch (myDialogBox({t.nouvelle, a.version + u'\n' + a.notes, t.siteWeb, t.fermer, t.historique,
@@ -37,7 +38,8 @@ std::optional<QUrl> AJour(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discr
 {
     if (discret) return std::nullopt;
     // "Ok" or a dismissed dialog does nothing; only "Historique" opens the history.
-    if (myDialogBox({t.aJour, a.version, t.ok, t.historique, {}, IconeNote, parent}) == ReponseDialogue::Annuler)
+    if (myDialogBox({t.aJour, a.version, t.ok, t.historique, {}, IconeNote, parent}) ==
+        ReponseDialogue::Annuler)
         return a.historique;
     return std::nullopt;
 }
@@ -46,8 +48,9 @@ std::optional<QUrl> AJour(const AnnonceMaJ& a, const TextesVerMaJ& t, bool discr
 
 TextesVerMaJ textesVerMaJLocalises()
 {
-    return {Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
-            Localisation::Btn_Ok(),         Localisation::Btn_Historic(), Localisation::Btn_SiteWeb(),
+    return {Localisation::Txt_Ver_a_jour(),   Localisation::Txt_Ver_Nouv(),
+            Localisation::Txt_Ver_MaJ_impo(), Localisation::Btn_Ok(),
+            Localisation::Btn_Historic(),     Localisation::Btn_SiteWeb(),
             Localisation::Btn_Fermer()};
 }
 

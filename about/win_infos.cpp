@@ -1,7 +1,5 @@
 #include "about/win_infos.h"
 
-#include "update/site_web.h"
-#include "update/type_compil.h"
 #include "about/lien.h"
 #include "common/gui/accessibilite.h"
 #include "common/gui/lisibilite.h"
@@ -9,6 +7,8 @@
 #include "common/identite.h"
 #include "common/ressources.h"
 #include "l10n/localisation.h"
+#include "update/site_web.h"
+#include "update/type_compil.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -50,7 +50,8 @@ QString construction()
     return Fncts::typeCompil() + u" - "_qs + Identite::buildStamp();
 }
 
-template <typename T> T* placeDe(T* controle, const char* nom, int gauche, int haut, int largeur, int hauteur)
+template <typename T>
+T* placeDe(T* controle, const char* nom, int gauche, int haut, int largeur, int hauteur)
 {
     controle->setObjectName(QString::fromLatin1(nom));
     controle->setGeometry(gauche, haut, largeur, hauteur);
@@ -74,17 +75,19 @@ void WinInfos::construire()
     m_canvIcon = placeDe(new QLabel(this), "CanvIcon", 151, 14, 128, 128);
     m_canvIcon->setPixmap(image(u"IconApp.svg"_qs));
 
-    m_staticTextNomProg = placeDe(new QLabel(Identite::nomApplication(), this), "StaticTextNomProg", 111, 139, 208, 36);
+    m_staticTextNomProg = placeDe(new QLabel(Identite::nomApplication(), this), "StaticTextNomProg",
+                                  111, 139, 208, 36);
     QFont nom = m_staticTextNomProg->font();
     nom.setPixelSize(26);
     nom.setBold(true);
     m_staticTextNomProg->setFont(nom);
     m_staticTextNomProg->setAlignment(Qt::AlignCenter);
 
-    m_stTextCopRight = placeDe(new QLabel(u"© 2014-2026 Sarnik"_qs, this), "StTextCopRight", 111, 177, 208, 16);
+    m_stTextCopRight =
+        placeDe(new QLabel(u"© 2014-2026 Sarnik"_qs, this), "StTextCopRight", 111, 177, 208, 16);
     m_stTextCopRight->setAlignment(Qt::AlignCenter);
-    m_staticTextVersion = placeDe(new QLabel(u"v."_qs + Identite::versionCourte(), this), "StaticTextVersion", 310, 151,
-                              100, 16);
+    m_staticTextVersion = placeDe(new QLabel(u"v."_qs + Identite::versionCourte(), this),
+                                  "StaticTextVersion", 310, 151, 100, 16);
     m_staticTextVersion->setToolTip(construction());
     for (QLabel* petit : {m_stTextCopRight, m_staticTextVersion}) {
         QFont police = petit->font();
@@ -128,7 +131,8 @@ void WinInfos::construireLiens()
     for (Lien* web : {m_web1, m_web2})
         connect(web, &Lien::active, this, [this, web] { ouvrirAdresse(QUrl(web->text())); });
     for (Lien* email : {m_email1, m_email2})
-        connect(email, &Lien::active, this, [this, email] { ouvrirAdresse(adresseEmail(email->text())); });
+        connect(email, &Lien::active, this,
+                [this, email] { ouvrirAdresse(adresseEmail(email->text())); });
 
     m_canvDevLogo = placeDe(new Lien(this), "CanvDevLogo", 20, 439, 148, 22);
     connect(m_canvDevLogo, &Lien::active, this, [this] { ouvrirAdresse(SiteOutil); });
@@ -141,11 +145,14 @@ void WinInfos::construireLiens()
 
 void WinInfos::construireBoutons()
 {
-    m_bevButtDejDon = placeDe(new QPushButton(Localisation::Btn_DejDon(), this), "BevButtDejDon", 20, 409, 166, 24);
-    m_bevButtDon = placeDe(new QPushButton(Localisation::Btn_FaireDon(), this), "BevButtDon", 302, 409, 108, 24);
+    m_bevButtDejDon = placeDe(new QPushButton(Localisation::Btn_DejDon(), this), "BevButtDejDon",
+                              20, 409, 166, 24);
+    m_bevButtDon = placeDe(new QPushButton(Localisation::Btn_FaireDon(), this), "BevButtDon", 302,
+                           409, 108, 24);
     for (QPushButton* don : {m_bevButtDejDon, m_bevButtDon})
         // Its own light colour with dark text, whatever the palette.
-        don->setStyleSheet(u"QPushButton { background-color: rgb(255, 232, 184); color: black; border: 1px solid #c8a872;"
+        don->setStyleSheet(u"QPushButton { background-color: rgb(255, 232, 184); color: black; "
+                           u"border: 1px solid #c8a872;"
                            " border-radius: 3px; padding: 0 6px; }"
                            " QPushButton:pressed { background-color: rgb(240, 205, 140); }"_qs);
     m_bevButtDon->setCursor(Qt::PointingHandCursor);
@@ -153,10 +160,12 @@ void WinInfos::construireBoutons()
     connect(m_bevButtDon, &QPushButton::clicked, this, &WinInfos::donner);
     connect(m_bevButtDejDon, &QPushButton::clicked, this, &WinInfos::dejaDonne);
 
-    m_boutonOk = placeDe(new QPushButton(Localisation::Btn_Ok(), this), "BoutonOk", 336, 438, 74, 26);
+    m_boutonOk =
+        placeDe(new QPushButton(Localisation::Btn_Ok(), this), "BoutonOk", 336, 438, 74, 26);
     m_boutonOk->setDefault(true);
     connect(m_boutonOk, &QPushButton::clicked, this, &WinInfos::fermeFentr);
-    Fncts::ordreTabulation({m_texteInfo, m_web2, m_email2, m_web1, m_email1, m_bevButtDejDon, m_bevButtDon, m_canvDevLogo, m_boutonOk});
+    Fncts::ordreTabulation({m_texteInfo, m_web2, m_email2, m_web1, m_email1, m_bevButtDejDon,
+                            m_bevButtDon, m_canvDevLogo, m_boutonOk});
 }
 
 void WinInfos::ajuster(const QRect& dispo, const QMargins& cadre)
@@ -165,7 +174,8 @@ void WinInfos::ajuster(const QRect& dispo, const QMargins& cadre)
     // lies below it moves up as much.
     const int hauteurTexte = 162, minimumTexte = 60;
     const int manque = TailleFenetre.height() + cadre.top() + cadre.bottom() - dispo.height();
-    const int reduction = m_texteInfo->height() - (hauteurTexte - qBound(0, manque, hauteurTexte - minimumTexte));
+    const int reduction =
+        m_texteInfo->height() - (hauteurTexte - qBound(0, manque, hauteurTexte - minimumTexte));
     if (reduction == 0) return;
     const int bas = m_texteInfo->geometry().bottom();
     for (QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -176,15 +186,17 @@ void WinInfos::ajuster(const QRect& dispo, const QMargins& cadre)
 
 QUrl WinInfos::adresseEmail(const QString& adresse)
 {
-    const QString sujet = u"A propos de Quorisel v."_qs + Identite::versionCourte() + u' ' + construction();
-    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(adresse) + "?Subject=" +
-                             QUrl::toPercentEncoding(sujet));
+    const QString sujet =
+        u"A propos de Quorisel v."_qs + Identite::versionCourte() + u' ' + construction();
+    return QUrl::fromEncoded("mailto:" + QUrl::toPercentEncoding(adresse) +
+                             "?Subject=" + QUrl::toPercentEncoding(sujet));
 }
 
 void WinInfos::demandeDon()
 {
     const QString titre = Fncts::sansMnemonique(Localisation::Btn_FaireDon());
-    m_texteInfo->setPlainText(titre + u"\n\n"_qs + QString(Localisation::Infos_Text_Don()).replace(u'\r', u'\n'));
+    m_texteInfo->setPlainText(titre + u"\n\n"_qs +
+                              QString(Localisation::Infos_Text_Don()).replace(u'\r', u'\n'));
     QTextCursor curseur(m_texteInfo->document());
     curseur.setPosition(0);
     curseur.setPosition(int(titre.size()), QTextCursor::KeepAnchor);
@@ -199,8 +211,10 @@ void WinInfos::demandeDon()
 void WinInfos::ouvrir()
 {
     if (const QScreen* ecran = screen())
-        ajuster(ecran->availableGeometry(), Fncts::margesCadre(parentWidget() ? parentWidget()->window() : this));
-    m_canvDevLogo->setPixmap(image(apparenceSombre() ? u"Tarn_Logo_Dm.svg"_qs : u"Tarn_Logo_Lm.svg"_qs));
+        ajuster(ecran->availableGeometry(),
+                Fncts::margesCadre(parentWidget() ? parentWidget()->window() : this));
+    m_canvDevLogo->setPixmap(
+        image(apparenceSombre() ? u"Tarn_Logo_Dm.svg"_qs : u"Tarn_Logo_Lm.svg"_qs));
 }
 
 void WinInfos::donner()

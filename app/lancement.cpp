@@ -34,7 +34,8 @@ QString avec(const QString& modele, const QString& valeur)
 
 bool contient(const QStringList& arguments, const QStringList& options)
 {
-    return std::any_of(options.begin(), options.end(), [&](const QString& o) { return arguments.contains(o); });
+    return std::any_of(options.begin(), options.end(),
+                       [&](const QString& o) { return arguments.contains(o); });
 }
 
 } // namespace
@@ -51,7 +52,9 @@ Lancement::Services Lancement::servicesDuProgramme()
         Bureau::Ouvreur::duBureau().ouvrirAdresse(url, nullptr, std::move(fini));
     };
     // Also before the event loop runs: it ends it as soon as it starts.
-    s.quitter = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    s.quitter = [] {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
     s.chercher = [](std::function<void(const Rappel&)> rendre) {
         // The run quorisel-list --notify makes, on a run component of its own,
         // freed once it has answered. An unreadable event file is told as the
@@ -60,12 +63,13 @@ Lancement::Services Lancement::servicesDuProgramme()
         auto* recherche = new Recherche(qApp);
         QObject::connect(recherche, &Recherche::fichierIllisible, recherche,
                          [](const AvisLecture& avis) { WinMain::signalerFichierIllisible(avis); });
-        chercherRappel(*recherche, journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
-            DialoguesOuverts::duProgramme().apresLesBoites(recherche, [recherche, rendre, r] {
-                recherche->deleteLater();
-                rendre(r);
+        chercherRappel(
+            *recherche, journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
+                DialoguesOuverts::duProgramme().apresLesBoites(recherche, [recherche, rendre, r] {
+                    recherche->deleteLater();
+                    rendre(r);
+                });
             });
-        });
     };
     s.journal = journal;
     return s;
@@ -83,7 +87,9 @@ std::optional<Lancement::Reponse> Lancement::reponseDirecte(const QStringList& a
         return Reponse{QStringLiteral("quorisel ") + Identite::versionCourte() + u'\n'};
     for (const QString& a : arguments)
         if (a != OptionNotifier)
-            return Reponse{QStringLiteral("quorisel: ") + avec(Localisation::Txt_OptionInconnue(), a) + u'\n', true};
+            return Reponse{QStringLiteral("quorisel: ") +
+                               avec(Localisation::Txt_OptionInconnue(), a) + u'\n',
+                           true};
     return std::nullopt;
 }
 
@@ -133,15 +139,19 @@ void Lancement::montrer(const Rappel& rappel)
 {
     m_recherche = false;
     if (rappel.nombre == 0) return finirSansFenetre();
-    Notification n{rappel.resume, rappel.corps, {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}}, -1};
+    Notification n{rappel.resume,
+                   rappel.corps,
+                   {{QStringLiteral("default"), Localisation::Btn_OuvrirQuorisel()}},
+                   -1};
     if (!rappel.voeux.isEmpty())
         n.actions.append({QStringLiteral("souhaiter"), Localisation::Btn_Souhaiter()});
     m_voeux = rappel.voeux;
     m_envoi = true;
     // Not waited for: the event loop goes on serving later launches meanwhile.
-    m_notifications.envoyerPuis(n, [moi = QPointer<Lancement>(this)](uint id, const QString& erreur) {
-        if (moi) moi->surEnvoi(id, erreur);
-    });
+    m_notifications.envoyerPuis(n,
+                                [moi = QPointer<Lancement>(this)](uint id, const QString& erreur) {
+                                    if (moi) moi->surEnvoi(id, erreur);
+                                });
 }
 
 void Lancement::surEnvoi(uint id, const QString& erreur)

@@ -78,7 +78,7 @@ private:
     ClientNotifications& m_notifications;
     Services m_services;
     std::unique_ptr<QWidget> m_fenetre;
-    uint m_notification = 0; // the one shown with actions, 0: none
+    uint m_notification = 0;  // the one shown with actions, 0: none
     bool m_recherche = false; // the search of what is due runs
     bool m_envoi = false;     // the notification is on its way to the service
     int m_ouvertures = 0;     // addresses the opener has not finished with

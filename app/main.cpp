@@ -51,7 +51,8 @@ int main(int argc, char* argv[])
     case InstanceUnique::Role::Transmise:
         return 0;
     case InstanceUnique::Role::Echec:
-        std::fprintf(stderr, "quorisel: %s\n", qUtf8Printable(Lancement::texteCopieMuette(instance.cheminSocket())));
+        std::fprintf(stderr, "quorisel: %s\n",
+                     qUtf8Printable(Lancement::texteCopieMuette(instance.cheminSocket())));
         return 1;
     case InstanceUnique::Role::Premiere:
         break;

@@ -67,7 +67,8 @@ const QStringList Ordres = {QStringLiteral("mdy"), QStringLiteral("dmy"), QStrin
 QString erreurAnalyse(const QCommandLineParser& p, const QStringList& arguments)
 {
     if (!p.unknownOptionNames().isEmpty())
-        return avecValeurs(Localisation::Cli_OptionInconnue(), {tiret(p.unknownOptionNames().first())});
+        return avecValeurs(Localisation::Cli_OptionInconnue(),
+                           {tiret(p.unknownOptionNames().first())});
     // The arguments before "--", after which none is an option.
     const qsizetype fin = arguments.indexOf(QStringLiteral("--"));
     const QStringList options = arguments.mid(1, fin < 0 ? -1 : fin - 1);
@@ -88,7 +89,8 @@ bool lireJour(const QCommandLineParser& p, const QString& nom, QDate& jour, QStr
 {
     if (!p.isSet(nom)) return true;
     jour = QDate::fromString(p.value(nom), Qt::ISODate);
-    if (!jour.isValid()) erreur = avecValeurs(Localisation::Cli_PasUneDate(), {tiret(nom), p.value(nom)});
+    if (!jour.isValid())
+        erreur = avecValeurs(Localisation::Cli_PasUneDate(), {tiret(nom), p.value(nom)});
     return jour.isValid();
 }
 
@@ -99,8 +101,8 @@ bool lireEntier(const QCommandLineParser& p, const QString& nom, int min, int ma
     bool ok = false;
     const int v = p.value(nom).toInt(&ok);
     if (!ok || v < min || v > max) {
-        erreur = avecValeurs(Localisation::Cli_PasUnEntier(),
-                             {tiret(nom), QString::number(min), QString::number(max), p.value(nom)});
+        erreur = avecValeurs(Localisation::Cli_PasUnEntier(), {tiret(nom), QString::number(min),
+                                                               QString::number(max), p.value(nom)});
         return false;
     }
     valeur = v;
@@ -121,10 +123,12 @@ int lireChoix(const QCommandLineParser& p, const QString& nom, const QStringList
 bool lireFormat(const QCommandLineParser& p, FormatSortie& format, QString& erreur)
 {
     if (!p.isSet(QStringLiteral("format"))) return true;
-    static const QStringList noms = {QStringLiteral("rows"), QStringLiteral("tsv"), QStringLiteral("csv"),
-                                     QStringLiteral("table"), QStringLiteral("ics")};
-    static constexpr FormatSortie formats[] = {FormatSortie::Rows, FormatSortie::Tsv, FormatSortie::Csv,
-                                               FormatSortie::Table, FormatSortie::Ics};
+    static const QStringList noms = {QStringLiteral("rows"), QStringLiteral("tsv"),
+                                     QStringLiteral("csv"), QStringLiteral("table"),
+                                     QStringLiteral("ics")};
+    static constexpr FormatSortie formats[] = {FormatSortie::Rows, FormatSortie::Tsv,
+                                               FormatSortie::Csv, FormatSortie::Table,
+                                               FormatSortie::Ics};
     const int i = lireChoix(p, QStringLiteral("format"), noms, erreur);
     if (i >= 0) format = formats[i];
     return i >= 0;
@@ -139,13 +143,15 @@ bool lireNonVide(const QCommandLineParser& p, const QString& nom, QString& erreu
 
 bool lireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
-    if (!lireNonVide(p, QStringLiteral("events"), erreur) || !lireNonVide(p, QStringLiteral("contacts"), erreur))
+    if (!lireNonVide(p, QStringLiteral("events"), erreur) ||
+        !lireNonVide(p, QStringLiteral("contacts"), erreur))
         return false;
     o.fichierEvenements = p.value(QStringLiteral("events"));
     if (p.isSet(QStringLiteral("encoding"))) {
         o.encodage = p.value(QStringLiteral("encoding"));
         if (!estEncodageConnu(o.encodage)) {
-            erreur = avecValeurs(Localisation::Cli_EncodageInconnu(), {QStringLiteral("--encoding"), o.encodage});
+            erreur = avecValeurs(Localisation::Cli_EncodageInconnu(),
+                                 {QStringLiteral("--encoding"), o.encodage});
             return false;
         }
     }
@@ -196,17 +202,20 @@ void declarerOptions(QCommandLineParser& p)
     // Our own help and version options: Qt's would also offer --help-all, whose
     // Qt options this program does not take.
     for (const Option& o : definitionsOptions())
-        p.addOption(QCommandLineOption(o.noms, QString(), o.valeur ? QStringLiteral("value") : QString()));
+        p.addOption(
+            QCommandLineOption(o.noms, QString(), o.valeur ? QStringLiteral("value") : QString()));
 }
 
 bool lireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
     if (!p.positionalArguments().isEmpty()) {
-        erreur = avecValeurs(Localisation::Cli_ArgumentInattendu(), {p.positionalArguments().first()});
+        erreur =
+            avecValeurs(Localisation::Cli_ArgumentInattendu(), {p.positionalArguments().first()});
         return false;
     }
     if (p.isSet(QStringLiteral("past")) && p.isSet(QStringLiteral("since"))) {
-        erreur = avecValeurs(Localisation::Cli_OptionsExclusives(), {QStringLiteral("--past"), QStringLiteral("--since")});
+        erreur = avecValeurs(Localisation::Cli_OptionsExclusives(),
+                             {QStringLiteral("--past"), QStringLiteral("--since")});
         return false;
     }
     if (!lireJour(p, QStringLiteral("today"), o.aujourdhui, erreur) ||
@@ -262,7 +271,8 @@ QString texteUsage()
         for (const QString& nom : o.noms)
             noms.append(tiret(nom));
         QString gauche = QStringLiteral("  ") + noms.join(QStringLiteral(", "));
-        if (o.valeur) gauche += QStringLiteral(" <") + aide.left(std::max<qsizetype>(tab, 0)) + u'>';
+        if (o.valeur)
+            gauche += QStringLiteral(" <") + aide.left(std::max<qsizetype>(tab, 0)) + u'>';
         colonne = std::max(colonne, gauche.size() + 2);
         lignes.append({gauche, aide.mid(tab + 1)});
     }

@@ -3,8 +3,8 @@
 #include "cli/parametres.h"
 #include "cli/sortie.h"
 #include "common/alerte.h"
-#include "common/fncts_text.h"
 #include "common/bureau/notifications.h"
+#include "common/fncts_text.h"
 #include "common/horloge.h"
 #include "common/identite.h"
 #include "engine/outputs/rappel.h"
@@ -55,9 +55,10 @@ RunRecherche* executer(const ParametresRecherche& p)
     static auto* const issue = new std::shared_ptr<RunRecherche>;
     Recherche recherche;
     // Told as the window tells it, before the line that names the file and why.
-    QObject::connect(&recherche, &Recherche::fichierIllisible, &recherche, [](const AvisLecture& a) {
-        signaler(a.explication.isEmpty() ? a.message : a.message + u' ' + a.explication);
-    });
+    QObject::connect(
+        &recherche, &Recherche::fichierIllisible, &recherche, [](const AvisLecture& a) {
+            signaler(a.explication.isEmpty() ? a.message : a.message + u' ' + a.explication);
+        });
     lancerSansFenetre(recherche, p, [](const std::shared_ptr<RunRecherche>& run) {
         *issue = run;
         QCoreApplication::quit();

@@ -1,9 +1,9 @@
 #include "cli/sortie.h"
 
 #include "common/horloge.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/outputs/calendrier.h"
 #include "engine/outputs/export_liste.h"
-#include "engine/list/liste_evenements.h"
 #include "engine/search/redaction.h"
 #include "l10n/localisation.h"
 

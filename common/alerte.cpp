@@ -76,7 +76,8 @@ void alerteErreur(const QStringList& details)
 
 void alerteErreurInterne(const QString& detail)
 {
-    alerteSimple({QStringLiteral("Error !"), QStringLiteral("Please contact the authors."), detail});
+    alerteSimple(
+        {QStringLiteral("Error !"), QStringLiteral("Please contact the authors."), detail});
 }
 
 AlerteHandler setAlerteHandler(AlerteHandler handler)

@@ -10,9 +10,12 @@ void DialoguesOuverts::apresLesBoites(QObject* contexte, std::function<void()> s
 {
     if (!boiteOuverte()) return suite();
     // Another dialog may be up by the time the call comes: asked again then.
-    connect(this, &DialoguesOuverts::fermes, contexte,
-            [this, contexte, suite = std::move(suite)]() mutable { apresLesBoites(contexte, std::move(suite)); },
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(
+        this, &DialoguesOuverts::fermes, contexte,
+        [this, contexte, suite = std::move(suite)]() mutable {
+            apresLesBoites(contexte, std::move(suite));
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 DialoguesOuverts::Garde::Garde(Genre genre) : m_genre(genre)

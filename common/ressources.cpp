@@ -15,8 +15,8 @@ QString dossierDuProgramme()
 
 QStringList racinesRessources(const QString& dossierProgramme, const QString& dossierInstalle)
 {
-    QStringList racines = {dossierProgramme,
-                           QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/quorisel"))};
+    QStringList racines = {
+        dossierProgramme, QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/quorisel"))};
     if (!dossierInstalle.isEmpty() && !racines.contains(QDir::cleanPath(dossierInstalle)))
         racines.append(QDir::cleanPath(dossierInstalle));
     return racines;

@@ -50,13 +50,13 @@ struct TexteErreur {
 };
 
 constexpr TexteErreur TextesErreurs[] = {
-    {EPERM, Txt_Errno_EPERM},     {ENOENT, Txt_Errno_ENOENT},   {EIO, Txt_Errno_EIO},
-    {ENXIO, Txt_Errno_ENXIO},     {EACCES, Txt_Errno_EACCES},   {EBUSY, Txt_Errno_EBUSY},
-    {EEXIST, Txt_Errno_EEXIST},   {ENODEV, Txt_Errno_ENODEV},   {ENOTDIR, Txt_Errno_ENOTDIR},
-    {EISDIR, Txt_Errno_EISDIR},   {EINVAL, Txt_Errno_EINVAL},   {EMFILE, Txt_Errno_EMFILE},
-    {ENFILE, Txt_Errno_EMFILE},   {EFBIG, Txt_Errno_EFBIG},     {ENOSPC, Txt_Errno_ENOSPC},
-    {EROFS, Txt_Errno_EROFS},     {EPIPE, Txt_Errno_EPIPE},     {ENAMETOOLONG, Txt_Errno_ENAMETOOLONG},
-    {ELOOP, Txt_Errno_ELOOP},     {EDQUOT, Txt_Errno_EDQUOT},   {ENOMEM, Txt_Errno_ENOMEM},
+    {EPERM, Txt_Errno_EPERM},   {ENOENT, Txt_Errno_ENOENT}, {EIO, Txt_Errno_EIO},
+    {ENXIO, Txt_Errno_ENXIO},   {EACCES, Txt_Errno_EACCES}, {EBUSY, Txt_Errno_EBUSY},
+    {EEXIST, Txt_Errno_EEXIST}, {ENODEV, Txt_Errno_ENODEV}, {ENOTDIR, Txt_Errno_ENOTDIR},
+    {EISDIR, Txt_Errno_EISDIR}, {EINVAL, Txt_Errno_EINVAL}, {EMFILE, Txt_Errno_EMFILE},
+    {ENFILE, Txt_Errno_EMFILE}, {EFBIG, Txt_Errno_EFBIG},   {ENOSPC, Txt_Errno_ENOSPC},
+    {EROFS, Txt_Errno_EROFS},   {EPIPE, Txt_Errno_EPIPE},   {ENAMETOOLONG, Txt_Errno_ENAMETOOLONG},
+    {ELOOP, Txt_Errno_ELOOP},   {EDQUOT, Txt_Errno_EDQUOT}, {ENOMEM, Txt_Errno_ENOMEM},
     {ESTALE, Txt_Errno_ESTALE},
 };
 
@@ -113,7 +113,8 @@ bool installerTraductionQt(const QLocale& locale)
 void installerLangueSysteme()
 {
     const QLocale systeme = QLocale::system();
-    if (systeme.language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    if (systeme.language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     installerTraduction(systeme);
     // Qt's own dialogs in the interface's language: French in the C locale.
     installerTraductionQt(QLocale());

@@ -22,8 +22,10 @@ void chercherRappel(Recherche& recherche, const std::function<void(const QString
     lancerSansFenetre(recherche, p,
                       [signaler, rendre = std::move(rendre), fichier = p.fichier,
                        avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
-                          if (!run->fichierNonUtf8.isEmpty()) signaler(messageNonUtf8(run->fichierNonUtf8));
-                          if (run->echec == EchecEntrees::Aucun) return rendre(rappelDe(run->liste, avance));
+                          if (!run->fichierNonUtf8.isEmpty())
+                              signaler(messageNonUtf8(run->fichierNonUtf8));
+                          if (run->echec == EchecEntrees::Aucun)
+                              return rendre(rappelDe(run->liste, avance));
                           signaler(messageEchec(run->echec, fichier));
                           rendre({});
                       });

@@ -1,10 +1,10 @@
 #include "run/execution_recherche.h"
 
+#include "common/fncts_text.h"
 #include "engine/addressbook/carnet_systeme.h"
 #include "engine/addressbook/carnet_vcard.h"
 #include "engine/addressbook/carnets_en_suite.h"
 #include "engine/textfile/lire_fichier.h"
-#include "common/fncts_text.h"
 #include "l10n/localisation.h"
 
 #include <QFileInfo>
@@ -16,7 +16,8 @@ namespace
 
 // The system address book first: the desktop's own contacts win over copies
 // of them in vCard files.
-std::shared_ptr<const CarnetAdresses> carnetDe(const ParametresRecherche& p, const JetonArret& arret)
+std::shared_ptr<const CarnetAdresses> carnetDe(const ParametresRecherche& p,
+                                               const JetonArret& arret)
 {
     using Systeme = ParametresRecherche::Systeme;
     auto vcard = std::make_shared<CarnetVCard>(p.emplacements);
@@ -42,9 +43,10 @@ QString raisonEchec(const QString& chemin)
 
 QString messageEchec(EchecEntrees echec, const QString& fichier)
 {
-    const QString raison = echec == EchecEntrees::FichierPerdu     ? Localisation::Txt_RaisonVolumeParti()
-                           : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
-                                                                   : raisonEchec(fichier);
+    const QString raison =
+        echec == EchecEntrees::FichierPerdu     ? Localisation::Txt_RaisonVolumeParti()
+        : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
+                                                : raisonEchec(fichier);
     return Fncts::avecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
 }
 

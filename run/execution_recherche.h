@@ -1,8 +1,8 @@
 #pragma once
 // From a run's parameters to the engine's inputs (the run component's worker
 // makes them, see recherche.h), and what a run builds.
-#include "engine/list/liste_evenements.h"
 #include "common/jeton_arret.h"
+#include "engine/list/liste_evenements.h"
 #include "engine/search/thread_mdate.h"
 #include "run/parametres_recherche.h"
 

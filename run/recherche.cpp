@@ -32,10 +32,10 @@ void Recherche::lancer(const ParametresRecherche& p, const QDateTime& maintenant
     m_enCours = true;
     m_jeton = JetonArret();
     m_run = std::make_shared<RunRecherche>();
-    m_thread = QThread::create([this, p, maintenant, siIllisible, run = m_run, jeton = m_jeton,
-                                fabrique = m_fabrique] {
-        travailler(fabrique, p, maintenant, siIllisible, run, jeton);
-    });
+    m_thread = QThread::create(
+        [this, p, maintenant, siIllisible, run = m_run, jeton = m_jeton, fabrique = m_fabrique] {
+            travailler(fabrique, p, maintenant, siIllisible, run, jeton);
+        });
     m_thread->start();
 }
 
@@ -72,7 +72,8 @@ void Recherche::travailler(const FabriqueEntrees& fabrique, ParametresRecherche 
         erreur = QStringLiteral("unknown failure");
     }
     run->remis.store(true, std::memory_order_release);
-    QMetaObject::invokeMethod(this, [this, erreur] { finWorker(erreur); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, erreur] { finWorker(erreur); }, Qt::QueuedConnection);
 }
 
 void Recherche::finWorker(const QString& erreur)

@@ -6,9 +6,9 @@
 // only starts the worker and takes the outcome. A run never speaks to the
 // user: it reports (FichierIllisible, Fini), and its owner decides what the
 // user sees or hears, and when.
+#include "common/jeton_arret.h"
 #include "run/execution_recherche.h"
 #include "run/parametres_recherche.h"
-#include "common/jeton_arret.h"
 
 #include <QDateTime>
 #include <QObject>

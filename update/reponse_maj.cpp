@@ -46,7 +46,8 @@ FichierVersion lire(QString corps)
         saute = lignes.value(2).size() + 1 + lignes.value(3).size() + 1;
         f.version = lignes.value(4);
     }
-    f.notes = notesDeVersion(corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
+    f.notes = notesDeVersion(
+        corps.mid(f.entete.size() + 1 + f.adresse.size() + 1 + saute + f.version.size() + 1));
     return f;
 }
 
@@ -76,9 +77,11 @@ QString raisonReseau(const ResultatMaJ& r)
     default:
         break;
     }
-    if (r.erreur >= QNetworkReply::ProxyConnectionRefusedError && r.erreur <= QNetworkReply::UnknownProxyError)
+    if (r.erreur >= QNetworkReply::ProxyConnectionRefusedError &&
+        r.erreur <= QNetworkReply::UnknownProxyError)
         return L::Txt_MaJ_Proxy();
-    if (r.erreur >= QNetworkReply::ProtocolUnknownError && r.erreur <= QNetworkReply::ProtocolFailure)
+    if (r.erreur >= QNetworkReply::ProtocolUnknownError &&
+        r.erreur <= QNetworkReply::ProtocolFailure)
         return L::Txt_MaJ_ReponseInvalide();
     // Any other: Qt's words, without a final full stop of their own.
     QString message = r.message.trimmed();
@@ -110,7 +113,8 @@ AnnonceMaJ lireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
         a.explication = explicationEchecMaJ(r);
         return a;
     }
-    const bool autre = f.version.compare(QStringLiteral("v.") + versionCourante, Qt::CaseInsensitive) != 0;
+    const bool autre =
+        f.version.compare(QStringLiteral("v.") + versionCourante, Qt::CaseInsensitive) != 0;
     a.genre = autre ? AnnonceMaJ::Genre::Nouvelle : AnnonceMaJ::Genre::AJour;
     a.version = f.version;
     if (autre) {
@@ -118,7 +122,8 @@ AnnonceMaJ lireReponseMaJ(const ResultatMaJ& r, const QString& versionCourante)
         a.site = QUrl(f.adresse);
     }
     const QString adresse = r.adresse.toString();
-    a.historique = QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html"));
+    a.historique =
+        QUrl(adresse.chopped(qMin<qsizetype>(6, adresse.size())) + QStringLiteral("_AffV.html"));
     return a;
 }
 

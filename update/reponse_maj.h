@@ -11,11 +11,11 @@ namespace Fncts
 // The outcome of an update request: the page the server sent (an error page
 // included), or the failure of a request that got no page.
 struct ResultatMaJ {
-    QUrl adresse;   // the requested address
-    QString corps;  // the page, decoded
+    QUrl adresse;  // the requested address
+    QString corps; // the page, decoded
     bool echec = false;
-    int erreur = 0; // failure: the error's number (QNetworkReply::NetworkError)
-    QString message; // failure: its message, on one line
+    int erreur = 0;     // failure: the error's number (QNetworkReply::NetworkError)
+    QString message;    // failure: its message, on one line
     int statutHttp = 0; // the page's HTTP status, 0 for none
 };
 

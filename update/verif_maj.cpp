@@ -48,7 +48,8 @@ void VerifMaJ::demander()
     connect(m_reponse, &QNetworkReply::finished, this, &VerifMaJ::reponseRecue);
 }
 
-void VerifMaJ::demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch)
+void VerifMaJ::demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour,
+                                   const QDateTime& dateDerLaunch)
 {
     m_discret = autoCheckUpdt && joursDepuis1970(dateDuJour) - joursDepuis1970(dateDerLaunch) > 0;
     if (m_discret) demander();
@@ -71,7 +72,11 @@ void VerifMaJ::reponseRecue()
         return;
     }
     static const QRegularExpression finsDeLigne(QStringLiteral("[\r\n]"));
-    Garder({reponse->request().url(), {}, true, int(reponse->error()), reponse->errorString().remove(finsDeLigne)});
+    Garder({reponse->request().url(),
+            {},
+            true,
+            int(reponse->error()),
+            reponse->errorString().remove(finsDeLigne)});
 }
 
 void VerifMaJ::Garder(Fncts::ResultatMaJ resultat)

@@ -39,11 +39,15 @@ public:
     void demander();
     // At launch: the quiet check when `autoCheckUpdt` and the launch falls on a
     // later day than the previous one; otherwise later checks report everything.
-    void demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour, const QDateTime& dateDerLaunch);
+    void demanderAuLancement(bool autoCheckUpdt, const QDateTime& dateDuJour,
+                             const QDateTime& dateDerLaunch);
 
     // Seams: the time-out of a request; certificates trusted on top of the system's.
     void setDelaiMs(int delai) { m_delaiMs = delai; }
-    void setCertificatsConfiance(const QList<QSslCertificate>& certificats) { m_confiance = certificats; }
+    void setCertificatsConfiance(const QList<QSslCertificate>& certificats)
+    {
+        m_confiance = certificats;
+    }
 
     // Whether the program may show the outcome now (its commands are on);
     // free unless replaced.

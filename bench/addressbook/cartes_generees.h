@@ -35,8 +35,8 @@ inline QByteArray Carte(int i, quint32& graine)
                ";;;\r\nFN:Pr\xC3\xA9nom" + n + " Nom" + n + "\r\nORG:Soci\xC3\xA9t\xC3\xA9 " + n +
                ";\r\nitem1.EMAIL;type=INTERNET;type=pref:p" + n +
                "@example.fr\r\nTEL;type=CELL:+33 6 00 00 " + n +
-               "\r\nBDAY:1970-05-24\r\nPHOTO;ENCODING=b;TYPE=JPEG:" + photoGeneree(graine, 4800, "\r\n ") +
-               "\r\nUID:uid-" + n + "\r\nEND:VCARD\r\n";
+               "\r\nBDAY:1970-05-24\r\nPHOTO;ENCODING=b;TYPE=JPEG:" +
+               photoGeneree(graine, 4800, "\r\n ") + "\r\nUID:uid-" + n + "\r\nEND:VCARD\r\n";
     case 1: // phone, 2.1 quoted-printable
         return "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:Nom" + n +
                ";Pr=C3=A9nom" + n + ";;;\r\nTEL;CELL:06" + n + "\r\nEMAIL;HOME:t" + n +

@@ -25,7 +25,8 @@ double Duree(const QStringList& arguments)
     QProcess q;
     q.setStandardOutputFile(QProcess::nullDevice());
     q.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quorisel-list"), arguments);
-    if (!q.waitForFinished(-1) || q.exitCode() != 0) throw std::runtime_error("quorisel-list failed");
+    if (!q.waitForFinished(-1) || q.exitCode() != 0)
+        throw std::runtime_error("quorisel-list failed");
     return double(chrono.nsecsElapsed()) / 1e6;
 }
 
@@ -49,8 +50,8 @@ int main(int argc, char** argv)
     std::printf("%d contacts added to the service in %.1f s\n", nombre,
                 double(ajout.elapsed()) / 1e3);
 
-    const QStringList arguments = {"--no-prefs", "--today", "2026-05-20",
-                                   "--contacts", "system",  "--format", "rows"};
+    const QStringList arguments = {"--no-prefs", "--today",  "2026-05-20", "--contacts",
+                                   "system",     "--format", "rows"};
     // The first run opens the book in the factory, as a desktop session has.
     std::vector<double> durees;
     for (int essai = 0; essai < 6; ++essai) {

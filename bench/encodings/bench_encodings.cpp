@@ -1,9 +1,9 @@
 // Repairing and reading binary garbage: NettoiBadEncod on 10 MB of random
 // bytes, LireLignesFichier on a 10 MB binary file (refused from a few slices where
 // it is mostly controls in the encoding), in a few encodings.
-#include "engine/textfile/lire_fichier.h"
 #include "common/encodings/nettoyage.h"
 #include "common/encodings/table_encodages.h"
+#include "engine/textfile/lire_fichier.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -121,7 +121,8 @@ int main()
     // Refused from its slices where it is mostly controls; else read, cut
     // and decoded to the last line (UTF-8 lines are decoded only when read,
     // here all of them).
-    std::printf("LireLignesFichier, 10 MB binary file: refused, or every line decoded (best of 3)\n");
+    std::printf(
+        "LireLignesFichier, 10 MB binary file: refused, or every line decoded (best of 3)\n");
     for (const char* nom : {"UTF8", "MacJapanese", "MacRoman", "UTF16", "ISO_2022_JP"}) {
         const Encodage e = encodageNomme(nom);
         qsizetype lignes = 0;

@@ -1,8 +1,8 @@
 // Lines per second of a search run over a generated event file.
 #include "common/blocs_paralleles.h"
-#include "engine/outputs/export_liste.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/liste_evenements.h"
+#include "engine/outputs/export_liste.h"
 #include "engine/search/thread_mdate.h"
 
 #include <QCoreApplication>

@@ -256,8 +256,8 @@ QByteArray Carte(int i)
 {
     const QByteArray n = QByteArray::number(i);
     return "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nom" + n + ";Prénom" + n + ";;;\r\nEMAIL:p" + n +
-           "@example.fr\r\nTEL:06 00 " + n + "\r\nBDAY:19" + QByteArray::number(50 + i % 50) +
-           "-" + QByteArray::number(i % 12 + 1).rightJustified(2, '0') + "-" +
+           "@example.fr\r\nTEL:06 00 " + n + "\r\nBDAY:19" + QByteArray::number(50 + i % 50) + "-" +
+           QByteArray::number(i % 12 + 1).rightJustified(2, '0') + "-" +
            QByteArray::number(i % 28 + 1).rightJustified(2, '0') + "\r\nUID:uid-" + n +
            "\r\nEND:VCARD\r\n";
 }
@@ -276,10 +276,11 @@ void plusLongueAttente()
                   " Ligne d'événement numéro " + QByteArray::number(i) + "\n";
     ecrire(maison.path() + "/Documents/evenements.txt", lignes);
     // Launched earlier today: no search at the opening, the run starts from the button.
-    ecrire(cheminPrefs(maison.path()),
-           "Date Launch :@: " + QDateTime::currentDateTime().toString("yyyy-MM-dd 00:00:01").toUtf8() +
-               "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
-               "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
+    ecrire(
+        cheminPrefs(maison.path()),
+        "Date Launch :@: " + QDateTime::currentDateTime().toString("yyyy-MM-dd 00:00:01").toUtf8() +
+            "\nDeja Envoye Don 03 :@: True\nFichier Texte :@: :Documents:evenements.txt\n"
+            "Tolerance Inf :@: -30\nTolerance Sup :@: 60\nFormat Date :@: 1\n");
 
     WinMain w;
     w.ouvrir();

@@ -26,7 +26,8 @@ QStringList argumentsContacts(const QString& adresse, const QString& nom)
 bool lancerContacts(const QStringList& arguments)
 {
     if (arguments.isEmpty()) return false;
-    const QString programme = QStandardPaths::findExecutable(QString::fromLatin1(ProgrammeContacts));
+    const QString programme =
+        QStandardPaths::findExecutable(QString::fromLatin1(ProgrammeContacts));
     if (programme.isEmpty()) return false;
     // An argument list, never a shell: the values are data whatever they hold.
     QProcess appli;

@@ -12,7 +12,8 @@ namespace Bureau
 
 inline bool caractereDeControle(QStringView chemin)
 {
-    return std::any_of(chemin.begin(), chemin.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return std::any_of(chemin.begin(), chemin.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace Bureau

@@ -64,7 +64,8 @@ InstanceUnique::InstanceUnique(const QString& dossier, const QString& nom, QObje
     : QObject(parent), m_nom(nom), m_chemin(QDir(dossier).filePath(nom))
 {
     if (!tientDansLAdresse(cheminSocket()))
-        m_dossier = ::open(QFile::encodeName(dossier).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_dossier =
+            ::open(QFile::encodeName(dossier).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     // Also what replaces a socket left by a crashed copy (see Demarrer).
     m_serveur.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_serveur, &QLocalServer::newConnection, this, &InstanceUnique::accueillir);

@@ -51,8 +51,8 @@ private:
     void accueillir();
 
     QString m_nom;
-    QString m_chemin;     // the lock and socket's path without extension
-    int m_verrou = -1;    // the lock file, locked while open
-    int m_dossier = -1;   // the folder, for a socket path too long
+    QString m_chemin;   // the lock and socket's path without extension
+    int m_verrou = -1;  // the lock file, locked while open
+    int m_dossier = -1; // the folder, for a socket path too long
     QLocalServer m_serveur;
 };

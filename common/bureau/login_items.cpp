@@ -69,7 +69,8 @@ QString ecrire(const QString& programme, QStringView arguments)
 {
     if (!QDir::isAbsolutePath(programme) || !programme.startsWith(u'/'))
         return QStringLiteral("not an absolute path");
-    if (Bureau::caractereDeControle(programme)) return QStringLiteral("a line break, a tab or another control character in the path");
+    if (Bureau::caractereDeControle(programme))
+        return QStringLiteral("a line break, a tab or another control character in the path");
     const QString entree = cheminEntree();
     const QString dossier = QFileInfo(entree).path();
     // The file would be moved into a folder, or through a link to one, and
@@ -97,7 +98,8 @@ QString cheminProgramme()
 QString cheminEntree()
 {
     QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!configuration.startsWith(u'/')) configuration = QDir::homePath() + QStringLiteral("/.config");
+    if (!configuration.startsWith(u'/'))
+        configuration = QDir::homePath() + QStringLiteral("/.config");
     return configuration + QStringLiteral("/autostart/fr.sarnik.Quorisel.desktop");
 }
 

@@ -55,8 +55,9 @@ QString motCommande(QString chemin)
 bool cheminAccepte(const QString& programme, QString& erreur)
 {
     if (Bureau::caractereDeControle(programme)) {
-        erreur = programme + QStringLiteral(": a line break, a tab or another control character in the "
-                                            "path: systemd could not run it");
+        erreur =
+            programme + QStringLiteral(": a line break, a tab or another control character in the "
+                                       "path: systemd could not run it");
         return false;
     }
     if (!programme.contains(u'"') && !programme.contains(u'\'') && !programme.contains(u'\\'))
@@ -129,8 +130,9 @@ std::optional<QTime> heureDuMinuteur(const QString& dossier)
 {
     QFile f(cheminUnite(dossier, NomMinuteur));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    static const QRegularExpression motif(QStringLiteral("^OnCalendar=\\*-\\*-\\* (\\d\\d:\\d\\d):00$"),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression motif(
+        QStringLiteral("^OnCalendar=\\*-\\*-\\* (\\d\\d:\\d\\d):00$"),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = motif.match(QString::fromUtf8(f.readAll()));
     if (!m.hasMatch()) return std::nullopt;
     const QTime heure = QTime::fromString(m.captured(1), u"HH:mm");
@@ -177,7 +179,8 @@ bool retirer(QString& erreur, const QString& dossier)
     if (!QFile::exists(cheminUnite(dossier, NomMinuteur))) return true;
     // A manager that is gone cannot run the timer any more: the files go all the same.
     QString ignore;
-    appelReussi({QStringLiteral("disable"), QStringLiteral("--now"), NomMinuteur.toString()}, ignore);
+    appelReussi({QStringLiteral("disable"), QStringLiteral("--now"), NomMinuteur.toString()},
+                ignore);
     for (QStringView nom : {NomMinuteur, NomService}) {
         QFile f(cheminUnite(dossier, nom));
         if (f.exists() && !f.remove()) {

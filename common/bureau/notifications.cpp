@@ -63,13 +63,15 @@ bool ClientNotifications::connecte(QString& erreur) const
     return false;
 }
 
-QDBusPendingCall ClientNotifications::appeler(const QDBusMessage& appel, const QDeadlineTimer& limite) const
+QDBusPendingCall ClientNotifications::appeler(const QDBusMessage& appel,
+                                              const QDeadlineTimer& limite) const
 {
     // Past the limit, a call of 1 ms fails at once with the bus's own reason.
     return m_bus.asyncCall(appel, int(std::max<qint64>(limite.remainingTime(), 1)));
 }
 
-QDBusMessage ClientNotifications::messageNotify(const Notification& n, const QDBusPendingCall& capacites) const
+QDBusMessage ClientNotifications::messageNotify(const Notification& n,
+                                                const QDBusPendingCall& capacites) const
 {
     QStringList actions;
     for (const auto& [cle, libelle] : n.actions)
@@ -104,13 +106,15 @@ void ClientNotifications::envoyerPuis(const Notification& n, Reponse rendre)
     connect(capacites, &QDBusPendingCallWatcher::finished, this,
             [this, n, limite, rendre = std::move(rendre)](QDBusPendingCallWatcher* reponse) {
                 reponse->deleteLater();
-                auto* envoi = new QDBusPendingCallWatcher(appeler(messageNotify(n, *reponse), limite), this);
-                connect(envoi, &QDBusPendingCallWatcher::finished, this, [rendre](QDBusPendingCallWatcher* fin) {
-                    fin->deleteLater();
-                    QString raison;
-                    const uint id = identifiant(*fin, raison);
-                    rendre(id, raison);
-                });
+                auto* envoi =
+                    new QDBusPendingCallWatcher(appeler(messageNotify(n, *reponse), limite), this);
+                connect(envoi, &QDBusPendingCallWatcher::finished, this,
+                        [rendre](QDBusPendingCallWatcher* fin) {
+                            fin->deleteLater();
+                            QString raison;
+                            const uint id = identifiant(*fin, raison);
+                            rendre(id, raison);
+                        });
             });
 }
 

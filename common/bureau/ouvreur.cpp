@@ -18,9 +18,10 @@ namespace
 
 void signaler(const QUrl& adresse, QObject* parent)
 {
-    const QString explication = adresse.isLocalFile()           ? Localisation::Txt_OuvrirFichierImposs()
-                                : adresse.scheme() == u"mailto" ? Localisation::Txt_OuvrirEmailImposs()
-                                                                : Localisation::Txt_OuvrirPageImposs();
+    const QString explication = adresse.isLocalFile() ? Localisation::Txt_OuvrirFichierImposs()
+                                : adresse.scheme() == u"mailto"
+                                    ? Localisation::Txt_OuvrirEmailImposs()
+                                    : Localisation::Txt_OuvrirPageImposs();
     Fncts::beepNbT(1);
     Fncts::DemandeDialogue d;
     d.message = Localisation::Txt_OuvertureImpossible() + u'\n' + Ouvreur::designation(adresse);
@@ -50,11 +51,12 @@ public:
             rendre(etat == QProcess::NormalExit && code == 0);
             deleteLater();
         });
-        connect(&m_process, &QProcess::errorOccurred, this, [this, adresse](QProcess::ProcessError erreur) {
-            if (erreur != QProcess::FailedToStart) return;
-            rendre(QDesktopServices::openUrl(adresse)); // no xdg-open: Qt's own ways
-            deleteLater();
-        });
+        connect(&m_process, &QProcess::errorOccurred, this,
+                [this, adresse](QProcess::ProcessError erreur) {
+                    if (erreur != QProcess::FailedToStart) return;
+                    rendre(QDesktopServices::openUrl(adresse)); // no xdg-open: Qt's own ways
+                    deleteLater();
+                });
         m_delai.setSingleShot(true);
         connect(&m_delai, &QTimer::timeout, this, [this] { rendre(true); });
         connect(qApp, &QCoreApplication::aboutToQuit, this, &XdgOpen::Abandonner);
@@ -96,7 +98,8 @@ Ouvreur Ouvreur::duBureau(std::chrono::milliseconds delai)
 void Ouvreur::ouvrirAdresse(const QUrl& adresse, QObject* parent, std::function<void()> fini) const
 {
     const QPointer<QObject> fenetre = parent;
-    const auto issue = [adresse, fenetre, avecParent = parent != nullptr, fini = std::move(fini)](bool ouvert) {
+    const auto issue = [adresse, fenetre, avecParent = parent != nullptr,
+                        fini = std::move(fini)](bool ouvert) {
         if (!ouvert && (!avecParent || fenetre)) signaler(adresse, fenetre);
         if (fini) fini();
     };

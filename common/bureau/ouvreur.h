@@ -18,7 +18,8 @@ class Ouvreur
 public:
     // How the desktop opens an address: `issue` is called once, at once or
     // later: true when a program took it, false when none did.
-    using Systeme = std::function<void(const QUrl& adresse, const std::function<void(bool ouvert)>& issue)>;
+    using Systeme =
+        std::function<void(const QUrl& adresse, const std::function<void(bool ouvert)>& issue)>;
 
     // How long xdg-open may take to say that no program takes an address.
     // Still running then, it has started one and waits for it to end (as it
@@ -37,7 +38,8 @@ public:
     // Opens `adresse`; when it cannot, one beep and a message over `parent`
     // naming it. `fini`, when given, is called once the opener needs this
     // program no more: the address taken, or the message answered.
-    void ouvrirAdresse(const QUrl& adresse, QObject* parent = nullptr, std::function<void()> fini = {}) const;
+    void ouvrirAdresse(const QUrl& adresse, QObject* parent = nullptr,
+                       std::function<void()> fini = {}) const;
 
     // What the message names: a file's path, an e-mail's address, a page's URL.
     static QString designation(const QUrl& adresse);

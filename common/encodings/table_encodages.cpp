@@ -38,8 +38,9 @@ void TableEncodages::creerEncodPopup(MenuEncodages& menu)
         for (const EncodageConnu& e : listeEncodagesSources())
             m_tampTab.append(QString::fromUtf16(e.nomAffiche));
     if (dernierIndex(m_tampTab) != dernier) {
-        Fncts::alerteSimple({erreurPopup(), QStringLiteral("EncodFich.LastIndex = %1").arg(dernier),
-                             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(m_tampTab))});
+        Fncts::alerteSimple(
+            {erreurPopup(), QStringLiteral("EncodFich.LastIndex = %1").arg(dernier),
+             QStringLiteral("TampTab.LastIndex = %1").arg(dernierIndex(m_tampTab))});
         dernier = std::min(dernier, dernierIndex(m_tampTab));
     }
     if (premierAppel) elaguer(dernier);

@@ -105,7 +105,8 @@ QString cheminAffiche(const QString& chemin)
 {
     QStringList composants = composantsDe(chemin);
     const QList<Volume> volumes = volumesNommes(composants.first());
-    if (!volumes.isEmpty()) composants.first() = volumes.first().racine == u"/" ? QString() : volumes.first().racine;
+    if (!volumes.isEmpty())
+        composants.first() = volumes.first().racine == u"/" ? QString() : volumes.first().racine;
     if (composants.size() == 1 && composants.first().isEmpty()) return QStringLiteral("/");
     return composants.join(u'/');
 }

@@ -18,7 +18,8 @@ const QString NomTexteValeur = QStringLiteral("TexteValeurAccessible");
 class TexteValeur : public QObject
 {
 public:
-    TexteValeur(QObject* parent, std::function<QString(int)> texte) : QObject(parent), texte(std::move(texte))
+    TexteValeur(QObject* parent, std::function<QString(int)> texte)
+        : QObject(parent), texte(std::move(texte))
     {
         setObjectName(NomTexteValeur);
     }
@@ -78,7 +79,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
     QString text(QAccessible::Text t) const override
@@ -104,7 +106,8 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet)
     if (classe == u"QComboBox" && objet->property(ProprieteNomme).toBool())
         return new AccesMenuDeroulant(static_cast<QComboBox*>(objet));
     if (classe == u"QSlider") {
-        const QObject* enfant = objet->findChild<QObject*>(NomTexteValeur, Qt::FindDirectChildrenOnly);
+        const QObject* enfant =
+            objet->findChild<QObject*>(NomTexteValeur, Qt::FindDirectChildrenOnly);
         if (const auto* texte = dynamic_cast<const TexteValeur*>(enfant))
             return new AccesCurseur(static_cast<QAbstractSlider*>(objet), texte);
     }

@@ -54,11 +54,14 @@ void couvrir(QWidget* fenetre)
     const QString titre = u'\'' + fenetre->windowTitle() + u'\'';
     const QList<QLabel*> labels = labelsBloques(fenetre);
     if (labels.isEmpty()) {
-        alerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is not 'LabBlockUI' in window ") + titre);
+        alerteErreurInterne(
+            QStringLiteral("CtrlDsFenetrDiag, there is not 'LabBlockUI' in window ") + titre);
         return;
     }
     if (labels.size() > 1)
-        alerteErreurInterne(QStringLiteral("CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window ") + titre);
+        alerteErreurInterne(
+            QStringLiteral("CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window ") +
+            titre);
     // Clicks land on the empty label and go to the window, never to the controls beneath.
     QLabel* label = labels.first();
     label->setGeometry(fenetre->rect());
@@ -148,7 +151,8 @@ void suivreBlocage(QWidget* fenetre)
     if (!fenetre) return;
     installerFiltre();
     const QList<QLabel*> labels = labelsBloques(fenetre);
-    if (labels.size() > 1) alerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(2) is not Nil"));
+    if (labels.size() > 1)
+        alerteErreurInterne(QStringLiteral("LabBlockUI, LabBlockUI(2) is not Nil"));
     if (!labels.isEmpty()) return;
     // Created last, so above every control the window has by now.
     majBlocage(0, fenetre, new QLabel(fenetre));
@@ -174,7 +178,8 @@ bool majBlocage(int mode, QWidget* fenetre, QLabel* label)
         if (e) activerFenetre(*e, fenetre);
         break;
     default:
-        alerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") + QString::number(mode));
+        alerteErreurInterne(QStringLiteral("CmLabBlockUI, Which case ? TampNbre = ") +
+                            QString::number(mode));
     }
     if (!e) return true;
     e->tpDerTicks = ticks();
@@ -207,7 +212,9 @@ void ctrlFenetrOuv(const QList<QWidget*>& permises)
             liste += QStringLiteral("\n • '") + w->windowTitle() + u'\'';
     }
     if (!liste.isEmpty())
-        alerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") + liste});
+        alerteSimple({QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows "
+                                     "launched before read AffHelpTag !") +
+                      liste});
 }
 
 // Qt keeps no stale focus on a control after a dialog; the focus is simply

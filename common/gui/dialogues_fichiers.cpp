@@ -32,7 +32,8 @@ ReponseFichier montrerQFileDialog(const DemandeFichier& d)
     // A name typed without extension takes the chosen type's.
     const auto suffixe = [&dialogue](const QString& type) {
         const qsizetype point = type.indexOf(QStringLiteral("*."));
-        dialogue.setDefaultSuffix(point < 0 ? QString() : type.sliced(point + 2).section(u' ', 0, 0).remove(u')'));
+        dialogue.setDefaultSuffix(
+            point < 0 ? QString() : type.sliced(point + 2).section(u' ', 0, 0).remove(u')'));
     };
     QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue, suffixe);
     suffixe(types.value(0));
@@ -80,7 +81,8 @@ FichierHandler setFichierHandler(FichierHandler handler)
     return ancien;
 }
 
-QString myDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions, QWidget* parent)
+QString myDialogLoad(const QString& depart, const QString& invite, const QStringList& extensions,
+                     QWidget* parent)
 {
     return montrer({false, {}, invite, extensions, {}, parent}, depart).chemin;
 }

@@ -19,7 +19,7 @@ struct DemandeFichier {
     // Accepted, each with its full stop (".txt"), or a file type of its own
     // with its name ("Calendrier (*.ics)").
     QStringList extensions;
-    QString nomPropose;     // save dialog only
+    QString nomPropose; // save dialog only
     QWidget* parent = nullptr;
 };
 

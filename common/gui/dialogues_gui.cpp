@@ -88,7 +88,8 @@ ReponseDialogue dialogueGui(const DemandeDialogue& d)
     boite->exec();
 
     if (surFenetre) ctrlDsFenetrDiag(fenetre, false);
-    const ReponseDialogue reponse = boite ? Reponse(boite->clickedButton(), boutons) : ReponseDialogue::Aucune;
+    const ReponseDialogue reponse =
+        boite ? Reponse(boite->clickedButton(), boutons) : ReponseDialogue::Aucune;
     delete boite.data();
     if (fenetre) wrkArrSegButBugF(fenetre);
     return reponse;
@@ -104,7 +105,8 @@ void installerDialoguesGui()
     setBeepHandler([bips] {
         // Off the window's thread, the beep waits for its turn there.
         if (FileBips* file = bips.data())
-            QMetaObject::invokeMethod(file, [file] { file->demander(); }, Qt::AutoConnection);
+            QMetaObject::invokeMethod(
+                file, [file] { file->demander(); }, Qt::AutoConnection);
     });
 }
 

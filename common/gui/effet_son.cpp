@@ -3,8 +3,8 @@
 #include <QAudio>
 #include <QFile>
 #include <QSoundEffect>
-#include <QUrl>
 #include <QtEndian>
+#include <QUrl>
 
 namespace Fncts
 {
@@ -74,8 +74,8 @@ bool EffetSon::jouer()
 void EffetSon::defVolume(int volume)
 {
     // The slider reads as heard: a logarithmic scale turned into the device's linear one.
-    m_volume = float(QAudio::convertVolume(qBound(0, volume, 100) / 100.0, QAudio::LogarithmicVolumeScale,
-                                           QAudio::LinearVolumeScale));
+    m_volume = float(QAudio::convertVolume(
+        qBound(0, volume, 100) / 100.0, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale));
     for (QSoundEffect* effet : findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly))
         effet->setVolume(m_volume);
 }
@@ -87,7 +87,8 @@ bool EffetSon::enCours() const
 
 int EffetSon::copies() const
 {
-    return int(findChildren<QSoundEffect*>(QStringLiteral("copie"), Qt::FindDirectChildrenOnly).size());
+    return int(
+        findChildren<QSoundEffect*>(QStringLiteral("copie"), Qt::FindDirectChildrenOnly).size());
 }
 
 } // namespace Fncts

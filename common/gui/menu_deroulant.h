@@ -7,4 +7,4 @@ namespace Fncts
 // The style's menu-like popup (as tall as the screen for a long list) gives
 // way to a scrolling list of `lignes` rows.
 void bornerMenuDeroulant(QComboBox* menu, int lignes);
-}
+} // namespace Fncts

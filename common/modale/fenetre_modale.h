@@ -25,7 +25,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool m_drapMovableModal = false; // open: other close requests are refused
+    bool m_drapMovableModal = false;                // open: other close requests are refused
     std::optional<DialoguesOuverts::Garde> m_garde; // the commands are off while open
     bool m_ouverte = false;
 };

@@ -31,7 +31,8 @@ template <typename Fonction>
 Fonction resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
 {
     if (dossier.isEmpty()) {
-        erreur = QStringLiteral("Quorisel's support for it is not installed (package quorisel-eds)");
+        erreur =
+            QStringLiteral("Quorisel's support for it is not installed (package quorisel-eds)");
         return nullptr;
     }
     QLibrary module(dossier + u'/' + nom);
@@ -40,9 +41,9 @@ Fonction resoudre(const QString& dossier, const QString& nom, const char* symbol
         reinterpret_cast<decltype(&quorisel_eds_version)>(module.resolve("quorisel_eds_version"));
     const auto fonction = reinterpret_cast<Fonction>(module.resolve(symbole));
     if (version && fonction && version() == QUORISEL_EDS_VERSION) return fonction;
-    erreur = version && fonction ? QStringLiteral("its module is of another version")
-                                 : QStringLiteral("its module cannot be loaded: ") +
-                                       module.errorString();
+    erreur = version && fonction
+                 ? QStringLiteral("its module is of another version")
+                 : QStringLiteral("its module cannot be loaded: ") + module.errorString();
     return nullptr;
 }
 
@@ -54,7 +55,8 @@ QByteArray adresseBus()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty()) return {};
     const QByteArray socket = QFile::encodeName(runtime + QStringLiteral("/bus"));
-    struct stat s {};
+    struct stat s {
+    };
     if (::stat(socket.constData(), &s) != 0 || !S_ISSOCK(s.st_mode)) return {};
     return "unix:path=" + socket;
 }
@@ -63,9 +65,10 @@ QByteArray adresseBus()
 // running, and no module need be loaded to learn so.
 bool serviceInstalle()
 {
-    return !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                   QStringLiteral("dbus-1/services/"
-                                                  "org.gnome.evolution.dataserver.Sources5.service"))
+    return !QStandardPaths::locate(
+                QStandardPaths::GenericDataLocation,
+                QStringLiteral("dbus-1/services/"
+                               "org.gnome.evolution.dataserver.Sources5.service"))
                 .isEmpty();
 }
 
@@ -81,7 +84,8 @@ bool registreLance()
     while (const dirent* e = ::readdir(proc)) {
         if (e->d_name[0] < '1' || e->d_name[0] > '9') continue;
         const QByteArray dossier = QByteArrayLiteral("/proc/") + e->d_name;
-        struct stat s {};
+        struct stat s {
+        };
         if (::stat(dossier.constData(), &s) != 0 || s.st_uid != ::getuid()) continue;
         QFile comm(QString::fromLatin1(dossier + "/comm"));
         if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == nom) {
@@ -141,8 +145,7 @@ QString CarnetSysteme::dossierModules()
     for (const QString& dossier :
          {Fncts::dossierDuProgramme() + QStringLiteral("/" QUORISEL_MODULES_RELATIF),
           QStringLiteral(QUORISEL_MODULES_INSTALLES)}) {
-        if (QFileInfo(dossier + u'/' + ModuleLecteur).isFile())
-            return QDir(dossier).absolutePath();
+        if (QFileInfo(dossier + u'/' + ModuleLecteur).isFile()) return QDir(dossier).absolutePath();
     }
     return {};
 }
@@ -153,8 +156,8 @@ bool CarnetSysteme::serviceActif(const QByteArray& adresse) const
     // when the service does not run: quorisel-list ends in 12 ms instead of 19.
     if (adresse.isEmpty() || !serviceInstalle() || !registreLance()) return false;
     QString erreur;
-    const auto actif = resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus,
-                                                               "quorisel_eds_actif", erreur);
+    const auto actif =
+        resoudre<decltype(&quorisel_eds_actif)>(m_modules, ModuleBus, "quorisel_eds_actif", erreur);
     return actif && actif(adresse.constData());
 }
 

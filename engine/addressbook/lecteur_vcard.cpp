@@ -201,8 +201,8 @@ AutreDate dateLibellee(const DateNaissance& date, QString libelle, bool type)
 void Carte::terminerDatesApple()
 {
     for (const DateApple& d : std::as_const(m_datesApple)) {
-        const auto libelle = d.groupe.isEmpty() ? m_libellesApple.cend()
-                                                : m_libellesApple.constFind(d.groupe);
+        const auto libelle =
+            d.groupe.isEmpty() ? m_libellesApple.cend() : m_libellesApple.constFind(d.groupe);
         if (libelle != m_libellesApple.cend())
             m_contact.autresDates.append(dateLibellee(d.date, *libelle, false));
         else
@@ -257,7 +257,7 @@ bool estMarque(const Propriete& p, QByteArrayView nom)
 } // namespace
 
 bool LecteurVCard::lire(QByteArrayView octets, const std::function<bool(const Contact&)>& recevoir,
-                       const QString& fichier)
+                        const QString& fichier)
 {
     LignesVCard lignes(octets, &proprieteUtile, m_tampon);
     std::optional<Carte> carte;

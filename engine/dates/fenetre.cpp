@@ -70,7 +70,8 @@ FenetreRecherche calculerFenetre(const QDateTime& maintenant, const ParametresFe
     f.bissextile = p.bissextile;
     for (int mois = 1; mois <= 12; ++mois)
         for (int jour = 1; jour <= 31; ++jour)
-            f.annuelles[std::size_t((mois - 1) * 31 + jour - 1)] = calculerOccurrence(mois, jour, 0, f);
+            f.annuelles[std::size_t((mois - 1) * 31 + jour - 1)] =
+                calculerOccurrence(mois, jour, 0, f);
     return f;
 }
 
@@ -123,7 +124,8 @@ QDate jourAnnuel(int annee, int mois, int jour, JourBissextile regle)
 
 QDate occurrenceAnnuelle(int mois, int jour, int anneeMin, const FenetreRecherche& f)
 {
-    // 1,000,000 lines, 0-day window: wall 0.77 of working it out per line, whole process (make bench).
+    // 1,000,000 lines, 0-day window: wall 0.77 of working it out per line, whole process (make
+    // bench).
     if (anneeMin < f.anneeRef && mois >= 1 && mois <= 12 && jour >= 1 && jour <= 31)
         return f.annuelles[std::size_t((mois - 1) * 31 + jour - 1)];
     return calculerOccurrence(mois, jour, anneeMin, f);
@@ -140,8 +142,10 @@ QDate calculerOccurrence(int mois, int jour, int anneeMin, const FenetreRecherch
     QDate precedente = dans(ajd.year());
     if (precedente > ajd) precedente = dans(ajd.year() - 1);
     const bool apres = suivante.isValid() && f.contient(suivante);
-    const bool avant = precedente.isValid() && precedente.year() >= anneeMin && f.contient(precedente);
-    if (avant && apres) return precedente.daysTo(ajd) < ajd.daysTo(suivante) ? precedente : suivante;
+    const bool avant =
+        precedente.isValid() && precedente.year() >= anneeMin && f.contient(precedente);
+    if (avant && apres)
+        return precedente.daysTo(ajd) < ajd.daysTo(suivante) ? precedente : suivante;
     return apres ? suivante : avant ? precedente : QDate();
 }
 

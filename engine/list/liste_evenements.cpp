@@ -3,8 +3,8 @@
 #include "common/alerte.h"
 #include "common/blocs_paralleles.h"
 #include "common/horloge.h"
-#include "engine/types/date_texte.h"
 #include "engine/dates/fenetre.h"
+#include "engine/types/date_texte.h"
 #include "l10n/localisation.h"
 
 namespace

@@ -3,9 +3,9 @@
 // mark, the delay, the text) and the rest of the event as roles, sorted by
 // delay. The main window shows it in a table view; the export, the kept
 // events and the e-mail command read its cells and roles.
-#include "engine/types/evenements_importants.h"
 #include "engine/list/rangs_texte.h"
 #include "engine/list/resultats.h"
+#include "engine/types/evenements_importants.h"
 
 #include <QAbstractTableModel>
 #include <QDateTime>

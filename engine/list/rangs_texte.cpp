@@ -31,14 +31,17 @@ void ordonnerParTranches(std::vector<Cle>& cles, const QStringList& textes)
         aFaire.pop_back();
         std::sort(cles.begin() + debut, cles.begin() + fin, parPrefixe);
         for (std::size_t a = debut, b; a < fin; a = b) {
-            for (b = a + 1; b < fin && cles[b].prefixe == cles[a].prefixe; ++b) {}
+            for (b = a + 1; b < fin && cles[b].prefixe == cles[a].prefixe; ++b) {
+            }
             if (b - a < 2) continue;
             if (std::all_of(cles.begin() + a, cles.begin() + b, fini)) {
                 // Equal texts (or a NUL against the end): the full comparison settles them.
-                std::sort(cles.begin() + a, cles.begin() + b, [&textes](const Cle& x, const Cle& y) {
-                    const int c = comparerSansCasse(textes.at(x.position), textes.at(y.position));
-                    return c != 0 ? c < 0 : x.position < y.position;
-                });
+                std::sort(cles.begin() + a, cles.begin() + b,
+                          [&textes](const Cle& x, const Cle& y) {
+                              const int c =
+                                  comparerSansCasse(textes.at(x.position), textes.at(y.position));
+                              return c != 0 ? c < 0 : x.position < y.position;
+                          });
                 continue;
             }
             for (std::size_t k = a; k < b; ++k)

@@ -2,8 +2,8 @@
 // The three parallel result lists a worker builds, and the per-run helpers
 // that keep each item's cost flat: the index of listed texts and the noon
 // date-times of the window's days.
-#include "engine/list/champs_ligne.h"
 #include "engine/dates/fenetre.h"
+#include "engine/list/champs_ligne.h"
 #include "engine/list/index_textes.h"
 
 #include <QDateTime>

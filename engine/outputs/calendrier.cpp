@@ -233,9 +233,9 @@ QByteArray plierLignes(QByteArrayView lignes)
 void ecrireCalendrier(const ListeEvenements& liste, const QDateTime& horodatage,
                       const PuitsIcs& puits)
 {
-    const QString debut = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Sarnik//Quorisel ") +
-                          Identite::versionCourte() +
-                          QStringLiteral("//FR\r\nCALSCALE:GREGORIAN\r\n");
+    const QString debut =
+        QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Sarnik//Quorisel ") +
+        Identite::versionCourte() + QStringLiteral("//FR\r\nCALSCALE:GREGORIAN\r\n");
     puits(plierLignes(debut.toUtf8()));
     const QString stamp = horodatageIcs(horodatage);
     const Uids uids(liste);

@@ -51,9 +51,9 @@ Rappel rappelDe(const ListeEvenements& liste, int avance)
     }
     if (r.nombre == 0) return r;
     if (voeux != 1) r.voeux.clear();
-    r.resume = r.nombre == 1 ? avecValeurs(Localisation::Txt_RappelUn(), {premier})
-                             : avecValeurs(Localisation::Txt_RappelN(),
-                                           {QString::number(r.nombre), premier});
+    r.resume = r.nombre == 1
+                   ? avecValeurs(Localisation::Txt_RappelUn(), {premier})
+                   : avecValeurs(Localisation::Txt_RappelN(), {QString::number(r.nombre), premier});
     // "et 1 autre" would take the room of the row it stands for.
     if (r.nombre > LignesRappel) {
         lignes.removeLast();

@@ -146,9 +146,10 @@ std::optional<DateEvenement> daterLigneBrute(TexteEvenements::Lecteur& lecteur, 
     char16_t partie[MaxPartie];
     qsizetype taille = 0;
     const bool sure =
-        lecteur.brut() ? partieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
-                                    lecteur.octets(i).size(), partie, taille)
-                       : partieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
+        lecteur.brut()
+            ? partieDate(reinterpret_cast<const uchar*>(lecteur.octets(i).data()),
+                         lecteur.octets(i).size(), partie, taille)
+            : partieDate(lecteur.texte(i).utf16(), lecteur.texte(i).size(), partie, taille);
     if (!sure) return std::nullopt;
     return dates.dater(QStringView(partie, taille), ctx);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // How one line of the event text file and one contact become an event of the
 // result lists.
-#include "engine/types/contact.h"
 #include "engine/dates/date_ligne.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/resultats.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
+#include "engine/types/contact.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "engine/search/texte_evenement.h"
 
-#include "engine/list/champs_ligne.h"
 #include "engine/dates/fenetre.h"
+#include "engine/list/champs_ligne.h"
 #include "engine/search/redaction.h"
 #include "engine/types/entiers_texte.h"
 

@@ -48,8 +48,8 @@ void ajouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle
 struct ReglagesContact {
     bool afficherCompagnie = false;
     bool afficherTelephone = true;
-    QString txtAns; // Txt_ans, read once on the owning thread
-    QString txtAn;  // Txt_an, for an age of 1, without its leading space
+    QString txtAns;                  // Txt_ans, read once on the owning thread
+    QString txtAn;                   // Txt_an, for an age of 1, without its leading space
     bool afficherAutresDates = true; // wedding anniversaries and the other dates
     // The standard labels of other dates (LibelleStandard's Autre, Domicile,
     // Travail, Ecole, in that order), read once on the owning thread; an

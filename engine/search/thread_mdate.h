@@ -1,13 +1,13 @@
 #pragma once
 // The worker of a search run and the inputs it reads.
 #include "common/jeton_arret.h"
-#include "engine/types/contact.h"
 #include "engine/dates/date_ligne.h"
-#include "engine/types/evenements_importants.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/resultats.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
+#include "engine/types/contact.h"
+#include "engine/types/evenements_importants.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -35,4 +35,4 @@ EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre);
 // the birthdays. Reads the run's stop token after every line and contact and
 // stops there; writes only `res`.
 void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res,
-                     const JetonArret& arret = {});
+                        const JetonArret& arret = {});

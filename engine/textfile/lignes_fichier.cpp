@@ -106,8 +106,8 @@ QByteArrayView TexteEnLignes::textePart(qsizetype part) const
     // file without line ends is scanned once, not once per part.
     qsizetype debut = 0;
     if (part > 0) {
-        debut = debutApres(part * m_taillePart,
-                           std::min(m_texte.size(), (part + 1) * m_taillePart));
+        debut =
+            debutApres(part * m_taillePart, std::min(m_texte.size(), (part + 1) * m_taillePart));
         if (debut < 0) return {};
     }
     const qsizetype suivante = (part + 1) * m_taillePart;

@@ -23,7 +23,8 @@ void grandesPages(char* debut, qint64 taille)
 {
     constexpr std::uintptr_t Page = 2 * 1024 * 1024;
     const std::uintptr_t a = (reinterpret_cast<std::uintptr_t>(debut) + Page - 1) & ~(Page - 1);
-    const std::uintptr_t b = (reinterpret_cast<std::uintptr_t>(debut) + std::uintptr_t(taille)) & ~(Page - 1);
+    const std::uintptr_t b =
+        (reinterpret_cast<std::uintptr_t>(debut) + std::uintptr_t(taille)) & ~(Page - 1);
     if (b > a) madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
@@ -33,7 +34,8 @@ qint64 lireOctets(int fd, char* destination, qint64 position, qint64 taille)
 {
     qint64 lu = 0;
     while (lu < taille) {
-        const ssize_t n = ::pread(fd, destination + lu, std::size_t(taille - lu), off_t(position + lu));
+        const ssize_t n =
+            ::pread(fd, destination + lu, std::size_t(taille - lu), off_t(position + lu));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;
@@ -51,19 +53,19 @@ qint64 lireEnMorceaux(int fd, char* tampon, qint64 taille)
     constexpr qint64 Morceau = qint64(8) << 20;
     qint64 continus = 0;
     bool erreur = false;
-    Fncts::traiterEnBlocs(
-        (taille + Morceau - 1) / Morceau,
-        [&](qsizetype j) {
-            const qint64 debut = j * Morceau;
-            const qint64 lu = lireOctets(fd, tampon + debut, debut, std::min(taille - debut, Morceau));
-            return lu < 0 ? lu : debut + lu;
-        },
-        [&](qsizetype j, qint64 fin) {
-            erreur = fin < 0;
-            continus = std::max<qint64>(fin, 0);
-            // A short piece: the file ends there now, whatever came after.
-            return !erreur && fin == std::min(taille, (j + 1) * Morceau);
-        });
+    Fncts::traiterEnBlocs((taille + Morceau - 1) / Morceau,
+                          [&](qsizetype j) {
+                              const qint64 debut = j * Morceau;
+                              const qint64 lu = lireOctets(fd, tampon + debut, debut,
+                                                           std::min(taille - debut, Morceau));
+                              return lu < 0 ? lu : debut + lu;
+                          },
+                          [&](qsizetype j, qint64 fin) {
+                              erreur = fin < 0;
+                              continus = std::max<qint64>(fin, 0);
+                              // A short piece: the file ends there now, whatever came after.
+                              return !erreur && fin == std::min(taille, (j + 1) * Morceau);
+                          });
     return erreur ? -1 : continus;
 }
 

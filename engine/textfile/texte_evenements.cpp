@@ -91,8 +91,8 @@ qsizetype visibles(QStringView texte)
 QByteArrayView coupeUtf8(QByteArrayView octets, qsizetype n)
 {
     qsizetype fin = std::min(n, octets.size());
-    for (int recul = 0; recul < 3 && fin > 0 && fin < octets.size() &&
-                        (quint8(octets[fin]) & 0xC0) == 0x80;
+    for (int recul = 0;
+         recul < 3 && fin > 0 && fin < octets.size() && (quint8(octets[fin]) & 0xC0) == 0x80;
          ++recul)
         --fin;
     return octets.first(fin);

@@ -63,9 +63,9 @@ private:
         std::vector<Vue> vues;
     };
     struct Donnees {
-        bool brut = false; // the views are into `octets`
-        QByteArray octets; // kept for the lines in bytes only
-        std::optional<TableOctets> table; // for bytes that are not UTF-8
+        bool brut = false;                    // the views are into `octets`
+        QByteArray octets;                    // kept for the lines in bytes only
+        std::optional<TableOctets> table;     // for bytes that are not UTF-8
         std::optional<TexteEnLignes> decoupe; // its parts, for UTF-8
         Encodage encodage;
         std::vector<Part> parts; // decoded

@@ -31,15 +31,15 @@ struct AutreDate {
 };
 
 struct Contact {
-    QString uid;             // stable unique identifier
-    QString prenom;          // first name
-    QString nom;             // last name
-    QString societe;         // first company component
-    QStringList emails;      // in the card's order
-    QStringList telephones;  // in the card's order
-    DateNaissance naissance; // invalid when the contact has no birthday
+    QString uid;                  // stable unique identifier
+    QString prenom;               // first name
+    QString nom;                  // last name
+    QString societe;              // first company component
+    QStringList emails;           // in the card's order
+    QStringList telephones;       // in the card's order
+    DateNaissance naissance;      // invalid when the contact has no birthday
     QList<AutreDate> autresDates; // valid dates only, in the card's order
-    QString fichier;         // the vCard file it was read from; "" for other address books
+    QString fichier;              // the vCard file it was read from; "" for other address books
 };
 
 // The word that names the system address book among the settings' address

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrapeauxDate dr;
     verifierDate(dr, lireDateLigne(dr, ligne, Aujourdhui, pos));
 
-    ContexteRun ctx{f, pos, {false, true, QStringLiteral("ans"), QStringLiteral("an")}, QLocale::c(), {}};
+    ContexteRun ctx{
+        f, pos, {false, true, QStringLiteral("ans"), QStringLiteral("an")}, QLocale::c(), {}};
     const EvenementLigne ev = evaluerLigne(ligne, ctx);
     if (ev.dansFenetre) {
         verifier(f.contient(ev.jour));

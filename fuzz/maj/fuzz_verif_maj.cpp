@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Fncts::AnnonceMaJ a = Fncts::lireReponseMaJ(r, QStringLiteral("1.6.1"));
     using Genre = Fncts::AnnonceMaJ::Genre;
     // Only the maker's site, checked by the reading, is opened for "Site web".
-    if (a.genre == Genre::Nouvelle) verifier(a.site.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
+    if (a.genre == Genre::Nouvelle)
+        verifier(a.site.scheme().compare(u"https", Qt::CaseInsensitive) == 0);
     // A failure or a page that is no version file announces no version.
     if (a.genre == Genre::Impossible) verifier(a.version.isEmpty() && a.site.isEmpty());
-    if (r.echec) verifier(a.genre == Genre::Impossible && a.explication.startsWith(u"Server Error "));
+    if (r.echec)
+        verifier(a.genre == Genre::Impossible && a.explication.startsWith(u"Server Error "));
     return 0;
 }

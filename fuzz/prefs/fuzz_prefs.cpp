@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Bytes may be no settings, or too many; the file itself is always read.
     const EchecPrefs::Raison raison = r.echecLecture.raison;
-    verifier(!r.echecLecture || raison == EchecPrefs::PasDesReglages || raison == EchecPrefs::TropGrand);
+    verifier(!r.echecLecture || raison == EchecPrefs::PasDesReglages ||
+             raison == EchecPrefs::TropGrand);
     verifier(f.sliderTolerInf >= ToleranceInfMin && f.sliderTolerInf <= ToleranceInfMax);
     verifier(f.sliderTolerSup >= ToleranceSupMin && f.sliderTolerSup <= ToleranceSupMax);
     verifier(f.popupEncodSrc >= 0 && f.popupEncodSrc <= Prefs::derniereLigneEncodages());

@@ -31,7 +31,8 @@ QChar marquePolice(QFont police)
     const QFontMetricsF m(police);
     if (!memeLargeur(m, u"023456789"_qs, u"111111111"_qs)) return MarqueInegale;
     if (!memeLargeur(m, u"/-;"_qs, u".,:"_qs)) return MarqueChiffres;
-    if (memeLargeur(m, u"abcempqw"_qs, u"dfijlstu"_qs) && memeLargeur(m, u"ABCEMPQW"_qs, u"DFIJLSTU"_qs))
+    if (memeLargeur(m, u"abcempqw"_qs, u"dfijlstu"_qs) &&
+        memeLargeur(m, u"ABCEMPQW"_qs, u"DFIJLSTU"_qs))
         return MarquePleine;
     return MarqueChiffresPonct;
 }

@@ -46,7 +46,8 @@ PoliceListe policeDepuisIndices(const TablesPolices& tables, const QFont& base,
     QFont police = base;
     const QString nom = nomPoliceEntree(tables, indices[0]);
     if (indices[0] != 0 && !nom.isEmpty()) definirFamille(police, nom);
-    if (const int taille = nombrePolice(tables.tailles.value(indices[1])); taille > 0) police.setPointSize(taille);
+    if (const int taille = nombrePolice(tables.tailles.value(indices[1])); taille > 0)
+        police.setPointSize(taille);
     const int haut = indices[2] != 0 ? nombrePolice(tables.hauts.value(indices[2])) : 0;
     return {police, hauteurLigneAuto(police) + haut};
 }

@@ -101,7 +101,7 @@ qint16 creerTabFonts(TablesPolices& tables, const QString& nom, int mode)
 {
     switch (mode) {
     case 0:
-        tables.tailles = {u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs,
+        tables.tailles = {u"0"_qs,  u"6"_qs,  u"7"_qs,  u"8"_qs,  u"9"_qs,  u"10"_qs,
                           u"11"_qs, u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs};
         tables.hauts = {u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs};
         chargerCache(tables);
@@ -126,7 +126,8 @@ void remplirContextePolices(ContextePrefs& contexte, TablesPolices& tables)
                                      indexTexte(tables.hauts, textes.value(2))};
     };
     contexte.textesPolice = [&tables](const std::array<qint16, 3>& i) {
-        return QStringList{nomPoliceEntree(tables, i[0]), tables.tailles.value(i[1]), tables.hauts.value(i[2])};
+        return QStringList{nomPoliceEntree(tables, i[0]), tables.tailles.value(i[1]),
+                           tables.hauts.value(i[2])};
     };
     contexte.sauverCachePolices = [&tables] { creerTabFonts(tables, QString(), 1); };
 }

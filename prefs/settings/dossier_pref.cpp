@@ -90,7 +90,8 @@ QString cheminFichierPrefsLectureSeule()
 {
     const QString fichier = NomFichierPrefs.toString();
     const QString dossier = cheminEnfant(dossierDonneesAppli(), NomDossierPref.toString());
-    if (existeElement(dossier)) return occupe(cheminEnfant(dossier, fichier)) ? cheminEnfant(dossier, fichier) : QString();
+    if (existeElement(dossier))
+        return occupe(cheminEnfant(dossier, fichier)) ? cheminEnfant(dossier, fichier) : QString();
     const QString prefs = dossierPrefsUtilisateur();
     const QString ancien = cheminEnfant(prefs, NomAncienDossier.toString());
     const QString candidat =

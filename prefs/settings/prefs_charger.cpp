@@ -100,7 +100,7 @@ QByteArray lireOctets(const QString& chemin, EchecPrefs& echec, bool& absent)
     EchecPrefs::Raison raison = erreur ? EchecPrefs::Systeme : raisonDuType(st);
     if (!raison) {
         erreur = lireAuPlus(fd, contenu);
-        raison = erreur                          ? EchecPrefs::Systeme
+        raison = erreur                            ? EchecPrefs::Systeme
                  : contenu.size() > TailleMaxPrefs ? EchecPrefs::TropGrand
                                                    : EchecPrefs::Aucune;
     }
@@ -335,7 +335,8 @@ void appliquerPolice(Reglages& r, EtatFenetre& f, const QString& police, const C
 bool Reglages::prefsCharger(EtatFenetre& fenetre, EvenementsImportants& gardes,
                             const ContextePrefs& contexte)
 {
-    return prefsChargerDepuis(Fncts::cheminFichierPrefs(contexte.dossier), fenetre, gardes, contexte);
+    return prefsChargerDepuis(Fncts::cheminFichierPrefs(contexte.dossier), fenetre, gardes,
+                              contexte);
 }
 
 bool Reglages::prefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,

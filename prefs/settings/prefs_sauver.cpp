@@ -102,7 +102,8 @@ bool Reglages::prefsSauver(const EtatFenetre& fenetre, const EvenementsImportant
     const QByteArray contenu = Contenu(*this, fenetre, gardes, contexte);
     // Written beside the old file and renamed over it: a crash or a full disk
     // leaves the old file whole.
-    if (Fncts::ecrireFichierSur(Fncts::cheminFichierPrefs(contexte.dossier), contenu) == Fncts::IssueEcriture::Ecrit)
+    if (Fncts::ecrireFichierSur(Fncts::cheminFichierPrefs(contexte.dossier), contenu) ==
+        Fncts::IssueEcriture::Ecrit)
         return true;
     Fncts::beepNbT(3);
     Fncts::alerteErreur(QStringLiteral("PrefsSauver, problem while writing file!"));

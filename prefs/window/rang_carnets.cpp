@@ -21,7 +21,8 @@ namespace
 QString choisirParDialogue(QWidget* parent, SorteCarnet sorte, const QString& depart)
 {
     const QString titre = Localisation::Pref_SelectCarnet();
-    if (sorte == SorteCarnet::Dossier) return QFileDialog::getExistingDirectory(parent, titre, depart);
+    if (sorte == SorteCarnet::Dossier)
+        return QFileDialog::getExistingDirectory(parent, titre, depart);
     return QFileDialog::getOpenFileName(parent, titre, depart, Localisation::Pref_FiltreVcf());
 }
 

@@ -17,7 +17,8 @@ enum class SorteCarnet { FichierVcf, Dossier, Systeme };
 // Asks the user for a file or folder of `sorte`, starting in the folder
 // `depart`; its absolute path, "" when cancelled. Never asked for the
 // system's address book, which has no path.
-using ChoixCarnet = std::function<QString(QWidget* parent, SorteCarnet sorte, const QString& depart)>;
+using ChoixCarnet =
+    std::function<QString(QWidget* parent, SorteCarnet sorte, const QString& depart)>;
 // Seam: how locations are chosen (file dialogs); empty restores the dialogs.
 ChoixCarnet setChoixCarnet(ChoixCarnet choix);
 

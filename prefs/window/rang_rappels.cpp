@@ -3,8 +3,8 @@
 #include "common/alerte.h"
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/fncts_text.h"
-#include "l10n/localisation.h"
 #include "common/gui/accessibilite.h"
+#include "l10n/localisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>

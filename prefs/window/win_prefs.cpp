@@ -1,15 +1,15 @@
 #include "prefs/window/win_prefs.h"
 
 #include "common/alerte.h"
-#include "common/gui/accessibilite.h"
-#include "common/gui/placement.h"
-#include "prefs/fonts/tables_polices.h"
 #include "common/bureau/login_items.h"
 #include "common/bureau/minuteur_quotidien.h"
+#include "common/gui/accessibilite.h"
+#include "common/gui/placement.h"
+#include "l10n/localisation.h"
+#include "prefs/fonts/tables_polices.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_rappels.h"
 #include "prefs/window/volume_son.h"
-#include "l10n/localisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,18 +36,18 @@ QCheckBox* caseACocher(const QString& nom, const QString& texte, QWidget* parent
 
 } // namespace
 
-WinPrefs::WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
-                   const QFont& policeListe, ApercuListe apercu)
-    : FenetreModale(fenetreMain), m_reglages(reglages), m_polices(polices), m_sons(sons), m_fenetreMain(fenetreMain),
-      m_policeListe(policeListe), m_apercu(std::move(apercu))
+WinPrefs::WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
+                   QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
+    : FenetreModale(fenetreMain), m_reglages(reglages), m_polices(polices), m_sons(sons),
+      m_fenetreMain(fenetreMain), m_policeListe(policeListe), m_apercu(std::move(apercu))
 {
     setObjectName(u"WinPrefs"_qs);
     setWindowTitle(Localisation::WinPref_Title());
     construire();
 }
 
-bool WinPrefs::montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
-                       const QFont& policeListe, ApercuListe apercu)
+bool WinPrefs::montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
+                       QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu)
 {
     WinPrefs fenetre(reglages, polices, sons, fenetreMain, policeListe, std::move(apercu));
     return fenetre.exec() == QDialog::Accepted;
@@ -55,22 +55,31 @@ bool WinPrefs::montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts:
 
 bool WinPrefs::changeLesLignes(const Reglages& avant, const Reglages& apres)
 {
-    return avant.afficherAutresDates != apres.afficherAutresDates || avant.bissextile != apres.bissextile ||
-           avant.afficherCompagnie != apres.afficherCompagnie || avant.afficherTelephone != apres.afficherTelephone ||
+    return avant.afficherAutresDates != apres.afficherAutresDates ||
+           avant.bissextile != apres.bissextile ||
+           avant.afficherCompagnie != apres.afficherCompagnie ||
+           avant.afficherTelephone != apres.afficherTelephone ||
            avant.carnetAdresses != apres.carnetAdresses;
 }
 
 void WinPrefs::construire()
 {
-    m_checkBoxLogItems = caseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
-    m_checkBoxPasMemeJ = caseACocher(u"CheckBoxPasMemeJ"_qs, Localisation::Pref_ChBoxPasMemeJ(), this);
-    m_checkBoxCompagny = caseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
-    m_checkBoxTelPhone = caseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
-    m_checkBoxAutoUpdt = caseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
-    m_checkBoxAutresDates = caseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
+    m_checkBoxLogItems =
+        caseACocher(u"CheckBoxLogItems"_qs, Localisation::Pref_ChBoxLogItems(), this);
+    m_checkBoxPasMemeJ =
+        caseACocher(u"CheckBoxPasMemeJ"_qs, Localisation::Pref_ChBoxPasMemeJ(), this);
+    m_checkBoxCompagny =
+        caseACocher(u"CheckBoxCompagny"_qs, Localisation::Pref_ChBoxCompagny(), this);
+    m_checkBoxTelPhone =
+        caseACocher(u"CheckBoxTelPhone"_qs, Localisation::Pref_ChBoxTelPhone(), this);
+    m_checkBoxAutoUpdt =
+        caseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
+    m_checkBoxAutresDates =
+        caseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
     m_popupBissextile = new QComboBox(this);
     m_popupBissextile->setObjectName(u"PopupBissextile"_qs);
-    m_popupBissextile->addItems({Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
+    m_popupBissextile->addItems(
+        {Localisation::Pref_Bissextile28(), Localisation::Pref_Bissextile1()});
     Fncts::nommerAccessible(m_popupBissextile, Localisation::Pref_Bissextile());
     auto* bissextile = new QHBoxLayout;
     auto* etiquette = new QLabel(Localisation::Pref_Bissextile(), this);
@@ -119,7 +128,7 @@ void WinPrefs::construire()
     contenu->setObjectName(u"ContenuPrefs"_qs);
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(0, 0, 0, 0);
-    const QList<QCheckBox*> cases = {m_checkBoxLogItems, m_checkBoxPasMemeJ, m_checkBoxCompagny,
+    const QList<QCheckBox*> cases = {m_checkBoxLogItems, m_checkBoxPasMemeJ,    m_checkBoxCompagny,
                                      m_checkBoxTelPhone, m_checkBoxAutresDates, m_checkBoxAutoUpdt};
     for (QCheckBox* boite : cases)
         colonne->addWidget(boite);
@@ -144,9 +153,9 @@ void WinPrefs::construire()
 
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
-    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << m_sliderVol << m_popupLstBxFontNom
-          << m_popupLstBxFontTaille << m_popupLstBxFontHaut << m_rangCarnetsAdresses->controles() << m_pushButtAnnuler
-          << m_pushButtOk;
+    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << m_sliderVol
+          << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
+          << m_rangCarnetsAdresses->controles() << m_pushButtAnnuler << m_pushButtOk;
     Fncts::ordreTabulation(ordre);
 }
 
@@ -157,7 +166,8 @@ void WinPrefs::ouvrir()
     if (m_cetAppShPath.isEmpty())
         Fncts::alerteSimple({u"Error !"_qs, u"Please contact the authors."_qs, QString(),
                              u"BevButtLogItems  CetteAppli = Nil"_qs});
-    m_memChBoxLogIt = LoginItems::ajEffLoginItems(m_cetAppShPath, LoginItems::Interroger) != LoginItems::Absent;
+    m_memChBoxLogIt =
+        LoginItems::ajEffLoginItems(m_cetAppShPath, LoginItems::Interroger) != LoginItems::Absent;
     m_checkBoxLogItems->setChecked(m_memChBoxLogIt);
 
     m_checkBoxPasMemeJ->setChecked(m_reglages.pasRechMemeJ);
@@ -170,7 +180,7 @@ void WinPrefs::ouvrir()
     m_sliderVol->setValue(App::defVolSon(m_sons, -1, false));
     m_rangCarnetsAdresses->definir(m_reglages.carnetAdresses);
     m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
-                              MinuteurQuotidien::gestionnaireActif());
+                                MinuteurQuotidien::gestionnaireActif());
     m_initWinPref = true;
 }
 
@@ -188,14 +198,15 @@ void WinPrefs::placer()
     const int voulue = contenu->sizeHint().height() + reste;
     const int hauteur = qMin(voulue, dispo.height() - cadre.top() - cadre.bottom());
     const int barre = hauteur < voulue ? m_defilement->verticalScrollBar()->sizeHint().width() : 0;
-    const int largeur = qMax(contenu->sizeHint().width() + barre, contenu->minimumSizeHint().width()) +
-                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int largeur =
+        qMax(contenu->sizeHint().width() + barre, contenu->minimumSizeHint().width()) +
+        layout()->contentsMargins().left() + layout()->contentsMargins().right();
     setFixedSize(largeur, hauteur);
     if (!m_fenetreMain) return;
     const QRect main = m_fenetreMain->frameGeometry();
     const int largeurCadre = largeur + cadre.left() + cadre.right();
-    const QRect voulu(main.left() + (main.width() - largeurCadre) / 2, main.top() + 30, largeurCadre,
-                      hauteur + cadre.top() + cadre.bottom());
+    const QRect voulu(main.left() + (main.width() - largeurCadre) / 2, main.top() + 30,
+                      largeurCadre, hauteur + cadre.top() + cadre.bottom());
     move(Fncts::cadreDansLEcran(voulu, dispo).topLeft());
 }
 
@@ -206,21 +217,27 @@ void WinPrefs::valider()
     QString reponse = u"Ok"_qs;
     if (m_checkBoxLogItems->isChecked() &&
         (!m_memChBoxLogIt || prevenir != m_reglages.rappelConnexion))
-        reponse = LoginItems::ajEffLoginItems(m_cetAppShPath,
-                                              prevenir ? LoginItems::CreerRappel : LoginItems::creer);
+        reponse = LoginItems::ajEffLoginItems(m_cetAppShPath, prevenir ? LoginItems::CreerRappel
+                                                                       : LoginItems::creer);
     else if (!m_checkBoxLogItems->isChecked() && m_memChBoxLogIt)
         reponse = LoginItems::ajEffLoginItems(m_cetAppShPath, LoginItems::Effacer);
     // The answer's own words name the entry and what went wrong.
     if (reponse != u"Ok")
-        Fncts::myDialogBox({Localisation::Txt_LoginItemEchec(), reponse, Localisation::Btn_Ok(), {}, {},
-                            Fncts::IconeAttention, this});
+        Fncts::myDialogBox({Localisation::Txt_LoginItemEchec(),
+                            reponse,
+                            Localisation::Btn_Ok(),
+                            {},
+                            {},
+                            Fncts::IconeAttention,
+                            this});
     m_rangRappelsPrefs->appliquer(m_reglages, m_cetAppShPath);
     m_reglages.pasRechMemeJ = m_checkBoxPasMemeJ->isChecked();
     m_reglages.afficherCompagnie = m_checkBoxCompagny->isChecked();
     m_reglages.afficherTelephone = m_checkBoxTelPhone->isChecked();
     m_reglages.autoCheckUpdt = m_checkBoxAutoUpdt->isChecked();
     m_reglages.afficherAutresDates = m_checkBoxAutresDates->isChecked();
-    m_reglages.bissextile = m_popupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
+    m_reglages.bissextile =
+        m_popupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
     m_reglages.indLstBxFont = {qint16(m_popupLstBxFontNom->currentIndex() - 1),
                                qint16(m_popupLstBxFontTaille->currentIndex()),
                                qint16(m_popupLstBxFontHaut->currentIndex())};
@@ -232,9 +249,10 @@ void WinPrefs::valider()
 void WinPrefs::annuler()
 {
     const auto& [i0, i1, i2] = m_reglages.indLstBxFont;
-    if (m_popupLstBxFontNom->currentIndex() != i0 + 1 || m_popupLstBxFontTaille->currentIndex() != i1 ||
-        m_popupLstBxFontHaut->currentIndex() != i2)
-        updtFontListBox(Fncts::nomPoliceEntree(m_polices, i0), Fncts::nombrePolice(m_polices.tailles.value(i1)),
+    if (m_popupLstBxFontNom->currentIndex() != i0 + 1 ||
+        m_popupLstBxFontTaille->currentIndex() != i1 || m_popupLstBxFontHaut->currentIndex() != i2)
+        updtFontListBox(Fncts::nomPoliceEntree(m_polices, i0),
+                        Fncts::nombrePolice(m_polices.tailles.value(i1)),
                         Fncts::nombrePolice(m_polices.hauts.value(i2)));
     fermer(QDialog::Rejected);
 }
@@ -243,4 +261,3 @@ void WinPrefs::reject()
 {
     annuler();
 }
-

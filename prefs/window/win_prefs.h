@@ -36,8 +36,8 @@ public:
     // `polices` and `sons` are the main window's font tables and sound
     // effects; `fenetreMain` places the window; `policeListe` is the list's
     // own default font, from which a choice's font is made.
-    WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons, QWidget* fenetreMain,
-             const QFont& policeListe, ApercuListe apercu);
+    WinPrefs(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,
+             QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
 
     // Shows the window modally over the main window until OK or Cancel; true for OK.
     static bool montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts::Sons& sons,

@@ -1,9 +1,9 @@
 // The Preferences window's three list-font menus and their preview.
 #include "common/gui/accessibilite.h"
 #include "common/gui/menu_deroulant.h"
+#include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/win_prefs.h"
-#include "l10n/localisation.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,9 +30,10 @@ QWidget* WinPrefs::construirePolices()
     m_popupLstBxFontNom->setMinimumContentsLength(18);
     m_popupLstBxFontNom->setToolTip(Localisation::Pref_FontMarques_HT()); // what ⌸ ⍠ ⌻ ⍯ mean
     // Each menu under its own label, which names it to assistive tools too.
-    const std::pair<QComboBox*, QString> menus[] = {{m_popupLstBxFontNom, Localisation::Pref_FontNom()},
-                                                    {m_popupLstBxFontTaille, Localisation::Pref_FontTaille()},
-                                                    {m_popupLstBxFontHaut, Localisation::Pref_FontHaut()}};
+    const std::pair<QComboBox*, QString> menus[] = {
+        {m_popupLstBxFontNom, Localisation::Pref_FontNom()},
+        {m_popupLstBxFontTaille, Localisation::Pref_FontTaille()},
+        {m_popupLstBxFontHaut, Localisation::Pref_FontHaut()}};
     int colonne = 1;
     for (const auto& [menu, texte] : menus) {
         auto* titre = new QLabel(texte, rang);
@@ -51,8 +52,11 @@ QWidget* WinPrefs::construirePolices()
 void WinPrefs::creerPopupFonts(bool reconstruire)
 {
     auto& indices = m_reglages.indLstBxFont;
-    if (reconstruire) indices[0] = Fncts::creerTabFonts(m_polices, Fncts::nomPoliceEntree(m_polices, indices[0]), 2);
-    const QSignalBlocker b0(m_popupLstBxFontNom), b1(m_popupLstBxFontTaille), b2(m_popupLstBxFontHaut);
+    if (reconstruire)
+        indices[0] =
+            Fncts::creerTabFonts(m_polices, Fncts::nomPoliceEntree(m_polices, indices[0]), 2);
+    const QSignalBlocker b0(m_popupLstBxFontNom), b1(m_popupLstBxFontTaille),
+        b2(m_popupLstBxFontHaut);
 
     m_popupLstBxFontNom->clear();
     m_popupLstBxFontNom->addItem(Localisation::Btn_Refresh());
@@ -77,7 +81,8 @@ void WinPrefs::changerPolice()
         creerPopupFonts(true);
         return;
     }
-    updtFontListBox(m_popupLstBxFontNom->currentText().mid(1), Fncts::nombrePolice(m_popupLstBxFontTaille->currentText()),
+    updtFontListBox(m_popupLstBxFontNom->currentText().mid(1),
+                    Fncts::nombrePolice(m_popupLstBxFontTaille->currentText()),
                     Fncts::nombrePolice(m_popupLstBxFontHaut->currentText()));
 }
 

@@ -1,6 +1,5 @@
 // The About window on real widgets: links that act on release over them, the
 // donation request and its buttons, the refused close, the help command.
-#include "update/site_web.h"
 #include "about/a_propos.h"
 #include "about/win_infos.h"
 #include "common/dialogues_ouverts.h"
@@ -9,6 +8,7 @@
 #include "l10n/localisation.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
+#include "update/site_web.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,7 +52,10 @@ private Q_SLOTS:
 
 private:
     WinInfos* ouvrirAdresse(bool demandeDon = false);
-    template <typename T> T* ctrl(const char* nom) { return m_infos->findChild<T*>(QString::fromLatin1(nom)); }
+    template <typename T> T* ctrl(const char* nom)
+    {
+        return m_infos->findChild<T*>(QString::fromLatin1(nom));
+    }
 
     std::unique_ptr<WinInfos> m_infos;
     Reglages m_reglages;
@@ -91,11 +94,15 @@ void TstWinInfos::liensAuRelachement_data()
 
     const QUrl site(SiteWeb::adresseDeBase());
     QTest::newRow("site, relâché dessus") << u"Web2"_qs << true << u"dedans"_qs << site;
-    QTest::newRow("site, relâché sur le bord droit et bas") << u"Web2"_qs << true << u"bord"_qs << site;
+    QTest::newRow("site, relâché sur le bord droit et bas")
+        << u"Web2"_qs << true << u"bord"_qs << site;
     QTest::newRow("site, glissé hors du lien") << u"Web2"_qs << true << u"dehors"_qs << QUrl();
-    QTest::newRow("site, relâché sans avoir été enfoncé") << u"Web2"_qs << false << u"dedans"_qs << QUrl();
-    QTest::newRow("e-mail") << u"Email2"_qs << true << u"dedans"_qs << WinInfos::adresseEmail(u"quorisel@sarnik.fr"_qs);
-    QTest::newRow("logo de l'outil") << u"CanvDevLogo"_qs << true << u"bord"_qs << QUrl(u"https://www.qt.io"_qs);
+    QTest::newRow("site, relâché sans avoir été enfoncé")
+        << u"Web2"_qs << false << u"dedans"_qs << QUrl();
+    QTest::newRow("e-mail") << u"Email2"_qs << true << u"dedans"_qs
+                            << WinInfos::adresseEmail(u"quorisel@sarnik.fr"_qs);
+    QTest::newRow("logo de l'outil")
+        << u"CanvDevLogo"_qs << true << u"bord"_qs << QUrl(u"https://www.qt.io"_qs);
     QTest::newRow("logo, glissé dehors") << u"CanvDevLogo"_qs << true << u"dehors"_qs << QUrl();
 }
 
@@ -152,7 +159,8 @@ void TstWinInfos::versionEtImages()
     ouvrirAdresse();
     auto* version = ctrl<QLabel>("StaticTextVersion");
     QCOMPARE(version->text(), u"v.1.6.1"_qs);
-    QVERIFY2(version->toolTip() == u"Linux x86-64 (Qt " QT_VERSION_STR ") - "_qs + Identite::buildStamp() ||
+    QVERIFY2(version->toolTip() ==
+                     u"Linux x86-64 (Qt " QT_VERSION_STR ") - "_qs + Identite::buildStamp() ||
                  !QSysInfo::buildCpuArchitecture().startsWith(u"x86_64"),
              qPrintable(version->toolTip()));
     QCOMPARE(ctrl<QLabel>("CanvIcon")->pixmap().size(), QSize(128, 128));
@@ -166,13 +174,15 @@ void TstWinInfos::lisibleSelonLaPalette_data()
     QTest::addColumn<QColor>("texte");
     QTest::addColumn<QColor>("base");
     QTest::addColumn<QColor>("lien"); // the palette's
-    const QColor qt(0, 0, 255); // Qt's own, when the scheme gives none
-    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << QColor(Qt::white) << qt;
-    QTest::newRow("sombre") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32) << qt;
-    QTest::newRow("sombre, lien du thème") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32)
-                                           << QColor(0x1D, 0x99, 0xF3);
-    QTest::newRow("clair, lien pâle") << QColor(0xEF, 0xF0, 0xF1) << QColor(Qt::black) << QColor(Qt::white)
-                                      << QColor(0x80, 0xB0, 0xFF);
+    const QColor qt(0, 0, 255);       // Qt's own, when the scheme gives none
+    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black) << QColor(Qt::white)
+                           << qt;
+    QTest::newRow("sombre") << QColor(35, 38, 41) << QColor(239, 240, 241) << QColor(27, 30, 32)
+                            << qt;
+    QTest::newRow("sombre, lien du thème") << QColor(35, 38, 41) << QColor(239, 240, 241)
+                                           << QColor(27, 30, 32) << QColor(0x1D, 0x99, 0xF3);
+    QTest::newRow("clair, lien pâle") << QColor(0xEF, 0xF0, 0xF1) << QColor(Qt::black)
+                                      << QColor(Qt::white) << QColor(0x80, 0xB0, 0xFF);
 }
 
 // The window, its text and its links follow the desktop's palette: on a dark
@@ -204,8 +214,10 @@ void TstWinInfos::lisibleSelonLaPalette()
     for (const char* nom : {"Web2", "Email2"}) {
         const QColor couleur = ctrl<QLabel>(nom)->palette().color(QPalette::WindowText);
         QVERIFY2(Fncts::contraste(couleur, fenetre) >= 4.5, qPrintable(couleur.name()));
-        if (Fncts::contraste(lien, fenetre) >= 4.5) QCOMPARE(couleur, lien);
-        else QVERIFY(qAbs(couleur.hslHue() - lien.hslHue()) <= 2);
+        if (Fncts::contraste(lien, fenetre) >= 4.5)
+            QCOMPARE(couleur, lien);
+        else
+            QVERIFY(qAbs(couleur.hslHue() - lien.hslHue()) <= 2);
     }
 }
 
@@ -218,7 +230,8 @@ void TstWinInfos::boutons_data()
 
     QTest::newRow("À propos, Ok") << false << u"BoutonOk"_qs << false << false;
     QTest::newRow("À propos, Faire un don") << false << u"BevButtDon"_qs << true << true;
-    QTest::newRow("demande, Ok: redemandé au prochain lancement") << true << u"BoutonOk"_qs << false << false;
+    QTest::newRow("demande, Ok: redemandé au prochain lancement")
+        << true << u"BoutonOk"_qs << false << false;
     QTest::newRow("demande, J'ai déjà donné") << true << u"BevButtDejDon"_qs << true << false;
     QTest::newRow("demande, Faire un don") << true << u"BevButtDon"_qs << true << true;
 }
@@ -237,8 +250,10 @@ void TstWinInfos::boutons()
     QVERIFY(!m_infos->isVisible());
     QVERIFY(!DialoguesOuverts::duProgramme().unOuvert());
     QCOMPARE(m_reglages.dejaDonne, dejaDonne);
-    QCOMPARE(m_ouvertes, pageDon ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() + u"/site/PayPage.html?Quorisel"_qs)}
-                                 : QList<QUrl>());
+    QCOMPARE(m_ouvertes,
+             pageDon
+                 ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() + u"/site/PayPage.html?Quorisel"_qs)}
+                 : QList<QUrl>());
 }
 
 // The request's first line stands out: bold, underlined, 2 points larger.
@@ -279,8 +294,10 @@ void TstWinInfos::modeAuLancement_data()
     QTest::addColumn<bool>("dejaDonne");
     QTest::addColumn<int>("mode"); // -1: nothing shown
 
-    QTest::newRow("premier lancement: À propos") << true << false << int(APropos::ModeInfos::APropos);
-    QTest::newRow("pas encore donné: la demande") << false << false << int(APropos::ModeInfos::DemandeDon);
+    QTest::newRow("premier lancement: À propos")
+        << true << false << int(APropos::ModeInfos::APropos);
+    QTest::newRow("pas encore donné: la demande")
+        << false << false << int(APropos::ModeInfos::DemandeDon);
     QTest::newRow("déjà donné: rien") << false << true << -1;
 }
 
@@ -340,14 +357,16 @@ void TstWinInfos::aide()
         QCOMPARE(lignes[0], u"L'aide n'est pas disponible pour Quorisel."_qs);
         QCOMPARE(lignes[1], u"Veuillez lire “À propos de Quorisel”."_qs);
         QCOMPARE(lignes[2], u" "_qs);
-        QVERIFY2(lignes[3].startsWith(u"Cette version a été compilée pour Linux "_qs), qPrintable(lignes[3]));
+        QVERIFY2(lignes[3].startsWith(u"Cette version a été compilée pour Linux "_qs),
+                 qPrintable(lignes[3]));
         QVERIFY(lignes[3].endsWith(u" le "_qs + Identite::buildStamp() + u'.'));
         QCOMPARE((QStringList{d.action, d.annuler, d.alternatif}),
                  (QStringList{u"Lire À propos"_qs, u"Fermer"_qs, u"FAQ"_qs}));
     }
     QCOMPARE(montre, aProposMontre);
     if (montre) QVERIFY(!boutonDejaDonne); // the About text, never the donation request
-    QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() + u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
+    QCOMPARE(m_ouvertes, faq ? QList<QUrl>{QUrl(SiteWeb::adresseDeBase() +
+                                                u"/Tarn/PgAide/Quorisel_FAQ.html"_qs)}
                              : QList<QUrl>());
     QCOMPARE(!DialoguesOuverts::duProgramme().unOuvert(), drapMenu);
 }
@@ -366,12 +385,16 @@ void TstWinInfos::clavierEtNoms()
         if (QApplication::focusWidget() == texte) break;
         parcours << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(parcours, (QStringList{"TexteInfo", "Web2", "Email2", "BevButtDon", "CanvDevLogo", "BoutonOk"}));
+    QCOMPARE(parcours,
+             (QStringList{"TexteInfo", "Web2", "Email2", "BevButtDon", "CanvDevLogo", "BoutonOk"}));
     for (const QString& nom : parcours) {
-        const QString accessible = QAccessible::queryAccessibleInterface(ctrl<QWidget>(qPrintable(nom)))->text(QAccessible::Name);
+        const QString accessible =
+            QAccessible::queryAccessibleInterface(ctrl<QWidget>(qPrintable(nom)))
+                ->text(QAccessible::Name);
         QVERIFY2(!accessible.trimmed().isEmpty() && !accessible.contains(u'&'), qPrintable(nom));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(texte)->text(QAccessible::Name), Localisation::Acc_TexteInfos());
+    QCOMPARE(QAccessible::queryAccessibleInterface(texte)->text(QAccessible::Name),
+             Localisation::Acc_TexteInfos());
     QCOMPARE(m_infos->windowTitle(), u"À propos de Quorisel"_qs);
     auto* site = ctrl<QWidget>("Web2");
     site->setFocus();

@@ -4,10 +4,10 @@
 #include "common/bureau/instance_unique.h"
 #include "common/fncts_text.h"
 #include "common/identite.h"
-#include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
-#include "tests/support/test_support.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/support/notifications/serveur_notifications.h"
+#include "tests/support/test_support.h"
 #include "ui/main_window/win_main.h"
 
 #include <QApplication>
@@ -37,7 +37,8 @@ Rappel rappelDeux(bool voeux)
 // A launch with its outside recorded.
 struct Banc {
     // `ouvreurDuBureau`: the program's own opener, xdg-open; else the test's.
-    explicit Banc(Rappel rappel = {}, bool ouvreurDuBureau = false, int delaiMs = ClientNotifications::DelaiParDefautMs)
+    explicit Banc(Rappel rappel = {}, bool ouvreurDuBureau = false,
+                  int delaiMs = ClientNotifications::DelaiParDefautMs)
         : client(QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_qs),
                  Identite::nomApplication(), Identite::identifiantBureau()),
           lancement(client, services(std::move(rappel), ouvreurDuBureau))
@@ -70,7 +71,7 @@ struct Banc {
         return s;
     }
 
-    bool differee = false;       // the search answers when the test calls `reponse`
+    bool differee = false; // the search answers when the test calls `reponse`
     std::function<void()> reponse;
     int fenetres = 0;
     QList<bool> pourRappels; // each window's argument
@@ -196,8 +197,8 @@ void TstLancement::souhaiter()
     b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
-    QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs,
-                                     u"Souhaiter"_qs}));
+    QCOMPARE(a.actions,
+             (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs, u"Souhaiter"_qs}));
     m_serveur->agir(a.id, u"souhaiter"_qs);
     QTRY_COMPARE(b.urls.size(), 1);
     QCOMPARE(b.urls.first(), rappelDeux(true).voeux);
@@ -223,8 +224,8 @@ void TstLancement::souhaiterAvecLOuvreurDuBureau()
 {
     QFETCH(int, sortie);
     TestSupport::FauxProgrammes faux;
-    faux.ecrire(u"xdg-open"_qs, QByteArray(TestSupport::FauxProgrammes::EnregistrerArgv) + "sleep 0.5\nexit " +
-                                    QByteArray::number(sortie) + '\n');
+    faux.ecrire(u"xdg-open"_qs, QByteArray(TestSupport::FauxProgrammes::EnregistrerArgv) +
+                                    "sleep 0.5\nexit " + QByteArray::number(sortie) + '\n');
     TestSupport::BeepRecorder beeps;
     QTest::failOnWarning(QRegularExpression(u"QProcess|QWidget"_qs));
     Banc b(rappelDeux(true), true);
@@ -237,7 +238,8 @@ void TstLancement::souhaiterAvecLOuvreurDuBureau()
     QTRY_COMPARE(m_serveur->appels().size(), 1);
     m_serveur->agir(m_serveur->appels().first().id, u"souhaiter"_qs);
     QTRY_VERIFY(faux.argv(u"xdg-open"_qs));
-    QCOMPARE(*faux.argv(u"xdg-open"_qs), QStringList{rappelDeux(true).voeux.toString(QUrl::FullyEncoded)});
+    QCOMPARE(*faux.argv(u"xdg-open"_qs),
+             QStringList{rappelDeux(true).voeux.toString(QUrl::FullyEncoded)});
     QCOMPARE(b.quittes, 0); // xdg-open has not said yet
     QTRY_COMPARE(b.quittes, 1);
     Fncts::setDialogueHandler(ancien);
@@ -440,12 +442,14 @@ void TstLancement::reponsesDirectes_data()
     QTest::newRow("--help") << QStringList{u"--help"_qs} << usage << false;
     QTest::newRow("-h") << QStringList{u"-h"_qs} << usage << false;
     QTest::newRow("--notify --help") << QStringList{u"--notify"_qs, u"--help"_qs} << usage << false;
-    QTest::newRow("--help --inconnue") << QStringList{u"--help"_qs, u"--inconnue"_qs} << usage << false;
+    QTest::newRow("--help --inconnue")
+        << QStringList{u"--help"_qs, u"--inconnue"_qs} << usage << false;
     QTest::newRow("--version") << QStringList{u"--version"_qs} << version << false;
     QTest::newRow("-v") << QStringList{u"-v"_qs} << version << false;
-    QTest::newRow("--inconnue") << QStringList{u"--inconnue"_qs} << inconnue(u"--inconnue"_qs) << true;
-    QTest::newRow("un fichier") << QStringList{u"--notify"_qs, u"dates.txt"_qs} << inconnue(u"dates.txt"_qs)
+    QTest::newRow("--inconnue") << QStringList{u"--inconnue"_qs} << inconnue(u"--inconnue"_qs)
                                 << true;
+    QTest::newRow("un fichier") << QStringList{u"--notify"_qs, u"dates.txt"_qs}
+                                << inconnue(u"dates.txt"_qs) << true;
 }
 
 void TstLancement::reponsesDirectes()
@@ -477,15 +481,18 @@ void TstLancement::programmeSansFenetre_data()
                                          {"en_GB.UTF-8", u"en"_qs},
                                          {"nl_NL.UTF-8", u"nl"_qs}}) {
         QTest::addRow("--help, %s", locale.constData())
-            << QStringList{u"--help"_qs} << locale << Localisation::Txt_UsageQuorisel(langue) << QString() << 0;
+            << QStringList{u"--help"_qs} << locale << Localisation::Txt_UsageQuorisel(langue)
+            << QString() << 0;
         const QString m = Localisation::Txt_OptionInconnue(langue);
         QTest::addRow("--inconnue, %s", locale.constData())
             << QStringList{u"--inconnue"_qs} << locale << QString()
-            << u"quorisel: "_qs + Fncts::fracTexte(m, 1) + u"--inconnue"_qs + Fncts::fracTexte(m, 2) + u'\n'
+            << u"quorisel: "_qs + Fncts::fracTexte(m, 1) + u"--inconnue"_qs +
+                   Fncts::fracTexte(m, 2) + u'\n'
             << 2;
     }
     QTest::newRow("--version") << QStringList{u"--version"_qs} << QByteArray("C.UTF-8")
-                               << u"quorisel "_qs + Identite::versionCourte() + u'\n' << QString() << 0;
+                               << u"quorisel "_qs + Identite::versionCourte() + u'\n' << QString()
+                               << 0;
     QTest::newRow("-h, une option de Qt avant")
         << QStringList{u"-style"_qs, u"Fusion"_qs, u"-h"_qs} << QByteArray("C.UTF-8")
         << Localisation::Txt_UsageQuorisel(u"fr"_qs) << QString() << 0;

@@ -2,8 +2,8 @@
 #include "common/encodings/table_encodages.h"
 #include "common/fncts_text.h"
 #include "common/identite.h"
-#include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
@@ -226,17 +226,18 @@ void TstCli::aide_data()
     QTest::addColumn<QString>("usage");
     QTest::addColumn<QString>("today"); // the line of --today
     const QString usage = QStringLiteral("Utilisation : quorisel-list [options]");
-    const QString today =
-        QStringLiteral("  --today <AAAA-MM-JJ>  Le jour de la recherche (par défaut : aujourd’hui).");
+    const QString today = QStringLiteral(
+        "  --today <AAAA-MM-JJ>  Le jour de la recherche (par défaut : aujourd’hui).");
     QTest::newRow("--help") << QStringList{"--help"} << "fr_FR.UTF-8" << usage << today;
-    QTest::newRow("-h, English") << QStringList{"-h"} << "en_US.UTF-8"
-                                 << QStringLiteral("Usage: quorisel-list [options]")
-                                 << QStringLiteral("  --today <YYYY-MM-DD>  The day of the search (default: today).");
+    QTest::newRow("-h, English")
+        << QStringList{"-h"} << "en_US.UTF-8" << QStringLiteral("Usage: quorisel-list [options]")
+        << QStringLiteral("  --today <YYYY-MM-DD>  The day of the search (default: today).");
     // The help wins over options it would otherwise read.
     QTest::newRow("with a bad value, Dutch")
         << QStringList{"--past", "x", "--help"} << "nl_NL.UTF-8"
         << QStringLiteral("Gebruik: quorisel-list [opties]")
-        << QStringLiteral("  --today <JJJJ-MM-DD>  De dag van de zoekopdracht (standaard: vandaag).");
+        << QStringLiteral(
+               "  --today <JJJJ-MM-DD>  De dag van de zoekopdracht (standaard: vandaag).");
     // No locale: the French of the interface.
     QTest::newRow("C") << QStringList{"--help"} << "C.UTF-8" << usage << today;
     QTest::newRow("LANG unset") << QStringList{"--help"} << QString() << usage << today;
@@ -254,10 +255,9 @@ void TstCli::aide()
     QVERIFY2(r.sortie.startsWith(usage + QStringLiteral("\n\n")), qPrintable(r.sortie));
     const QStringList lignes = r.sortie.split(u'\n');
     QVERIFY2(lignes.contains(today), qPrintable(r.sortie));
-    for (const char* option :
-         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order", "--contacts",
-          "--leap-day", "--company", "--no-phone", "--no-prefs", "--notify", "--format", "-h, --help",
-          "-v, --version"})
+    for (const char* option : {"--today", "--past", "--since", "--ahead", "--events", "--encoding",
+                               "--order", "--contacts", "--leap-day", "--company", "--no-phone",
+                               "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
         QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
     // A terminal's width: long texts are cut into lines.
     for (const QString& ligne : lignes)
@@ -270,8 +270,8 @@ void TstCli::version_data()
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")};
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")};
     // The version wins over options it would otherwise read.
-    QTest::newRow("with a bad value") << QStringList{QStringLiteral("--ahead"), QStringLiteral("999"),
-                                                     QStringLiteral("--version")};
+    QTest::newRow("with a bad value") << QStringList{
+        QStringLiteral("--ahead"), QStringLiteral("999"), QStringLiteral("--version")};
 }
 
 void TstCli::version()
@@ -387,7 +387,8 @@ void TstCli::fichierIllisible()
     const auto attendu = [](const QString& fichier, int erreur) {
         return u"quorisel-list: "_qs + Localisation::Txt_ErreurLectFich() + u' ' + fichier +
                u"\nquorisel-list: "_qs +
-               Fncts::avecValeurs(Localisation::Cli_FichierIllisible(), {fichier, Localisation::raisonSysteme(erreur)}) +
+               Fncts::avecValeurs(Localisation::Cli_FichierIllisible(),
+                                  {fichier, Localisation::raisonSysteme(erreur)}) +
                u'\n';
     };
     const QString absent = m_dir.filePath("absent.txt");
@@ -414,8 +415,10 @@ void TstCli::mauvaisesOptions_data()
     const QString encodage = QStringLiteral("--encoding : pas un nom du menu des encodages : ");
     QTest::newRow("past too large") << QStringList{"--past", "189"} << entier("--past", 188, "189");
     QTest::newRow("past negative") << QStringList{"--past", "-1"} << entier("--past", 188, "-1");
-    QTest::newRow("ahead too large") << QStringList{"--ahead", "190"} << entier("--ahead", 189, "190");
-    QTest::newRow("ahead not a number") << QStringList{"--ahead", "7d"} << entier("--ahead", 189, "7d");
+    QTest::newRow("ahead too large")
+        << QStringList{"--ahead", "190"} << entier("--ahead", 189, "190");
+    QTest::newRow("ahead not a number")
+        << QStringList{"--ahead", "7d"} << entier("--ahead", 189, "7d");
     QTest::newRow("today not a date") << QStringList{"--today", "2026-13-01"}
                                       << u"--today : pas une date AAAA-MM-JJ : 2026-13-01"_qs;
     QTest::newRow("since not a date") << QStringList{"--since", "yesterday"}
@@ -430,19 +433,25 @@ void TstCli::mauvaisesOptions_data()
         << u"--format : une valeur parmi rows, tsv, csv, table, ics est attendue : json"_qs;
     QTest::newRow("unknown option") << QStringList{"--bogus"} << u"option inconnue : --bogus"_qs;
     QTest::newRow("unknown short option") << QStringList{"-x"} << u"option inconnue : -x"_qs;
-    QTest::newRow("missing value") << QStringList{"--events"} << u"valeur manquante après --events"_qs;
-    QTest::newRow("missing value, last") << QStringList{"--past", "3", "--ahead"}
-                                         << u"valeur manquante après --ahead"_qs;
-    QTest::newRow("value given to a switch") << QStringList{"--company=yes"}
-                                             << u"--company ne prend pas de valeur"_qs;
-    QTest::newRow("stray argument") << QStringList{"file.txt"} << u"argument inattendu : file.txt"_qs;
-    QTest::newRow("an option after --") << QStringList{"--", "--past"} << u"argument inattendu : --past"_qs;
-    QTest::newRow("unknown encoding") << QStringList{"--encoding", "Klingon"} << encodage + u"Klingon"_qs;
-    QTest::newRow("charset name, not a menu name") << QStringList{"--encoding", "ISO-8859-1"}
-                                                   << encodage + u"ISO-8859-1"_qs;
+    QTest::newRow("missing value")
+        << QStringList{"--events"} << u"valeur manquante après --events"_qs;
+    QTest::newRow("missing value, last")
+        << QStringList{"--past", "3", "--ahead"} << u"valeur manquante après --ahead"_qs;
+    QTest::newRow("value given to a switch")
+        << QStringList{"--company=yes"} << u"--company ne prend pas de valeur"_qs;
+    QTest::newRow("stray argument")
+        << QStringList{"file.txt"} << u"argument inattendu : file.txt"_qs;
+    QTest::newRow("an option after --")
+        << QStringList{"--", "--past"} << u"argument inattendu : --past"_qs;
+    QTest::newRow("unknown encoding")
+        << QStringList{"--encoding", "Klingon"} << encodage + u"Klingon"_qs;
+    QTest::newRow("charset name, not a menu name")
+        << QStringList{"--encoding", "ISO-8859-1"} << encodage + u"ISO-8859-1"_qs;
     QTest::newRow("empty encoding") << QStringList{"--encoding", ""} << encodage;
-    QTest::newRow("empty event file name") << QStringList{"--events", ""} << u"--events : valeur vide"_qs;
-    QTest::newRow("empty contacts path") << QStringList{"--contacts", ""} << u"--contacts : valeur vide"_qs;
+    QTest::newRow("empty event file name")
+        << QStringList{"--events", ""} << u"--events : valeur vide"_qs;
+    QTest::newRow("empty contacts path")
+        << QStringList{"--contacts", ""} << u"--contacts : valeur vide"_qs;
 }
 
 void TstCli::mauvaisesOptions()
@@ -453,7 +462,8 @@ void TstCli::mauvaisesOptions()
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
     QCOMPARE(r.erreurs.section(u'\n', 0, 0), u"quorisel-list: "_qs + message);
-    QVERIFY2(r.erreurs.contains(u"\nUtilisation : quorisel-list [options]\n"_qs), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.contains(u"\nUtilisation : quorisel-list [options]\n"_qs),
+             qPrintable(r.erreurs));
 }
 
 void TstCli::messagesSelonLaLangue_data()
@@ -463,15 +473,16 @@ void TstCli::messagesSelonLaLangue_data()
     QTest::addColumn<int>("statut");
     QTest::addColumn<QString>("message"); // a line on stderr
     const QStringList inconnue{"--bogus"};
-    QTest::newRow("unknown option, English") << inconnue << "en_US.UTF-8" << 2
-                                             << u"unknown option: --bogus"_qs;
-    QTest::newRow("unknown option, Dutch") << inconnue << "nl_NL.UTF-8" << 2
-                                           << u"onbekende optie: --bogus"_qs;
-    QTest::newRow("unknown option, C") << inconnue << "C.UTF-8" << 2 << u"option inconnue : --bogus"_qs;
-    QTest::newRow("unknown option, LANG unset") << inconnue << QString() << 2
-                                                << u"option inconnue : --bogus"_qs;
-    QTest::newRow("missing value, English") << QStringList{"--events"} << "en_US.UTF-8" << 2
-                                            << u"missing value after --events"_qs;
+    QTest::newRow("unknown option, English")
+        << inconnue << "en_US.UTF-8" << 2 << u"unknown option: --bogus"_qs;
+    QTest::newRow("unknown option, Dutch")
+        << inconnue << "nl_NL.UTF-8" << 2 << u"onbekende optie: --bogus"_qs;
+    QTest::newRow("unknown option, C")
+        << inconnue << "C.UTF-8" << 2 << u"option inconnue : --bogus"_qs;
+    QTest::newRow("unknown option, LANG unset")
+        << inconnue << QString() << 2 << u"option inconnue : --bogus"_qs;
+    QTest::newRow("missing value, English")
+        << QStringList{"--events"} << "en_US.UTF-8" << 2 << u"missing value after --events"_qs;
     QTest::newRow("number, Dutch") << QStringList{"--ahead", "190"} << "nl_NL.UTF-8" << 2
                                    << u"--ahead: een geheel getal van 0 tot 189 verwacht: 190"_qs;
     QTest::newRow("leap day, English") << QStringList{"--leap-day", "mars"} << "en_US.UTF-8" << 2
@@ -489,8 +500,9 @@ void TstCli::messagesSelonLaLangue_data()
     const QStringList contacts{"--no-prefs", "--contacts", "ABSENT"};
     QTest::newRow("contacts, English") << contacts << "en_US.UTF-8" << 0
                                        << u"no contacts from \"ABSENT\": No such file or folder"_qs;
-    QTest::newRow("contacts, Dutch") << contacts << "nl_NL.UTF-8" << 0
-                                     << u"geen contacten uit \"ABSENT\": Bestand of map bestaat niet"_qs;
+    QTest::newRow("contacts, Dutch")
+        << contacts << "nl_NL.UTF-8" << 0
+        << u"geen contacten uit \"ABSENT\": Bestand of map bestaat niet"_qs;
 }
 
 // Every message in the user's language, the system's reason included,
@@ -515,7 +527,8 @@ void TstCli::sortieImpossible_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("French") << "fr_FR.UTF-8"
                             << u"impossible d’écrire la sortie : Plus de place sur le disque"_qs;
-    QTest::newRow("English") << "en_US.UTF-8" << u"cannot write the output: No space left on the disk"_qs;
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << u"cannot write the output: No space left on the disk"_qs;
 }
 
 // A full disk: status 1 and the reason.
@@ -543,8 +556,8 @@ void TstCli::encodages_data()
         << QByteArray("10/2 Caf\x8e\n") << QStringList{"--encoding", "macroman"}
         << QStringList{"10/2 Café"} << false;
     QTest::newRow("ISOLatin1") << QByteArray("10/2 Caf\xe9\n")
-                               << QStringList{"--encoding", "ISOLatin1"}
-                               << QStringList{"10/2 Café"} << false;
+                               << QStringList{"--encoding", "ISOLatin1"} << QStringList{"10/2 Café"}
+                               << false;
     QTest::newRow("UTF8 by default, a line that is not read as Windows-1252")
         << QByteArray("10/2 Caf\xe9 ok\n10/2 Th\xC3\xA9\n") << QStringList{}
         << QStringList{"10/2 Café ok", "10/2 Thé"} << true;
@@ -582,12 +595,13 @@ void TstCli::carnetDeContacts_data()
     QTest::newRow("phone, no company")
         << QStringList{}
         << QStringList{nombreDe({paul, "Paul", "Martin", "06 11", "🎂"}),
-                       nombreDe({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) + ageAtteint(u"🎂", 37)};
+                       nombreDe({anne, "Anne", "Dupont", "<a@x.fr>", "+33 1 23"}) +
+                           ageAtteint(u"🎂", 37)};
     QTest::newRow("company") << QStringList{"--company"}
-                             << QStringList{
-                                    nombreDe({paul, "Paul", "Martin", "06 11", "🎂"}),
-                                    nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>", "+33 1 23"}) +
-                                        ageAtteint(u"🎂", 37)};
+                             << QStringList{nombreDe({paul, "Paul", "Martin", "06 11", "🎂"}),
+                                            nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>",
+                                                      "+33 1 23"}) +
+                                                ageAtteint(u"🎂", 37)};
     QTest::newRow("no phone") << QStringList{"--no-phone"}
                               << QStringList{nombreDe({paul, "Paul", "Martin", "🎂"}),
                                              nombreDe({anne, "Anne", "Dupont", "<a@x.fr>"}) +
@@ -595,7 +609,8 @@ void TstCli::carnetDeContacts_data()
     QTest::newRow("company, no phone")
         << QStringList{"--company", "--no-phone"}
         << QStringList{nombreDe({paul, "Paul", "Martin", "🎂"}),
-                       nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) + ageAtteint(u"🎂", 37)};
+                       nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) +
+                           ageAtteint(u"🎂", 37)};
 }
 
 void TstCli::carnetDeContacts()
@@ -624,18 +639,17 @@ void TstCli::datesSelonLaLangue_data()
     // No locale at all: the dates follow the French interface.
     QTest::newRow("C") << QStringLiteral("C.UTF-8") << francaises;
     QTest::newRow("POSIX") << QStringLiteral("POSIX") << francaises;
-    QTest::newRow("American")
-        << QStringLiteral("en_US.UTF-8")
-        << QStringList{QStringLiteral("2/12"), QStringLiteral("2/14/90")};
+    QTest::newRow("American") << QStringLiteral("en_US.UTF-8")
+                              << QStringList{QStringLiteral("2/12"), QStringLiteral("2/14/90")};
 }
 
 void TstCli::datesSelonLaLangue()
 {
     QFETCH(QString, langue);
     QFETCH(QStringList, dates);
-    const Issue r = lancer({"--today", "2027-02-10", "--contacts", carnet("cartes"), "--format",
-                            "rows", "--no-phone"},
-                           QStringLiteral("Europe/Paris"), langue);
+    const Issue r = lancer(
+        {"--today", "2027-02-10", "--contacts", carnet("cartes"), "--format", "rows", "--no-phone"},
+        QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
     QStringList lues;
     for (const QString& texte : textesDe(r))
@@ -663,10 +677,11 @@ void TstCli::carnetDuSystemeInjoignable()
     // "system" is the desktop's address book, here without a session bus: a
     // warning, and the other locations read. A folder of that name is a path.
     const QString dossier = carnet("system");
-    const Issue r = lancer(
-        {"--today", "2027-02-10", "--contacts", "system", "--contacts", dossier, "--format", "rows"});
+    const Issue r = lancer({"--today", "2027-02-10", "--contacts", "system", "--contacts", dossier,
+                            "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QVERIFY2(r.erreurs.startsWith("quorisel-list: the system address book c"), qPrintable(r.erreurs));
+    QVERIFY2(r.erreurs.startsWith("quorisel-list: the system address book c"),
+             qPrintable(r.erreurs));
     QCOMPARE(r.erreurs.count(u'\n'), 1);
     QCOMPARE(textesDe(r).size(), 2);
 }
@@ -682,7 +697,8 @@ void TstCli::reglagesUtilisateur_data()
     const QString cafe = QStringLiteral("✓|2|2/12 Café"); // kept, and the same as a file line
     const QString the = QStringLiteral("|-2|2/8 Thé");
     const QString anne = QStringLiteral("|4|") +
-                         nombreDe({"14/02/1990", "Anne", "Dupont", "Acme", "<a@x.fr>"}) + ageAtteint(u"🎂", 37);
+                         nombreDe({"14/02/1990", "Anne", "Dupont", "Acme", "<a@x.fr>"}) +
+                         ageAtteint(u"🎂", 37);
     QTest::newRow("settings") << QStringList{} << QByteArray() << depuis
                               << QStringList{kept, the, cafe, anne};
     QTest::newRow("no text file") << QStringList{}
@@ -697,13 +713,15 @@ void TstCli::reglagesUtilisateur_data()
     QTest::newRow("--contacts replaces the locations")
         << QStringList{"--contacts", "HOME/Autre"}
         << QByteArray("Chercher Ds AddressBook :@: False\n") << depuis
-        << QStringList{kept, the, cafe, QStringLiteral("|2|") + nombreDe({"12/02", "Paul", "Martin", "🎂"})};
+        << QStringList{kept, the, cafe,
+                       QStringLiteral("|2|") + nombreDe({"12/02", "Paul", "Martin", "🎂"})};
     QTest::newRow("phone and window by option")
         << QStringList{"--past", "1", "--ahead", "4", "--no-phone"}
         << QByteArray("Afficher Telephone :@: True\nAfficher Compagnie :@: False\n")
         << QStringLiteral("10/02/2027 : Événements du 09/02/2027 au 14/02/2027.")
         << QStringList{kept, cafe,
-                       QStringLiteral("|4|") + nombreDe({"14/02/1990", "Anne", "Dupont", "<a@x.fr>"}) +
+                       QStringLiteral("|4|") +
+                           nombreDe({"14/02/1990", "Anne", "Dupont", "<a@x.fr>"}) +
                            ageAtteint(u"🎂", 37)};
     QTest::newRow("a window of days back")
         << QStringList{} << QByteArray("Tolerance Inf :@: -1\n")
@@ -802,27 +820,29 @@ void TstCli::exportsReels_data()
     QTest::newRow("lines ending in CR CR LF")
         << vcards + "/telephone_21_crcrlf.vcf"
         << QStringList{"--today", "2026-07-10", "--past", "0", "--ahead", "180"}
-        << QStringList{
-               "|4|" + nombreDe({"14/07/1985", "Amélie", "Léger", "<amelie@example.fr>",
-                           "+33 6 98 76 54 32"}) +
-                   ageAtteint(u"🎂", 41),
-               "|173|" + nombreDe({"30/12/1992", "Bastien", "Roux", "01 44 55 66 77"}) + ageAtteint(u"🎂", 34)};
+        << QStringList{"|4|" +
+                           nombreDe({"14/07/1985", "Amélie", "Léger", "<amelie@example.fr>",
+                                     "+33 6 98 76 54 32"}) +
+                           ageAtteint(u"🎂", 41),
+                       "|173|" + nombreDe({"30/12/1992", "Bastien", "Roux", "01 44 55 66 77"}) +
+                           ageAtteint(u"🎂", 34)};
     // An empty address before the real one, and a card with an empty one only.
     QTest::newRow("empty e-mail and telephone first")
         << vcards + "/messagerie_email_vide.vcf"
         << QStringList{"--today", "2027-03-01", "--past", "188", "--ahead", "10"}
-        << QStringList{
-               "|-119|" + nombreDe({"02/11/1990", "Chidi", "Okafor"}) + ageAtteint(u"🎂", 36),
-               "|7|" + nombreDe({"08/03/1979", "Linh", "Nguyen", "<linh.nguyen@example.net>",
-                           "+33 7 12 34 56 78"}) +
-                   ageAtteint(u"🎂", 48)};
+        << QStringList{"|-119|" + nombreDe({"02/11/1990", "Chidi", "Okafor"}) +
+                           ageAtteint(u"🎂", 36),
+                       "|7|" +
+                           nombreDe({"08/03/1979", "Linh", "Nguyen", "<linh.nguyen@example.net>",
+                                     "+33 7 12 34 56 78"}) +
+                           ageAtteint(u"🎂", 48)};
     QTest::newRow(".vcard files in a folder")
         << vcards + "/sync/perso" << QStringList{"--today", "2027-05-01", "--ahead", "10"}
         << QStringList{"|4|" + nombreDe({"05/05/1993", "Eva", "Ernst"}) + ageAtteint(u"🎂", 34)};
     // One year old: "1 an", not "1 ans".
-    QTest::newRow("one year")
-        << QStringLiteral("UN") << QStringList{"--today", "2027-02-10"}
-        << QStringList{"|2|" + nombreDe({"12/02/2026", "Bébé", "Petit", "🎂", "1", "an"})};
+    QTest::newRow("one year") << QStringLiteral("UN") << QStringList{"--today", "2027-02-10"}
+                              << QStringList{"|2|" + nombreDe({"12/02/2026", "Bébé", "Petit", "🎂",
+                                                               "1", "an"})};
 }
 
 void TstCli::exportsReels()
@@ -832,8 +852,8 @@ void TstCli::exportsReels()
     QFETCH(QStringList, lignes);
     if (contacts == u"UN")
         contacts = fichier("un-an.vcf", Carte("uid-1", "Petit;Bébé", "BDAY:2026-02-12\r\n"));
-    const Issue r = lancer(QStringList{"--no-prefs", "--contacts", contacts, "--format", "rows"} +
-                           options);
+    const Issue r =
+        lancer(QStringList{"--no-prefs", "--contacts", contacts, "--format", "rows"} + options);
     QCOMPARE(r.erreurs, QString());
     QCOMPARE(r.statut, 0);
     QCOMPARE(lignesDe(r), lignes);
@@ -848,8 +868,9 @@ void TstCli::nouvelAn()
     const Issue r = lancer({"--today", "2027-01-02", "--past", "7", "--ahead", "0", "--events", f,
                             "--contacts", c, "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QCOMPARE(lignesDe(r), (QStringList{"|-3|30/12 Réveillon", "|-3|" + nombreDe({"30/12", "Rose", "Noël", "🎂"}),
-                                     "|-2|31/12/1999 An 2000" + ageAtteint(u"🎉", 27)}));
+    QCOMPARE(lignesDe(r),
+             (QStringList{"|-3|30/12 Réveillon", "|-3|" + nombreDe({"30/12", "Rose", "Noël", "🎂"}),
+                          "|-2|31/12/1999 An 2000" + ageAtteint(u"🎉", 27)}));
 }
 
 void TstCli::jourSauteParLeFuseau()
@@ -857,9 +878,9 @@ void TstCli::jourSauteParLeFuseau()
     // Samoa went from 29 to 31 December 2011: the day that never was still
     // gets its date and its calendar delay, between its neighbours.
     const QString f = fichier("apia.txt", "29/12 Avant\n30/12 Sans jour\n31/12 Après\n");
-    const Issue r = lancer({"--today", "2012-01-01", "--past", "5", "--ahead", "0", "--events", f,
-                            "--format", "rows"},
-                           QStringLiteral("Pacific/Apia"));
+    const Issue r = lancer(
+        {"--today", "2012-01-01", "--past", "5", "--ahead", "0", "--events", f, "--format", "rows"},
+        QStringLiteral("Pacific/Apia"));
     QCOMPARE(r.statut, 0);
     QStringList cellules;
     for (const QString& l : r.sortie.split(u'\n', Qt::SkipEmptyParts).mid(1))
@@ -920,19 +941,26 @@ void TstCli::fichierDesReglagesIllisible_data()
     // A regular file whose reading fails, for any user: our words for the
     // system's reason, in each language, whatever the machine's translations.
     QTest::newRow("read error") << u"mem"_qs << u"fr_FR.UTF-8"_qs << u"Erreur d’entrée/sortie"_qs;
-    QTest::newRow("read error, English") << u"mem"_qs << u"en_US.UTF-8"_qs << u"Input/output error"_qs;
-    QTest::newRow("read error, Dutch") << u"mem"_qs << u"nl_NL.UTF-8"_qs << u"Invoer-/uitvoerfout"_qs;
+    QTest::newRow("read error, English")
+        << u"mem"_qs << u"en_US.UTF-8"_qs << u"Input/output error"_qs;
+    QTest::newRow("read error, Dutch")
+        << u"mem"_qs << u"nl_NL.UTF-8"_qs << u"Invoer-/uitvoerfout"_qs;
     QTest::newRow("read error, C") << u"mem"_qs << u"C.UTF-8"_qs << u"Erreur d’entrée/sortie"_qs;
-    QTest::newRow("read error, LANG unset") << u"mem"_qs << QString() << u"Erreur d’entrée/sortie"_qs;
+    QTest::newRow("read error, LANG unset")
+        << u"mem"_qs << QString() << u"Erreur d’entrée/sortie"_qs;
     QTest::newRow("folder") << u"folder"_qs << u"en_US.UTF-8"_qs << u"It is a folder"_qs;
-    QTest::newRow("FIFO") << u"fifo"_qs << u"fr_FR.UTF-8"_qs << u"Ce n’est pas un fichier ordinaire"_qs;
-    QTest::newRow("link to /dev/zero") << u"zero"_qs << u"nl_NL.UTF-8"_qs << u"Geen gewoon bestand"_qs;
+    QTest::newRow("FIFO") << u"fifo"_qs << u"fr_FR.UTF-8"_qs
+                          << u"Ce n’est pas un fichier ordinaire"_qs;
+    QTest::newRow("link to /dev/zero")
+        << u"zero"_qs << u"nl_NL.UTF-8"_qs << u"Geen gewoon bestand"_qs;
     // Refused before a byte is read, and a file whose size says nothing.
     QTest::newRow("link to 2 GB") << u"2 GB"_qs << u"en_US.UTF-8"_qs
                                   << u"Over 8 MB: too large for a settings file"_qs;
-    QTest::newRow("a file without end") << u"pagemap"_qs << u"fr_FR.UTF-8"_qs
-                                        << u"Plus de 8 Mo : trop grand pour un fichier de réglages"_qs;
-    QTest::newRow("zero bytes") << u"zeros"_qs << u"nl_NL.UTF-8"_qs << u"Geen instellingenbestand"_qs;
+    QTest::newRow("a file without end")
+        << u"pagemap"_qs << u"fr_FR.UTF-8"_qs
+        << u"Plus de 8 Mo : trop grand pour un fichier de réglages"_qs;
+    QTest::newRow("zero bytes") << u"zeros"_qs << u"nl_NL.UTF-8"_qs
+                                << u"Geen instellingenbestand"_qs;
 }
 
 void TstCli::fichierDesReglagesIllisible()
@@ -956,7 +984,8 @@ void TstCli::fichierDesReglagesIllisible()
         QVERIFY(grand.open(QIODevice::WriteOnly) && grand.resize(qint64(2) << 30));
         QVERIFY(QFile::link(grand.fileName(), prefs));
     }
-    if (genre == u"zeros") home.ecrire(prefs.mid(home.home().size() + 1), QByteArray(1 << 20, '\0'));
+    if (genre == u"zeros")
+        home.ecrire(prefs.mid(home.home().size() + 1), QByteArray(1 << 20, '\0'));
     const QStringList options{"--today", "2027-02-10", "--format", "rows"};
     const Issue r = lancer(options, QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
@@ -968,8 +997,9 @@ void TstCli::fichierDesReglagesIllisible()
     QCOMPARE(r.erreurs, u"quorisel-list: "_qs + avertissement.arg(prefs, raison) + u'\n');
     // The output without settings, run once for each language.
     if (!m_sansReglages.contains(langue))
-        m_sansReglages.insert(
-            langue, lancer(options + QStringList{"--no-prefs"}, QStringLiteral("Europe/Paris"), langue).sortie);
+        m_sansReglages.insert(langue, lancer(options + QStringList{"--no-prefs"},
+                                             QStringLiteral("Europe/Paris"), langue)
+                                          .sortie);
     QCOMPARE(r.sortie, m_sansReglages.value(langue));
 }
 
@@ -981,9 +1011,10 @@ void TstCli::encodageHorsDeLaTable()
     home->ecrire("Documents/dates.txt", "2/12 Caf\xC3\xA9\n");
     const Issue r = lancer({"--today", "2027-02-10", "--format", "rows"});
     QCOMPARE(r.statut, 0);
-    QVERIFY2(r.erreurs.contains(
-                 u"aucun encodage “99999” pour “Encodage Source” dans les réglages : UTF8 est utilisé"_qs),
-             qPrintable(r.erreurs));
+    QVERIFY2(
+        r.erreurs.contains(
+            u"aucun encodage “99999” pour “Encodage Source” dans les réglages : UTF8 est utilisé"_qs),
+        qPrintable(r.erreurs));
     QVERIFY2(r.sortie.contains(u"2/12 Café"_qs), qPrintable(r.sortie));
 }
 
@@ -991,29 +1022,30 @@ void TstCli::autresDatesEtJourBissextile()
 {
     // The settings show a contact's other dates, as the window does; the
     // leap-day setting and its option move 29 February.
-    const auto home = homeAvecReglages("Afficher Autres Dates :@: False\nJour Bissextile :@: mar1\n");
-    home->ecrire("Carnet/b.vcf", Carte("uid-b", "Martin;Paul",
-                                       "BDAY:1988-02-29\r\nANNIVERSARY:2015-02-14\r\n"));
+    const auto home =
+        homeAvecReglages("Afficher Autres Dates :@: False\nJour Bissextile :@: mar1\n");
+    home->ecrire("Carnet/b.vcf",
+                 Carte("uid-b", "Martin;Paul", "BDAY:1988-02-29\r\nANNIVERSARY:2015-02-14\r\n"));
     const auto lignes = [&](const QStringList& options) {
         return lignesDe(lancer(QStringList{"--today", "2027-03-01", "--past", "1", "--ahead", "0",
-                                         "--format", "rows"} +
-                             options));
+                                           "--format", "rows"} +
+                               options));
     };
     QCOMPARE(lignes({}).filter(u"Paul").size(), 1); // the birthday on 1 March, no anniversary
     QVERIFY(lignes({}).filter(u"Paul").first().contains(u"|0|"));
     QCOMPARE(lignes({"--leap-day", "feb28"}).filter(u"Paul").first().contains(u"|-1|"), true);
     home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
                  "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n");
-    const QStringList tous = lignesDe(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
-                                            "--format", "rows"}));
+    const QStringList tous = lignesDe(
+        lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0", "--format", "rows"}));
     QVERIFY2(tous.filter(u"💍").size() == 1, qPrintable(tous.join(u'\n')));
     // The same window without the other dates: the anniversary goes, the
     // birthday of that day stays.
     home->ecrire(".local/share/fr.Sarnik.Quorisel Datas/Quorisel Prefs.txt",
                  "Carnet Adresses :@: :Carnet:\nChercher Ds AddressBook :@: True\n"
                  "Afficher Autres Dates :@: False\n");
-    const QStringList sans = lignesDe(lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0",
-                                            "--format", "rows"}));
+    const QStringList sans = lignesDe(
+        lancer({"--today", "2027-02-14", "--past", "0", "--ahead", "0", "--format", "rows"}));
     QVERIFY2(sans.filter(u"💍").isEmpty() && sans.filter(u"Anne").size() == 1,
              qPrintable(sans.join(u'\n')));
     const Issue faux = lancer({"--leap-day", "mars"});
@@ -1028,15 +1060,16 @@ void TstCli::gardeAvecSonOccurrence()
     // once, kept, with the line's coming occurrence, as in the window.
     TestSupport::TempHome home;
     home.ecrire("Documents/ct.txt", "20/11 Contr\xC3\xB4le technique\n25/11 Autre\n");
-    home.ecrire(QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-                "Fichier Texte :@: :Documents:ct.txt\n"
-                "Chercher Ds FichierTexte :@: True\n"
-                "Chercher Ds AddressBook :@: False\n"
-                "Tolerance Inf :@: -30\n"
-                "Tolerance Sup :@: 60\n"
-                "Evenements Importants :@: 20/11 Contr\xC3\xB4le technique\n"
-                "Dates Evenmts Importants :@: 2025-11-20 12:00:00\n"
-                "IDpers Evenmts Importants :@: #\n");
+    home.ecrire(
+        QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+        "Fichier Texte :@: :Documents:ct.txt\n"
+        "Chercher Ds FichierTexte :@: True\n"
+        "Chercher Ds AddressBook :@: False\n"
+        "Tolerance Inf :@: -30\n"
+        "Tolerance Sup :@: 60\n"
+        "Evenements Importants :@: 20/11 Contr\xC3\xB4le technique\n"
+        "Dates Evenmts Importants :@: 2025-11-20 12:00:00\n"
+        "IDpers Evenmts Importants :@: #\n");
     const Issue r = lancer({"--today", "2026-11-13", "--format", "rows"});
     QCOMPARE(r.statut, 0);
     QCOMPARE(lignesDe(r), QStringList({u"✓|7|20/11 Contrôle technique"_qs, u"|12|25/11 Autre"_qs}));
@@ -1058,12 +1091,13 @@ void TstCli::fichierNonUtf8()
     QFETCH(QString, langue);
     QFETCH(QString, code);
     const QString f = fichier("latin1.txt", "10/2 R\xE9union chez Fran\xE7ois\n11/2 Caf\xE9\n");
-    const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"},
-                           QStringLiteral("Europe/Paris"), langue);
+    const Issue r =
+        lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"},
+               QStringLiteral("Europe/Paris"), langue);
     QCOMPARE(r.statut, 0);
     QCOMPARE(textesDe(r), QStringList({u"10/2 Réunion chez François"_qs, u"11/2 Café"_qs}));
-    const QString message = Fncts::avecValeurs(Localisation::Txt_FichierNonUtf8(code), {f}) +
-                            u' ' + Localisation::Txt_EncodageParOption(code);
+    const QString message = Fncts::avecValeurs(Localisation::Txt_FichierNonUtf8(code), {f}) + u' ' +
+                            Localisation::Txt_EncodageParOption(code);
     QCOMPARE(r.erreurs, u"quorisel-list: "_qs + message + u'\n');
     if (code != u"fr") QVERIFY(message != Localisation::Txt_FichierNonUtf8(u"fr"_qs));
     const Issue utf8 = lancer({"--no-prefs", "--today", "2027-02-10", "--events",
@@ -1075,11 +1109,13 @@ void TstCli::fichierBinaire()
 {
     // A file of zeros: refused at once as an unreadable one, naming it.
     const QString f = fichier("zeros.txt", QByteArray(1 << 20, '\0'));
-    const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"});
+    const Issue r =
+        lancer({"--no-prefs", "--today", "2027-02-10", "--events", f, "--format", "rows"});
     QCOMPARE(r.statut, 2);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.contains(Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
-             qPrintable(r.erreurs));
+    QVERIFY2(
+        r.erreurs.contains(Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
+        qPrintable(r.erreurs));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

@@ -21,7 +21,7 @@ struct Issue {
 
 // The events around 10 February 2027, and a birthday tomorrow.
 const QByteArray evenementsDe = "09/02 Hier\n10/02 Galette\n12/02 Apres-demain\n"
-                              "15/02 Dans cinq\n16/02 Dans six\n";
+                                "15/02 Dans cinq\n16/02 Dans six\n";
 const QByteArray Carte = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Dupont;Anne;;;\r\nEMAIL:a@x.fr\r\n"
                          "BDAY:1990-02-11\r\nUID:uid-a\r\nEND:VCARD\r\n";
 
@@ -53,8 +53,13 @@ class TstCliRappel : public QObject
     }
     QStringList sources() const
     {
-        return {u"--today"_qs, u"2027-02-10"_qs, u"--no-prefs"_qs, u"--events"_qs, m_home.home() + u"/Documents/dates.txt"_qs,
-                u"--contacts"_qs, m_home.home() + u"/Carnet"_qs};
+        return {u"--today"_qs,
+                u"2027-02-10"_qs,
+                u"--no-prefs"_qs,
+                u"--events"_qs,
+                m_home.home() + u"/Documents/dates.txt"_qs,
+                u"--contacts"_qs,
+                m_home.home() + u"/Carnet"_qs};
     }
 
 private Q_SLOTS:
@@ -128,15 +133,16 @@ void TstCliRappel::echeances()
 // The lead of the settings when --ahead is not given.
 void TstCliRappel::avanceDesReglages()
 {
-    m_home.ecrire(QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-                  "Chercher Ds FichierTexte :@: True\nFichier Texte :@: :Documents:dates.txt\n"
-                  "Chercher Ds AddressBook :@: False\nTolerance Sup :@: 1\nRappel Avance :@: 2\n");
+    m_home.ecrire(
+        QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+        "Chercher Ds FichierTexte :@: True\nFichier Texte :@: :Documents:dates.txt\n"
+        "Chercher Ds AddressBook :@: False\nTolerance Sup :@: 1\nRappel Avance :@: 2\n");
     const Issue r = lancer({u"--today"_qs, u"2027-02-10"_qs});
     QCOMPARE(r.statut, 0);
     QCOMPARE(m_serveur->appels().size(), 1);
-    QCOMPARE(m_serveur->appels().first().corps.split(u'\n'),
-             (QStringList{u"Aujourd'hui : 10/02 Galette"_qs,
-                          u"Dans 2 jours : 12/02 Apres-demain"_qs}));
+    QCOMPARE(
+        m_serveur->appels().first().corps.split(u'\n'),
+        (QStringList{u"Aujourd'hui : 10/02 Galette"_qs, u"Dans 2 jours : 12/02 Apres-demain"_qs}));
 }
 
 void TstCliRappel::rienAEcheance()
@@ -158,7 +164,8 @@ void TstCliRappel::sansService()
     const Issue r = lancer(sources());
     QCOMPARE(r.statut, 3);
     QCOMPARE(r.sortie, QString());
-    QVERIFY2(r.erreurs.startsWith(u"quorisel-list: aucun service de notifications sur le bus de session : "_qs),
+    QVERIFY2(r.erreurs.startsWith(
+                 u"quorisel-list: aucun service de notifications sur le bus de session : "_qs),
              qPrintable(r.erreurs));
 }
 

@@ -1,18 +1,18 @@
 // The blocking of the program's other windows around a dialog, and the small
 // window checks, on real windows offscreen.
-#include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
 #include "common/gui/blocage_ui.h"
 #include "common/gui/dialogues_gui.h"
+#include "tests/support/boite_ouverte.h"
 #include "tests/support/test_support.h"
 
-#include <QGroupBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QtTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -34,7 +34,10 @@ struct Fenetre {
         if (label) Fncts::suivreBlocage(&widget);
     }
     QLabel* label() const { return widget.findChild<QLabel*>(QStringLiteral("LabBlockUI1")); }
-    bool couverte() const { return label() && label()->isVisible() && label()->geometry() == widget.rect(); }
+    bool couverte() const
+    {
+        return label() && label()->isVisible() && label()->geometry() == widget.rect();
+    }
     // A click as the window system delivers it: on whatever lies on top at that point.
     void cliquer() const
     {
@@ -100,7 +103,9 @@ void TstBlocageUi::labelAOuverture()
     // A stray second label is the program's own fault.
     (new QLabel(&f.widget))->setObjectName(QStringLiteral("LabBlockUI1"));
     Fncts::suivreBlocage(&f.widget);
-    QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(2) is not Nil")});
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral(
+                 "Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(2) is not Nil")});
 }
 
 // A label set up inside a group box would cover only the box.
@@ -111,7 +116,10 @@ void TstBlocageUi::labelMalPlace()
     auto* boite = new QGroupBox(&fenetre);
     auto* label = new QLabel(boite);
     Fncts::majBlocage(0, &fenetre, label);
-    QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(0).Parent is not Nil")});
+    QCOMPARE(
+        alertes.alertes,
+        QStringList{QStringLiteral(
+            "Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(0).Parent is not Nil")});
     QCOMPARE(label->objectName(), QStringLiteral("LabBlockUI1"));
 }
 
@@ -179,7 +187,8 @@ void TstBlocageUi::fenetreSansLabel_data()
     QTest::addColumn<int>("labels");
     QTest::addColumn<QString>("alerte");
     QTest::newRow("none") << 0 << "CtrlDsFenetrDiag, there is not 'LabBlockUI' in window 'Témoin'";
-    QTest::newRow("two") << 2 << "CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window 'Témoin'";
+    QTest::newRow("two")
+        << 2 << "CtrlDsFenetrDiag, there is more than one 'LabBlockUI' in window 'Témoin'";
 }
 
 void TstBlocageUi::fenetreSansLabel()
@@ -195,14 +204,17 @@ void TstBlocageUi::fenetreSansLabel()
     QVERIFY(montrer(temoin.widget));
     QVERIFY(Fncts::ctrlDsFenetrDiag(&principale.widget, true));
     Fncts::ctrlDsFenetrDiag(&principale.widget, false);
-    QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\n") + alerte});
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral("Error !\nPlease contact the authors.\n") + alerte});
 }
 
 void TstBlocageUi::modeInconnu()
 {
     TestSupport::AlertRecorder alertes;
     QVERIFY(Fncts::majBlocage(7, nullptr));
-    QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, Which case ? TampNbre = 7")});
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral(
+                 "Error !\nPlease contact the authors.\nCmLabBlockUI, Which case ? TampNbre = 7")});
 }
 
 // A dialog on the Preferences window: the main window is covered, its button
@@ -230,14 +242,19 @@ void TstBlocageUi::dialogueSurDeuxFenetres()
         for (int pas : {13, 7, 13}) {
             ticks.avancer(pas);
             principale.widget.activateWindow();
-            activee &= QTest::qWaitFor([&] { return QApplication::activeWindow() == &principale.widget; }, 2000);
+            activee &= QTest::qWaitFor(
+                [&] { return QApplication::activeWindow() == &principale.widget; }, 2000);
             bipsApresActivation << bips.beeps;
-            dialogueRamene = QTest::qWaitFor([&] { return QApplication::activeWindow() == boite; }, 2000);
+            dialogueRamene =
+                QTest::qWaitFor([&] { return QApplication::activeWindow() == boite; }, 2000);
             if (!dialogueRamene) break;
         }
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}), Fncts::ReponseDialogue::Action);
+    QCOMPARE(
+        Fncts::myDialogBox(
+            {QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs.widget}),
+        Fncts::ReponseDialogue::Action);
 
     QVERIFY(couverte);
     QCOMPARE(clicsPendant, 0);
@@ -268,7 +285,9 @@ void TstBlocageUi::dialogueSansParent()
         modalite = boite->windowModality();
         QTest::mouseClick(boite->buttons().value(0), Qt::LeftButton);
     });
-    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}), Fncts::ReponseDialogue::Action);
+    QCOMPARE(
+        Fncts::myDialogBox({QStringLiteral("Note"), {}, QStringLiteral("OK"), {}, {}, 0, nullptr}),
+        Fncts::ReponseDialogue::Action);
     QVERIFY(!couverte);
     QCOMPARE(modalite, Qt::ApplicationModal);
 }
@@ -286,7 +305,10 @@ void TstBlocageUi::fenetreDetruitePendantDialogue()
         couverte = principale.couverte();
         prefs.reset();
     });
-    QCOMPARE(Fncts::myDialogBox({QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}), Fncts::ReponseDialogue::Aucune);
+    QCOMPARE(
+        Fncts::myDialogBox(
+            {QStringLiteral("Enregistrer ?"), {}, QStringLiteral("OK"), {}, {}, 0, &prefs->widget}),
+        Fncts::ReponseDialogue::Aucune);
     QVERIFY(couverte);
     QVERIFY(!principale.label()->isVisible());
     QVERIFY(Fncts::majBlocage(1, nullptr));
@@ -297,8 +319,10 @@ void TstBlocageUi::fenetresOuvertes_data()
     QTest::addColumn<bool>("aProposOuverte");
     QTest::addColumn<QStringList>("alertes");
     QTest::newRow("main window only") << false << QStringList{};
-    QTest::newRow("About open too") << true << QStringList{QStringLiteral(
-        "Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !\n • 'À propos'")};
+    QTest::newRow("About open too")
+        << true
+        << QStringList{QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows "
+                                      "launched before read AffHelpTag !\n • 'À propos'")};
 }
 
 void TstBlocageUi::fenetresOuvertes()

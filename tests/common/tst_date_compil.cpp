@@ -21,8 +21,7 @@ void TstDateCompil::dateDuCommit()
     if (!git.waitForFinished() || git.exitCode() != 0) QSKIP("not built from a git checkout");
     const qint64 secondes = git.readAllStandardOutput().trimmed().toLongLong();
     const QDateTime commit = QDateTime::fromSecsSinceEpoch(secondes, Qt::UTC);
-    QCOMPARE(Identite::buildStamp(),
-             commit.toString(u"yyyy-MM-dd\u00A0HH:mm\u00A0'UTC'"_qs));
+    QCOMPARE(Identite::buildStamp(), commit.toString(u"yyyy-MM-dd\u00A0HH:mm\u00A0'UTC'"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstDateCompil)

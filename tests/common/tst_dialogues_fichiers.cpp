@@ -37,8 +37,10 @@ void TstDialoguesFichiers::typeChoisi_data()
     QTest::addColumn<QString>("nom");            // of the file chosen
     QTest::addColumn<QString>("type");           // the type answered
     QTest::newRow("le premier type") << Types << "liste.txt" << 0 << "liste.txt" << Types[0];
-    QTest::newRow("CSV choisi après le nom") << Types << "liste.txt" << 1 << "liste.csv" << Types[1];
-    QTest::newRow("calendrier, nom sans extension") << Types << "liste" << 2 << "liste.ics" << Types[2];
+    QTest::newRow("CSV choisi après le nom")
+        << Types << "liste.txt" << 1 << "liste.csv" << Types[1];
+    QTest::newRow("calendrier, nom sans extension")
+        << Types << "liste" << 2 << "liste.ics" << Types[2];
     QTest::newRow("extensions ensemble : pas un type")
         << QStringList{".txt", ".csv"} << "a.csv" << 0 << "a.csv" << QString();
 }

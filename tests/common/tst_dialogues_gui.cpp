@@ -1,10 +1,10 @@
 // The message dialog on a real QMessageBox, answered by clicking its buttons,
 // and the spacing of the system beeps.
-#include "tests/support/boite_ouverte.h"
 #include "common/alerte.h"
 #include "common/dialogues_ouverts.h"
 #include "common/gui/dialogues_gui.h"
 #include "common/gui/file_bips.h"
+#include "tests/support/boite_ouverte.h"
 #include "tests/support/test_support.h"
 
 #include <QAbstractButton>
@@ -70,21 +70,39 @@ void TstDialoguesGui::dialogue_data()
     QTest::addColumn<int>("iconeVue");
     QTest::addColumn<QString>("texteVu");
 
-    const QStringList trois{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Peut-être")};
-    QTest::newRow("action seule") << "Fini." << "" << QStringList{QStringLiteral("OK"), {}, {}} << 0
-                                  << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::Information) << "Fini.";
-    QTest::newRow("annuler") << "Arrêter ?" << "La recherche continue." << QStringList{QStringLiteral("Continuer"), QStringLiteral("Arrêter"), {}}
-                             << 1 << "Arrêter" << Fncts::ReponseDialogue::Annuler << int(QMessageBox::Warning) << "Arrêter ?";
-    QTest::newRow("alternatif") << "Garder ?" << "" << trois << 2 << "Peut-être" << Fncts::ReponseDialogue::Alternatif
-                                << int(QMessageBox::Question) << "Garder ?";
-    QTest::newRow("action parmi trois") << "Garder ?" << "" << trois << 3 << "Oui" << Fncts::ReponseDialogue::Action
-                                        << int(QMessageBox::Critical) << "Garder ?";
-    QTest::newRow("message vide, sans icône") << "" << "" << QStringList{QStringLiteral("OK"), {}, {}} << 4
-                                              << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << " ";
-    QTest::newRow("icône négative") << "Tiens." << "" << QStringList{QStringLiteral("OK"), {}, {}} << -1
-                                    << "OK" << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << "Tiens.";
-    QTest::newRow("fermée sans bouton") << "Garder ?" << "" << QStringList{QStringLiteral("Oui"), {}, QStringLiteral("Jamais")}
-                                        << 2 << "" << Fncts::ReponseDialogue::Aucune << int(QMessageBox::Question) << "Garder ?";
+    const QStringList trois{QStringLiteral("Oui"), QStringLiteral("Non"),
+                            QStringLiteral("Peut-être")};
+    QTest::newRow("action seule") << "Fini."
+                                  << "" << QStringList{QStringLiteral("OK"), {}, {}} << 0 << "OK"
+                                  << Fncts::ReponseDialogue::Action << int(QMessageBox::Information)
+                                  << "Fini.";
+    QTest::newRow("annuler") << "Arrêter ?"
+                             << "La recherche continue."
+                             << QStringList{QStringLiteral("Continuer"),
+                                            QStringLiteral("Arrêter"),
+                                            {}}
+                             << 1 << "Arrêter" << Fncts::ReponseDialogue::Annuler
+                             << int(QMessageBox::Warning) << "Arrêter ?";
+    QTest::newRow("alternatif") << "Garder ?"
+                                << "" << trois << 2 << "Peut-être"
+                                << Fncts::ReponseDialogue::Alternatif << int(QMessageBox::Question)
+                                << "Garder ?";
+    QTest::newRow("action parmi trois")
+        << "Garder ?"
+        << "" << trois << 3 << "Oui" << Fncts::ReponseDialogue::Action << int(QMessageBox::Critical)
+        << "Garder ?";
+    QTest::newRow("message vide, sans icône")
+        << ""
+        << "" << QStringList{QStringLiteral("OK"), {}, {}} << 4 << "OK"
+        << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << " ";
+    QTest::newRow("icône négative")
+        << "Tiens."
+        << "" << QStringList{QStringLiteral("OK"), {}, {}} << -1 << "OK"
+        << Fncts::ReponseDialogue::Action << int(QMessageBox::NoIcon) << "Tiens.";
+    QTest::newRow("fermée sans bouton")
+        << "Garder ?"
+        << "" << QStringList{QStringLiteral("Oui"), {}, QStringLiteral("Jamais")} << 2 << ""
+        << Fncts::ReponseDialogue::Aucune << int(QMessageBox::Question) << "Garder ?";
 }
 
 void TstDialoguesGui::dialogue()
@@ -106,7 +124,8 @@ void TstDialoguesGui::dialogue()
         else
             boite->reject();
     });
-    Fncts::DemandeDialogue d{message, explication, captions[0], captions[1], captions[2], icone, &fenetre};
+    Fncts::DemandeDialogue d{message,     explication, captions[0], captions[1],
+                             captions[2], icone,       &fenetre};
     const Fncts::ReponseDialogue reponse = Fncts::myDialogBox(d);
 
     QTEST(reponse, "reponse");
@@ -137,7 +156,9 @@ void TstDialoguesGui::captionActionVide()
     Fncts::DemandeDialogue d;
     d.message = QStringLiteral("Sans bouton nommé");
     QCOMPARE(Fncts::myDialogBox(d), Fncts::ReponseDialogue::Action);
-    QCOMPARE(alertes.alertes, QStringList{QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
+    QCOMPARE(alertes.alertes,
+             QStringList{QStringLiteral(
+                 "Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''")});
     QCOMPARE(vu.boutons.size(), 1);
     QVERIFY(!vu.boutons.first().isEmpty());
     // Without a parent, the box is modal to the whole program.
@@ -164,12 +185,14 @@ void TstDialoguesGui::drapeauxRestaures()
     if (drapDiagBox) autre.emplace();
     bool menuPendant = true;
     bool diagPendant = false;
-    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
-        menuPendant = !DialoguesOuverts::duProgramme().unOuvert();
-        diagPendant = DialoguesOuverts::duProgramme().boiteOuverte();
-        return Fncts::ReponseDialogue::Annuler;
-    });
-    const Fncts::ReponseDialogue reponse = Fncts::myDialogBox({QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
+    const Fncts::DialogueHandler ancien =
+        Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
+            menuPendant = !DialoguesOuverts::duProgramme().unOuvert();
+            diagPendant = DialoguesOuverts::duProgramme().boiteOuverte();
+            return Fncts::ReponseDialogue::Annuler;
+        });
+    const Fncts::ReponseDialogue reponse = Fncts::myDialogBox(
+        {QStringLiteral("?"), {}, QStringLiteral("OK"), QStringLiteral("Annuler"), {}, 0, nullptr});
     Fncts::setDialogueHandler(ancien);
     QCOMPARE(reponse, Fncts::ReponseDialogue::Annuler);
     QVERIFY(!menuPendant);

@@ -23,13 +23,14 @@ private Q_SLOTS:
 
 void TstDialoguesOuverts::apresLesBoites_data()
 {
-    QTest::addColumn<QList<Genre>>("ouverts");     // up when the wait is asked
-    QTest::addColumn<bool>("autreAvantLAppel");     // another box opens before the queued call
+    QTest::addColumn<QList<Genre>>("ouverts");  // up when the wait is asked
+    QTest::addColumn<bool>("autreAvantLAppel"); // another box opens before the queued call
     QTest::addColumn<bool>("attend");
     QTest::newRow("nothing up: at once") << QList<Genre>{} << false << false;
     QTest::newRow("a modal window: at once") << QList<Genre>{Genre::Fenetre} << false << false;
     QTest::newRow("a message dialog") << QList<Genre>{Genre::Boite} << false << true;
-    QTest::newRow("two dialogs, one over the other") << QList<Genre>{Genre::Boite, Genre::Boite} << false << true;
+    QTest::newRow("two dialogs, one over the other")
+        << QList<Genre>{Genre::Boite, Genre::Boite} << false << true;
     QTest::newRow("another dialog before the call") << QList<Genre>{Genre::Boite} << true << true;
 }
 

@@ -234,12 +234,18 @@ void TstFichiers::cheminAffiche_data()
 {
     QTest::addColumn<QString>("chemin");
     QTest::addColumn<QString>("affiche");
-    QTest::newRow("démarrage, fichier absent") << "Racine:home:anne:Événements.txt" << "/home/anne/Événements.txt";
-    QTest::newRow("dossier") << "Racine:home:anne:" << "/home/anne";
-    QTest::newRow("racine") << "Racine:" << "/";
-    QTest::newRow("deux-points dans un nom") << "Racine:tmp:a/b.txt" << "/tmp/a:b.txt";
-    QTest::newRow("volume monté") << "DATA:Docs:b.txt" << "/media/anne/Data/Docs/b.txt";
-    QTest::newRow("volume absent") << "Clé USB:Docs:b.txt" << "Clé USB/Docs/b.txt";
+    QTest::newRow("démarrage, fichier absent") << "Racine:home:anne:Événements.txt"
+                                               << "/home/anne/Événements.txt";
+    QTest::newRow("dossier") << "Racine:home:anne:"
+                             << "/home/anne";
+    QTest::newRow("racine") << "Racine:"
+                            << "/";
+    QTest::newRow("deux-points dans un nom") << "Racine:tmp:a/b.txt"
+                                             << "/tmp/a:b.txt";
+    QTest::newRow("volume monté") << "DATA:Docs:b.txt"
+                                  << "/media/anne/Data/Docs/b.txt";
+    QTest::newRow("volume absent") << "Clé USB:Docs:b.txt"
+                                   << "Clé USB/Docs/b.txt";
 }
 
 // The real path of a stored one, never its colon form, even when it is gone.
@@ -247,7 +253,8 @@ void TstFichiers::cheminAffiche()
 {
     QFETCH(QString, chemin);
     QFETCH(QString, affiche);
-    VolumesFactices volumes({Demarrage, {QStringLiteral("Data"), QStringLiteral("/media/anne/Data")}});
+    VolumesFactices volumes(
+        {Demarrage, {QStringLiteral("Data"), QStringLiteral("/media/anne/Data")}});
     QCOMPARE(Fncts::cheminAffiche(chemin), affiche);
 }
 

@@ -115,7 +115,8 @@ void TstFnctsText::menuLabEt_typeInconnu()
     for (int type : {4, -1}) {
         for (bool escape : {true, false}) {
             TestSupport::AlertRecorder alertes;
-            QCOMPARE(Fncts::menuLabEt(QStringLiteral("A & B"), escape, type), QStringLiteral("A & B"));
+            QCOMPARE(Fncts::menuLabEt(QStringLiteral("A & B"), escape, type),
+                     QStringLiteral("A & B"));
             QCOMPARE(
                 alertes.alertes,
                 QStringList{

@@ -24,7 +24,8 @@ void TstLisibilite::contraste_data()
     QTest::newRow("noir sur blanc") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
     QTest::newRow("identiques") << QColor(0x23, 0x26, 0x29) << QColor(0x23, 0x26, 0x29) << 1.0;
     QTest::newRow("ordre indifférent") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-    QTest::newRow("lien éclairci sur fond sombre") << QColor(0x55, 0x55, 0xFF) << QColor(0x23, 0x26, 0x29) << 2.99;
+    QTest::newRow("lien éclairci sur fond sombre")
+        << QColor(0x55, 0x55, 0xFF) << QColor(0x23, 0x26, 0x29) << 2.99;
 }
 
 void TstLisibilite::contraste()
@@ -32,7 +33,8 @@ void TstLisibilite::contraste()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(Fncts::contraste(a, b) - ratio) < 0.01, qPrintable(QString::number(Fncts::contraste(a, b))));
+    QVERIFY2(qAbs(Fncts::contraste(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(Fncts::contraste(a, b))));
 }
 
 void TstLisibilite::couleurLisible_data()

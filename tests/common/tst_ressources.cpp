@@ -32,13 +32,16 @@ void TstRessources::chercher_data()
     QTest::newRow("build tree") << QStringList{arbre} << bop << arbre;
     QTest::newRow("install moved anywhere") << QStringList{deplace} << bop << deplace;
     QTest::newRow("configured prefix") << QStringList{prefixe} << bop << prefixe;
-    QTest::newRow("build tree before an install") << QStringList{prefixe, deplace, arbre} << bop << arbre;
-    QTest::newRow("beside the program before the prefix") << QStringList{prefixe, deplace} << bop << deplace;
-    QTest::newRow("a folder") << QStringList{QStringLiteral("usr/share/quorisel/translations/quorisel_en.qm")}
+    QTest::newRow("build tree before an install")
+        << QStringList{prefixe, deplace, arbre} << bop << arbre;
+    QTest::newRow("beside the program before the prefix")
+        << QStringList{prefixe, deplace} << bop << deplace;
+    QTest::newRow("a folder") << QStringList{QStringLiteral(
+                                     "usr/share/quorisel/translations/quorisel_en.qm")}
                               << QStringLiteral("translations")
                               << QStringLiteral("usr/share/quorisel/translations");
-    QTest::newRow("another file only") << QStringList{QStringLiteral("app/bin/resources/Zoum.wav")} << bop
-                                       << QString();
+    QTest::newRow("another file only")
+        << QStringList{QStringLiteral("app/bin/resources/Zoum.wav")} << bop << QString();
     QTest::newRow("nowhere") << QStringList{} << bop << QString();
 }
 
@@ -55,9 +58,11 @@ void TstRessources::chercher()
         QFile fichier(tmp.filePath(f));
         QVERIFY(fichier.open(QIODevice::WriteOnly));
     }
-    const QStringList racines = racinesRessources(tmp.filePath(QStringLiteral("app/bin")),
-                                                  tmp.filePath(QStringLiteral("usr/share/quorisel")));
-    QCOMPARE(cheminRessource(relatif, racines), attendu.isEmpty() ? QString() : tmp.filePath(attendu));
+    const QStringList racines =
+        racinesRessources(tmp.filePath(QStringLiteral("app/bin")),
+                          tmp.filePath(QStringLiteral("usr/share/quorisel")));
+    QCOMPARE(cheminRessource(relatif, racines),
+             attendu.isEmpty() ? QString() : tmp.filePath(attendu));
 }
 
 // Every resource a program of the build tree loads is found beside it, none
@@ -69,10 +74,11 @@ void TstRessources::ressourcesDuProgramme_data()
     for (const char* son : {"Bop.wav", "Zoum.wav"})
         QTest::newRow(son) << QStringLiteral("resources/") + QLatin1String(son) << false;
     for (const char* image : {"IconApp.svg", "Tarn_Logo_Lm.svg", "Tarn_Logo_Dm.svg"})
-        QTest::newRow(image) << QStringLiteral("resources/pictures/") + QLatin1String(image) << false;
+        QTest::newRow(image) << QStringLiteral("resources/pictures/") + QLatin1String(image)
+                             << false;
     for (const char* langue : {"en", "nl"})
-        QTest::newRow(langue) << QStringLiteral("translations/quorisel_%1.qm").arg(QLatin1String(langue))
-                              << false;
+        QTest::newRow(langue)
+            << QStringLiteral("translations/quorisel_%1.qm").arg(QLatin1String(langue)) << false;
 }
 
 void TstRessources::ressourcesDuProgramme()

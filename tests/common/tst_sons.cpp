@@ -47,8 +47,8 @@ QString ressource(const char* nom)
 
 void TstSons::limite_data()
 {
-    QTest::addColumn<bool>("joue");       // what the player answers
-    QTest::addColumn<int>("attente");     // ticks of silence before one more sound
+    QTest::addColumn<bool>("joue");   // what the player answers
+    QTest::addColumn<int>("attente"); // ticks of silence before one more sound
     QTest::newRow("played") << true << 12;
     QTest::newRow("failing") << false << 120 + 12;
 }

@@ -1,8 +1,8 @@
 #include "common/fncts_text.h"
 #include "l10n/localisation.h"
 
-#include <QXmlStreamReader>
 #include <QtTest>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 
@@ -54,7 +54,8 @@ void TstLocalisation::francaisParDefaut_data()
         << GrBoxFich_HT()
         << QStringLiteral(
                "Glisser déposer un fichier texte ici ou cliquer le bouton Choisir…\nPressez la "
-               "touche Alt tout en cliquant le bouton Choisir… (ou faites un clic droit) pour éditer le "
+               "touche Alt tout en cliquant le bouton Choisir… (ou faites un clic droit) pour "
+               "éditer le "
                "fichier texte dans l'éditeur de texte");
     // The .csv file is written with ";" between its fields.
     QTest::newRow("Btn_Export_HT")
@@ -66,8 +67,9 @@ void TstLocalisation::francaisParDefaut_data()
                "et séparateur “;”).\nL’encodage utilisé sera celui sélectionné ci-dessus.");
     QTest::newRow("Btn_EnvEmail_HT")
         << Btn_EnvEmail_HT()
-        << QStringLiteral("Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic (ou clic droit) pour "
-                          "afficher la personne dans Carnet d'adresses");
+        << QStringLiteral(
+               "Envoyer un email (ligne sélectionnée)\nCtrl ou Alt + clic (ou clic droit) pour "
+               "afficher la personne dans Carnet d'adresses");
     QTest::newRow("Txt_an") << Txt_an() << QStringLiteral(" an");
     QTest::newRow("Txt_ans") << Txt_ans() << QStringLiteral("ans");
     QTest::newRow("Infos_Text_Don")
@@ -182,10 +184,10 @@ void TstLocalisation::touchesDuClavier()
     QFETCH(QString, editeur);
     for (const auto& entree : tableDesTextes()) {
         const QString texte = traduire(entree.cle.toLatin1().constData(), entree.francais, langue);
-        for (const QString& mac : {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"),
-                                   QStringLiteral("⇧"), QStringLiteral("TextEdit"),
-                                   QStringLiteral("Tous les contacts"), QStringLiteral("All Contacts"),
-                                   QStringLiteral("Alle contacten")})
+        for (const QString& mac :
+             {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"), QStringLiteral("⇧"),
+              QStringLiteral("TextEdit"), QStringLiteral("Tous les contacts"),
+              QStringLiteral("All Contacts"), QStringLiteral("Alle contacten")})
             QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
     }
     const QString email = Btn_EnvEmail_HT(langue);
@@ -194,8 +196,7 @@ void TstLocalisation::touchesDuClavier()
         QVERIFY2(texte.contains(u"Alt"), qPrintable(texte));
         QVERIFY2(texte.contains(editeur), qPrintable(texte));
     }
-    QVERIFY(Btn_Export_HT(langue).contains(u"“.csv”") &&
-            Btn_Export_HT(langue).contains(u"“;”"));
+    QVERIFY(Btn_Export_HT(langue).contains(u"“.csv”") && Btn_Export_HT(langue).contains(u"“;”"));
     QVERIFY(Infos_Texte(langue).contains(u"Ctrl") && Infos_Texte(langue).contains(editeur));
     QCOMPARE(Txt_an(langue), an);
 }
@@ -261,7 +262,8 @@ void TstLocalisation::chaqueCleTraduite()
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const auto& entree : tableDesTextes())
-        QVERIFY2(traduites.contains(entree.cle), qPrintable(entree.cle + u" has no translation in "_qs + ts));
+        QVERIFY2(traduites.contains(entree.cle),
+                 qPrintable(entree.cle + u" has no translation in "_qs + ts));
 }
 
 void TstLocalisation::traducteurInstalleApres()
@@ -292,9 +294,12 @@ void TstLocalisation::traductionsDeQt_data()
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QString>("annuler");
     QTest::addColumn<QString>("oui");
-    QTest::newRow("fr") << QStringLiteral("fr_FR") << QStringLiteral("Annuler") << QStringLiteral("&Oui");
-    QTest::newRow("nl") << QStringLiteral("nl_BE") << QStringLiteral("Annuleren") << QStringLiteral("&Ja");
-    QTest::newRow("en") << QStringLiteral("en_GB") << QStringLiteral("Cancel") << QStringLiteral("&Yes");
+    QTest::newRow("fr") << QStringLiteral("fr_FR") << QStringLiteral("Annuler")
+                        << QStringLiteral("&Oui");
+    QTest::newRow("nl") << QStringLiteral("nl_BE") << QStringLiteral("Annuleren")
+                        << QStringLiteral("&Ja");
+    QTest::newRow("en") << QStringLiteral("en_GB") << QStringLiteral("Cancel")
+                        << QStringLiteral("&Yes");
 }
 
 void TstLocalisation::traductionsDeQt()

@@ -2,13 +2,13 @@
 // settings as quorisel-list loads them, give the same inputs and rows.
 #include "common/encodings/table_encodages.h"
 #include "common/files/chemins.h"
-#include "run/recherche.h"
 #include "common/fncts_text.h"
 #include "common/horloge.h"
 #include "l10n/localisation.h"
 #include "prefs/settings/reglages_utilisateur.h"
-#include "tests/support/lignes_liste.h"
+#include "run/recherche.h"
 #include "tests/prefs/settings/prefs_test_support.h"
+#include "tests/support/lignes_liste.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>
@@ -28,11 +28,13 @@ QStringList lignesDe(const ListeEvenements& l)
 // A run on the run component as quorisel-list makes it, the event loop turning
 // until it ends; its list filled on the worker unless its inputs failed.
 // The run of `p`; `avis` gets what it asks its owner to tell of the event file.
-std::shared_ptr<RunRecherche> executer(const ParametresRecherche& p, QList<AvisLecture>* avis = nullptr)
+std::shared_ptr<RunRecherche> executer(const ParametresRecherche& p,
+                                       QList<AvisLecture>* avis = nullptr)
 {
     Recherche recherche;
     std::shared_ptr<RunRecherche> run;
-    QObject::connect(&recherche, &Recherche::fini, [&run](const IssueRecherche& i) { run = i.run; });
+    QObject::connect(&recherche, &Recherche::fini,
+                     [&run](const IssueRecherche& i) { run = i.run; });
     QObject::connect(&recherche, &Recherche::fichierIllisible, [avis](const AvisLecture& a) {
         if (avis) avis->append(a);
     });
@@ -124,8 +126,8 @@ void TstParametresRecherche::carnet_data()
         << QStringList() << QStringList{"HOME/.contacts"} << S::SiActif;
     QTest::newRow("the system address book alone")
         << QStringList{"system"} << QStringList() << S::Oui;
-    QTest::newRow("with a folder") << QStringList{"HOME/.contacts", "system"}
-                                   << QStringList{"HOME/.contacts"} << S::Oui;
+    QTest::newRow("with a folder")
+        << QStringList{"HOME/.contacts", "system"} << QStringList{"HOME/.contacts"} << S::Oui;
     QTest::newRow("folders only: the service is not read")
         << QStringList{"HOME/.contacts"} << QStringList{"HOME/.contacts"} << S::Non;
     QTest::newRow("saved folders gone: nothing, not the defaults")
@@ -237,8 +239,8 @@ void TstParametresRecherche::autresDatesDesReglages()
     r.afficherAutresDates = autres;
     QVERIFY(r.prefsSauver(etat, {}, home.contexte()));
 
-    for (const ParametresRecherche& p :
-         {parametresDesReglages(etat, r, {}), parametresDesReglages(chargerReglagesUtilisateur({}))}) {
+    for (const ParametresRecherche& p : {parametresDesReglages(etat, r, {}),
+                                         parametresDesReglages(chargerReglagesUtilisateur({}))}) {
         const auto run = executer(p);
         QCOMPARE(run->echec, EchecEntrees::Aucun);
         const QStringList lignes = lignesDe(run->liste);
@@ -257,14 +259,14 @@ void TstParametresRecherche::fichierNonUtf8_data()
     QTest::newRow("Latin-1 read as UTF-8")
         << QByteArray("16/2 R\xE9union chez Fran\xE7ois\n") << "UTF8"
         << "16/2 Réunion chez François" << true;
-    QTest::newRow("UTF-8") << QByteArray("16/2 R\xC3\xA9union\n") << "UTF8" << "16/2 Réunion"
-                           << false;
+    QTest::newRow("UTF-8") << QByteArray("16/2 R\xC3\xA9union\n") << "UTF8"
+                           << "16/2 Réunion" << false;
     // A line outside the window is not read: nothing to tell.
     QTest::newRow("Latin-1 outside the window")
-        << QByteArray("16/2 R\xC3\xA9union\n16/8 Fran\xE7ois\n") << "UTF8" << "16/2 Réunion"
-        << false;
-    QTest::newRow("Latin-1 read as such")
-        << QByteArray("16/2 R\xE9union\n") << "ISOLatin1" << "16/2 Réunion" << false;
+        << QByteArray("16/2 R\xC3\xA9union\n16/8 Fran\xE7ois\n") << "UTF8"
+        << "16/2 Réunion" << false;
+    QTest::newRow("Latin-1 read as such") << QByteArray("16/2 R\xE9union\n") << "ISOLatin1"
+                                          << "16/2 Réunion" << false;
 }
 
 // A line that is not UTF-8 keeps its letters (read as Windows-1252), and the
@@ -307,7 +309,8 @@ void TstParametresRecherche::fichierBinaire()
     QCOMPARE(run->liste.rowCount(), 0);
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(avis.size(), 1);
-    QCOMPARE(avis.first().message, Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
+    QCOMPARE(avis.first().message,
+             Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
     QVERIFY(avis.first().explication.isEmpty());
 }
 

@@ -2,12 +2,12 @@
 // worker, failures inside the worker; a run that tells the user nothing and
 // waits for no dialog (the window's tests see the user told). The runs
 // without the window: the reminder of what is due.
-#include "run/chercher_rappel.h"
-#include "run/recherche.h"
 #include "common/dialogues_ouverts.h"
 #include "common/fncts_text.h"
 #include "l10n/localisation.h"
 #include "prefs/settings/dossier_pref.h"
+#include "run/chercher_rappel.h"
+#include "run/recherche.h"
 #include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
@@ -73,8 +73,8 @@ struct Banc {
 
     Banc()
     {
-        r.setFabriqueEntrees([this](const ParametresRecherche&, const QDateTime&, EntreesRecherche& e,
-                                    const JetonArret& arret) {
+        r.setFabriqueEntrees([this](const ParametresRecherche&, const QDateTime&,
+                                    EntreesRecherche& e, const JetonArret& arret) {
             if (attendre) attendre->acquire();
             jeton = arret;
             filEntrees = QThread::currentThread();
@@ -250,8 +250,8 @@ void TstRecherche::chercherRappel_data()
     QTest::addColumn<QStringList>("signales");
     QTest::newRow("two due within the lead")
         << QByteArray("10/02 Galette\n12/02 Cidre\n14/02 Loin\n") << 2 << QStringList();
-    QTest::newRow("unreadable event file") << QByteArray() << 0
-                                           << QStringList{Localisation::raisonSysteme(EISDIR)};
+    QTest::newRow("unreadable event file")
+        << QByteArray() << 0 << QStringList{Localisation::raisonSysteme(EISDIR)};
 }
 
 // The user's settings, looking as far ahead as the lead; an unreadable file
@@ -277,15 +277,18 @@ void TstRecherche::chercherRappel()
     QSignalSpy illisible(&r, &Recherche::fichierIllisible);
     QStringList lignes;
     std::optional<Rappel> rappel;
-    ::chercherRappel(r, [&lignes](const QString& l) { lignes << l; }, [&rappel](const Rappel& x) { rappel = x; });
+    ::chercherRappel(
+        r, [&lignes](const QString& l) { lignes << l; },
+        [&rappel](const Rappel& x) { rappel = x; });
     QVERIFY(!rappel);
     QTRY_VERIFY_WITH_TIMEOUT(rappel, 20000);
     QCOMPARE(rappel->nombre, nombre);
     QCOMPARE(illisible.size(), signales.size());
     QCOMPARE(lignes.size(), signales.size());
     for (int i = 0; i < signales.size(); ++i)
-        QCOMPARE(lignes.at(i), Fncts::avecValeurs(Localisation::Cli_FichierIllisible(),
-                                                  {maison.home() + u"/dates.txt"_qs, signales.at(i)}));
+        QCOMPARE(lignes.at(i),
+                 Fncts::avecValeurs(Localisation::Cli_FichierIllisible(),
+                                    {maison.home() + u"/dates.txt"_qs, signales.at(i)}));
     QVERIFY(dialogues.dialogues.isEmpty());
     QCOMPARE(beeps.beeps, 0);
 }

@@ -3,8 +3,8 @@
 // leaves it, and one launch of the window with its services recorded.
 #include "common/files/chemins.h"
 #include "common/gui/dialogues_fichiers.h"
-#include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/support/lignes_liste.h"
 #include "tests/support/ouvreur_test.h"
 #include "tests/support/test_support.h"
@@ -104,7 +104,8 @@ public:
 private:
     static QString relatifPrefs()
     {
-        return QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs);
+        return QStringLiteral(".local/share/%1/%2")
+            .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs);
     }
 };
 
@@ -119,7 +120,9 @@ public:
             appels << (don ? "don" : "apropos");
             if (f.recherche().enCours()) appels << "recherche avant la fermeture"; // it is modal
         };
-        s.verifMaj = [this](WinMain&, bool auLancement) { appels << (auLancement ? "maj" : "maj demandée"); };
+        s.verifMaj = [this](WinMain&, bool auLancement) {
+            appels << (auLancement ? "maj" : "maj demandée");
+        };
         s.aide = [this](WinMain&) { appels << "aide"; };
         s.don = [this](WinMain&) { appels << "don demandé"; };
         s.preferences = [this](WinMain&) { appels << "préférences"; };
@@ -159,9 +162,9 @@ public:
     QString etats() const
     {
         QStringList e;
-        for (const char* nom : {"PushButtQuit", "PushButtExpList", "PushButtEnvEmail",
-                                "PushButtChoiFich", "SliderTolerInf", "CheckBoxDsAdrBook",
-                                "CheckBoxDsFichText", "PopupFDate"})
+        for (const char* nom :
+             {"PushButtQuit", "PushButtExpList", "PushButtEnvEmail", "PushButtChoiFich",
+              "SliderTolerInf", "CheckBoxDsAdrBook", "CheckBoxDsFichText", "PopupFDate"})
             e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QWidget>(nom)->isEnabled());
         for (const char* nom : {"FichierExpList", "ApplePrefs", "AppleApropos"})
             e << QStringLiteral("%1=%2").arg(QLatin1String(nom)).arg(c<QAction>(nom)->isEnabled());
@@ -205,4 +208,3 @@ private Q_SLOTS:
     void initTestCase() { Localisation::installerLangueSysteme(); }
     void init() { m_horloge.set(maintenant()); }
 };
-

@@ -103,15 +103,15 @@ void TstEcran::infobulles()
     QWidget* w = l.c<QWidget>(qPrintable(controle));
     QToolTip::showText(w->mapToGlobal(QPoint(4, 4)), w->toolTip(), w);
     QLabel* bulle = nullptr;
-    QTRY_VERIFY((bulle = qobject_cast<QLabel*>(
-                     [] {
-                         for (QWidget* t : QApplication::topLevelWidgets())
-                             if (t->inherits("QTipLabel") && t->isVisible()) return t;
-                         return static_cast<QWidget*>(nullptr);
-                     }())) != nullptr);
+    QTRY_VERIFY((bulle = qobject_cast<QLabel*>([] {
+                     for (QWidget* t : QApplication::topLevelWidgets())
+                         if (t->inherits("QTipLabel") && t->isVisible()) return t;
+                     return static_cast<QWidget*>(nullptr);
+                 }())) != nullptr);
     const QFontMetrics fm = bulle->fontMetrics();
     const int lecture = 80 * fm.averageCharWidth() + 2 * bulle->margin() + 24;
-    QVERIFY2(bulle->width() <= lecture, qPrintable(QStringLiteral("%1 > %2").arg(bulle->width()).arg(lecture)));
+    QVERIFY2(bulle->width() <= lecture,
+             qPrintable(QStringLiteral("%1 > %2").arg(bulle->width()).arg(lecture)));
     QVERIFY2(bulle->height() >= lignes * fm.height(), qPrintable(QString::number(bulle->height())));
     QToolTip::hideText();
 }
@@ -142,10 +142,12 @@ void TstPetitsEcrans::ecrans()
     QFETCH(QString, echelle);
     QTemporaryFile config;
     QVERIFY(config.open());
-    config.write(QStringLiteral(R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                     .arg(pixels.width())
-                     .arg(pixels.height())
-                     .toUtf8());
+    config.write(
+        QStringLiteral(
+            R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .toUtf8());
     config.close();
     QProcess enfant;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -157,7 +159,8 @@ void TstPetitsEcrans::ecrans()
     enfant.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(enfant.waitForFinished(100000));
     const QByteArray sortie = enfant.readAll();
-    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0, sortie.constData());
+    QVERIFY2(enfant.exitStatus() == QProcess::NormalExit && enfant.exitCode() == 0,
+             sortie.constData());
     QVERIFY2(sortie.contains("PASS   : TstEcran::fenetresDansLEcran()") &&
                  sortie.contains("PASS   : TstEcran::infobulles(groupe du fichier)"),
              sortie.constData());

@@ -25,8 +25,8 @@ void remplirModele(ListeEvenements& liste)
 {
     ResultatsRecherche r;
     for (int i = 0; i < 40000; ++i)
-        r.ajouter(QStringLiteral("Texte %1").arg((i * 7919) % 40000), Reference.addDays(i % 61 - 30),
-                  QStringLiteral("#"));
+        r.ajouter(QStringLiteral("Texte %1").arg((i * 7919) % 40000),
+                  Reference.addDays(i % 61 - 30), QStringLiteral("#"));
     liste.resetListe();
     liste.remplirModele(r, Reference);
 }

@@ -44,12 +44,13 @@ struct Fenetre {
         maison.ecrire(".local/share/contacts/anne.vcf",
                       "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:anne\r\nN:Dupont;Anne;;;\r\n"
                       "BDAY:1990-02-14\r\nEND:VCARD\r\n");
-        maison.ecrire(QStringLiteral(".local/share/%1/%2")
-                          .arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
-                      prefsDeTest(carnet));
+        maison.ecrire(
+            QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+            prefsDeTest(carnet));
         w = std::make_unique<WinMain>();
         if (!w->ouvrir()) qFatal("the window did not open");
-        if (!QTest::qWaitFor([&] { return !w->rechercheEnCours(); }, 20000)) qFatal("no end of run");
+        if (!QTest::qWaitFor([&] { return !w->rechercheEnCours(); }, 20000))
+            qFatal("no end of run");
     }
     QStringList textes() const
     {
@@ -63,10 +64,10 @@ struct Fenetre {
 // Lucie, with a year and an e-mail address, and Noël, year-less.
 void creerCarnetAmis()
 {
-    static const std::string source = TestEds::creerCarnet(
-        "Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"
-                                "EMAIL:lucie@example.org\r\n"),
-                 Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
+    static const std::string source =
+        TestEds::creerCarnet("Amis", {Carte("lucie", "N:Martin;Lucie;;;\r\nBDAY:1990-02-15\r\n"
+                                                     "EMAIL:lucie@example.org\r\n"),
+                                      Carte("noel", "N:Lenoir;No\xC3\xABl;;;\r\nBDAY:--0212\r\n")});
 }
 
 } // namespace

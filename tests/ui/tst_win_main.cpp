@@ -3,12 +3,12 @@
 // folder. Keys are real key presses.
 #include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
+#include "common/fncts_text.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/lisibilite.h"
 #include "engine/outputs/export_liste.h"
-#include "prefs/settings/dossier_pref.h"
 #include "l10n/localisation.h"
-#include "common/fncts_text.h"
+#include "prefs/settings/dossier_pref.h"
 #include "tests/ui/fenetre_test.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -19,10 +19,10 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QGroupBox>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -110,12 +110,14 @@ void TstWinMain::fenetreEtControles()
     for (const QString& titre : {u"✓"_qs, u"Délai"_qs})
         QVERIFY(vue->columnWidth(titre == u"✓" ? 0 : 1) >=
                 vue->horizontalHeader()->fontMetrics().horizontalAdvance(titre) +
-                    style->pixelMetric(QStyle::PM_HeaderMarkSize) + 2 * style->pixelMetric(QStyle::PM_HeaderMargin));
+                    style->pixelMetric(QStyle::PM_HeaderMarkSize) +
+                    2 * style->pixelMetric(QStyle::PM_HeaderMargin));
     QCOMPARE(vue->columnWidth(1), 60);
     QCOMPARE(vue->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(vue->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     QVERIFY(l.c<QWidget>("ProgWheelMD")->isHidden());
-    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(), Fncts::infoBulle(Localisation::StTextEvDuAu_HT()));
+    QCOMPARE(l.c<QWidget>("StaticTextEvDuAu")->toolTip(),
+             Fncts::infoBulle(Localisation::StTextEvDuAu_HT()));
     QCOMPARE(l.c<QComboBox>("PopupFDate")->count(), 6);
     QVERIFY(l.c<QComboBox>("PopupEncodSrc")->count() > 10);
 
@@ -140,16 +142,18 @@ void TstWinMain::lancement_data()
     QTest::newRow("premier lancement") << QByteArray() << false << QStringList{"apropos"} << true;
     QTest::newRow("même jour") << prefsDeTest(memeJour) << false << QStringList{} << true;
     QTest::newRow("même jour, don non déclaré")
-        << prefsDeTest(memeJour).replace("Don 03 :@: True", "Don 03 :@: False") << false << QStringList{"don"}
-        << true;
-    QTest::newRow("horloge reculée") << prefsDeTest("2027-02-12 08:00:00") << false << QStringList{} << true;
+        << prefsDeTest(memeJour).replace("Don 03 :@: True", "Don 03 :@: False") << false
+        << QStringList{"don"} << true;
+    QTest::newRow("horloge reculée")
+        << prefsDeTest("2027-02-12 08:00:00") << false << QStringList{} << true;
     QTest::newRow("jour précédent") << prefsDeTest(Hier) << false << QStringList{} << true;
     QTest::newRow("jour précédent, mises à jour")
         << prefsDeTest(Hier, "Auto Check Update :@: True\n") << false << QStringList{"maj"} << true;
     QTest::newRow("même jour, mises à jour")
         << prefsDeTest(memeJour, "Auto Check Update :@: True\n") << false << QStringList{} << true;
     QTest::newRow("même jour, recherche voulue")
-        << prefsDeTest(memeJour, "Pas Rechercher si meme jour :@: False\n") << false << QStringList{} << true;
+        << prefsDeTest(memeJour, "Pas Rechercher si meme jour :@: False\n") << false
+        << QStringList{} << true;
     // Who really wants no search at a later launch of the same day.
     QTest::newRow("même jour, pas de recherche voulue")
         << prefsDeTest(memeJour, sansRecherche) << false << QStringList{} << false;
@@ -179,7 +183,8 @@ void TstWinMain::lancement()
         QCOMPARE(l.c<QPushButton>("PushButtRefaire")->text(), Localisation::Btn_Arreter());
         QVERIFY(l.attendreFin());
         // The two birthdays of the address book, whatever the settings.
-        QVERIFY2(l.lignes().join(u'\n').contains(u"Anne"_qs) && l.lignes().join(u'\n').contains(u"Paul"_qs),
+        QVERIFY2(l.lignes().join(u'\n').contains(u"Anne"_qs) &&
+                     l.lignes().join(u'\n').contains(u"Paul"_qs),
                  qPrintable(l.lignes().join(u'\n')));
     } else {
         QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), invite());
@@ -218,9 +223,9 @@ void TstWinMain::ouvertureFatale()
 void TstWinMain::lignesCommeQuoriselList()
 {
     Maison maison(prefsDeTest(Hier, "Afficher Compagnie :@: True\n"
-                              "Evenements Importants :@: Gardé\n"
-                              "Dates Evenmts Importants :@: 2027-01-20 12:00:00\n"
-                              "IDpers Evenmts Importants :@: #\n"));
+                                    "Evenements Importants :@: Gardé\n"
+                                    "Dates Evenmts Importants :@: 2027-01-20 12:00:00\n"
+                                    "IDpers Evenmts Importants :@: #\n"));
     FenetreEnTest l;
     QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
@@ -231,7 +236,8 @@ void TstWinMain::lignesCommeQuoriselList()
             {"--today", "2027-02-10", "--format", "rows"});
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
-    QStringList sortie = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList sortie =
+        QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(l.c<QLabel>("StaticTextEvDuAu")->text(), sortie.takeFirst());
     QCOMPARE(fenetre, sortie);
     // Both sources and the kept event are there.
@@ -251,7 +257,8 @@ void TstWinMain::arret()
 {
     QFETCH(QString, geste);
     Maison maison(prefsDeTest(Hier));
-    TestSupport::DialogRecorder dialogues(Fncts::ReponseDialogue::Annuler); // "Arrêter" to the quit question
+    TestSupport::DialogRecorder dialogues(
+        Fncts::ReponseDialogue::Annuler); // "Arrêter" to the quit question
     TestSupport::BeepRecorder beeps;
     FenetreEnTest l;
     QVERIFY(l.w->ouvrir());
@@ -346,13 +353,14 @@ void TstWinMain::cycleDeVie_data()
     QTest::addColumn<QByteArray>("prefs");
     QTest::addColumn<QString>("phases"); // through the opening, then the quit
     QTest::addColumn<QString>("repos");  // each Repos signal, 1 idle, 0 busy
-    QTest::newRow("a run at opening")
-        << prefsDeTest(Hier) << "Recherche Repos | Fermeture Fermee" << "0 1 |";
+    QTest::newRow("a run at opening") << prefsDeTest(Hier) << "Recherche Repos | Fermeture Fermee"
+                                      << "0 1 |";
     QTest::newRow("the same day, no search asked: idle at once")
-        << prefsDeTest("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: True\n") << "Repos | Fermeture Fermee"
+        << prefsDeTest("2027-02-10 01:00:00", "Pas Rechercher si meme jour :@: True\n")
+        << "Repos | Fermeture Fermee"
         << "1 |";
-    QTest::newRow("fatal opening: the quit at once")
-        << QByteArray("fatal") << "Fermeture | Fermee" << "|";
+    QTest::newRow("fatal opening: the quit at once") << QByteArray("fatal") << "Fermeture | Fermee"
+                                                     << "|";
 }
 
 // The window's lifecycle is one state: each change is told once, the
@@ -377,7 +385,8 @@ void TstWinMain::cycleDeVie()
     const QMetaEnum noms = QMetaEnum::fromType<WinMain::Phase>();
     connect(l.w.get(), &WinMain::phaseChangee, this,
             [&](WinMain::Phase p) { vues << QLatin1String(noms.valueToKey(int(p))); });
-    connect(l.w.get(), &WinMain::reposChange, this, [&](bool r) { reposVus << QString::number(r); });
+    connect(l.w.get(), &WinMain::reposChange, this,
+            [&](bool r) { reposVus << QString::number(r); });
     QCOMPARE(l.w->ouvrir(), !fatal);
     if (!fatal) {
         QVERIFY(l.attendreFin());
@@ -462,12 +471,14 @@ void TstWinMain::gardeQuitteRelance()
 
 void TstWinMain::etatsDesCommandes()
 {
-    const QString pendant = "PushButtQuit=0 PushButtExpList=0 PushButtEnvEmail=0 PushButtChoiFich=0 "
-                            "SliderTolerInf=0 CheckBoxDsAdrBook=0 CheckBoxDsFichText=0 PopupFDate=0 "
-                            "FichierExpList=0 ApplePrefs=0 AppleApropos=0 Arrêter";
-    const QString avecFichier = "PushButtQuit=1 PushButtExpList=1 PushButtEnvEmail=1 PushButtChoiFich=1 "
-                                "SliderTolerInf=1 CheckBoxDsAdrBook=1 CheckBoxDsFichText=1 PopupFDate=1 "
-                                "FichierExpList=1 ApplePrefs=1 AppleApropos=1 Rafraîchir liste";
+    const QString pendant =
+        "PushButtQuit=0 PushButtExpList=0 PushButtEnvEmail=0 PushButtChoiFich=0 "
+        "SliderTolerInf=0 CheckBoxDsAdrBook=0 CheckBoxDsFichText=0 PopupFDate=0 "
+        "FichierExpList=0 ApplePrefs=0 AppleApropos=0 Arrêter";
+    const QString avecFichier =
+        "PushButtQuit=1 PushButtExpList=1 PushButtEnvEmail=1 PushButtChoiFich=1 "
+        "SliderTolerInf=1 CheckBoxDsAdrBook=1 CheckBoxDsFichText=1 PopupFDate=1 "
+        "FichierExpList=1 ApplePrefs=1 AppleApropos=1 Rafraîchir liste";
     QString sansFichier = avecFichier;
     sansFichier.replace("CheckBoxDsFichText=1 PopupFDate=1", "CheckBoxDsFichText=0 PopupFDate=0");
 
@@ -499,10 +510,18 @@ void TstWinMain::exportOctets_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("encodage");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("txt UTF-8") << "liste.txt" << "UTF8" << "export_utf8.txt";
-    QTest::newRow("csv UTF-8") << "liste.csv" << "UTF8" << "export_utf8.csv";
-    QTest::newRow("CSV MacRoman") << "liste.CSV" << "MacRoman" << "export_macroman.csv";
-    QTest::newRow("txt MacRoman") << "liste.txt" << "MacRoman" << "export_macroman.txt";
+    QTest::newRow("txt UTF-8") << "liste.txt"
+                               << "UTF8"
+                               << "export_utf8.txt";
+    QTest::newRow("csv UTF-8") << "liste.csv"
+                               << "UTF8"
+                               << "export_utf8.csv";
+    QTest::newRow("CSV MacRoman") << "liste.CSV"
+                                  << "MacRoman"
+                                  << "export_macroman.csv";
+    QTest::newRow("txt MacRoman") << "liste.txt"
+                                  << "MacRoman"
+                                  << "export_macroman.txt";
 }
 
 void TstWinMain::exportOctets()
@@ -536,7 +555,8 @@ void TstWinMain::exportToutesEncodages()
     // Every encoding of the menu writes a list holding emoji, U+FEFF, accents
     // and an empty header without a crash; ISO-2022-KR among them.
     Maison maison(prefsDeTest(Hier));
-    maison.ecrire("Documents/dates.txt", "12/02 \u00e9t\u00e9 \U0001F382 \uFEFF fin\n13/02 \uFEFF\n");
+    maison.ecrire("Documents/dates.txt",
+                  "12/02 \u00e9t\u00e9 \U0001F382 \uFEFF fin\n13/02 \uFEFF\n");
     TestSupport::BeepRecorder beeps;
     TestSupport::AlertRecorder alertes;
     FenetreEnTest l;
@@ -563,23 +583,41 @@ void TstWinMain::exportPropositions_data()
     QTest::addColumn<bool>("maj");          // Shift held
     QTest::addColumn<QString>("dossier");   // relative to the home; "*": Documents
     QTest::addColumn<QString>("nom");
-    QTest::addColumn<QString>("type");      // the type offered first
-    QTest::newRow("premier export") << QByteArray() << QString() << false << "Documents" << "Export_Quorisel.txt" << "txt";
-    QTest::newRow("premier export, Maj") << QByteArray() << QString() << true << "Documents" << "Export_Quorisel.csv" << "csv";
-    QTest::newRow("dernier en csv") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << false << "Exports"
-                                    << "Liste.csv" << "csv";
-    QTest::newRow("dernier en csv, Maj") << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << true
-                                         << "Exports" << "Liste.txt" << "txt";
-    QTest::newRow("extension tapée .doc") << QByteArray(":Exports:Liste.doc") << "Exports/Liste.doc" << false
-                                          << "Exports" << "Liste.txt" << "txt";
-    QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << false << "Exports"
-                                << "Liste.csv" << "csv";
-    QTest::newRow("dernier en calendrier") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << false
-                                           << "Exports" << "Liste.ics" << "ics";
-    QTest::newRow("dernier en calendrier, Maj") << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << true
-                                                << "Exports" << "Liste.ics" << "ics";
-    QTest::newRow("nom décomposé") << QByteArray(":Exports:E\xcc\x81te\xcc\x81.txt") << "Exports/E\u0301te\u0301.txt"
-                                   << false << "Exports" << "\u00c9t\u00e9.txt" << "txt";
+    QTest::addColumn<QString>("type"); // the type offered first
+    QTest::newRow("premier export") << QByteArray() << QString() << false << "Documents"
+                                    << "Export_Quorisel.txt"
+                                    << "txt";
+    QTest::newRow("premier export, Maj") << QByteArray() << QString() << true << "Documents"
+                                         << "Export_Quorisel.csv"
+                                         << "csv";
+    QTest::newRow("dernier en csv")
+        << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << false << "Exports"
+        << "Liste.csv"
+        << "csv";
+    QTest::newRow("dernier en csv, Maj")
+        << QByteArray(":Exports:Liste.csv") << "Exports/Liste.csv" << true << "Exports"
+        << "Liste.txt"
+        << "txt";
+    QTest::newRow("extension tapée .doc")
+        << QByteArray(":Exports:Liste.doc") << "Exports/Liste.doc" << false << "Exports"
+        << "Liste.txt"
+        << "txt";
+    QTest::newRow("majuscules") << QByteArray(":Exports:Liste.CSV") << "Exports/Liste.CSV" << false
+                                << "Exports"
+                                << "Liste.csv"
+                                << "csv";
+    QTest::newRow("dernier en calendrier")
+        << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << false << "Exports"
+        << "Liste.ics"
+        << "ics";
+    QTest::newRow("dernier en calendrier, Maj")
+        << QByteArray(":Exports:Liste.ics") << "Exports/Liste.ics" << true << "Exports"
+        << "Liste.ics"
+        << "ics";
+    QTest::newRow("nom décomposé") << QByteArray(":Exports:E\xcc\x81te\xcc\x81.txt")
+                                   << "Exports/E\u0301te\u0301.txt" << false << "Exports"
+                                   << "\u00c9t\u00e9.txt"
+                                   << "txt";
 }
 
 // The save dialog's type of each extension.
@@ -598,7 +636,8 @@ void TstWinMain::exportPropositions()
     QFETCH(QString, dossier);
     QFETCH(QString, nom);
     QFETCH(QString, type);
-    Maison maison(prefsDeTest(Hier, stocke.isEmpty() ? QByteArray() : "Fichier Export :@: " + stocke + "\n"));
+    Maison maison(
+        prefsDeTest(Hier, stocke.isEmpty() ? QByteArray() : "Fichier Export :@: " + stocke + "\n"));
     maison.ecrire("Documents/.garde", "");
     if (!fichier.isEmpty()) maison.ecrire(fichier, "ancien");
     TestSupport::BeepRecorder beeps;
@@ -624,19 +663,46 @@ void TstWinMain::exportPropositions()
 
 void TstWinMain::exportTypeChoisi_data()
 {
-    QTest::addColumn<QString>("type");    // the type chosen in the dialog; "": the dialog does not say
-    QTest::addColumn<QString>("nom");     // the name the dialog gives
-    QTest::addColumn<QString>("ecrit");   // the file written
-    QTest::addColumn<QString>("format");  // "csv", "txt" or "ics"
-    QTest::newRow("CSV choisi, nom en .txt") << "csv" << "liste.txt" << "liste.csv" << "csv";
-    QTest::newRow("texte choisi, nom en .csv") << "txt" << "liste.csv" << "liste.txt" << "txt";
-    QTest::newRow("calendrier choisi, nom en .csv") << "ics" << "liste.csv" << "liste.ics" << "ics";
-    QTest::newRow("CSV choisi, sans extension") << "csv" << "liste" << "liste.csv" << "csv";
-    QTest::newRow("CSV choisi, autre extension") << "csv" << "liste.2026" << "liste.2026.csv" << "csv";
-    QTest::newRow("CSV choisi, en majuscules") << "csv" << "Liste.CSV" << "Liste.CSV" << "csv";
-    QTest::newRow("type inconnu, nom en .csv") << "" << "liste.csv" << "liste.csv" << "csv";
-    QTest::newRow("type inconnu, nom en .ICS") << "" << "agenda.ICS" << "agenda.ICS" << "ics";
-    QTest::newRow("type inconnu, autre nom") << "" << "liste.doc" << "liste.doc.txt" << "txt";
+    QTest::addColumn<QString>("type"); // the type chosen in the dialog; "": the dialog does not say
+    QTest::addColumn<QString>("nom");  // the name the dialog gives
+    QTest::addColumn<QString>("ecrit");  // the file written
+    QTest::addColumn<QString>("format"); // "csv", "txt" or "ics"
+    QTest::newRow("CSV choisi, nom en .txt") << "csv"
+                                             << "liste.txt"
+                                             << "liste.csv"
+                                             << "csv";
+    QTest::newRow("texte choisi, nom en .csv") << "txt"
+                                               << "liste.csv"
+                                               << "liste.txt"
+                                               << "txt";
+    QTest::newRow("calendrier choisi, nom en .csv") << "ics"
+                                                    << "liste.csv"
+                                                    << "liste.ics"
+                                                    << "ics";
+    QTest::newRow("CSV choisi, sans extension") << "csv"
+                                                << "liste"
+                                                << "liste.csv"
+                                                << "csv";
+    QTest::newRow("CSV choisi, autre extension") << "csv"
+                                                 << "liste.2026"
+                                                 << "liste.2026.csv"
+                                                 << "csv";
+    QTest::newRow("CSV choisi, en majuscules") << "csv"
+                                               << "Liste.CSV"
+                                               << "Liste.CSV"
+                                               << "csv";
+    QTest::newRow("type inconnu, nom en .csv") << ""
+                                               << "liste.csv"
+                                               << "liste.csv"
+                                               << "csv";
+    QTest::newRow("type inconnu, nom en .ICS") << ""
+                                               << "agenda.ICS"
+                                               << "agenda.ICS"
+                                               << "ics";
+    QTest::newRow("type inconnu, autre nom") << ""
+                                             << "liste.doc"
+                                             << "liste.doc.txt"
+                                             << "txt";
 }
 
 void TstWinMain::exportTypeChoisi()
@@ -663,7 +729,8 @@ void TstWinMain::exportTypeChoisi()
     } else {
         // The export text of that type (exportOctets pins that text).
         const QString label = l.c<QLabel>("StaticTextEvDuAu")->text();
-        QCOMPARE(contenu, texteExport(label, l.w->liste(), format == u"csv" ? u';' : u'\t').toUtf8());
+        QCOMPARE(contenu,
+                 texteExport(label, l.w->liste(), format == u"csv" ? u';' : u'\t').toUtf8());
     }
     if (ecrit != nom) QVERIFY(!QFileInfo::exists(maison.home() + "/" + nom));
     QCOMPARE(l.w->reglages().fichExpPath, Fncts::cheminAbsolu(maison.home() + "/" + ecrit, true));
@@ -758,10 +825,12 @@ void TstWinMain::exportEcritureEchouee()
     }
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(alertes.alertes.size(), 1);
-    QVERIFY(alertes.alertes.constFirst().contains(QStringLiteral("Export List, problem while writing file!")));
+    QVERIFY(alertes.alertes.constFirst().contains(
+        QStringLiteral("Export List, problem while writing file!")));
     QCOMPARE(lire(maison.home() + "/liste.txt"), QByteArray("ancien"));
-    QCOMPARE(QDir(maison.home()).entryList({QStringLiteral("liste.txt*")}, QDir::Files | QDir::Hidden),
-             QStringList{QStringLiteral("liste.txt")});
+    QCOMPARE(
+        QDir(maison.home()).entryList({QStringLiteral("liste.txt*")}, QDir::Files | QDir::Hidden),
+        QStringList{QStringLiteral("liste.txt")});
 }
 
 void TstWinMain::gesteEmail()
@@ -777,7 +846,8 @@ void TstWinMain::gesteEmail()
     lancerEtAttendre(l);
     int anne = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-a") anne = r;
+        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-a")
+            anne = r;
     l.selectionner(anne);
     QTest::keyClick(l.liste(), Qt::Key_E);
     QCOMPARE(urls.size(), 1);
@@ -786,7 +856,8 @@ void TstWinMain::gesteEmail()
     QVERIFY(dialogues.dialogues.isEmpty());
     int paul = -1;
     for (int r = 0; r < l.w->liste().rowCount(); ++r)
-        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-b") paul = r;
+        if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == u"uid-b")
+            paul = r;
     // A line of the event file has no card to add an address to: it says so.
     const std::pair<int, QString> sansAdresse[] = {
         {paul, Localisation::Txt_PasDAdresseEmail()},
@@ -800,7 +871,8 @@ void TstWinMain::gesteEmail()
         QCOMPARE(dialogues.dialogues.constLast().parent, l.w.get());
     }
     QCOMPARE(beeps.beeps, 2);
-    QTest::keyClick(l.liste(), Qt::Key_E, Qt::ControlModifier); // reveal: a file event has no person
+    QTest::keyClick(l.liste(), Qt::Key_E,
+                    Qt::ControlModifier); // reveal: a file event has no person
     relacher(l.liste());
     QCOMPARE(beeps.beeps, 3);
     QCOMPARE(dialogues.dialogues.size(), 2);
@@ -819,17 +891,25 @@ void TstWinMain::gesteEmail()
 void TstWinMain::argumentsRevelation_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("nom");     // of the row's fields
-    QTest::addColumn<QString>("adresse"); // "-": the row has no fields
+    QTest::addColumn<QString>("nom");           // of the row's fields
+    QTest::addColumn<QString>("adresse");       // "-": the row has no fields
     QTest::addColumn<QStringList>("arguments"); // the contacts application's
     const QString eds = QStringLiteral("eds:livre/1");
-    QTest::newRow("fiche vCard") << "uid-a" << "Anne Dupont" << "anne@x.fr" << QStringList{};
-    QTest::newRow("adresse") << eds << "Anne Dupont" << "anne@x.fr" << QStringList{"-e", "anne@x.fr"};
-    QTest::newRow("nom sans adresse") << eds << "Luc Roux" << "" << QStringList{"-s", "Luc Roux"};
-    QTest::newRow("nom qui commence par un chiffre") << eds << "2Pac" << "" << QStringList{"-s", "2Pac"};
-    QTest::newRow("adresse sans nom") << eds << "" << "l@x.fr" << QStringList{"-e", "l@x.fr"};
-    QTest::newRow("ni nom ni adresse") << eds << "" << "" << QStringList{};
-    QTest::newRow("sans champs") << eds << "Luc" << "-" << QStringList{};
+    QTest::newRow("fiche vCard") << "uid-a"
+                                 << "Anne Dupont"
+                                 << "anne@x.fr" << QStringList{};
+    QTest::newRow("adresse") << eds << "Anne Dupont"
+                             << "anne@x.fr" << QStringList{"-e", "anne@x.fr"};
+    QTest::newRow("nom sans adresse") << eds << "Luc Roux"
+                                      << "" << QStringList{"-s", "Luc Roux"};
+    QTest::newRow("nom qui commence par un chiffre") << eds << "2Pac"
+                                                     << "" << QStringList{"-s", "2Pac"};
+    QTest::newRow("adresse sans nom") << eds << ""
+                                      << "l@x.fr" << QStringList{"-e", "l@x.fr"};
+    QTest::newRow("ni nom ni adresse") << eds << ""
+                                       << "" << QStringList{};
+    QTest::newRow("sans champs") << eds << "Luc"
+                                 << "-" << QStringList{};
 }
 
 void TstWinMain::argumentsRevelation()
@@ -847,8 +927,8 @@ void TstWinMain::argumentsRevelation()
 void TstWinMain::revelation_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QByteArray>("garde");      // the text of a kept event of `id`; "": its row
-    QTest::addColumn<QString>("programme");     // "": none installed; "ouvreur": the desktop's opener
+    QTest::addColumn<QByteArray>("garde");  // the text of a kept event of `id`; "": its row
+    QTest::addColumn<QString>("programme"); // "": none installed; "ouvreur": the desktop's opener
     QTest::addColumn<QStringList>("arguments"); // "~": the home folder; none: nothing shown
     QTest::addColumn<bool>("gestionnaire");     // the desktop has a program for the card
     const QString appli = QStringLiteral("gnome-contacts");
@@ -859,17 +939,18 @@ void TstWinMain::revelation_data()
         << "eds:livre/uid-f" << QByteArray() << appli << QStringList{"-s", "Luc Roux"} << true;
     QTest::newRow("sans application des contacts")
         << "eds:livre/uid-e" << QByteArray() << "" << QStringList{} << true;
-    QTest::newRow("fiche vCard")
-        << "uid-a" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/a.vcf"} << true;
+    QTest::newRow("fiche vCard") << "uid-a" << QByteArray() << ouvreur
+                                 << QStringList{"~/.local/share/contacts/a.vcf"} << true;
     QTest::newRow("fiche en fin d'un fichier de plusieurs")
-        << "uid-g" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/s.vcf"} << true;
-    QTest::newRow("gardé, sa fiche lue")
-        << "uid-a" << QByteArray("13/02 Anne gardée") << ouvreur
-        << QStringList{"~/.local/share/contacts/a.vcf"} << true;
+        << "uid-g" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/s.vcf"}
+        << true;
+    QTest::newRow("gardé, sa fiche lue") << "uid-a" << QByteArray("13/02 Anne gardée") << ouvreur
+                                         << QStringList{"~/.local/share/contacts/a.vcf"} << true;
     QTest::newRow("gardé, sa fiche plus lue")
         << "uid-z" << QByteArray("13/02 Zoé partie") << ouvreur << QStringList{} << true;
     QTest::newRow("aucun programme pour la fiche")
-        << "uid-a" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/a.vcf"} << false;
+        << "uid-a" << QByteArray() << ouvreur << QStringList{"~/.local/share/contacts/a.vcf"}
+        << false;
 }
 
 // Ctrl+E on a row shows its person: a card of a file is opened by the desktop;
@@ -883,10 +964,12 @@ void TstWinMain::revelation()
     QFETCH(QString, programme);
     QFETCH(QStringList, arguments);
     QFETCH(bool, gestionnaire);
-    const QByteArray gardes = garde.isEmpty() ? QByteArray()
-                                              : "Evenements Importants :@: " + garde +
-                                                    "\nDates Evenmts Importants :@: 2027-02-13 12:00:00\n"
-                                                    "IDpers Evenmts Importants :@: " + id.toUtf8() + "\n";
+    const QByteArray gardes = garde.isEmpty()
+                                  ? QByteArray()
+                                  : "Evenements Importants :@: " + garde +
+                                        "\nDates Evenmts Importants :@: 2027-02-13 12:00:00\n"
+                                        "IDpers Evenmts Importants :@: " +
+                                        id.toUtf8() + "\n";
     Maison maison(prefsDeTest(Hier, gardes));
     maison.ecrire(".local/share/contacts/s.vcf",
                   Carte("eds:livre/uid-e", "Durand;Eve", "EMAIL:eve@x.fr\r\nBDAY:1985-02-13\r\n") +
@@ -957,7 +1040,8 @@ void TstWinMain::depots()
     QFETCH(QStringList, deposes);
     QFETCH(QString, adopte);
     Maison maison(prefsDeTest(Hier));
-    for (const char* f : {"Documents/A.TXT", "Documents/b.csv", "Documents/c.text", "Documents/d.txt"})
+    for (const char* f :
+         {"Documents/A.TXT", "Documents/b.csv", "Documents/c.text", "Documents/d.txt"})
         maison.ecrire(f, "12/02 x\n");
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
@@ -990,7 +1074,8 @@ void TstWinMain::depots()
     } else {
         QCOMPARE(beeps.beeps, 0);
         QCOMPARE(l.w->reglages().fichText, maison.home() + "/" + adopte);
-        QCOMPARE(l.c<QLabel>("StaticTextFichier")->text().remove(u'\n'), maison.home() + "/" + adopte);
+        QCOMPARE(l.c<QLabel>("StaticTextFichier")->text().remove(u'\n'),
+                 maison.home() + "/" + adopte);
         QVERIFY(l.c<QCheckBox>("CheckBoxDsFichText")->isChecked());
     }
     // During a run a drop only beeps.
@@ -998,9 +1083,11 @@ void TstWinMain::depots()
     QVERIFY(l.w->rechercheEnCours());
     const int avantBeeps = beeps.beeps;
     const qsizetype avantDialogues = dialogues.dialogues.size();
-    QDragEnterEvent entreePendant(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent entreePendant(QPoint(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton,
+                                  Qt::NoModifier);
     QApplication::sendEvent(groupe, &entreePendant);
-    QDropEvent depotPendant(QPointF(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent depotPendant(QPointF(5, 5), Qt::CopyAction, &donnees, Qt::LeftButton,
+                            Qt::NoModifier);
     QApplication::sendEvent(groupe, &depotPendant);
     QCOMPARE(beeps.beeps, avantBeeps + 1);
     QCOMPARE(dialogues.dialogues.size(), avantDialogues);
@@ -1014,7 +1101,8 @@ void TstWinMain::choixDuFichier()
     // the settings keep the colon form. "&" shows as one "&".
     Maison maison(prefsDeTest(Hier));
     const QString court = maison.home() + "/Documents/a&b.txt";
-    const QString relatifLong = "Documents/" + QStringList(5, QString(60, u'x')).join(u'/') + "/dates.txt";
+    const QString relatifLong =
+        "Documents/" + QStringList(5, QString(60, u'x')).join(u'/') + "/dates.txt";
     const QString longue = maison.home() + "/" + relatifLong;
     maison.ecrire("Documents/a&b.txt", "12/02 x\n");
     maison.ecrire(relatifLong, "12/02 x\n");
@@ -1055,11 +1143,16 @@ void TstWinMain::commandesDesMenus_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("appel");
-    QTest::newRow("Préférences") << "ApplePrefs" << "préférences";
-    QTest::newRow("À propos") << "AppleApropos" << "apropos";
-    QTest::newRow("don") << "AppleDon" << "don demandé";
-    QTest::newRow("mises à jour") << "AppleVMaJ" << "maj demandée";
-    QTest::newRow("aide") << "AideAide" << "aide";
+    QTest::newRow("Préférences") << "ApplePrefs"
+                                 << "préférences";
+    QTest::newRow("À propos") << "AppleApropos"
+                              << "apropos";
+    QTest::newRow("don") << "AppleDon"
+                         << "don demandé";
+    QTest::newRow("mises à jour") << "AppleVMaJ"
+                                  << "maj demandée";
+    QTest::newRow("aide") << "AideAide"
+                          << "aide";
 }
 
 void TstWinMain::commandesDesMenus()
@@ -1090,8 +1183,8 @@ void TstWinMain::dossierDesPreferences()
     l.c<QAction>("ApplePrefs")->trigger();
     relacher(l.w.get());
     QCOMPARE(l.appels, QStringList());
-    QCOMPARE(l.bureau.urls,
-             QList<QUrl>{QUrl::fromLocalFile(maison.dataHome() + u'/' + Fncts::NomDossierPref.toString())});
+    QCOMPARE(l.bureau.urls, QList<QUrl>{QUrl::fromLocalFile(maison.dataHome() + u'/' +
+                                                            Fncts::NomDossierPref.toString())});
 }
 
 void TstWinMain::fermetureRefuseePendantRecherche()
@@ -1124,11 +1217,12 @@ void TstWinMain::fermetureSousUnDialogue()
     // A close request comes while the "cancelled" notice of a stopped run is up.
     bool fermee = true;
     int bipsAvant = 0;
-    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
-        bipsAvant = beeps.beeps;
-        fermee = l.w->close();
-        return Fncts::ReponseDialogue::Action;
-    });
+    const Fncts::DialogueHandler ancien =
+        Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue&) {
+            bipsAvant = beeps.beeps;
+            fermee = l.w->close();
+            return Fncts::ReponseDialogue::Action;
+        });
     QVERIFY(l.w->ouvrir());
     QTest::keyClick(l.liste(), Qt::Key_Escape);
     QVERIFY(l.attendreFin());
@@ -1155,25 +1249,28 @@ void TstWinMain::fichierIllisible_data()
 void TstWinMain::fichierIllisible()
 {
     QFETCH(QString, genre);
-    Maison maison(prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:" + genre.toUtf8()));
+    Maison maison(
+        prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:" + genre.toUtf8()));
     const QString chemin = maison.home() + "/Documents/" + genre;
     if (genre == u"dossier")
         QDir(maison.home()).mkpath("Documents/dossier");
     else
         maison.ecrire("Documents/zeros", QByteArray(1 << 20, '\0'));
-    const QString message = genre == u"dossier"
-                                ? Localisation::Txt_ErreurLectFich()
-                                : Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
+    const QString message =
+        genre == u"dossier"
+            ? Localisation::Txt_ErreurLectFich()
+            : Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {chemin, "UTF8"});
     TestSupport::BeepRecorder beeps;
     QStringList messages;
     QList<Fncts::DemandeDialogue> demandes;
     bool surLeFilPrincipal = true;
-    const Fncts::DialogueHandler ancien = Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue& d) {
-        surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
-        messages << d.message;
-        demandes << d;
-        return Fncts::ReponseDialogue::Action;
-    });
+    const Fncts::DialogueHandler ancien =
+        Fncts::setDialogueHandler([&](const Fncts::DemandeDialogue& d) {
+            surLeFilPrincipal = surLeFilPrincipal && QThread::currentThread() == qApp->thread();
+            messages << d.message;
+            demandes << d;
+            return Fncts::ReponseDialogue::Action;
+        });
     FenetreEnTest l;
     QVERIFY(l.w->ouvrir());
     QVERIFY(l.attendreFin());
@@ -1197,7 +1294,8 @@ void TstWinMain::fichierNonUtf8()
     // message names the file and the menu that gives its encoding; a refresh
     // does not say it again.
     Maison maison(prefsDeTest(Hier));
-    const QString chemin = maison.ecrire("Documents/dates.txt", "12/02 R\xE9union chez Fran\xE7ois\n");
+    const QString chemin =
+        maison.ecrire("Documents/dates.txt", "12/02 R\xE9union chez Fran\xE7ois\n");
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     FenetreEnTest l;
@@ -1231,7 +1329,8 @@ void TstWinMain::reglagesIllisibles()
     // the defaults for the run, and the path untouched at quit. An encoding
     // row out of the table: a warning naming the value, UTF-8 for the run.
     QFETCH(QString, genre);
-    Maison maison(genre == u"encodage" ? prefsDeTest(Hier, "Encodage Source :@: 99999\n") : QByteArray());
+    Maison maison(genre == u"encodage" ? prefsDeTest(Hier, "Encodage Source :@: 99999\n")
+                                       : QByteArray());
     const QString prefs = maison.cheminPrefs();
     if (genre == u"folder") QVERIFY(QDir().mkpath(prefs));
     if (genre == u"link") {
@@ -1256,9 +1355,10 @@ void TstWinMain::reglagesIllisibles()
             QCOMPARE(l.c<QComboBox>("PopupEncodSrc")->currentIndex(), 0);
         } else {
             QCOMPARE(d.message, Localisation::Txt_PrefsIllisibles());
-            QCOMPARE(d.explication, prefs + u'\n' +
-                                        (genre == u"folder" ? Localisation::raisonSysteme(EISDIR)
-                                                            : Localisation::Txt_RaisonPasUnFichier()));
+            QCOMPARE(d.explication,
+                     prefs + u'\n' +
+                         (genre == u"folder" ? Localisation::raisonSysteme(EISDIR)
+                                             : Localisation::Txt_RaisonPasUnFichier()));
         }
         l.w->close();
         QTRY_VERIFY(l.appels.contains("quitter"));
@@ -1337,8 +1437,8 @@ void TstWinMain::rayures_data()
     QTest::addColumn<QColor>("base");
     QTest::addColumn<QColor>("paire");
     QTest::addColumn<QColor>("impaire");
-    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::white) << QColor(0xF3, 0xF6, 0xFA)
-                           << QColor(Qt::white);
+    QTest::newRow("clair") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::white)
+                           << QColor(0xF3, 0xF6, 0xFA) << QColor(Qt::white);
     QTest::newRow("sombre") << QColor(0x30, 0x30, 0x30) << QColor(0x10, 0x10, 0x10)
                             << QColor(0x29, 0x26, 0x26) << QColor(0x21, 0x1E, 0x1E);
 }

@@ -10,17 +10,17 @@
 #include "tests/ui/fenetre_test.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
-#include <QScreen>
-#include <QTimer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -51,8 +51,8 @@ QList<QWidget*> focalisables(QWidget* fenetre)
 {
     QList<QWidget*> controles;
     for (QWidget* w : fenetre->findChildren<QWidget*>())
-        if (w->isVisibleTo(fenetre) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-            w->window() == fenetre)
+        if (w->isVisibleTo(fenetre) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && w->window() == fenetre)
             controles << w;
     return controles;
 }
@@ -84,7 +84,8 @@ public:
 QWidget* popupOuvert()
 {
     QWidget* popup = nullptr;
-    return QTest::qWaitFor([&popup] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000)
+    return QTest::qWaitFor(
+               [&popup] { return (popup = QApplication::activePopupWidget()) != nullptr; }, 2000)
                ? popup
                : nullptr;
 }
@@ -145,17 +146,20 @@ void TstWinMainAcces::mnemoniques()
         QVERIFY2(unique(fenetre, titre->text()), qPrintable(titre->text()));
         QSet<QChar> menu;
         for (QAction* item : titre->menu()->actions())
-            if (!item->isSeparator()) QVERIFY2(unique(menu, item->text()), qPrintable(item->text()));
+            if (!item->isSeparator())
+                QVERIFY2(unique(menu, item->text()), qPrintable(item->text()));
     }
     for (QAbstractButton* bouton : l.w->findChildren<QAbstractButton*>())
-        if (!mnemonique(bouton->text()).isNull()) QVERIFY2(unique(fenetre, bouton->text()), qPrintable(bouton->text()));
+        if (!mnemonique(bouton->text()).isNull())
+            QVERIFY2(unique(fenetre, bouton->text()), qPrintable(bouton->text()));
     QCOMPARE(l.c<QAction>("FichierChoiFich")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(l.c<QAction>("FichierExpList")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(l.c<QAction>("AideAide")->shortcut(), QKeySequence(Qt::Key_F1));
 
     // Alt + the Help menu's letter, then About's letter.
     QAction* aide = barre->actions().constLast();
-    QTest::keyClick(l.liste(), Qt::Key(mnemonique(aide->text()).toUpper().unicode()), Qt::AltModifier);
+    QTest::keyClick(l.liste(), Qt::Key(mnemonique(aide->text()).toUpper().unicode()),
+                    Qt::AltModifier);
     relacher(l.liste());
     QWidget* menu = popupOuvert();
     QCOMPARE(menu, aide->menu());
@@ -192,13 +196,15 @@ void TstWinMainAcces::tabulation()
     QVERIFY2(QApplication::focusWidget() == l.liste(), "Tab never came back to the list");
     QVERIFY(parcours.size() > 2);
     // The round starts at the control read first (the "@" at the top).
-    const auto premier = std::min_element(parcours.begin(), parcours.end(), [](QWidget* a, QWidget* b) {
-        return etatAvant(dansLaFenetre(a), dansLaFenetre(b));
-    });
+    const auto premier =
+        std::min_element(parcours.begin(), parcours.end(), [](QWidget* a, QWidget* b) {
+            return etatAvant(dansLaFenetre(a), dansLaFenetre(b));
+        });
     std::rotate(parcours.begin(), premier, parcours.end());
     for (qsizetype i = 1; i < parcours.size(); ++i)
         QVERIFY2(etatAvant(dansLaFenetre(parcours.at(i - 1)), dansLaFenetre(parcours.at(i))),
-                 qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs + parcours.at(i)->objectName()));
+                 qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs +
+                            parcours.at(i)->objectName()));
     for (QWidget* w : focalisables(l.w.get()))
         QVERIFY2(parcours.contains(w), qPrintable(w->objectName() + u" is never reached"_qs));
 }
@@ -227,19 +233,23 @@ void TstWinMainAcces::nomsAccessibles()
     QVERIFY(controles.size() >= 10);
     for (QWidget* w : controles) {
         const QString nom = nomAccessible(w);
-        QVERIFY2(!nom.trimmed().isEmpty() && nom != u"@", qPrintable(w->objectName() + u": "_qs + nom));
+        QVERIFY2(!nom.trimmed().isEmpty() && nom != u"@",
+                 qPrintable(w->objectName() + u": "_qs + nom));
         QVERIFY2(!nom.contains(u'&'), qPrintable(nom));
         if (auto* menu = qobject_cast<QComboBox*>(w))
-            QVERIFY2(nom != menu->currentText(), qPrintable(w->objectName() + u" named by its item "_qs + nom));
+            QVERIFY2(nom != menu->currentText(),
+                     qPrintable(w->objectName() + u" named by its item "_qs + nom));
     }
     QCOMPARE(nomAccessible(l.c<QSlider>("SliderTolerInf")), Localisation::Acc_CurseurInf());
     QCOMPARE(nomAccessible(l.c<QSlider>("SliderTolerSup")), Localisation::Acc_CurseurSup());
     QCOMPARE(nomAccessible(l.liste()), Localisation::Acc_Liste());
     QCOMPARE(nomAccessible(l.c<QComboBox>("PopupEncodSrc")), Localisation::Acc_Encodage());
     QCOMPARE(nomAccessible(l.c<QComboBox>("PopupFDate")), Localisation::Acc_FormatDate());
-    QCOMPARE(nomAccessible(l.c<QPushButton>("PushButtEnvEmail")), Fncts::sansMnemonique(Localisation::Menu_EnvoyerEmail()));
+    QCOMPARE(nomAccessible(l.c<QPushButton>("PushButtEnvEmail")),
+             Fncts::sansMnemonique(Localisation::Menu_EnvoyerEmail()));
     // A description where a tooltip explains more.
-    QAccessibleInterface* exporter = QAccessible::queryAccessibleInterface(l.c<QPushButton>("PushButtExpList"));
+    QAccessibleInterface* exporter =
+        QAccessible::queryAccessibleInterface(l.c<QPushButton>("PushButtExpList"));
     QCOMPARE(exporter->text(QAccessible::Description), Localisation::Btn_Export_HT());
 
     auto* inf = l.c<QSlider>("SliderTolerInf");
@@ -257,19 +267,43 @@ void TstWinMainAcces::nomsAccessibles()
 
 void TstWinMainAcces::menusContextuels_data()
 {
-    QTest::addColumn<QString>("ligne");   // the row's start, or "id:" its person; "" for none
+    QTest::addColumn<QString>("ligne");    // the row's start, or "id:" its person; "" for none
     QTest::addColumn<QString>("controle"); // where the menu opens
-    QTest::addColumn<QString>("entree");  // the entry chosen by its mnemonic
-    QTest::addColumn<QString>("effet");   // "garde", "email", "fiche", "copie", "fichier", "beep", "export"
-    QTest::newRow("garder une ligne") << "12/02 Caf" << "ListBoxEvenmt" << "MenuLigneGarder" << "garde";
-    QTest::newRow("écrire à Anne") << "id:uid-a" << "ListBoxEvenmt" << "MenuLigneEmail" << "email";
-    QTest::newRow("montrer Anne") << "id:uid-a" << "ListBoxEvenmt" << "MenuLignePersonne" << "fiche";
-    QTest::newRow("copier") << "08/02 Th" << "ListBoxEvenmt" << "MenuLigneCopier" << "copie";
-    QTest::newRow("ligne du fichier: pas de personne") << "12/02 Caf" << "ListBoxEvenmt" << "MenuLignePersonne"
+    QTest::addColumn<QString>("entree");   // the entry chosen by its mnemonic
+    QTest::addColumn<QString>(
+        "effet"); // "garde", "email", "fiche", "copie", "fichier", "beep", "export"
+    QTest::newRow("garder une ligne") << "12/02 Caf"
+                                      << "ListBoxEvenmt"
+                                      << "MenuLigneGarder"
+                                      << "garde";
+    QTest::newRow("écrire à Anne") << "id:uid-a"
+                                   << "ListBoxEvenmt"
+                                   << "MenuLigneEmail"
+                                   << "email";
+    QTest::newRow("montrer Anne") << "id:uid-a"
+                                  << "ListBoxEvenmt"
+                                  << "MenuLignePersonne"
+                                  << "fiche";
+    QTest::newRow("copier") << "08/02 Th"
+                            << "ListBoxEvenmt"
+                            << "MenuLigneCopier"
+                            << "copie";
+    QTest::newRow("ligne du fichier: pas de personne") << "12/02 Caf"
+                                                       << "ListBoxEvenmt"
+                                                       << "MenuLignePersonne"
                                                        << "inactif";
-    QTest::newRow("@: montrer Anne") << "id:uid-a" << "PushButtEnvEmail" << "MenuEmailPersonne" << "fiche";
-    QTest::newRow("fichier: l'éditer") << "" << "PushButtChoiFich" << "MenuEditer" << "fichier";
-    QTest::newRow("export: aucun encore") << "" << "PushButtExpList" << "MenuOuvrirExport" << "inactif";
+    QTest::newRow("@: montrer Anne") << "id:uid-a"
+                                     << "PushButtEnvEmail"
+                                     << "MenuEmailPersonne"
+                                     << "fiche";
+    QTest::newRow("fichier: l'éditer") << ""
+                                       << "PushButtChoiFich"
+                                       << "MenuEditer"
+                                       << "fichier";
+    QTest::newRow("export: aucun encore") << ""
+                                          << "PushButtExpList"
+                                          << "MenuOuvrirExport"
+                                          << "inactif";
 }
 
 // Every Alt-click gesture has a right-click menu entry, opened from the
@@ -289,7 +323,9 @@ void TstWinMainAcces::menusContextuels()
     int rang = -1;
     if (!ligne.isEmpty()) {
         for (int r = 0; r < l.w->liste().rowCount() && ligne.startsWith(u"id:"); ++r)
-            if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() == ligne.mid(3)) rang = r;
+            if (l.w->liste().index(r, 0).data(ListeEvenements::RoleIdPers).toString() ==
+                ligne.mid(3))
+                rang = r;
         if (!ligne.startsWith(u"id:")) rang = l.ligneDe(ligne);
         QVERIFY(rang >= 0);
         l.selectionner(rang);
@@ -318,11 +354,14 @@ void TstWinMainAcces::menusContextuels()
         QCOMPARE(urls.size(), 1);
         QCOMPARE(urls.constFirst().scheme(), u"mailto"_qs);
     } else if (effet == u"fiche") {
-        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(maison.home() + u"/.local/share/contacts/a.vcf"_qs)});
+        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(maison.home() +
+                                                       u"/.local/share/contacts/a.vcf"_qs)});
     } else if (effet == u"copie") {
-        QCOMPARE(QGuiApplication::clipboard()->text(), l.w->liste().cellule(rang, ListeEvenements::ColTexte));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 l.w->liste().cellule(rang, ListeEvenements::ColTexte));
     } else if (effet == u"fichier") {
-        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(maison.home() + u"/Documents/dates.txt"_qs)});
+        QCOMPARE(urls,
+                 QList<QUrl>{QUrl::fromLocalFile(maison.home() + u"/Documents/dates.txt"_qs)});
     }
     QCOMPARE(beeps.beeps, 0);
     QVERIFY(dialogues.dialogues.isEmpty());
@@ -367,7 +406,8 @@ void TstWinMainAcces::preferencesRelancent()
         if (!prefs || prefs->objectName() != u"WinPrefs") return;
         vue = true;
         if (auto* boite = prefs->findChild<QCheckBox*>(reglage)) boite->toggle();
-        if (auto* menu = prefs->findChild<QComboBox*>(reglage)) menu->setCurrentIndex(1 - menu->currentIndex());
+        if (auto* menu = prefs->findChild<QComboBox*>(reglage))
+            menu->setCurrentIndex(1 - menu->currentIndex());
         prefs->findChild<QPushButton*>(ok ? u"PushButtOk"_qs : u"PushButtAnnuler"_qs)->click();
     });
     l.c<QAction>("ApplePrefs")->trigger();
@@ -381,19 +421,21 @@ void TstWinMainAcces::preferencesRelancent()
 void TstWinMainAcces::listeVide_data()
 {
     QTest::addColumn<QByteArray>("prefs");
-    QTest::addColumn<bool>("contacts");      // the default vCard folder exists
+    QTest::addColumn<bool>("contacts");       // the default vCard folder exists
     QTest::addColumn<QStringList>("cherche"); // "~" the home folder
     QTest::addColumn<QStringList>("introuvable");
-    const QByteArray sansFichier = prefsDeTest(Hier).replace("Fichier Texte :@: :Documents:dates.txt\n", "");
+    const QByteArray sansFichier =
+        prefsDeTest(Hier).replace("Fichier Texte :@: :Documents:dates.txt\n", "");
     const QString aucun = Localisation::Txt_AucunFichierTexte();
     QTest::newRow("ni carnet ni fichier")
-        << sansFichier << false << QStringList{} << QStringList{"~/.local/share/contacts", "~/.contacts", aucun};
+        << sansFichier << false << QStringList{}
+        << QStringList{"~/.local/share/contacts", "~/.contacts", aucun};
     QTest::newRow("un carnet sans date proche, pas de fichier")
         << sansFichier << true << QStringList{"~/.local/share/contacts"} << QStringList{aucun};
     QTest::newRow("carnet décoché")
-        << QByteArray(sansFichier).replace("Chercher Ds AddressBook :@: True", "Chercher Ds AddressBook :@: False")
-        << true
-        << QStringList{} << QStringList{aucun};
+        << QByteArray(sansFichier)
+               .replace("Chercher Ds AddressBook :@: True", "Chercher Ds AddressBook :@: False")
+        << true << QStringList{} << QStringList{aucun};
 }
 
 // After a search that found nothing, the empty list says where it looked and
@@ -408,7 +450,8 @@ void TstWinMainAcces::listeVide()
     QDir(maison.home()).remove(u"Documents/dates.txt"_qs);
     QDir(maison.home() + u"/.local/share/contacts"_qs).removeRecursively();
     if (contacts)
-        maison.ecrire(".local/share/contacts/c.vcf", Carte("uid-c", "Loin;Léa", "BDAY:1990-08-01\r\n"));
+        maison.ecrire(".local/share/contacts/c.vcf",
+                      Carte("uid-c", "Loin;Léa", "BDAY:1990-08-01\r\n"));
     FenetreEnTest l;
     lancerEtAttendre(l);
     QCOMPARE(l.w->liste().rowCount(), 0);
@@ -425,7 +468,8 @@ void TstWinMainAcces::listeVide()
     QCOMPARE(ligne(Localisation::Txt_ListeVideIntrouvable()), introuvable);
     // Rows hide it.
     l.w->liste().resetListe();
-    maison.ecrire(".local/share/contacts/d.vcf", Carte("uid-d", "Près;Paul", "BDAY:1990-02-11\r\n"));
+    maison.ecrire(".local/share/contacts/d.vcf",
+                  Carte("uid-d", "Près;Paul", "BDAY:1990-02-11\r\n"));
     QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
     QVERIFY(l.attendreFin());
     const bool carnet = prefs.contains("AddressBook :@: True");
@@ -449,7 +493,8 @@ void TstWinMainAcces::petiteFenetre()
         QVERIFY2(zone.contains(r), qPrintable(w->objectName()));
         QVERIFY2(w->height() >= w->minimumSizeHint().height(), qPrintable(w->objectName()));
     }
-    QVERIFY(l.liste()->viewport()->height() >= 3 * l.liste()->verticalHeader()->defaultSectionSize());
+    QVERIFY(l.liste()->viewport()->height() >=
+            3 * l.liste()->verticalHeader()->defaultSectionSize());
 }
 
 QTEST_MAIN(TstWinMainAcces)

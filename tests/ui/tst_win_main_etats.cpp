@@ -2,9 +2,9 @@
 // first keys: the settings saved at quit as the user left them, the kept
 // marks, the font and bounds applied at opening, each command's key, the
 // selected row, the missing event file and address books.
+#include "l10n/localisation.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/window/volume_son.h"
-#include "l10n/localisation.h"
 #include "tests/ui/fenetre_test.h"
 
 #include <QAbstractItemView>
@@ -129,7 +129,8 @@ void TstWinMainEtats::marquesGardees()
         if (geste == "rafraichir") {
             QTest::mouseClick(l.c<QPushButton>("PushButtRefaire"), Qt::LeftButton);
             QVERIFY(l.attendreFin());
-            QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque), QStringLiteral("✓"));
+            QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque),
+                     QStringLiteral("✓"));
             return;
         }
         quitter(l);
@@ -137,7 +138,8 @@ void TstWinMainEtats::marquesGardees()
     m_horloge.set(maintenant().addDays(1));
     FenetreEnTest l;
     lancerEtAttendre(l);
-    QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque), QStringLiteral("✓"));
+    QCOMPARE(l.w->liste().cellule(l.ligneDe(texte), ListeEvenements::ColMarque),
+             QStringLiteral("✓"));
 }
 
 // Escape while no run goes on neither quits nor stops anything, in the list
@@ -164,16 +166,19 @@ void TstWinMainEtats::echapAuRepos()
 // The saved list font and row height, and the window's place, are there at opening.
 void TstWinMainEtats::policeEtPositionALOuverture()
 {
-    Maison maison(prefsDeTest("2027-02-10 08:00:00", "Fenetre WinMain :@: 30,80,640,420\n"
-                                               "ListBoxes Police Taille Haut :@: DejaVu Sans Mono\t14\t+3\n"));
-    maison.ecrire(u".local/share/fr.Sarnik.Quorisel Datas/FontsList Prefs.txt"_qs, "\u2338DejaVu Sans Mono\n");
+    Maison maison(prefsDeTest("2027-02-10 08:00:00",
+                              "Fenetre WinMain :@: 30,80,640,420\n"
+                              "ListBoxes Police Taille Haut :@: DejaVu Sans Mono\t14\t+3\n"));
+    maison.ecrire(u".local/share/fr.Sarnik.Quorisel Datas/FontsList Prefs.txt"_qs,
+                  "\u2338DejaVu Sans Mono\n");
     FenetreEnTest l;
     QVERIFY(l.w->ouvrir());
     QCOMPARE(l.w->geometry(), QRect(30, 80, 640, 420));
     const QFont police = l.liste()->font();
     QCOMPARE(police.family(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(police.pointSize(), 14);
-    QCOMPARE(l.liste()->verticalHeader()->defaultSectionSize(), Fncts::hauteurLigneAuto(police) + 3);
+    QCOMPARE(l.liste()->verticalHeader()->defaultSectionSize(),
+             Fncts::hauteurLigneAuto(police) + 3);
 }
 
 void TstWinMainEtats::raccourcis_data()
@@ -182,7 +187,8 @@ void TstWinMainEtats::raccourcis_data()
     QTest::addColumn<QString>("effet");
     QTest::newRow("Ctrl+O choisit le fichier") << QKeySequence(Qt::CTRL | Qt::Key_O) << "ouvrir";
     QTest::newRow("Ctrl+S exporte") << QKeySequence(Qt::CTRL | Qt::Key_S) << "enregistrer";
-    QTest::newRow("Ctrl+, les préférences") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "préférences";
+    QTest::newRow("Ctrl+, les préférences")
+        << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "préférences";
     QTest::newRow("F1 l'aide") << QKeySequence(Qt::Key_F1) << "aide";
     QTest::newRow("Ctrl+Q quitte") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "quitter";
     QTest::newRow("Ctrl+C copie la ligne") << QKeySequence(Qt::CTRL | Qt::Key_C) << "copier";
@@ -208,7 +214,8 @@ void TstWinMainEtats::raccourcis()
         QCOMPARE(fichiers.demandes.size(), 1);
         QCOMPARE(fichiers.demandes.constFirst().enregistrer, effet == "enregistrer");
     } else if (effet == "copier") {
-        QCOMPARE(QGuiApplication::clipboard()->text(), l.w->liste().cellule(0, ListeEvenements::ColTexte));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 l.w->liste().cellule(0, ListeEvenements::ColTexte));
     } else {
         QTRY_COMPARE(l.appels, QStringList{effet});
     }
@@ -276,7 +283,8 @@ void TstWinMainEtats::copierLaLigne()
     QVERIFY(copier->isEnabled());
     QVERIFY(!l.c<QAction>("EditPaste")->isEnabled());
     copier->trigger();
-    QCOMPARE(QGuiApplication::clipboard()->text(), l.w->liste().cellule(ligne, ListeEvenements::ColTexte));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             l.w->liste().cellule(ligne, ListeEvenements::ColTexte));
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"08/02 Thé"));
 }
 
@@ -284,14 +292,16 @@ void TstWinMainEtats::copierLaLigne()
 // goes on without it, and its setting is kept for when it comes back.
 void TstWinMainEtats::fichierAbsentGarde()
 {
-    Maison maison(prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:Clé:Événements.txt"));
+    Maison maison(
+        prefsDeTest(Hier).replace(":Documents:dates.txt", ":Documents:Clé:Événements.txt"));
     TestSupport::BeepRecorder beeps;
     TestSupport::DialogRecorder dialogues;
     FenetreEnTest l;
     lancerEtAttendre(l);
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.constFirst().message, Localisation::Txt_ErreurPathFich());
-    QCOMPARE(dialogues.dialogues.constFirst().explication, maison.home() + "/Documents/Clé/Événements.txt");
+    QCOMPARE(dialogues.dialogues.constFirst().explication,
+             maison.home() + "/Documents/Clé/Événements.txt");
     QCOMPARE(l.w->liste().rowCount(), 2); // the birthdays
     quitter(l);
     QCOMPARE(valeur(maison, "Fichier Texte"), QByteArray(":Documents:Clé:Événements.txt"));
@@ -329,7 +339,8 @@ void TstWinMainEtats::menuDesEncodagesBorne()
     menu->showPopup();
     QAbstractItemView* liste = menu->view();
     QTRY_VERIFY(liste->isVisible());
-    QVERIFY2(liste->height() <= 21 * liste->sizeHintForRow(0), qPrintable(QString::number(liste->height())));
+    QVERIFY2(liste->height() <= 21 * liste->sizeHintForRow(0),
+             qPrintable(QString::number(liste->height())));
     menu->hidePopup();
 }
 
@@ -339,9 +350,11 @@ void TstWinMainEtats::bornesDansLEcran_data()
     QTest::addColumn<QRect>("attendu");
     const QRect ecran(0, 0, 1280, 900);
     QTest::newRow("tient") << QRect(30, 80, 640, 420) << QRect(30, 80, 640, 420);
-    QTest::newRow("trop grand (échelle 2)") << QRect(100, 100, 1800, 1400) << QRect(0, 0, 1280, 900);
+    QTest::newRow("trop grand (échelle 2)")
+        << QRect(100, 100, 1800, 1400) << QRect(0, 0, 1280, 900);
     QTest::newRow("hors du bord droit") << QRect(1000, 700, 640, 420) << QRect(640, 480, 640, 420);
-    QTest::newRow("hors du bord gauche et du haut") << QRect(-300, -50, 640, 420) << QRect(0, 0, 640, 420);
+    QTest::newRow("hors du bord gauche et du haut")
+        << QRect(-300, -50, 640, 420) << QRect(0, 0, 640, 420);
     QTest::newRow("sous le minimum") << QRect(10, 10, 200, 100) << QRect(10, 10, 600, 400);
 }
 

@@ -23,12 +23,13 @@ bool ServeurHttps::creer()
     const QString cert = m_dossier.filePath(QStringLiteral("cert.pem"));
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                   QStringLiteral("-keyout"), cle, QStringLiteral("-out"), cert});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), cle,
+                   QStringLiteral("-out"), cert});
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) return false;
     QFile fc(cert), fk(cle);
     if (!fc.open(QIODevice::ReadOnly) || !fk.open(QIODevice::ReadOnly)) return false;
@@ -39,8 +40,10 @@ bool ServeurHttps::creer()
 
 void ServeurHttps::repondre(int statut, const QByteArray& corps)
 {
-    m_reponse = "HTTP/1.1 " + QByteArray::number(statut) + " X\r\nContent-Type: text/plain\r\n"
-                "Content-Length: " + QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps;
+    m_reponse = "HTTP/1.1 " + QByteArray::number(statut) +
+                " X\r\nContent-Type: text/plain\r\n"
+                "Content-Length: " +
+                QByteArray::number(corps.size()) + "\r\nConnection: close\r\n\r\n" + corps;
 }
 
 QUrl ServeurHttps::adresse(const QString& chemin) const

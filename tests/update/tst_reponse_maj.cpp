@@ -1,8 +1,8 @@
 // The reading of an update check's answer on its own: what each answer says,
 // without a dialog, a beep or a page opened (the showing is about/vrf_ver_maj.h,
 // tested with the whole check in tst_verif_maj).
-#include "update/reponse_maj.h"
 #include "tests/support/test_support.h"
+#include "update/reponse_maj.h"
 
 #include <QTest>
 
@@ -50,40 +50,48 @@ void TstReponseMaJ::page_data()
     QTest::newRow("nouvelle version") << Adresse << fichier("v.1.7.0") << G::Nouvelle << "v.1.7.0"
                                       << NotesUnDeux << Site << Historique;
     QTest::newRow("version plus ancienne: nouvelle aussi")
-        << Adresse << fichier("V.1.0") << G::Nouvelle << "V.1.0" << NotesUnDeux << Site << Historique;
+        << Adresse << fichier("V.1.0") << G::Nouvelle << "V.1.0" << NotesUnDeux << Site
+        << Historique;
     QTest::newRow("même version suivie d'un espace: différente")
-        << Adresse << fichier("v.1.6.1 ") << G::Nouvelle << "v.1.6.1 " << NotesUnDeux << Site << Historique;
-    QTest::newRow("même version") << Adresse << fichier("v.1.6.1") << G::AJour << "v.1.6.1" << QString()
-                                  << QString() << Historique;
+        << Adresse << fichier("v.1.6.1 ") << G::Nouvelle << "v.1.6.1 " << NotesUnDeux << Site
+        << Historique;
+    QTest::newRow("même version") << Adresse << fichier("v.1.6.1") << G::AJour << "v.1.6.1"
+                                  << QString() << QString() << Historique;
     QTest::newRow("même version, casse différente")
-        << Adresse << fichier("V.1.6.1") << G::AJour << "V.1.6.1" << QString() << QString() << Historique;
-    QTest::newRow("fins de ligne LF") << Adresse << fichier("v.2.0", "-- un -- deux\n\n\n", "\n")
-                                      << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << Historique;
-    QTest::newRow("fins de ligne CR") << Adresse << fichier("v.2.0", "-- un -- deux\r", "\r")
-                                      << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << Historique;
+        << Adresse << fichier("V.1.6.1") << G::AJour << "V.1.6.1" << QString() << QString()
+        << Historique;
+    QTest::newRow("fins de ligne LF")
+        << Adresse << fichier("v.2.0", "-- un -- deux\n\n\n", "\n") << G::Nouvelle << "v.2.0"
+        << NotesUnDeux << Site << Historique;
+    QTest::newRow("fins de ligne CR")
+        << Adresse << fichier("v.2.0", "-- un -- deux\r", "\r") << G::Nouvelle << "v.2.0"
+        << NotesUnDeux << Site << Historique;
     QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
-        << Adresse << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << G::AJour << "v.1.6.1"
-        << QString() << QString() << Historique;
+        << Adresse << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << G::AJour
+        << "v.1.6.1" << QString() << QString() << Historique;
     QTest::newRow("Older versions: la suite ignorée")
-        << Adresse << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << G::Nouvelle
-        << "v.2.0" << NotesUnDeux << Site << Historique;
+        << Adresse << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n")
+        << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << Historique;
     QTest::newRow("notes sans tiret en tête")
         << Adresse << fichier("v.2.0", "Corrections -- un\n") << G::Nouvelle << "v.2.0"
         << u"Corrections\n\u2022 un"_qs << Site << Historique;
     QTest::newRow("adresse courte: l'historique à côté")
-        << "https:" << fichier("v.2.0") << G::Nouvelle << "v.2.0" << NotesUnDeux << Site << "_AffV.html";
+        << "https:" << fichier("v.2.0") << G::Nouvelle << "v.2.0" << NotesUnDeux << Site
+        << "_AffV.html";
     // Not a version file: nothing to announce, nothing to explain.
-    QTest::newRow("page d'erreur") << Adresse << "<html><body>Not found</body></html>" << G::Impossible
-                                   << QString() << QString() << QString() << QString();
-    QTest::newRow("page vide") << Adresse << QString() << G::Impossible << QString() << QString() << QString()
-                               << QString();
-    QTest::newRow("version seule, sans adresse") << Adresse << "Release Notes\nv.2.0\n" << G::Impossible
-                                                 << QString() << QString() << QString() << QString();
-    QTest::newRow("adresse non https") << Adresse
-                                       << "Release Notes\nhttp://www.sarnik.fr/quorisel.html\nv.2.0\n"
-                                       << G::Impossible << QString() << QString() << QString() << QString();
-    QTest::newRow("en-tête manquant") << Adresse << fichier("v.2.0").mid(8) << G::Impossible << QString()
-                                      << QString() << QString() << QString();
+    QTest::newRow("page d'erreur")
+        << Adresse << "<html><body>Not found</body></html>" << G::Impossible << QString()
+        << QString() << QString() << QString();
+    QTest::newRow("page vide") << Adresse << QString() << G::Impossible << QString() << QString()
+                               << QString() << QString();
+    QTest::newRow("version seule, sans adresse")
+        << Adresse << "Release Notes\nv.2.0\n"
+        << G::Impossible << QString() << QString() << QString() << QString();
+    QTest::newRow("adresse non https")
+        << Adresse << "Release Notes\nhttp://www.sarnik.fr/quorisel.html\nv.2.0\n"
+        << G::Impossible << QString() << QString() << QString() << QString();
+    QTest::newRow("en-tête manquant") << Adresse << fichier("v.2.0").mid(8) << G::Impossible
+                                      << QString() << QString() << QString() << QString();
     QTest::newRow("version sans v.") << Adresse << fichier("1.7.0") << G::Impossible << QString()
                                      << QString() << QString() << QString();
 }
@@ -118,10 +126,12 @@ void TstReponseMaJ::echec_data()
     QTest::addColumn<int>("erreur");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("explication");
-    const QString site = QStringLiteral("Le site %1 n’a pu être joint : ").arg(QUrl(Adresse).host());
-    QTest::newRow("poignée de main TLS") << 6 << "SSL handshake failed"
-                                         << site + u"la connexion sécurisée (TLS) a échoué."_qs;
-    QTest::newRow("délai, message vide") << 5 << QString() << site + u"le serveur n’a pas répondu à temps."_qs;
+    const QString site =
+        QStringLiteral("Le site %1 n’a pu être joint : ").arg(QUrl(Adresse).host());
+    QTest::newRow("poignée de main TLS")
+        << 6 << "SSL handshake failed" << site + u"la connexion sécurisée (TLS) a échoué."_qs;
+    QTest::newRow("délai, message vide")
+        << 5 << QString() << site + u"le serveur n’a pas répondu à temps."_qs;
 }
 
 // A request that got no page: why, in one sentence, whatever the body.

@@ -3,17 +3,17 @@
 // certificate checked, the time-out, the wait for an idle program.
 #include "about/vrf_ver_maj.h"
 #include "common/dialogues_ouverts.h"
-#include "update/verif_maj.h"
-#include "tests/update/serveur_https.h"
 #include "l10n/localisation.h"
 #include "tests/support/test_support.h"
+#include "tests/update/serveur_https.h"
+#include "update/verif_maj.h"
 
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -23,7 +23,8 @@ namespace
 // A version file with `version` on its version line and `suite` after it.
 QByteArray fichier(const QByteArray& version, const QByteArray& suite = "-- un -- deux\n")
 {
-    return "Release Notes Quorisel\r\nhttps://www.sarnik.fr/quorisel.html\r\n" + version + "\r\n" + suite;
+    return "Release Notes Quorisel\r\nhttps://www.sarnik.fr/quorisel.html\r\n" + version + "\r\n" +
+           suite;
 }
 
 const QString NotesUnDeux = QStringLiteral("\u2022 un\n\u2022 deux");
@@ -73,8 +74,9 @@ void TstVerifMaJ::init()
 std::unique_ptr<VerifMaJ> TstVerifMaJ::nouvelleVerif(bool confiance, const QUrl& adresse)
 {
     const auto montrer = [this](const Fncts::AnnonceMaJ& annonce, bool discret) {
-        Fncts::vrfVerMaJ(annonce, discret, Fncts::textesVerMaJLocalises(),
-                         [this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre);
+        Fncts::vrfVerMaJ(
+            annonce, discret, Fncts::textesVerMaJLocalises(),
+            [this](const QUrl& u) { m_ouvertes << u; }, &m_fenetre);
     };
     auto verif = std::make_unique<VerifMaJ>(montrer, &m_fenetre,
                                             adresse.isEmpty() ? m_serveur->adresse() : adresse);
@@ -95,51 +97,63 @@ void TstVerifMaJ::reponse_data()
     QTest::addColumn<QByteArray>("corps");
     QTest::addColumn<bool>("aLaDemande");
     QTest::addColumn<Fncts::ReponseDialogue>("reponseDialogue");
-    QTest::addColumn<QString>("message");     // empty: no dialog
+    QTest::addColumn<QString>("message"); // empty: no dialog
     QTest::addColumn<QString>("explication");
     QTest::addColumn<int>("beeps");
-    QTest::addColumn<QString>("ouverte");     // the address opened, if any
+    QTest::addColumn<QString>("ouverte"); // the address opened, if any
 
     const QString nouv = QStringLiteral("Une nouvelle mise à jour est disponible.");
     const QString aJour = QStringLiteral("Cette version est à jour.");
-    const QString impo = QStringLiteral("Impossible de vérifier les mises à jour pour le moment, veuillez vérifier "
-                                        "votre connexion internet ou réessayer plus tard.");
-    const QString historique = m_serveur->adresse(QStringLiteral("/Tarn/NtVers/Quorisel_AffV.html")).toString();
+    const QString impo =
+        QStringLiteral("Impossible de vérifier les mises à jour pour le moment, veuillez vérifier "
+                       "votre connexion internet ou réessayer plus tard.");
+    const QString historique =
+        m_serveur->adresse(QStringLiteral("/Tarn/NtVers/Quorisel_AffV.html")).toString();
     const QString site = QStringLiteral("https://www.sarnik.fr/quorisel.html");
 
     QTest::newRow("nouvelle version, à la demande, Site Web")
-        << 200 << fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
+        << 200 << fichier("v.1.7.0") << true << Fncts::ReponseDialogue::Action << nouv
+        << u"v.1.7.0\n"_qs + NotesUnDeux << 0 << site;
     QTest::newRow("nouvelle version, discrète: une alerte, Historique")
-        << 200 << fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
+        << 200 << fichier("v.1.7.0") << false << Fncts::ReponseDialogue::Alternatif << nouv
+        << u"v.1.7.0\n"_qs + NotesUnDeux << 1 << historique;
     QTest::newRow("version plus ancienne: annoncée aussi, Fermer")
-        << 200 << fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << fichier("V.1.0") << true << Fncts::ReponseDialogue::Annuler << nouv
+        << u"V.1.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version suivie d'un espace: différente")
-        << 200 << fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << fichier("v.1.6.1 ") << true << Fncts::ReponseDialogue::Annuler << nouv
+        << u"v.1.6.1 \n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("même version, à la demande, Ok")
-        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Action << aJour
+        << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, à la demande, Historique")
-        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour << u"v.1.6.1"_qs << 0 << historique;
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Annuler << aJour
+        << u"v.1.6.1"_qs << 0 << historique;
     QTest::newRow("même version, dialogue refermé: rien n'est ouvert")
-        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour << u"v.1.6.1"_qs << 0 << QString();
+        << 200 << fichier("v.1.6.1") << true << Fncts::ReponseDialogue::Aucune << aJour
+        << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("même version, discrète: rien")
-        << 200 << fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
+        << 200 << fichier("v.1.6.1") << false << Fncts::ReponseDialogue::Action << QString()
+        << QString() << 0 << QString();
     QTest::newRow("NextVers: les lignes 3 et 4 sautées, la version en ligne 5")
-        << 200 << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0
-        << QString();
+        << 200 << fichier("NextVers: bientôt", "v.9.9\nv.1.6.1\nrien\n") << true
+        << Fncts::ReponseDialogue::Action << aJour << u"v.1.6.1"_qs << 0 << QString();
     QTest::newRow("Older versions: la suite ignorée")
-        << 200 << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true << Fncts::ReponseDialogue::Annuler << nouv
-        << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
+        << 200 << fichier("v.2.0", "-- un -- deux\n\nOlder versions\nv.1.6.1 -- secret\n") << true
+        << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("octet invalide réparé")
-        << 200 << fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0
-        << QString();
+        << 200 << fichier("v.2.0", "-- un\xff -- deux\n") << true << Fncts::ReponseDialogue::Annuler
+        << nouv << u"v.2.0\n"_qs + NotesUnDeux << 0 << QString();
     QTest::newRow("page d'erreur, à la demande: son statut")
-        << 404 << QByteArray("<html><body>Not found</body></html>") << true << Fncts::ReponseDialogue::Action << impo
+        << 404 << QByteArray("<html><body>Not found</body></html>") << true
+        << Fncts::ReponseDialogue::Action << impo
         << u"Le site 127.0.0.1 a répondu par l’erreur HTTP 404."_qs << 1 << QString();
     QTest::newRow("page d'erreur, discrète: rien")
-        << 404 << QByteArray("<html><body>Not found</body></html>") << false << Fncts::ReponseDialogue::Action << QString() << QString() << 0
-        << QString();
+        << 404 << QByteArray("<html><body>Not found</body></html>") << false
+        << Fncts::ReponseDialogue::Action << QString() << QString() << 0 << QString();
     QTest::newRow("version seule, sans adresse: invalide")
-        << 200 << QByteArray("Release Notes\nv.2.0\n") << true << Fncts::ReponseDialogue::Action << impo << QString() << 1 << QString();
+        << 200 << QByteArray("Release Notes\nv.2.0\n") << true << Fncts::ReponseDialogue::Action
+        << impo << QString() << 1 << QString();
 }
 
 void TstVerifMaJ::reponse()
@@ -176,7 +190,8 @@ void TstVerifMaJ::reponse()
 void TstVerifMaJ::echec_data()
 {
     QTest::addColumn<bool>("confiance");
-    QTest::addColumn<QString>("serveur"); // "muet": it never answers; "fermé": no server on the port
+    QTest::addColumn<QString>(
+        "serveur"); // "muet": it never answers; "fermé": no server on the port
     QTest::addColumn<bool>("aLaDemande");
     QTest::addColumn<int>("erreur");
     QTest::addColumn<QString>("explication");
@@ -187,7 +202,8 @@ void TstVerifMaJ::echec_data()
     const QString site = QStringLiteral("Le site 127.0.0.1 n’a pu être joint : ");
     QTest::newRow("certificat non reconnu, à la demande")
         << false << QString() << true << tls << site + u"la connexion sécurisée (TLS) a échoué."_qs;
-    QTest::newRow("certificat non reconnu, discrète") << false << QString() << false << tls << QString();
+    QTest::newRow("certificat non reconnu, discrète")
+        << false << QString() << false << tls << QString();
     QTest::newRow("délai dépassé, à la demande")
         << true << u"muet"_qs << true << delai << site + u"le serveur n’a pas répondu à temps."_qs;
     QTest::newRow("délai dépassé, discrète") << true << u"muet"_qs << false << delai << QString();
@@ -222,7 +238,8 @@ void TstVerifMaJ::echec()
     verif->setDiscret(!aLaDemande);
     verif->setDelaiMs(300);
     QList<Fncts::ResultatMaJ> resultats;
-    connect(verif.get(), &VerifMaJ::repondu, this, [&resultats](const Fncts::ResultatMaJ& r) { resultats << r; });
+    connect(verif.get(), &VerifMaJ::repondu, this,
+            [&resultats](const Fncts::ResultatMaJ& r) { resultats << r; });
     QVERIFY(verifier(*verif));
 
     QCOMPARE(resultats.size(), 1);
@@ -253,20 +270,30 @@ void TstVerifMaJ::explication_data()
     const QString en = QStringLiteral("The site www.sarnik.fr could not be reached: %1.");
     const QString nl = QStringLiteral("De site www.sarnik.fr kon niet worden bereikt: %1.");
     using E = QNetworkReply;
-    const auto ligne = [](const char* nom, int erreur, const QString& langue, const QString& attendu) {
-        QTest::newRow(nom) << erreur << 0 << u"Host www.sarnik.fr not found"_qs << langue << attendu;
+    const auto ligne = [](const char* nom, int erreur, const QString& langue,
+                          const QString& attendu) {
+        QTest::newRow(nom) << erreur << 0 << u"Host www.sarnik.fr not found"_qs << langue
+                           << attendu;
     };
     ligne("hôte introuvable", E::HostNotFoundError, {}, fr.arg(u"son nom d’hôte est introuvable"));
-    ligne("hôte introuvable, en", E::HostNotFoundError, u"en"_qs, en.arg(u"its host name was not found"));
-    ligne("hôte introuvable, nl", E::HostNotFoundError, u"nl"_qs, nl.arg(u"de hostnaam is niet gevonden"));
-    ligne("connexion fermée", E::RemoteHostClosedError, {}, fr.arg(u"le serveur a fermé la connexion"));
-    ligne("délai du réseau", E::TimeoutError, u"en"_qs, en.arg(u"the server did not answer in time"));
-    ligne("TLS, nl", E::SslHandshakeFailedError, u"nl"_qs, nl.arg(u"de beveiligde (TLS-)verbinding is mislukt"));
+    ligne("hôte introuvable, en", E::HostNotFoundError, u"en"_qs,
+          en.arg(u"its host name was not found"));
+    ligne("hôte introuvable, nl", E::HostNotFoundError, u"nl"_qs,
+          nl.arg(u"de hostnaam is niet gevonden"));
+    ligne("connexion fermée", E::RemoteHostClosedError, {},
+          fr.arg(u"le serveur a fermé la connexion"));
+    ligne("délai du réseau", E::TimeoutError, u"en"_qs,
+          en.arg(u"the server did not answer in time"));
+    ligne("TLS, nl", E::SslHandshakeFailedError, u"nl"_qs,
+          nl.arg(u"de beveiligde (TLS-)verbinding is mislukt"));
     ligne("réseau", E::TemporaryNetworkFailureError, {}, fr.arg(u"le réseau est indisponible"));
     ligne("proxy", E::ProxyNotFoundError, u"en"_qs, en.arg(u"the proxy server failed"));
-    ligne("proxy, dernier", E::UnknownProxyError, {}, fr.arg(u"le serveur mandataire (proxy) a échoué"));
-    ligne("redirections", E::TooManyRedirectsError, {}, fr.arg(u"il renvoie vers une adresse non sûre ou sans fin"));
-    ligne("protocole", E::ProtocolFailure, u"en"_qs, en.arg(u"its answer does not follow the protocol"));
+    ligne("proxy, dernier", E::UnknownProxyError, {},
+          fr.arg(u"le serveur mandataire (proxy) a échoué"));
+    ligne("redirections", E::TooManyRedirectsError, {},
+          fr.arg(u"il renvoie vers une adresse non sûre ou sans fin"));
+    ligne("protocole", E::ProtocolFailure, u"en"_qs,
+          en.arg(u"its answer does not follow the protocol"));
     // Any other failure: Qt's own words end the sentence.
     ligne("autre", E::UnknownNetworkError, {}, fr.arg(u"Host www.sarnik.fr not found"));
     QTest::newRow("page 500") << 0 << 500 << QString() << u"en"_qs
@@ -344,7 +371,8 @@ void TstVerifMaJ::lancementSelonLeJour()
     m_serveur->repondre(200, fichier("v.1.6.1"));
     auto verif = nouvelleVerif();
     verif->setDiscret(!demande);
-    verif->demanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC), precedent);
+    verif->demanderAuLancement(autoCheck, QDateTime(QDate(2027, 2, 14), QTime(0, 30), Qt::UTC),
+                               precedent);
     QCOMPARE(verif->enCours(), demande);
     QCOMPARE(verif->discret(), demande);
     if (demande) QTRY_VERIFY_WITH_TIMEOUT(!verif->enCours(), 30000);

@@ -54,7 +54,8 @@ GroupeFichierEvenements::GroupeFichierEvenements(QWidget* parent) : QGroupBox(pa
     m_pushButtChoiFich->setText(Localisation::Menu_FichChoisir());
     Fncts::nommerAccessible(m_popupEncodSrc, Localisation::Acc_Encodage());
     Fncts::nommerAccessible(m_popupFDate, Localisation::Acc_FormatDate());
-    Fncts::nommerAccessible(m_pushButtChoiFich, Localisation::Menu_FichChoisir(), Localisation::GrBoxFich_HT());
+    Fncts::nommerAccessible(m_pushButtChoiFich, Localisation::Menu_FichChoisir(),
+                            Localisation::GrBoxFich_HT());
     activerChoix(false);
     activerReglages(false);
 
@@ -67,7 +68,8 @@ GroupeFichierEvenements::GroupeFichierEvenements(QWidget* parent) : QGroupBox(pa
     groupe->addWidget(m_staticTextFichier);
     groupe->addLayout(bas);
 
-    connect(m_pushButtChoiFich, &QPushButton::clicked, this, &GroupeFichierEvenements::choixDemande);
+    connect(m_pushButtChoiFich, &QPushButton::clicked, this,
+            &GroupeFichierEvenements::choixDemande);
     setAcceptDrops(true);
     m_staticTextFichier->installEventFilter(this);
 }

@@ -48,9 +48,11 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     // The highlighted row is the selected one: the row the focus lands on
     // (the first, after a run) is selected at once, so the first Space or
     // Left acts on it.
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& courant) {
-        if (courant.isValid() && !selectionModel()->isRowSelected(courant.row())) selectRow(courant.row());
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& courant) {
+                if (courant.isValid() && !selectionModel()->isRowSelected(courant.row()))
+                    selectRow(courant.row());
+            });
 }
 
 void VueEvenements::preparerListe()
@@ -94,10 +96,13 @@ void VueEvenements::definirLargeursFixes()
     // (the ✓, a longer word than "Délai" in another language).
     QHeaderView* entete = horizontalHeader();
     const QStyle* s = entete->style();
-    const int marges = s->pixelMetric(QStyle::PM_HeaderMarkSize) + 4 * s->pixelMetric(QStyle::PM_HeaderMargin);
-    for (const auto& [colonne, minimum] : {std::pair{ListeEvenements::ColMarque, 20}, {ListeEvenements::ColDelai, 60}}) {
+    const int marges =
+        s->pixelMetric(QStyle::PM_HeaderMarkSize) + 4 * s->pixelMetric(QStyle::PM_HeaderMargin);
+    for (const auto& [colonne, minimum] :
+         {std::pair{ListeEvenements::ColMarque, 20}, {ListeEvenements::ColDelai, 60}}) {
         const QString titre = m_liste.headerData(colonne, Qt::Horizontal).toString();
-        entete->resizeSection(colonne, qMax(minimum, entete->fontMetrics().horizontalAdvance(titre) + marges));
+        entete->resizeSection(
+            colonne, qMax(minimum, entete->fontMetrics().horizontalAdvance(titre) + marges));
     }
 }
 

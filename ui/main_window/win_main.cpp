@@ -2,15 +2,15 @@
 // values to and from the settings.
 #include "ui/main_window/win_main.h"
 
-#include "common/dialogues_ouverts.h"
 #include "common/alerte.h"
-#include "common/identite.h"
-#include "engine/dates/textes_tolerance.h"
+#include "common/dialogues_ouverts.h"
 #include "common/gui/accessibilite.h"
 #include "common/gui/lisibilite.h"
 #include "common/gui/placement.h"
-#include "prefs/fonts/tables_polices.h"
+#include "common/identite.h"
+#include "engine/dates/textes_tolerance.h"
 #include "l10n/localisation.h"
+#include "prefs/fonts/tables_polices.h"
 #include "ui/main_window/controle.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/roue_attente.h"
@@ -105,7 +105,8 @@ void WinMain::creerControles()
     auto* colonne = new QVBoxLayout(centre);
     colonne->addLayout(creerBandeauHaut());
     m_listBoxEvenmt = new VueEvenements(m_liste, centre);
-    Fncts::nommerAccessible(m_listBoxEvenmt, Localisation::Acc_Liste(), Localisation::StTextEvDuAu_HT());
+    Fncts::nommerAccessible(m_listBoxEvenmt, Localisation::Acc_Liste(),
+                            Localisation::StTextEvDuAu_HT());
     colonne->addWidget(m_listBoxEvenmt, 1); // the list takes what the window gains
     colonne->addLayout(creerCurseurs());
     m_groupBoxFichier = new GroupeFichierEvenements(this);
@@ -124,8 +125,10 @@ QLayout* WinMain::creerBandeauHaut()
     m_pushButtEnvEmail = controle<QPushButton>(this, "PushButtEnvEmail");
     m_pushButtEnvEmail->setText(QStringLiteral("@"));
     m_pushButtEnvEmail->setToolTip(Fncts::infoBulle(Localisation::Btn_EnvEmail_HT()));
-    Fncts::nommerAccessible(m_pushButtEnvEmail, Localisation::Menu_EnvoyerEmail(), Localisation::Btn_EnvEmail_HT());
-    m_pushButtEnvEmail->setMaximumWidth(m_pushButtEnvEmail->fontMetrics().horizontalAdvance(u'@') * 4);
+    Fncts::nommerAccessible(m_pushButtEnvEmail, Localisation::Menu_EnvoyerEmail(),
+                            Localisation::Btn_EnvEmail_HT());
+    m_pushButtEnvEmail->setMaximumWidth(m_pushButtEnvEmail->fontMetrics().horizontalAdvance(u'@') *
+                                        4);
     rangee->addWidget(m_staticTextEvDuAu, 1);
     rangee->addWidget(m_pushButtEnvEmail);
     return rangee;
@@ -207,13 +210,12 @@ void WinMain::connecterControles()
     connect(m_groupBoxFichier, &GroupeFichierEvenements::survol, this, [this](bool dessus) {
         montrerVoile(dessus ? m_groupBoxFichier->geometry() : QRect());
     });
-    connect(m_groupBoxFichier, &GroupeFichierEvenements::depot, this,
-            &WinMain::deposerFichier);
+    connect(m_groupBoxFichier, &GroupeFichierEvenements::depot, this, &WinMain::deposerFichier);
     connect(m_pushButtExpList, &QPushButton::clicked, this, &WinMain::exporter);
     // Ctrl or Alt reveals the person instead, as the button's tooltip says.
     connect(m_pushButtEnvEmail, &QPushButton::clicked, this, [this] {
         ecrireOuReveler(ligneSelectionnee(), QGuiApplication::queryKeyboardModifiers().testAnyFlags(
-                                                   Qt::ControlModifier | Qt::AltModifier));
+                                                 Qt::ControlModifier | Qt::AltModifier));
     });
     m_canvDrag->installEventFilter(this);
     m_canvDrag->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -237,13 +239,16 @@ void WinMain::appliquerEtat(const EtatFenetre& etat)
     const QRect voulu(b.gauche, b.haut, b.largeur, b.hauteur);
     const QScreen* ecran = QGuiApplication::screenAt(voulu.center());
     if (!ecran) ecran = QGuiApplication::primaryScreen();
-    setGeometry(ecran ? dansLEcran(voulu, ecran->availableGeometry(), minimumSize(), Fncts::margesCadre(this))
+    setGeometry(ecran ? dansLEcran(voulu, ecran->availableGeometry(), minimumSize(),
+                                   Fncts::margesCadre(this))
                       : voulu);
 }
 
-QRect WinMain::dansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum, const QMargins& cadre)
+QRect WinMain::dansLEcran(const QRect& voulu, const QRect& dispo, const QSize& minimum,
+                          const QMargins& cadre)
 {
-    return Fncts::cadreDansLEcran(voulu.marginsAdded(cadre), dispo, minimum.grownBy(cadre)).marginsRemoved(cadre);
+    return Fncts::cadreDansLEcran(voulu.marginsAdded(cadre), dispo, minimum.grownBy(cadre))
+        .marginsRemoved(cadre);
 }
 
 void WinMain::ajusterALEcran()
@@ -286,7 +291,8 @@ EtatFenetre WinMain::etatActuel() const
     etat.sliderTolerSup = m_sliderTolerSup->value();
     etat.checkBoxDsAdrBook = m_checkBoxDsAdrBook->isChecked();
     // A stored event file that is away keeps its box as read, not the forced-off one shown.
-    etat.checkBoxDsFichText = fichierAbsent() ? m_etat.checkBoxDsFichText : m_checkBoxDsFichText->isChecked();
+    etat.checkBoxDsFichText =
+        fichierAbsent() ? m_etat.checkBoxDsFichText : m_checkBoxDsFichText->isChecked();
     etat.popupEncodSrc = m_groupBoxFichier->encodage();
     etat.popupFDate = m_groupBoxFichier->formatDate();
     const QRect g = geometry();
@@ -306,8 +312,9 @@ ContextePrefs WinMain::contexteFenetre()
     return c;
 }
 
-Fncts::ReponseDialogue WinMain::dialogue(QObject* parent, int icone, const QString& message, const QString& action,
-                      const QString& annuler, const QString& explication)
+Fncts::ReponseDialogue WinMain::dialogue(QObject* parent, int icone, const QString& message,
+                                         const QString& action, const QString& annuler,
+                                         const QString& explication)
 {
     Fncts::DemandeDialogue d;
     d.message = message;

@@ -16,15 +16,15 @@
 //                           and Preferences services
 // Its controls of their own: the list (vue_evenements.h), the event-file
 // group (groupe_fichier.h) and the busy wheel (roue_attente.h).
-#include "run/recherche.h"
 #include "common/alerte.h"
 #include "common/bureau/ouvreur.h"
-#include "engine/types/evenements_importants.h"
-#include "engine/list/liste_evenements.h"
 #include "common/encodings/table_encodages.h"
 #include "common/gui/sons.h"
+#include "engine/list/liste_evenements.h"
+#include "engine/types/evenements_importants.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/reglages.h"
+#include "run/recherche.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -170,8 +170,9 @@ private:
     void definirPhase(Phase phase);
     bool quitDecide() const { return m_phase == Phase::Fermeture || m_phase == Phase::Fermee; }
     // The program's message dialog over `parent` (none: application-modal).
-    static Fncts::ReponseDialogue dialogue(QObject* parent, int icone, const QString& message, const QString& action,
-                        const QString& annuler = {}, const QString& explication = {});
+    static Fncts::ReponseDialogue dialogue(QObject* parent, int icone, const QString& message,
+                                           const QString& action, const QString& annuler = {},
+                                           const QString& explication = {});
     void remplirEncodages();
 
     // Opening.
@@ -181,7 +182,10 @@ private:
     void appliquerPoliceListe(const PoliceListe& police);
     bool etatFichierTexte();
     // A stored event file that cannot be found now.
-    bool fichierAbsent() const { return m_reglages.fichText.isEmpty() && !m_reglages.fichTxtPath.isEmpty(); }
+    bool fichierAbsent() const
+    {
+        return m_reglages.fichText.isEmpty() && !m_reglages.fichTxtPath.isEmpty();
+    }
     void ouvrirAPropos(bool prefsAbsentes);
     // Runs, unless the user wants no search at a launch of the same day and
     // the list is not asked for (the first launch, the notification).
@@ -247,7 +251,8 @@ private:
     void creerMenusContextuels();
     QMenu* menuLigne();
     // Adds a right-click menu's entry for one of the window's commands.
-    QAction* entreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif, void (WinMain::*faire)());
+    QAction* entreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif,
+                        void (WinMain::*faire)());
     void montrerMenu(QMenu* menu, const QPoint& global);
     // The selected row stands for a person (not a line of the event file).
     bool ligneAUnePersonne() const;
@@ -280,18 +285,18 @@ private:
     TableEncodages m_encodFich;
     QString m_dossierPref; // the preferences folder, established at the opening; "" without one
     Fncts::TablesPolices m_tablesPolices; // the list font tables, read at the opening
-    Fncts::Sons m_sons; // the sound effects, their volume and rate limit
+    Fncts::Sons m_sons;                   // the sound effects, their volume and rate limit
     ListeEvenements m_liste;
     Recherche m_recherche;
     Phase m_phase = Phase::Ouverture;
     std::optional<IssueRecherche> m_issueEnAttente; // a run that has ended, its completion to come
     QTimer m_timerQuit;
-    QFont m_policeListe; // the list's own font, from which a chosen font is made
+    QFont m_policeListe;            // the list's own font, from which a chosen font is made
     VerifMaJ* m_verifMaj = nullptr; // made on the first request
-    bool m_cadreAjuste = false; // fitted again once the window manager's frame was known
-    QStringList m_carnetsSignales; // the unreadable address books last told
-    QString m_nonUtf8Signale;      // the event file last told not to be UTF-8
-    QString m_messageSiVide;       // what the list says if the current run finds nothing
+    bool m_cadreAjuste = false;     // fitted again once the window manager's frame was known
+    QStringList m_carnetsSignales;  // the unreadable address books last told
+    QString m_nonUtf8Signale;       // the event file last told not to be UTF-8
+    QString m_messageSiVide;        // what the list says if the current run finds nothing
 
     VueEvenements* m_listBoxEvenmt = nullptr;
     QLabel* m_staticTextEvDuAu = nullptr;
@@ -322,5 +327,4 @@ private:
     QAction* m_appleVMaJ = nullptr;
     QAction* m_editCopy = nullptr;
     QList<QAction*> m_itemsEdition; // Annuler to Tout sélectionner
-
 };

@@ -65,26 +65,29 @@ void WinMain::creerMenusContextuels()
     });
     const auto menuDe = [this](QWidget* controle, std::function<void(QMenu*)> remplir) {
         controle->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(controle, &QWidget::customContextMenuRequested, this, [this, controle, remplir](const QPoint& pos) {
-            auto* menu = new QMenu(this);
-            remplir(menu);
-            montrerMenu(menu, controle->mapToGlobal(pos));
-        });
+        connect(controle, &QWidget::customContextMenuRequested, this,
+                [this, controle, remplir](const QPoint& pos) {
+                    auto* menu = new QMenu(this);
+                    remplir(menu);
+                    montrerMenu(menu, controle->mapToGlobal(pos));
+                });
     };
     menuDe(m_pushButtEnvEmail, [this](QMenu* menu) {
-        entreeMenu(menu, "MenuEmailEcrire", Localisation::Menu_EnvoyerEmail(), ligneSelectionnee() >= 0, &WinMain::ecrireALaLigne);
-        entreeMenu(menu, "MenuEmailPersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
-               &WinMain::afficherLaPersonne);
+        entreeMenu(menu, "MenuEmailEcrire", Localisation::Menu_EnvoyerEmail(),
+                   ligneSelectionnee() >= 0, &WinMain::ecrireALaLigne);
+        entreeMenu(menu, "MenuEmailPersonne", Localisation::Menu_AfficherPersonne(),
+                   ligneAUnePersonne(), &WinMain::afficherLaPersonne);
     });
     menuDe(m_pushButtExpList, [this](QMenu* menu) {
         entreeMenu(menu, "MenuExporter", Localisation::Btn_Export(), true, &WinMain::exporter);
         entreeMenu(menu, "MenuOuvrirExport", Localisation::Menu_FichOuvrirExport(),
-               Fncts::existe(dernierExport(), true), &WinMain::ouvrirDernierExport);
+                   Fncts::existe(dernierExport(), true), &WinMain::ouvrirDernierExport);
     });
     menuDe(m_groupBoxFichier, [this](QMenu* menu) {
-        entreeMenu(menu, "MenuChoisir", Localisation::Menu_FichChoisir(), true, &WinMain::choisirFichier);
+        entreeMenu(menu, "MenuChoisir", Localisation::Menu_FichChoisir(), true,
+                   &WinMain::choisirFichier);
         entreeMenu(menu, "MenuEditer", Localisation::Menu_FichEditer(),
-               Fncts::existe(m_reglages.fichText, true), &WinMain::ouvrirFichierTexte);
+                   Fncts::existe(m_reglages.fichText, true), &WinMain::ouvrirFichierTexte);
     });
     auto* clavier = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     clavier->setObjectName(QStringLiteral("RaccourciMenuContextuel"));
@@ -97,14 +100,16 @@ QMenu* WinMain::menuLigne()
     menu->setObjectName(QStringLiteral("MenuLigne"));
     const int ligne = ligneSelectionnee();
     QAction* garder = entreeMenu(menu, "MenuLigneGarder", Localisation::Menu_Garder(), ligne >= 0,
-                                   &WinMain::basculerGarde);
+                                 &WinMain::basculerGarde);
     garder->setCheckable(true);
     garder->setChecked(ligne >= 0 && m_liste.estGarde(ligne));
-    entreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligne >= 0, &WinMain::ecrireALaLigne);
-    entreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(), ligneAUnePersonne(),
-                 &WinMain::afficherLaPersonne);
+    entreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligne >= 0,
+               &WinMain::ecrireALaLigne);
+    entreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(),
+               ligneAUnePersonne(), &WinMain::afficherLaPersonne);
     menu->addSeparator();
-    entreeMenu(menu, "MenuLigneCopier", Localisation::Menu_EditCopy(), ligne >= 0, &WinMain::copierLigne);
+    entreeMenu(menu, "MenuLigneCopier", Localisation::Menu_EditCopy(), ligne >= 0,
+               &WinMain::copierLigne);
     return menu;
 }
 
@@ -117,7 +122,8 @@ void WinMain::montrerMenu(QMenu* menu, const QPoint& global)
 bool WinMain::ligneAUnePersonne() const
 {
     const int ligne = ligneSelectionnee();
-    return ligne >= 0 && m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() != u"#";
+    return ligne >= 0 &&
+           m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() != u"#";
 }
 
 void WinMain::basculerGarde()

@@ -39,9 +39,11 @@ void WinMain::ecrireOuReveler(int ligne, bool reveler)
     }
     Fncts::beepNbT(1);
     // A line of the event file has no card to add an address to.
-    const bool ligneDuFichier = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() == u"#";
+    const bool ligneDuFichier =
+        m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() == u"#";
     dialogue(this, Fncts::IconeNote,
-             ligneDuFichier ? Localisation::Txt_PasDAdresseLigneFichier() : Localisation::Txt_PasDAdresseEmail(),
+             ligneDuFichier ? Localisation::Txt_PasDAdresseLigneFichier()
+                            : Localisation::Txt_PasDAdresseEmail(),
              Localisation::Btn_Ok());
 }
 

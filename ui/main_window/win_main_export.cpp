@@ -63,7 +63,8 @@ Proposition proposer(const QString& derniere, const QString& cheminStocke, bool 
     if (!derniere.isEmpty()) {
         const QString nom = QFileInfo(derniere).fileName();
         ext = Fncts::extension(derniere).normalized(QString::NormalizationForm_C);
-        base = nom.left(nom.size() - Fncts::extension(derniere).size()).normalized(QString::NormalizationForm_C);
+        base = nom.left(nom.size() - Fncts::extension(derniere).size())
+                   .normalized(QString::NormalizationForm_C);
         p.depart = QFileInfo(derniere).absolutePath();
     }
     p.ext = extensionExport(ext);
@@ -121,7 +122,8 @@ bool remplacerAccepte(const QString& chemin, QObject* parent)
 
 QString WinMain::dernierExport() const
 {
-    return m_reglages.fichExpPath.isEmpty() ? QString() : Fncts::getFitemAbsPath(m_reglages.fichExpPath, true);
+    return m_reglages.fichExpPath.isEmpty() ? QString()
+                                            : Fncts::getFitemAbsPath(m_reglages.fichExpPath, true);
 }
 
 void WinMain::ouvrirDernierExport()
@@ -140,8 +142,7 @@ void WinMain::exporter()
         ouvrirDernierExport();
         return;
     }
-    const Proposition p = proposer(derniere, m_reglages.fichExpPath,
-                                   m.testFlag(Qt::ShiftModifier));
+    const Proposition p = proposer(derniere, m_reglages.fichExpPath, m.testFlag(Qt::ShiftModifier));
     const Fncts::ReponseFichier r = Fncts::myDialogSave(
         p.depart, Localisation::Txt_SelectDossSauv(), filtresExport(p.ext), p.nom, this);
     if (r.chemin.isEmpty()) return;
@@ -166,7 +167,8 @@ void WinMain::ecrireExport(const QString& chemin, const QString& ext)
     switch (Fncts::ecrireFichierSur(chemin, octets)) {
     case Fncts::IssueEcriture::OuvertureImpossible:
         Fncts::beepNbT(1);
-        dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(), Localisation::Btn_Ok());
+        dialogue(this, Fncts::IconeAttention, Localisation::Txt_Rempl_Imposs(),
+                 Localisation::Btn_Ok());
         return;
     case Fncts::IssueEcriture::EcritureEchouee:
         m_reglages.fichExpPath = Fncts::cheminAbsolu(chemin, true);

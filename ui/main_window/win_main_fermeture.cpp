@@ -34,8 +34,9 @@ bool WinMain::refuserFermeture(bool appQuitting)
     }
     if (rechercheEnCours()) {
         Fncts::beepNbT(1);
-        const Fncts::ReponseDialogue reponse = dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
-                                     Localisation::Btn_Cont(), Localisation::Btn_Arreter());
+        const Fncts::ReponseDialogue reponse =
+            dialogue(this, Fncts::IconeNote, Localisation::Txt_DateEnCours(),
+                     Localisation::Btn_Cont(), Localisation::Btn_Arreter());
         if (reponse == Fncts::ReponseDialogue::Annuler) arretDemande();
         return true; // the run ends normally; the user closes again afterwards
     }

@@ -58,7 +58,8 @@ QString WinMain::fichierDepose(const QMimeData* donnees)
     QString f = urls.constFirst().toLocalFile();
     if (!Fncts::existeElement(f)) return {};
     if (Fncts::estAlias(f)) f = Fncts::dateModification(f, true);
-    if (f.isEmpty() || Fncts::estAlias(f) || !FileTypes::extInFileType(Fncts::extension(f))) return {};
+    if (f.isEmpty() || Fncts::estAlias(f) || !FileTypes::extInFileType(Fncts::extension(f)))
+        return {};
     return f;
 }
 
@@ -85,7 +86,8 @@ void WinMain::montrerVoile(const QRect& zone)
         m_canvDrag->setGeometry(m_progWheelMD->x() - 30, m_progWheelMD->y(), 20, 20);
         return;
     }
-    m_canvDrag->setGeometry(zone.translated(m_groupBoxFichier->parentWidget()->mapTo(this, QPoint())));
+    m_canvDrag->setGeometry(
+        zone.translated(m_groupBoxFichier->parentWidget()->mapTo(this, QPoint())));
     m_canvDrag->raise();
     m_canvDrag->show();
 }

@@ -27,8 +27,7 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
             return true;
         }
         toucheListe(touche);
-    }
-    else if (objet == m_listBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    } else if (objet == m_listBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
         basculerMarqueSiPermis();
     else if (objet == m_canvDrag && event->type() == QEvent::Paint) {
         peindreVoile();

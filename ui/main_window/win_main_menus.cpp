@@ -9,8 +9,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -48,15 +48,16 @@ void WinMain::creerMenus()
     QMenu* fich = MenuBar1->addMenu(Localisation::Menu_TitreFichier());
     fich->setObjectName(QStringLiteral("FichMenu"));
     m_fichierChoiFich = ajouterAction(fich, "FichierChoiFich", Localisation::Menu_FichChoisir(),
-                                    ctrl(Qt::Key_O), &WinMain::menuChoisirFichier);
+                                      ctrl(Qt::Key_O), &WinMain::menuChoisirFichier);
     // The plain ways of the Alt-click gestures, which window managers may take.
     m_fichierEditer = ajouterAction(fich, "FichierEditer", Localisation::Menu_FichEditer(), {},
-                                  &WinMain::menuEditerFichier);
+                                    &WinMain::menuEditerFichier);
     fich->addSeparator();
     m_fichierExpList = ajouterAction(fich, "FichierExpList", Localisation::Btn_Export(),
-                                   ctrl(Qt::Key_S), &WinMain::menuExporter);
-    m_fichierOuvrirExport = ajouterAction(fich, "FichierOuvrirExport", Localisation::Menu_FichOuvrirExport(), {},
-                                        &WinMain::menuOuvrirExport);
+                                     ctrl(Qt::Key_S), &WinMain::menuExporter);
+    m_fichierOuvrirExport =
+        ajouterAction(fich, "FichierOuvrirExport", Localisation::Menu_FichOuvrirExport(), {},
+                      &WinMain::menuOuvrirExport);
     fich->addSeparator();
     QAction* quitter = ajouterAction(fich, "FichierQuitter", Localisation::Menu_FichQuitter(),
                                      ctrl(Qt::Key_Q), &WinMain::menuQuitter);
@@ -71,14 +72,14 @@ void WinMain::creerMenus()
         ajouterEdition(edit, "EditCopy", Localisation::Menu_EditCopy(), ctrl(Qt::Key_C), "copy");
     ajouterEdition(edit, "EditPaste", Localisation::Menu_EditPaste(), ctrl(Qt::Key_V), "paste");
     ajouterEdition(edit, "EditClear", Localisation::Menu_EditClear(), {}, nullptr);
-    ajouterEdition(edit, "EditSelectAll", Localisation::Menu_EditSelectAll(),
-                   ctrl(Qt::Key_A), "selectAll");
+    ajouterEdition(edit, "EditSelectAll", Localisation::Menu_EditSelectAll(), ctrl(Qt::Key_A),
+                   "selectAll");
     edit->addSeparator();
     m_applePrefs = ajouterAction(edit, "ApplePrefs", Localisation::Menu_Preferences(),
-                               ctrl(Qt::Key_Comma), &WinMain::ouvrirPreferences);
+                                 ctrl(Qt::Key_Comma), &WinMain::ouvrirPreferences);
     m_applePrefs->setMenuRole(QAction::NoRole); // no application menu here: it stays in Édition
-    m_dossierReglages = ajouterAction(edit, "DossierReglages", Localisation::Menu_DossierReglages(), {},
-                                    &WinMain::menuDossierReglages);
+    m_dossierReglages = ajouterAction(edit, "DossierReglages", Localisation::Menu_DossierReglages(),
+                                      {}, &WinMain::menuDossierReglages);
     connect(edit, &QMenu::aboutToShow, this, &WinMain::preparerMenuEdition);
     // The shortcuts follow the focus and the selection without the menu being opened.
     connect(qApp, &QApplication::focusChanged, this, &WinMain::preparerMenuEdition);
@@ -88,16 +89,16 @@ void WinMain::creerMenus()
     QMenu* aide = MenuBar1->addMenu(Localisation::Menu_Aide());
     aide->setObjectName(QStringLiteral("AideMenu"));
     m_aideAide = ajouterAction(aide, "AideAide", Localisation::Menu_AideAide(),
-                             QKeySequence(Qt::Key_F1), &WinMain::ouvrirAide);
+                               QKeySequence(Qt::Key_F1), &WinMain::ouvrirAide);
     aide->addSeparator();
     m_appleApropos = ajouterAction(aide, "AppleApropos", Localisation::Menu_AppleApropos(), {},
-                                 &WinMain::montrerAPropos);
+                                   &WinMain::montrerAPropos);
     m_appleApropos->setMenuRole(QAction::NoRole);
-    m_appleDon = ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {},
-                             &WinMain::faireUnDon);
+    m_appleDon =
+        ajouterAction(aide, "AppleDon", Localisation::Btn_FaireDon(), {}, &WinMain::faireUnDon);
     aide->addSeparator();
     m_appleVMaJ = ajouterAction(aide, "AppleVMaJ", Localisation::Menu_AppleVMaJ(), {},
-                              &WinMain::verifierMiseAJour);
+                                &WinMain::verifierMiseAJour);
     for (QMenu* m : {fich, edit, aide})
         connect(m, &QMenu::aboutToShow, this, &WinMain::mettreAJourMenus);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -110,8 +111,9 @@ void WinMain::creerMenus()
 
 std::array<QAction*, 10> WinMain::itemsDuProgramme() const
 {
-    return {m_fichierChoiFich, m_fichierEditer,   m_fichierExpList, m_fichierOuvrirExport, m_applePrefs,
-            m_dossierReglages, m_aideAide,        m_appleApropos,   m_appleDon,            m_appleVMaJ};
+    return {m_fichierChoiFich, m_fichierEditer,   m_fichierExpList, m_fichierOuvrirExport,
+            m_applePrefs,      m_dossierReglages, m_aideAide,       m_appleApropos,
+            m_appleDon,        m_appleVMaJ};
 }
 
 void WinMain::mettreAJourMenus()
@@ -132,9 +134,9 @@ void WinMain::enableMenuBoutons()
     m_pushButtQuit->setEnabled(d);
     // During a run the same button is the stop gesture.
     m_pushButtRefaire->setText(d ? Localisation::Btn_Refaire() : Localisation::Btn_Arreter());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pushButtExpList, m_pushButtEnvEmail,
-                                                      m_sliderTolerInf, m_sliderTolerSup,
-                                                      m_checkBoxDsAdrBook})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pushButtExpList, m_pushButtEnvEmail, m_sliderTolerInf,
+                                         m_sliderTolerSup, m_checkBoxDsAdrBook})
         w->setEnabled(d);
     m_groupBoxFichier->activerChoix(d);
     enableBoutsFich(d && Fncts::existe(m_reglages.fichText, true));

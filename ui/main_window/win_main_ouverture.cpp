@@ -10,11 +10,11 @@
 #include "common/gui/blocage_ui.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
+#include "l10n/localisation.h"
 #include "prefs/fonts/police_liste.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/raison_echec.h"
 #include "prefs/window/volume_son.h"
-#include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -52,7 +52,8 @@ void avertirReglages(QObject* fenetre, const Reglages& r)
         avertir(Localisation::Txt_PrefsIllisibles(),
                 QDir::toNativeSeparators(e.chemin) + u'\n' + raisonEchecPrefs(e));
     if (r.encodageRejete)
-        avertir(Localisation::Txt_EncodageInconnu(), QStringLiteral("Encodage Source : ") + *r.encodageRejete);
+        avertir(Localisation::Txt_EncodageInconnu(),
+                QStringLiteral("Encodage Source : ") + *r.encodageRejete);
 }
 
 } // namespace
@@ -72,7 +73,8 @@ bool WinMain::ouvrir(bool listeVoulue)
     const bool prefsAbsentes = m_reglages.prefsCharger(m_etat, m_gardes, contexteFenetre());
     appliquerEtat(m_etat);
     App::defVolSon(m_sons, m_etat.volume, true);
-    appliquerPoliceListe(Fncts::policeDepuisIndices(m_tablesPolices, m_policeListe, m_reglages.indLstBxFont));
+    appliquerPoliceListe(
+        Fncts::policeDepuisIndices(m_tablesPolices, m_policeListe, m_reglages.indLstBxFont));
     const bool manquant = etatFichierTexte();
     show();
     avertirReglages(this, m_reglages);
@@ -81,13 +83,14 @@ bool WinMain::ouvrir(bool listeVoulue)
     if (manquant) {
         Fncts::beepNbT(1);
         // The setting stays: a key or network folder may only be away for now.
-        dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(), Localisation::Btn_Ok(),
-                 {}, Fncts::cheminAffiche(m_reglages.fichTxtPath));
+        dialogue(this, Fncts::IconeAttention, Localisation::Txt_ErreurPathFich(),
+                 Localisation::Btn_Ok(), {}, Fncts::cheminAffiche(m_reglages.fichTxtPath));
     }
     const qint64 jours = jourUtc(m_reglages.dateDuJour) - jourUtc(m_reglages.dateDerLaunch);
     decisionRecherche(jours, listeVoulue || prefsAbsentes);
     // The quiet check of the day; its mode belongs to the update check.
-    if (m_reglages.autoCheckUpdt && jours > 0 && m_services.verifMaj) m_services.verifMaj(*this, true);
+    if (m_reglages.autoCheckUpdt && jours > 0 && m_services.verifMaj)
+        m_services.verifMaj(*this, true);
     return true;
 }
 
@@ -119,7 +122,8 @@ void WinMain::finOuvertureFatale(const QString& message)
 void WinMain::appliquerPoliceListe(const PoliceListe& police)
 {
     m_listBoxEvenmt->setFont(police.police);
-    m_listBoxEvenmt->definirHauteurLignes(police.hauteurLigne - Fncts::hauteurLigneAuto(police.police));
+    m_listBoxEvenmt->definirHauteurLignes(police.hauteurLigne -
+                                          Fncts::hauteurLigneAuto(police.police));
 }
 
 bool WinMain::etatFichierTexte()
@@ -141,7 +145,8 @@ bool WinMain::etatFichierTexte()
 void WinMain::ouvrirAPropos(bool prefsAbsentes)
 {
     const auto mode = APropos::modeAuLancement(prefsAbsentes, m_reglages);
-    if (mode && m_services.aPropos) m_services.aPropos(*this, *mode == APropos::ModeInfos::DemandeDon);
+    if (mode && m_services.aPropos)
+        m_services.aPropos(*this, *mode == APropos::ModeInfos::DemandeDon);
 }
 
 void WinMain::decisionRecherche(qint64 jours, bool listeVoulue)
@@ -150,7 +155,7 @@ void WinMain::decisionRecherche(qint64 jours, bool listeVoulue)
         m_liste.resetListe();
         const QString invite = Localisation::Txt_CliquerBtnRafraich();
         m_staticTextEvDuAu->setText(Fncts::fracTexte(invite, 1) + Localisation::Btn_Refaire() +
-                                  Fncts::fracTexte(invite, 2));
+                                    Fncts::fracTexte(invite, 2));
         definirPhase(Phase::Repos);
     } else {
         lancerRecherche();

@@ -8,10 +8,10 @@
 #include "common/fncts_text.h"
 #include "common/gui/sons.h"
 #include "common/horloge.h"
-#include "run/execution_recherche.h"
-#include "run/parametres_recherche.h"
 #include "engine/types/contact.h"
 #include "l10n/localisation.h"
+#include "run/execution_recherche.h"
+#include "run/parametres_recherche.h"
 #include "ui/main_window/roue_attente.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
@@ -57,8 +57,10 @@ QString WinMain::texteListeVide(const ParametresRecherche& p) const
     QStringList cherche, introuvable;
     if (p.carnet) {
         for (const QString& emplacement : p.emplacements)
-            (QFileInfo::exists(emplacement) ? cherche : introuvable) << QDir::toNativeSeparators(emplacement);
-        if (p.systeme == ParametresRecherche::Systeme::Oui) cherche << Localisation::Pref_CarnetSysteme();
+            (QFileInfo::exists(emplacement) ? cherche : introuvable)
+                << QDir::toNativeSeparators(emplacement);
+        if (p.systeme == ParametresRecherche::Systeme::Oui)
+            cherche << Localisation::Pref_CarnetSysteme();
         if (m_reglages.carnetAdresses.isEmpty() && p.emplacements.isEmpty())
             introuvable << dossiersCarnetParDefaut();
         introuvable << carnetsIntrouvables(m_reglages.carnetAdresses);
@@ -66,11 +68,14 @@ QString WinMain::texteListeVide(const ParametresRecherche& p) const
     if (m_reglages.fichTxtPath.isEmpty())
         introuvable << Localisation::Txt_AucunFichierTexte();
     else if (!p.fichier.isEmpty())
-        (p.fichierPerdu || !QFileInfo::exists(p.fichier) ? introuvable : cherche) << Fncts::cheminAffiche(p.fichier);
+        (p.fichierPerdu || !QFileInfo::exists(p.fichier) ? introuvable : cherche)
+            << Fncts::cheminAffiche(p.fichier);
     QStringList lignes{Localisation::Txt_ListeVide()};
     if (!cherche.isEmpty()) lignes << remplirModele(Localisation::Txt_ListeVideCherche(), cherche);
-    if (!introuvable.isEmpty()) lignes << remplirModele(Localisation::Txt_ListeVideIntrouvable(), introuvable);
-    if (cherche.isEmpty() && introuvable.isEmpty()) lignes << Localisation::Txt_ListeVideSansSource();
+    if (!introuvable.isEmpty())
+        lignes << remplirModele(Localisation::Txt_ListeVideIntrouvable(), introuvable);
+    if (cherche.isEmpty() && introuvable.isEmpty())
+        lignes << Localisation::Txt_ListeVideSansSource();
     return lignes.join(u'\n');
 }
 
@@ -115,15 +120,15 @@ void WinMain::finRecherche(const IssueRecherche& issue)
 
 void WinMain::acheverRecherche()
 {
-    DialoguesOuverts::duProgramme().apresLesBoites(this, [this] {
-        finirRecherche(*std::exchange(m_issueEnAttente, std::nullopt));
-    });
+    DialoguesOuverts::duProgramme().apresLesBoites(
+        this, [this] { finirRecherche(*std::exchange(m_issueEnAttente, std::nullopt)); });
 }
 
 void WinMain::signalerFichierIllisible(const AvisLecture& avis, QObject* parent)
 {
     Fncts::beepNbT(1);
-    dialogue(parent, Fncts::IconeAttention, avis.message, Localisation::Btn_Ok(), {}, avis.explication);
+    dialogue(parent, Fncts::IconeAttention, avis.message, Localisation::Btn_Ok(), {},
+             avis.explication);
 }
 
 void WinMain::finirRecherche(const IssueRecherche& issue)
@@ -139,7 +144,8 @@ void WinMain::finirRecherche(const IssueRecherche& issue)
     if (issue.arrete) {
         // The list stays empty; the kept events wait in their lists.
         Fncts::beepNbT(1);
-        dialogue(this, Fncts::IconeNote, Localisation::Txt_Process_annule(), Localisation::Btn_Ok());
+        dialogue(this, Fncts::IconeNote, Localisation::Txt_Process_annule(),
+                 Localisation::Btn_Ok());
     } else {
         m_sons.playT(Fncts::Son::Bop);
         m_liste.reprendre(issue.run->liste);
@@ -168,13 +174,14 @@ void WinMain::signalerFichierNonUtf8(const QString& fichier)
 
 void WinMain::signalerCarnetsAbsents()
 {
-    const QStringList absents =
-        m_checkBoxDsAdrBook->isChecked() ? carnetsIntrouvables(m_reglages.carnetAdresses) : QStringList();
+    const QStringList absents = m_checkBoxDsAdrBook->isChecked()
+                                    ? carnetsIntrouvables(m_reglages.carnetAdresses)
+                                    : QStringList();
     // Told once for the same locations, not at every refresh.
     if (std::exchange(m_carnetsSignales, absents) == absents || absents.isEmpty()) return;
     Fncts::beepNbT(1);
-    dialogue(this, Fncts::IconeAttention, Localisation::Txt_CarnetsAbsents(), Localisation::Btn_Ok(), {},
-             absents.join(u'\n'));
+    dialogue(this, Fncts::IconeAttention, Localisation::Txt_CarnetsAbsents(),
+             Localisation::Btn_Ok(), {}, absents.join(u'\n'));
 }
 
 void WinMain::rafraichir()

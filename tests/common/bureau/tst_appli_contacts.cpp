@@ -17,8 +17,8 @@ namespace
 
 const QString Appli = QString::fromLatin1(Bureau::ProgrammeContacts);
 
-// Notes its session and where its input and outputs lead, records its arguments, writes to both outputs, then stays
-// until its record is removed (at most a minute): a caller that waited for it
+// Notes its session and where its input and outputs lead, records its arguments, writes to both
+// outputs, then stays until its record is removed (at most a minute): a caller that waited for it
 // would be stopped by the runner.
 QByteArray fausseAppli()
 {
@@ -56,7 +56,8 @@ void TstAppliContacts::contactDuSysteme_data()
         << QStringList{"", "Anne Dupont"} << QStringList{"-s", "Anne Dupont"};
     QTest::newRow("neither") << QStringList{"", ""} << QStringList{};
     const QString guillemets = QStringLiteral("\"a b\" 'c'\\@x.fr");
-    QTest::newRow("spaces and quotes") << QStringList{guillemets, ""} << QStringList{"-e", guillemets};
+    QTest::newRow("spaces and quotes")
+        << QStringList{guillemets, ""} << QStringList{"-e", guillemets};
     const QString piege = QStringLiteral("$(touch PIEGE) `touch PIEGE`; touch PIEGE ${HOME} *");
     QTest::newRow("substitutions") << QStringList{"", piege} << QStringList{"-s", piege};
     QTest::newRow("line break") << QStringList{"", "Anne\nDupont"}

@@ -149,11 +149,10 @@ void TstInstanceUnique::verrouQuePersonneNeTient_data()
     QTest::newRow("vide") << QByteArray() << -1;
     QTest::newRow("octets quelconques") << QByteArray("\x00\xff garbage\n\n\n") << -1;
     // QLockFile's format, naming a process that runs: this one.
-    QTest::newRow("processus vivant")
-        << QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-               QCoreApplication::applicationName().toUtf8() + '\n' +
-               QSysInfo::machineHostName().toUtf8() + "\n"
-        << -1;
+    QTest::newRow("processus vivant") << QByteArray::number(QCoreApplication::applicationPid()) +
+                                             '\n' + QCoreApplication::applicationName().toUtf8() +
+                                             '\n' + QSysInfo::machineHostName().toUtf8() + "\n"
+                                      << -1;
     QTest::newRow("lecture seule") << QByteArray("garbage") << 0444;
     QTest::newRow("sans aucun droit") << QByteArray("garbage") << 0;
 }
@@ -168,7 +167,8 @@ void TstInstanceUnique::verrouQuePersonneNeTient()
     QVERIFY(verrou.open(QIODevice::WriteOnly));
     verrou.write(contenu);
     verrou.close();
-    if (permissions >= 0) QVERIFY(::chmod(QFile::encodeName(chemin).constData(), mode_t(permissions)) == 0);
+    if (permissions >= 0)
+        QVERIFY(::chmod(QFile::encodeName(chemin).constData(), mode_t(permissions)) == 0);
 
     CopieEnCours premiere(dossier.path());
     QCOMPARE(premiere.role(), InstanceUnique::Role::Premiere);
@@ -232,10 +232,12 @@ void TstInstanceUnique::demandeBornee()
     message += prise ? '\n' : 'a';
     pair.write(message);
     // Until the copy answers, or drops this peer.
-    QVERIFY(QTest::qWaitFor([&] {
-        if (pair.state() == QLocalSocket::ConnectedState) pair.waitForBytesWritten(10);
-        return pair.state() != QLocalSocket::ConnectedState || pair.canReadLine();
-    }, 20000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (pair.state() == QLocalSocket::ConnectedState) pair.waitForBytesWritten(10);
+            return pair.state() != QLocalSocket::ConnectedState || pair.canReadLine();
+        },
+        20000));
     QCOMPARE(pair.canReadLine(), prise);
     QTRY_COMPARE(premiere.recues().size(), prise ? 1 : 0);
     if (prise) QCOMPARE(premiere.recues().first(), QStringList{QString(taille - 1, u'a')});

@@ -35,13 +35,15 @@ void TstLoginItems::creerInterrogerEffacer_data()
     QTest::addColumn<QString>("exec");
     QTest::addColumn<bool>("configParDefaut"); // XDG_CONFIG_HOME unset: ~/.config
 
-    QTest::newRow("chemin simple") << u"/usr/bin/quorisel"_qs << u"Exec=\"/usr/bin/quorisel\""_qs << false;
-    QTest::newRow("espaces, sous ~/.config")
-        << u"/opt/Mes Programmes/quorisel"_qs << u"Exec=\"/opt/Mes Programmes/quorisel\""_qs << true;
+    QTest::newRow("chemin simple")
+        << u"/usr/bin/quorisel"_qs << u"Exec=\"/usr/bin/quorisel\""_qs << false;
+    QTest::newRow("espaces, sous ~/.config") << u"/opt/Mes Programmes/quorisel"_qs
+                                             << u"Exec=\"/opt/Mes Programmes/quorisel\""_qs << true;
     QTest::newRow("caractères réservés et %")
         << u"/opt/a\"b$c`d\\e%f;g&h'i/quorisel"_qs
         << u"Exec=\"/opt/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e%%f;g&h'i/quorisel\""_qs << false;
-    QTest::newRow("accents") << u"/home/hélène/bin/quorisel"_qs << u"Exec=\"/home/hélène/bin/quorisel\""_qs << false;
+    QTest::newRow("accents") << u"/home/hélène/bin/quorisel"_qs
+                             << u"Exec=\"/home/hélène/bin/quorisel\""_qs << false;
 }
 
 void TstLoginItems::creerInterrogerEffacer()
@@ -80,7 +82,8 @@ void TstLoginItems::seulementPrevenir()
     QFile fichier(entree);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
     const QStringList lignes = QString::fromUtf8(fichier.readAll()).split(u'\n');
-    QVERIFY2(lignes.contains(u"Exec=\"/opt/a b/quorisel\" --notify"_qs), qPrintable(lignes.join(u'\n')));
+    QVERIFY2(lignes.contains(u"Exec=\"/opt/a b/quorisel\" --notify"_qs),
+             qPrintable(lignes.join(u'\n')));
     QCOMPARE(lancer(u"/opt/a b/quorisel"_qs, LoginItems::Interroger), u"1"_qs);
 }
 
@@ -103,7 +106,8 @@ void TstLoginItems::entreeLueCommeLeBureau_data()
     QTest::addColumn<QByteArray>("cles");
     QTest::addColumn<QString>("reponse");
     QTest::newRow("Hidden with spaces") << QByteArray("Hidden = true \n") << u"-1"_qs;
-    QTest::newRow("GNOME switch off") << QByteArray("X-GNOME-Autostart-enabled=false\n") << u"-1"_qs;
+    QTest::newRow("GNOME switch off")
+        << QByteArray("X-GNOME-Autostart-enabled=false\n") << u"-1"_qs;
     QTest::newRow("GNOME switch off, spaces, CR LF")
         << QByteArray("X-GNOME-Autostart-enabled\t= false\r\n") << u"-1"_qs;
     QTest::newRow("GNOME switch on") << QByteArray("X-GNOME-Autostart-enabled=true\n") << u"1"_qs;
@@ -157,8 +161,8 @@ void TstLoginItems::cheminRelatifRefuse()
 {
     TestSupport::TempHome home;
     for (const QString& programme : {u"quorisel"_qs, QString(), u"/usr/bin/quo\nrisel"_qs,
-                                     u"/tmp/x\nExec=touch PWNED\n/quorisel"_qs, u"/opt/a\tb/quorisel"_qs,
-                                     u"/opt/a\rb/quorisel"_qs}) {
+                                     u"/tmp/x\nExec=touch PWNED\n/quorisel"_qs,
+                                     u"/opt/a\tb/quorisel"_qs, u"/opt/a\rb/quorisel"_qs}) {
         QVERIFY(lancer(programme, LoginItems::creer) != u"Ok");
         QCOMPARE(lancer(programme, LoginItems::Interroger), u"-1"_qs);
     }

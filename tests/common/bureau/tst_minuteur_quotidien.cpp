@@ -77,10 +77,12 @@ void TstMinuteurQuotidien::unitesLuesParSystemd()
     QVERIFY(QFile::link(QStandardPaths::findExecutable(u"true"_qs), programme));
     FauxSystemctl systemctl;
     QString erreur;
-    QVERIFY2(M::activer(heure, programme, erreur, dossier.filePath(u"unites"_qs)), qPrintable(erreur));
+    QVERIFY2(M::activer(heure, programme, erreur, dossier.filePath(u"unites"_qs)),
+             qPrintable(erreur));
     const QString minuteur = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.timer"_qs);
     const QString service = dossier.filePath(u"unites/fr.sarnik.Quorisel-notify.service"_qs);
-    QVERIFY(lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") + u":00\n"_qs));
+    QVERIFY(lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") +
+                                    u":00\n"_qs));
     QVERIFY(lire(minuteur).contains(u"\nPersistent=true\n"_qs));
 
     // A runtime folder of its own: the user mode of systemd-analyze wants one.
@@ -108,10 +110,11 @@ void TstMinuteurQuotidien::activerPuisRetirer()
     QCOMPARE(lire(dossier.filePath(u"fr.sarnik.Quorisel-notify.service"_qs)),
              u"[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
              "[Service]\nType=exec\nExecStart=\"/usr/bin/quorisel\" --notify\n"_qs);
-    QCOMPARE(systemctl.appels, (QStringList{u"daemon-reload"_qs,
-                                            u"show --property=LoadState --value fr.sarnik.Quorisel-notify.service"_qs,
-                                            u"enable fr.sarnik.Quorisel-notify.timer"_qs,
-                                            u"restart fr.sarnik.Quorisel-notify.timer"_qs}));
+    QCOMPARE(systemctl.appels,
+             (QStringList{u"daemon-reload"_qs,
+                          u"show --property=LoadState --value fr.sarnik.Quorisel-notify.service"_qs,
+                          u"enable fr.sarnik.Quorisel-notify.timer"_qs,
+                          u"restart fr.sarnik.Quorisel-notify.timer"_qs}));
     systemctl.appels.clear();
     QVERIFY(M::retirer(erreur, dossier.path()));
     QCOMPARE(systemctl.appels, (QStringList{u"disable --now fr.sarnik.Quorisel-notify.timer"_qs,
@@ -132,7 +135,9 @@ void TstMinuteurQuotidien::echecDeSystemctl()
     systemctl.reponse = u"Failed to connect to bus"_qs;
     QString erreur;
     QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
-    QCOMPARE(erreur, u"systemctl --user enable fr.sarnik.Quorisel-notify.timer: Failed to connect to bus"_qs);
+    QCOMPARE(
+        erreur,
+        u"systemctl --user enable fr.sarnik.Quorisel-notify.timer: Failed to connect to bus"_qs);
     QVERIFY(!M::heureDuMinuteur(dossier.path())); // nothing left that would look set
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
     // A path systemd would refuse: said before anything is written.
@@ -146,7 +151,8 @@ void TstMinuteurQuotidien::echecDeSystemctl()
     QVERIFY(bouchon.open(QIODevice::WriteOnly));
     bouchon.close();
     erreur.clear();
-    QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
+    QVERIFY(
+        !M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, bouchon.fileName() + u"/u"_qs));
     QVERIFY2(erreur.startsWith(bouchon.fileName()), qPrintable(erreur));
 }
 
@@ -185,7 +191,8 @@ void TstMinuteurQuotidien::serviceRefuseParSystemd()
     systemctl.etatService = u"bad-setting"_qs;
     QString erreur;
     QVERIFY(!M::activer(QTime(7, 45), u"/usr/bin/quorisel"_qs, erreur, dossier.path()));
-    QVERIFY2(erreur.endsWith(u"fr.sarnik.Quorisel-notify.service: bad-setting"_qs), qPrintable(erreur));
+    QVERIFY2(erreur.endsWith(u"fr.sarnik.Quorisel-notify.service: bad-setting"_qs),
+             qPrintable(erreur));
     QVERIFY(!systemctl.appels.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs));
     QCOMPARE(QDir(dossier.path()).entryList(QDir::Files), QStringList());
     QVERIFY(!M::heureDuMinuteur(dossier.path()));

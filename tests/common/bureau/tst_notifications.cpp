@@ -31,7 +31,8 @@ uint envoyer(ClientNotifications& client, bool attendu, QString& erreur)
 {
     if (attendu) return client.envoyer(exemple(), erreur);
     std::optional<std::pair<uint, QString>> reponse;
-    client.envoyerPuis(exemple(), [&reponse](uint id, const QString& e) { reponse.emplace(id, e); });
+    client.envoyerPuis(exemple(),
+                       [&reponse](uint id, const QString& e) { reponse.emplace(id, e); });
     if (reponse) return uint(-1);
     if (!QTest::qWaitFor([&] { return reponse.has_value(); }, 10000)) return uint(-2);
     erreur = reponse->second;
@@ -86,7 +87,8 @@ void TstNotifications::envoi()
     QCOMPARE(a.icone, u"fr.sarnik.Quorisel"_qs);
     QCOMPARE(a.resume, u"2 rappels : Marie"_qs);
     QCOMPARE(a.corps, corps);
-    QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir"_qs, u"souhaiter"_qs, u"Souhaiter"_qs}));
+    QCOMPARE(a.actions,
+             (QStringList{u"default"_qs, u"Ouvrir"_qs, u"souhaiter"_qs, u"Souhaiter"_qs}));
     QCOMPARE(a.indications.value(u"desktop-entry"_qs).toString(), u"fr.sarnik.Quorisel"_qs);
     QCOMPARE(a.expiration, -1);
 }
@@ -138,7 +140,8 @@ void TstNotifications::envoiSansAttendre()
     QCOMPARE(envoyer(client, false, erreur), 1u);
     QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     QCOMPARE(serveur.appels().size(), 1);
-    QCOMPARE(serveur.appels().first().corps, u"Aujourd'hui\u00A0: Marie &lt;marie@exemple.fr&gt; &amp; co"_qs);
+    QCOMPARE(serveur.appels().first().corps,
+             u"Aujourd'hui\u00A0: Marie &lt;marie@exemple.fr&gt; &amp; co"_qs);
     QCOMPARE(serveur.appels().first().actions.size(), 4);
 }
 

@@ -37,7 +37,8 @@ void TstOuvreur::echec_data()
                              << u"/home/anne/Événements & fêtes/dates.txt"_qs
                              << Localisation::Txt_OuvrirFichierImposs();
     QTest::newRow("dossier") << QUrl::fromLocalFile(u"/home/anne/.local/share/x"_qs)
-                             << u"/home/anne/.local/share/x"_qs << Localisation::Txt_OuvrirFichierImposs();
+                             << u"/home/anne/.local/share/x"_qs
+                             << Localisation::Txt_OuvrirFichierImposs();
     QTest::newRow("courriel")
         << QUrl(u"mailto:Anne%20Dupont%20%3Ca@x.fr%3E?Subject=Bon%20anniversaire"_qs)
         << u"Anne Dupont <a@x.fr>"_qs << Localisation::Txt_OuvrirEmailImposs();
@@ -124,7 +125,8 @@ void TstOuvreur::xdgOpen()
         QVERIFY(dialogues.dialogues.isEmpty());
     } else {
         QTRY_COMPARE(dialogues.dialogues.size(), 1);
-        QVERIFY(dialogues.dialogues.constFirst().message.endsWith(Bureau::Ouvreur::designation(adresse)));
+        QVERIFY(dialogues.dialogues.constFirst().message.endsWith(
+            Bureau::Ouvreur::designation(adresse)));
     }
     QCOMPARE(beeps.beeps, int(dialogues.dialogues.size()));
     QTRY_COMPARE(finis, 1);
@@ -150,9 +152,11 @@ void TstOuvreur::finiApresLeMessage()
         return Fncts::ReponseDialogue::Action;
     });
     TestSupport::BeepRecorder beeps;
-    desktop.ouvreur().ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&evenements] { evenements << u"fini"_qs; });
+    desktop.ouvreur().ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr,
+                                    [&evenements] { evenements << u"fini"_qs; });
     Fncts::setDialogueHandler(ancien);
-    QCOMPARE(evenements, programme ? QStringList{u"fini"_qs} : (QStringList{u"message"_qs, u"fini"_qs}));
+    QCOMPARE(evenements,
+             programme ? QStringList{u"fini"_qs} : (QStringList{u"message"_qs, u"fini"_qs}));
 }
 
 // Outside a desktop environment xdg-open runs the program it starts and
@@ -162,14 +166,16 @@ void TstOuvreur::finiApresLeMessage()
 void TstOuvreur::xdgOpenQuiDure()
 {
     TestSupport::FauxProgrammes faux;
-    faux.ecrire(u"xdg-open"_qs, TestSupport::FauxProgrammes::EnregistrerArgv +
-                                    QByteArray("echo $$ >\"$0.pid.part\" && mv -f \"$0.pid.part\" \"$0.pid\"\n"
-                                               "exec sleep 60\n"));
+    faux.ecrire(u"xdg-open"_qs,
+                TestSupport::FauxProgrammes::EnregistrerArgv +
+                    QByteArray("echo $$ >\"$0.pid.part\" && mv -f \"$0.pid.part\" \"$0.pid\"\n"
+                               "exec sleep 60\n"));
     TestSupport::DialogRecorder dialogues;
     TestSupport::BeepRecorder beeps;
     QTest::failOnWarning(QRegularExpression(u"QProcess"_qs));
     int finis = 0;
-    Bureau::Ouvreur::duBureau(300ms).ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr, [&finis] { ++finis; });
+    Bureau::Ouvreur::duBureau(300ms).ouvrirAdresse(QUrl(u"mailto:a@x.fr"_qs), nullptr,
+                                                   [&finis] { ++finis; });
     QTRY_COMPARE(finis, 1);
     QVERIFY(dialogues.dialogues.isEmpty());
     QFile fichierPid(faux.dossier() + u"/xdg-open.pid"_qs);

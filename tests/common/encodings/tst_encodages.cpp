@@ -237,8 +237,11 @@ void TstEncodages::encoder_toutesLesEncodages()
     // Qt 6.4 sizes its output from the text alone; ISO-2022-KR's header
     // overflowed it on texts that write nothing else. Every table encoding
     // gives what the converter writes into ample room, header included.
-    const QString textes[] = {QStringLiteral("\uFEFF"), QStringLiteral("\uFEFF\uFEFF"), QString(QChar(0xD800)),
-                              QStringLiteral("\U0001F382"), QStringLiteral("\u00e9t\u00e9 \uFEFF\U0001F382 fin"),
+    const QString textes[] = {QStringLiteral("\uFEFF"),
+                              QStringLiteral("\uFEFF\uFEFF"),
+                              QString(QChar(0xD800)),
+                              QStringLiteral("\U0001F382"),
+                              QStringLiteral("\u00e9t\u00e9 \uFEFF\U0001F382 fin"),
                               QStringLiteral("a")};
     TableEncodages table;
     table.creerEncodTab();

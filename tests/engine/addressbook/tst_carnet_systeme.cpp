@@ -33,9 +33,10 @@ const std::vector<std::string> Amis = {
     Carte("sans-date", "N:Petit;Paul;;;\r\nFN:Paul Petit\r\nEMAIL:paul@example.org\r\n"),
 };
 const std::vector<std::string> Travail = {
-    Carte("chef", "N:Durand;Claire;;;\r\nFN:Claire Durand\r\nBDAY:19751231\r\nANNIVERSARY:20000101\r\n"
-                  "DEATHDATE:--0704\r\n"
-                  "ORG:Durand SA\r\nTEL:01 23 45 67 89\r\n"),
+    Carte("chef",
+          "N:Durand;Claire;;;\r\nFN:Claire Durand\r\nBDAY:19751231\r\nANNIVERSARY:20000101\r\n"
+          "DEATHDATE:--0704\r\n"
+          "ORG:Durand SA\r\nTEL:01 23 45 67 89\r\n"),
     Carte("stagiaire", "N:Roux;Hugo;;;\r\nFN:Hugo Roux\r\nBDAY:2004-01-02\r\n"),
 };
 
@@ -70,8 +71,14 @@ QStringList Uids(const QList<Contact>& contacts)
 // Everything but the identifier, for comparing with the vCard files' contacts.
 QString Contenu(const Contact& c)
 {
-    QStringList champs{c.prenom, c.nom, c.societe, c.emails.join(u','), c.telephones.join(u','),
-                       QStringLiteral("%1/%2/%3").arg(c.naissance.jour).arg(c.naissance.mois)
+    QStringList champs{c.prenom,
+                       c.nom,
+                       c.societe,
+                       c.emails.join(u','),
+                       c.telephones.join(u','),
+                       QStringLiteral("%1/%2/%3")
+                           .arg(c.naissance.jour)
+                           .arg(c.naissance.mois)
                            .arg(c.naissance.annee)};
     for (const AutreDate& a : c.autresDates)
         champs << QStringLiteral("%1:%2/%3/%4:%5")
@@ -212,7 +219,7 @@ void TstCarnetSysteme::memesContactsQueLesFichiers()
     // The built-in book (empty) first, then by name; within a book, by UID.
     QList<Contact> attendus;
     for (const auto& [source, fichier] : {std::pair{m_amis, QStringLiteral("amis")},
-                                           std::pair{m_travail, QStringLiteral("travail")}}) {
+                                          std::pair{m_travail, QStringLiteral("travail")}}) {
         QList<Contact> carnet;
         CarnetVCard({m_dir.filePath(fichier)}).parcourirContacts([&](const Contact& c) {
             carnet.append(c);
@@ -230,9 +237,10 @@ void TstCarnetSysteme::memesContactsQueLesFichiers()
     std::stable_sort(lus.begin(), lus.end(),
                      [&](const Contact& a, const Contact& b) { return rang(a) < rang(b); });
     // Book by book, in the order of their names.
-    QVERIFY(std::is_sorted(l.contacts.cbegin(), l.contacts.cend(), [&](const auto& a, const auto& b) {
-        return rang(a).first < rang(b).first;
-    }));
+    QVERIFY(
+        std::is_sorted(l.contacts.cbegin(), l.contacts.cend(), [&](const auto& a, const auto& b) {
+            return rang(a).first < rang(b).first;
+        }));
     QCOMPARE(Uids(lus), Uids(attendus));
     for (qsizetype i = 0; i < lus.size(); ++i)
         QCOMPARE(Contenu(lus[i]), Contenu(attendus[i]));

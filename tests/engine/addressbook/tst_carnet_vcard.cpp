@@ -66,8 +66,8 @@ void TstCarnetVCard::dossierEnOrdreDesChemins()
     // One card per file, one sub-folder per address book; .vcf and .vcard in
     // any letter case; other files ignored.
     const CarnetVCard carnet({Fixtures + QStringLiteral("/sync")});
-    QCOMPARE(Uids(carnet), (QStringList{"perso-a", "perso-b", "perso-e", "travail-c", "travail-f",
-                                        "travail-d"}));
+    QCOMPARE(Uids(carnet),
+             (QStringList{"perso-a", "perso-b", "perso-e", "travail-c", "travail-f", "travail-d"}));
     QCOMPARE(Uids(carnet), Uids(carnet)); // read again at each call, same order
 }
 
@@ -165,13 +165,14 @@ void TstCarnetVCard::dossierLuEnBlocs()
     for (int i = 0; i < 150; ++i) {
         const QByteArray uid = "u" + QByteArray::number(i);
         // Every seventh file holds two cards, every eleventh none.
-        const QByteArray cartes = i % 11 == 0 ? QByteArray("rien\n")
+        const QByteArray cartes = i % 11 == 0  ? QByteArray("rien\n")
                                   : i % 7 == 0 ? Carte(uid + "a") + Carte(uid + "b")
                                                : Carte(uid);
         const QString chemin =
             maison.ecrire(QStringLiteral("cartes/c%1.vcf").arg(i, 3, 10, QLatin1Char('0')), cartes);
         if (i % 11 == 0) continue;
-        for (const QByteArray& u : i % 7 == 0 ? QList<QByteArray>{uid + "a", uid + "b"} : QList<QByteArray>{uid})
+        for (const QByteArray& u :
+             i % 7 == 0 ? QList<QByteArray>{uid + "a", uid + "b"} : QList<QByteArray>{uid})
             attendus << QString::fromLatin1(u) + u' ' + chemin;
     }
     const CarnetVCard carnet({maison.home() + QStringLiteral("/cartes")});

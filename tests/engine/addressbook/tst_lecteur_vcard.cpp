@@ -290,8 +290,8 @@ void TstLecteurVCard::autresDates_data()
     QTest::addColumn<QByteArray>("lignes");
     // "kind d/m/y label" per date, in order, and "(autre)"… for a standard label
     QTest::addColumn<QStringList>("dates");
-    QTest::newRow("vCard 4 ANNIVERSARY") << QByteArray("ANNIVERSARY:19940618\r\n")
-                                         << QStringList{"M 18/6/1994 "};
+    QTest::newRow("vCard 4 ANNIVERSARY")
+        << QByteArray("ANNIVERSARY:19940618\r\n") << QStringList{"M 18/6/1994 "};
     QTest::newRow("the address books' names")
         << QByteArray("X-ANNIVERSARY:1994-06-18\r\nX-EVOLUTION-ANNIVERSARY:1995-06-18\r\n"
                       "X-KADDRESSBOOK-X-Anniversary:1996-06-18\r\nx-ms-anniversary:19970618\r\n")
@@ -308,7 +308,8 @@ void TstLecteurVCard::autresDates_data()
                       "item2.X-ABLabel:Rencontre\r\nITEM2.X-ABDATE;type=pref:2012-01-02\r\n"
                       "item3.X-ABDATE:--1224\r\nitem3.X-ABLabel:_$!<Other>!$_\r\n"
                       "item4.X-ABDATE:2001-01-01\r\n")
-        << QStringList{"M 4/5/2010 ", "L 2/1/2012 Rencontre", "L 24/12/0 Other (autre)", "L 1/1/2001 "};
+        << QStringList{"M 4/5/2010 ", "L 2/1/2012 Rencontre", "L 24/12/0 Other (autre)",
+                       "L 1/1/2001 "};
     // The standard labels are named in the user's language; the same word
     // written freely, or an unknown word in the standard form, stays as it is.
     QTest::newRow("standard labels")
@@ -328,11 +329,16 @@ void TstLecteurVCard::autresDates_data()
                       "X-ABDATE;type=pref;TYPE=\"work\":2002-06-07\r\n"
                       "X-ABDATE;ANNIVERSARY:2001-06-07\r\n"
                       "item1.X-ABDATE;TYPE=ANNIVERSARY:2000-06-07\r\nitem1.X-ABLabel:Rencontre\r\n")
-        << QStringList{"M 7/6/2005 ", "L 7/6/2004 Wedding", "L 7/6/2003 Other (autre)",
-                       "L 7/6/2002 Work (travail)", "M 7/6/2001 ", "L 7/6/2000 Rencontre"};
+        << QStringList{"M 7/6/2005 ",
+                       "L 7/6/2004 Wedding",
+                       "L 7/6/2003 Other (autre)",
+                       "L 7/6/2002 Work (travail)",
+                       "M 7/6/2001 ",
+                       "L 7/6/2000 Rencontre"};
     QTest::newRow("a label with escapes, QP and line breaks")
         << QByteArray("item1.X-ABDATE:2010-05-04\r\n"
-                      "item1.X-ABLabel;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:F=C3=AAte\\n du\r\n  chat\r\n")
+                      "item1.X-ABLabel;ENCODING=QUOTED-PRINTABLE;CHARSET=UTF-8:F=C3=AAte\\n du\r\n "
+                      " chat\r\n")
         << QStringList{"L 4/5/2010 Fête du chat"};
 }
 
@@ -340,14 +346,16 @@ void TstLecteurVCard::autresDates()
 {
     QFETCH(QByteArray, lignes);
     QFETCH(QStringList, dates);
-    const QList<Contact> contacts =
-        lire("BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
+    const QList<Contact> contacts = lire(
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:D;J\r\nBDAY:1970-05-24\r\n" + lignes + "END:VCARD\r\n");
     QCOMPARE(contacts.size(), 1);
     const QStringList standards{"", " (autre)", " (domicile)", " (travail)", " (école)"};
     QStringList lues;
     for (const AutreDate& a : contacts[0].autresDates)
         lues << QStringLiteral("%1 %2/%3/%4 %5")
-                        .arg(QStringView(a.genre == AutreDate::Mariage ? u"M" : a.genre == AutreDate::Deces ? u"D" : u"L"))
+                        .arg(QStringView(a.genre == AutreDate::Mariage ? u"M"
+                                         : a.genre == AutreDate::Deces ? u"D"
+                                                                       : u"L"))
                         .arg(a.date.jour)
                         .arg(a.date.mois)
                         .arg(a.date.annee)
@@ -396,8 +404,8 @@ void TstLecteurVCard::structure_data()
                               << QStringList{"B|A"};
     QTest::newRow("stray CRs on BEGIN and END")
         << QByteArray("BEGIN:VCARD\r\r\r\nN:A;B\nEND:VCARD \r\n") << QStringList{"B|A"};
-    QTest::newRow("CRs at the very end") << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\r\r")
-                                         << QStringList{"B|A"};
+    QTest::newRow("CRs at the very end")
+        << QByteArray("BEGIN:VCARD\nN:A;B\nEND:VCARD\r\r") << QStringList{"B|A"};
     QTest::newRow("CR CR LF folded and soft-broken")
         << QByteArray("BEGIN:VCARD\r\r\nN;ENCODING=QUOTED-PRINTABLE:A=\r\r\nZ;B\r\r\n"
                       "FN:x\r\r\n y\r\r\nEND:VCARD\r\r\n")

@@ -147,7 +147,8 @@ void TstDateLigne::dateLigne_data()
     QTest::newRow("d/y/m") << "4/2027/3 X" << 4 << QDate(2027, 3, 4) << true << true << true;
     QTest::newRow("extra fields ignored")
         << "4/3/2027/9 X" << 1 << QDate(2027, 3, 4) << true << true << true;
-    QTest::newRow("empty year field") << "14/2/ X" << 1 << QDate(2026, 2, 14) << true << true << false;
+    QTest::newRow("empty year field")
+        << "14/2/ X" << 1 << QDate(2026, 2, 14) << true << true << false;
     QTest::newRow("empty month field") << "14//2026 X" << 1 << ref << false << false << false;
 }
 
@@ -227,7 +228,8 @@ void TstDateLigne::ligneEnEvenement_data()
     QTest::newRow("a/b") << "a/b X" << true << auj << err + "a/b X";
     QTest::newRow("spaces only") << "   " << true << auj << err + "   ";
     QTest::newRow("#####") << "#####" << true << auj << err + "#####";
-    QTest::newRow("tab after the date") << "14/2\tParty" << true << QDate(2027, 2, 14) << "14/2 Party";
+    QTest::newRow("tab after the date")
+        << "14/2\tParty" << true << QDate(2027, 2, 14) << "14/2 Party";
     QTest::newRow("controls and line ends removed")
         << QStringLiteral("14/2 A\u0001B\r\nC") << true << QDate(2027, 2, 14) << "14/2 ABC";
     QTest::newRow("cut to 200 before the suffix")
@@ -239,12 +241,12 @@ void TstDateLigne::ligneEnEvenement_data()
     QTest::newRow("201 characters cut")
         << "14/02/2020 " + QString(190, u'x') << true << QDate(2027, 2, 14)
         << "14/02/2020 " + QString(189, u'x') + age(7);
-    QTest::newRow("accented text with an age") << "14/02/2020 Fête à Noël" << true
-                                               << QDate(2027, 2, 14)
-                                               << "14/02/2020 Fête à Noël" + age(7);
+    QTest::newRow("accented text with an age")
+        << "14/02/2020 Fête à Noël" << true << QDate(2027, 2, 14)
+        << "14/02/2020 Fête à Noël" + age(7);
     QTest::newRow("one year: an") << "14/02/2026 Baby" << true << QDate(2027, 2, 14)
-                                  << "14/02/2026 Baby" + QString(nombreDe) + QStringLiteral("🎉") + nombreDe +
-                                         "1" + nombreDe + "an";
+                                  << "14/02/2026 Baby" + QString(nombreDe) + QStringLiteral("🎉") +
+                                         nombreDe + "1" + nombreDe + "an";
     QTest::newRow("unreadable date, accented") << "1é/2 Fête" << true << auj << err + "1é/2 Fête";
 }
 
@@ -302,9 +304,8 @@ void TstDateLigne::lignesSaisonnieres_data()
         << "1/10 Vendanges";
     // 29 February comes back on the 29th in a leap year, with or without a year.
     const QDate vingtFevrier(2024, 2, 20);
-    QTest::newRow("29 February 1980 in 2024")
-        << vingtFevrier << -60 << 30 << "29/02/1980 Né" << QDate(2024, 2, 29)
-        << "29/02/1980 Né" + age(44);
+    QTest::newRow("29 February 1980 in 2024") << vingtFevrier << -60 << 30 << "29/02/1980 Né"
+                                              << QDate(2024, 2, 29) << "29/02/1980 Né" + age(44);
     QTest::newRow("29 February without a year in 2024")
         << vingtFevrier << -60 << 30 << "29/02 Bissextile" << QDate(2024, 2, 29)
         << "29/02 Bissextile";

@@ -1,8 +1,8 @@
 // The window of days, the occurrence rules, the delay, the label and the
 // sliders' labels.
 #include "engine/dates/fenetre.h"
-#include "engine/list/resultats.h"
 #include "engine/dates/textes_tolerance.h"
+#include "engine/list/resultats.h"
 #include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
@@ -124,7 +124,8 @@ void TstFenetre::texteTolerInf_data()
 {
     QTest::addColumn<int>("valeur");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("bout droit, dernier lancement") << 1 << QStringLiteral("Depuis le dernier lancement");
+    QTest::newRow("bout droit, dernier lancement")
+        << 1 << QStringLiteral("Depuis le dernier lancement");
     QTest::newRow("aujourd'hui") << 0 << QStringLiteral("0 jour");
     QTest::newRow("un jour") << -1 << QStringLiteral("-1 jour");
     QTest::newRow("deux jours") << -2 << QStringLiteral("-2 jours");
@@ -263,8 +264,10 @@ void TstFenetre::occurrencesDuRun()
     const struct {
         QDate aujourdhui;
         int inf, sup;
-    } fenetres[] = {{QDate(2026, 12, 13), 0, 0},       {QDate(2026, 12, 13), -30, 60},
-                    {QDate(2028, 2, 29), -188, 189}, {QDate(2027, 1, 2), -5, 3},
+    } fenetres[] = {{QDate(2026, 12, 13), 0, 0},
+                    {QDate(2026, 12, 13), -30, 60},
+                    {QDate(2028, 2, 29), -188, 189},
+                    {QDate(2027, 1, 2), -5, 3},
                     {QDate(2026, 6, 30), ParametresFenetre::PositionDernierLancement, 0}};
     for (const auto& fe : fenetres) {
         for (const JourBissextile regle : {JourBissextile::Fevrier28, JourBissextile::Mars1}) {
@@ -282,7 +285,10 @@ void TstFenetre::occurrencesDuRun()
                                      calculerOccurrence(mois, jour, annee, f),
                                  qPrintable(QStringLiteral("%1: %2/%3/%4, rule %5")
                                                 .arg(fe.aujourdhui.toString(Qt::ISODate))
-                                                .arg(jour).arg(mois).arg(annee).arg(int(regle))));
+                                                .arg(jour)
+                                                .arg(mois)
+                                                .arg(annee)
+                                                .arg(int(regle))));
         }
     }
 }

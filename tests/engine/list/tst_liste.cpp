@@ -1,10 +1,10 @@
 // The event list: filling, sorting, kept marks, kept events, export.
-#include "engine/outputs/export_liste.h"
 #include "engine/list/liste_evenements.h"
-#include "tests/support/retenue_rangs.h"
+#include "engine/outputs/export_liste.h"
 #include "engine/types/date_texte.h"
 #include "engine/types/evenements_importants.h"
 #include "tests/engine/search/outils_moteur.h"
+#include "tests/support/retenue_rangs.h"
 #include "tests/support/test_support.h"
 
 #include <QSignalSpy>
@@ -24,7 +24,7 @@ QDateTime midi(int a, int m, int j)
 
 // Results in insertion order: texts, days from `ref`, identifiers.
 ResultatsRecherche resultatsDe(const QStringList& textes, const QList<int>& jours,
-                             const QDateTime& ref, qsizetype derEltImp = -1)
+                               const QDateTime& ref, qsizetype derEltImp = -1)
 {
     ResultatsRecherche r;
     for (qsizetype i = 0; i < textes.size(); ++i) {
@@ -130,7 +130,8 @@ void TstListe::remplir()
     for (int r = 0; r < l.rowCount(); ++r)
         numeros.append(Role(l, r, ListeEvenements::RoleNumero).toLongLong());
     QCOMPARE(numeros, QList<qint64>({0, 2, 1, 3}));
-    QCOMPARE(Role(l, 2, ListeEvenements::RoleDate).toDateTime(), QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
+    QCOMPARE(Role(l, 2, ListeEvenements::RoleDate).toDateTime(),
+             QDateTime(QDate(2026, 3, 29), QTime(12, 0)));
     QCOMPARE(Role(l, 2, ListeEvenements::RoleIdPers).toString(), QStringLiteral("#"));
     QCOMPARE(l.cellule(2, 3), QString());
     QCOMPARE(l.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Délai"));
@@ -319,24 +320,29 @@ void TstListe::exportCsv_data()
     QTest::addColumn<QStringList>("champs"); // the fields a CSV reader finds for it
     QTest::addColumn<QString>("ecrit");      // how the text's fields are written
     const QString nb(EspaceInsec);
-    QTest::newRow("simple") << u"14/12 Repas"_qs << QStringList{u"14/12 Repas"_qs} << u"14/12 Repas"_qs;
+    QTest::newRow("simple") << u"14/12 Repas"_qs << QStringList{u"14/12 Repas"_qs}
+                            << u"14/12 Repas"_qs;
     QTest::newRow("point-virgule et guillemets")
         << u"14/12 Repas; apéro \"chez Zoé\", 20h"_qs
         << QStringList{u"14/12 Repas; apéro \"chez Zoé\", 20h"_qs}
         << u"\"14/12 Repas; apéro \"\"chez Zoé\"\", 20h\""_qs;
-    QTest::newRow("guillemet seul") << u"1/1 12\" pizza"_qs << QStringList{u"1/1 12\" pizza"_qs}
-                                    << u"\"1/1 12\"\" pizza\""_qs;
-    QTest::newRow("espace en tête") << u" 1/1 x"_qs << QStringList{u" 1/1 x"_qs} << u"\" 1/1 x\""_qs;
+    QTest::newRow("guillemet seul")
+        << u"1/1 12\" pizza"_qs << QStringList{u"1/1 12\" pizza"_qs} << u"\"1/1 12\"\" pizza\""_qs;
+    QTest::newRow("espace en tête")
+        << u" 1/1 x"_qs << QStringList{u" 1/1 x"_qs} << u"\" 1/1 x\""_qs;
     QTest::newRow("espace en fin") << u"1/1 x "_qs << QStringList{u"1/1 x "_qs} << u"\"1/1 x \""_qs;
-    QTest::newRow("fin de ligne") << u"1/1 a\nb"_qs << QStringList{u"1/1 a\nb"_qs} << u"\"1/1 a\nb\""_qs;
-    QTest::newRow("retour chariot") << u"1/1 a\rb"_qs << QStringList{u"1/1 a\rb"_qs} << u"\"1/1 a\rb\""_qs;
+    QTest::newRow("fin de ligne") << u"1/1 a\nb"_qs << QStringList{u"1/1 a\nb"_qs}
+                                  << u"\"1/1 a\nb\""_qs;
+    QTest::newRow("retour chariot")
+        << u"1/1 a\rb"_qs << QStringList{u"1/1 a\rb"_qs} << u"\"1/1 a\rb\""_qs;
     QTest::newRow("parties, une seule citée")
         << u"1/1"_qs + nb + u"Anne"_qs + nb + u"Roux; fille"_qs + nb + u"<a@x.fr>"_qs
         << QStringList{u"1/1"_qs, u"Anne"_qs, u"Roux; fille"_qs, u"<a@x.fr>"_qs}
         << u"1/1;Anne;\"Roux; fille\";<a@x.fr>"_qs;
     QTest::newRow("partie vide") << u"1/1"_qs + nb + nb + u"x"_qs
                                  << QStringList{u"1/1"_qs, QString(), u"x"_qs} << u"1/1;;x"_qs;
-    QTest::newRow("virgule seule") << u"1/1 a, b"_qs << QStringList{u"1/1 a, b"_qs} << u"1/1 a, b"_qs;
+    QTest::newRow("virgule seule")
+        << u"1/1 a, b"_qs << QStringList{u"1/1 a, b"_qs} << u"1/1 a, b"_qs;
 }
 
 void TstListe::exportCsv()
@@ -354,8 +360,9 @@ void TstListe::exportCsv()
     const QList<QStringList> lu = lireCsv(csv);
     QCOMPARE(lu.size(), 2);
     QCOMPARE(lu[0], QStringList{u"Du 1; au \"2\""_qs});
-    const QStringList attendus = QStringList{u"0"_qs} + champs +
-                                 QStringList{u"2026-03-28 12:00:00"_qs, u"id; \"x\""_qs, u"0"_qs, QString()};
+    const QStringList attendus =
+        QStringList{u"0"_qs} + champs +
+        QStringList{u"2026-03-28 12:00:00"_qs, u"id; \"x\""_qs, u"0"_qs, QString()};
     QCOMPARE(lu[1], attendus);
     QVERIFY2(csv.contains(u";"_qs + ecrit + u";2026-03-28"_qs), qPrintable(csv));
     // Tab-separated, nothing is quoted.
@@ -403,12 +410,19 @@ void TstListe::triTexteLongueListe()
 {
     // A list long enough for its texts' order to be worked out once: equal
     // texts in other letter cases, accents, a surrogate pair, long shared
-    // beginnings, a NUL, a second fill appended to the first. Each sort gives the row comparison's order.
+    // beginnings, a NUL, a second fill appended to the first. Each sort gives the row comparison's
+    // order.
     QFETCH(bool, enFond);
-    const QStringList formes = {"Fête %1", "FÊTE %1", "fete %1", "🎂 %1", "z%1", "Z%1",
+    const QStringList formes = {"Fête %1",
+                                "FÊTE %1",
+                                "fete %1",
+                                "🎂 %1",
+                                "z%1",
+                                "Z%1",
                                 "14/2 Saint-Valentin à Paris, édition %1",
                                 "14/2 SAINT-VALENTIN À PARIS, ÉDITION %1",
-                                "14/2 Saint-Valentin à Paris 🎂 %1", QString("Fête") + QChar(0) + "%1"};
+                                "14/2 Saint-Valentin à Paris 🎂 %1",
+                                QString("Fête") + QChar(0) + "%1"};
     const auto resultats = [&](int debut, int nombre) {
         QStringList textes;
         QList<int> jours;
@@ -427,8 +441,7 @@ void TstListe::triTexteLongueListe()
         if (!QTest::qWaitFor([&] { return !l.triEnAttente(); })) return -2;
         const int sens = ordre == Qt::AscendingOrder ? -1 : 1;
         for (int r = 0; r + 1 < l.rowCount(); ++r)
-            if (l.comparerLignes(r, r + 1, ListeEvenements::ColTexte) != sens)
-                return r;
+            if (l.comparerLignes(r, r + 1, ListeEvenements::ColTexte) != sens) return r;
         return -1;
     };
     QCOMPARE(verifier(Qt::AscendingOrder), -1);

@@ -4,8 +4,8 @@
 #include "engine/outputs/calendrier.h"
 #include "engine/outputs/champs_sortie.h"
 #include "engine/outputs/rappel.h"
-#include "tests/engine/search/outils_moteur.h"
 #include "l10n/localisation.h"
+#include "tests/engine/search/outils_moteur.h"
 #include "tests/support/test_support.h"
 
 #include <QTest>
@@ -36,11 +36,11 @@ struct Run {
         const FenetreRecherche f = Fenetre(r.moment.date(), -7, 7);
         liste.resetListe();
         liste.remplirModele(executer(f, lignes, contacts, r.gardes,
-                               [&r](EntreesRecherche& e) {
-                                   e.reglages.afficherTelephone = r.telephone;
-                                   e.reglages.afficherCompagnie = r.societe;
-                               }),
-                      r.moment);
+                                     [&r](EntreesRecherche& e) {
+                                         e.reglages.afficherTelephone = r.telephone;
+                                         e.reglages.afficherCompagnie = r.societe;
+                                     }),
+                            r.moment);
     }
     static QList<Contact> contactsDe()
     {
@@ -52,7 +52,7 @@ struct Run {
 };
 
 const QStringList lignesDe{u"10/02 Galette; des rois"_qs,
-                         u"13/02 "_qs + QString(60, u'é') + u" fin"_qs};
+                           u"13/02 "_qs + QString(60, u'é') + u" fin"_qs};
 
 QList<QByteArray> evenementsDe(const QByteArray& ics)
 {
@@ -175,7 +175,8 @@ void TstCalendrier::calendrier()
     // The company shown in the rows goes to the description too.
     Reglage societe;
     societe.societe = true;
-    const QByteArray avecSociete = texteCalendrier(Run(lignesDe, Run::contactsDe(), societe).liste, horodatageIcs);
+    const QByteArray avecSociete =
+        texteCalendrier(Run(lignesDe, Run::contactsDe(), societe).liste, horodatageIcs);
     QCOMPARE(Propriete(evenementsDe(avecSociete)[1], "SUMMARY"), Propriete(e[1], "SUMMARY"));
     QCOMPARE(Propriete(evenementsDe(avecSociete)[1], "DESCRIPTION"),
              u"DESCRIPTION:Acme\\na@x.fr\\n+33 6 12"_qs);
@@ -202,10 +203,12 @@ void TstCalendrier::uidsDeCeQueLEvenementEst_data()
     QTest::newRow("la société montrée") << societe << horodatageIcs << horloge << -1;
     QTest::newRow("le run de la veille") << veille << horodatageIcs << horloge << -1;
     QTest::newRow("le run du soir") << soir << horodatageIcs << horloge << -1;
-    QTest::newRow("fichier fait trois jours après") << Reglage() << horodatageIcs.addDays(3) << horloge << -1;
-    QTest::newRow("horloge des heures après") << Reglage() << horodatageIcs << horloge.addSecs(7 * 3600) << -1;
-    QTest::newRow("liste triée par texte") << Reglage() << horodatageIcs << horloge
-                                           << int(Qt::DescendingOrder);
+    QTest::newRow("fichier fait trois jours après")
+        << Reglage() << horodatageIcs.addDays(3) << horloge << -1;
+    QTest::newRow("horloge des heures après")
+        << Reglage() << horodatageIcs << horloge.addSecs(7 * 3600) << -1;
+    QTest::newRow("liste triée par texte")
+        << Reglage() << horodatageIcs << horloge << int(Qt::DescendingOrder);
 }
 
 void TstCalendrier::uidsDeCeQueLEvenementEst()
@@ -237,7 +240,8 @@ void TstCalendrier::uidsDistinguentLesEvenements()
     };
     QVERIFY(!reference.contains(un({u"10/02 Crêpes"_qs}, {})));
     QVERIFY(!reference.contains(un({u"11/02 Galette; des rois"_qs}, {})));
-    QVERIFY(reference.contains(un({u"10/2 Galette; des rois"_qs}, {}))); // the same line, its date written otherwise
+    QVERIFY(reference.contains(
+        un({u"10/2 Galette; des rois"_qs}, {}))); // the same line, its date written otherwise
     Contact anne = Run::contactsDe().first();
     QVERIFY(reference.contains(un({}, {anne})));
     anne.uid = u"uid-autre"_qs;
@@ -263,11 +267,12 @@ void TstCalendrier::uidsUniquesDansLeFichier()
 {
     // Two identical kept events, a line kept and listed again with its date
     // written otherwise: each event its own UID, the same whatever the sort.
-    const std::unique_ptr<ListeEvenements> liste(listeDe({{u"10/02 Fête"_qs, Aujourdhui},
-                                                          {u"10/02 Fête"_qs, Aujourdhui},
-                                                          {u"10/2 Fête"_qs, Aujourdhui},
-                                                          {u"11/02 Fête"_qs, Aujourdhui.addDays(1)}},
-                                                         1));
+    const std::unique_ptr<ListeEvenements> liste(
+        listeDe({{u"10/02 Fête"_qs, Aujourdhui},
+                 {u"10/02 Fête"_qs, Aujourdhui},
+                 {u"10/2 Fête"_qs, Aujourdhui},
+                 {u"11/02 Fête"_qs, Aujourdhui.addDays(1)}},
+                1));
     const auto uidsParTexte = [&liste] {
         QStringList uids;
         const QStringList u = Valeurs(texteCalendrier(*liste, horodatageIcs), "UID");
@@ -293,16 +298,26 @@ void TstCalendrier::jours_data()
     QTest::addColumn<QDate>("jour");
     QTest::addColumn<QString>("debut"); // "": the event is left out
     QTest::addColumn<QString>("fin");   // "": no DTEND, the event lasts its day
-    QTest::newRow("fin d'année") << QDate(2026, 12, 31) << "20261231" << "20270101";
-    QTest::newRow("fin de janvier") << QDate(2027, 1, 31) << "20270131" << "20270201";
-    QTest::newRow("28 février commun") << QDate(2027, 2, 28) << "20270228" << "20270301";
-    QTest::newRow("28 février bissextile") << QDate(2028, 2, 28) << "20280228" << "20280229";
-    QTest::newRow("29 février") << QDate(2028, 2, 29) << "20280229" << "20280301";
-    QTest::newRow("fin d'avril") << QDate(2027, 4, 30) << "20270430" << "20270501";
-    QTest::newRow("an 1") << QDate(1, 1, 1) << "00010101" << "00010102";
-    QTest::newRow("dernier jour de l'an 9999") << QDate(9999, 12, 31) << "99991231" << "";
-    QTest::newRow("an 10000") << QDate(10000, 1, 1) << "" << "";
-    QTest::newRow("avant l'an 1") << QDate(-1, 12, 31) << "" << "";
+    QTest::newRow("fin d'année") << QDate(2026, 12, 31) << "20261231"
+                                 << "20270101";
+    QTest::newRow("fin de janvier") << QDate(2027, 1, 31) << "20270131"
+                                    << "20270201";
+    QTest::newRow("28 février commun") << QDate(2027, 2, 28) << "20270228"
+                                       << "20270301";
+    QTest::newRow("28 février bissextile") << QDate(2028, 2, 28) << "20280228"
+                                           << "20280229";
+    QTest::newRow("29 février") << QDate(2028, 2, 29) << "20280229"
+                                << "20280301";
+    QTest::newRow("fin d'avril") << QDate(2027, 4, 30) << "20270430"
+                                 << "20270501";
+    QTest::newRow("an 1") << QDate(1, 1, 1) << "00010101"
+                          << "00010102";
+    QTest::newRow("dernier jour de l'an 9999") << QDate(9999, 12, 31) << "99991231"
+                                               << "";
+    QTest::newRow("an 10000") << QDate(10000, 1, 1) << ""
+                              << "";
+    QTest::newRow("avant l'an 1") << QDate(-1, 12, 31) << ""
+                                  << "";
 }
 
 void TstCalendrier::jours()
@@ -323,7 +338,8 @@ void TstCalendrier::horodatageBorne()
     // `--today 9999-12-31` late in the day: no DTSTAMP of year 10000.
     const std::unique_ptr<ListeEvenements> liste(listeDe({{u"x Fête"_qs, QDate(9999, 12, 30)}}));
     const QDateTime tard(QDate(9999, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -5 * 3600);
-    QCOMPARE(Valeurs(texteCalendrier(*liste, tard), "DTSTAMP"), QStringList{u"99991231T235959Z"_qs});
+    QCOMPARE(Valeurs(texteCalendrier(*liste, tard), "DTSTAMP"),
+             QStringList{u"99991231T235959Z"_qs});
     const QDateTime tot(QDate(1, 1, 1), QTime(0, 30), Qt::OffsetFromUTC, 5 * 3600);
     QCOMPARE(Valeurs(texteCalendrier(*liste, tot), "DTSTAMP"), QStringList{u"00010101T000000Z"_qs});
 }
@@ -336,7 +352,8 @@ void TstCalendrier::ligneIllisibleHorsDuCalendrier()
     QCOMPARE(run.liste.rowCount(), 2);
     QVERIFY(run.liste.cellule(1, ListeEvenements::ColTexte).startsWith(PrefixeDateErr) ||
             run.liste.cellule(0, ListeEvenements::ColTexte).startsWith(PrefixeDateErr));
-    QCOMPARE(Valeurs(texteCalendrier(run.liste, horodatageIcs), "SUMMARY"), QStringList{u"Galette"_qs});
+    QCOMPARE(Valeurs(texteCalendrier(run.liste, horodatageIcs), "SUMMARY"),
+             QStringList{u"Galette"_qs});
 }
 
 void TstCalendrier::resumeNettoye_data()
@@ -346,8 +363,8 @@ void TstCalendrier::resumeNettoye_data()
     QTest::newRow("DEL") << u"10/02 Zo\u007Fé"_qs << u"Zoé"_qs;
     QTest::newRow("contrôles C1") << u"10/02 a\u0085b\u009Fc"_qs << u"abc"_qs;
     QTest::newRow("contrôles C0") << u"10/02 a\u0001b\u001Fc"_qs << u"abc"_qs;
-    QTest::newRow("espaces insécables") << u"10/02 Anne\u00A0Roux\u202Fet\u2007Luc"_qs
-                                        << u"Anne Roux et Luc"_qs;
+    QTest::newRow("espaces insécables")
+        << u"10/02 Anne\u00A0Roux\u202Fet\u2007Luc"_qs << u"Anne Roux et Luc"_qs;
     QTest::newRow("échappés") << u"10/02 a\\b;c,d"_qs << u"a\\\\b\\;c\\,d"_qs;
 }
 
@@ -376,10 +393,12 @@ void TstCalendrier::champsPortesParLaLigne_data()
     QTest::newRow("pseudonyme entre parenthèses")
         << u"(masher777)"_qs << u"Марічка"_qs << u"\"(masher777) Марічка\" <m@x.fr>"_qs;
     QTest::newRow("chiffre en tête") << u"2Pac"_qs << QString() << u"2Pac <m@x.fr>"_qs;
-    QTest::newRow("nom qui finit par un nombre") << u"Louis"_qs << u"14"_qs << u"Louis 14 <m@x.fr>"_qs;
+    QTest::newRow("nom qui finit par un nombre")
+        << u"Louis"_qs << u"14"_qs << u"Louis 14 <m@x.fr>"_qs;
     QTest::newRow("plus en tête") << u"+Plus"_qs << u"Moins"_qs << u"+Plus Moins <m@x.fr>"_qs;
     QTest::newRow("chevrons") << u"<Ana>"_qs << u"Lo"_qs << u"\"<Ana> Lo\" <m@x.fr>"_qs;
-    QTest::newRow("guillemets") << u"Jo \"Jojo\""_qs << u"Bo"_qs << u"\"Jo \\\"Jojo\\\" Bo\" <m@x.fr>"_qs;
+    QTest::newRow("guillemets") << u"Jo \"Jojo\""_qs << u"Bo"_qs
+                                << u"\"Jo \\\"Jojo\\\" Bo\" <m@x.fr>"_qs;
     QTest::newRow("symbole de gâteau") << u"🎂"_qs << u"Ana"_qs << u"🎂 Ana <m@x.fr>"_qs;
 }
 
@@ -428,7 +447,8 @@ void TstCalendrier::gardeApprendSesChamps()
     for (int row = 0; row < run.liste.rowCount(); ++row) {
         QString texte = run.liste.cellule(row, ListeEvenements::ColTexte);
         texte.replace(anne, u"Anne"_qs).replace(u"12/02/1985\u00A0Paul"_qs, u"Paul"_qs);
-        adresses.append((run.liste.estGarde(row) ? u"✓ "_qs : QString()) + texte.left(5) + u" : "_qs +
+        adresses.append((run.liste.estGarde(row) ? u"✓ "_qs : QString()) + texte.left(5) +
+                        u" : "_qs +
                         run.liste.index(row, 0).data(ListeEvenements::RoleNom).toString() + u' ' +
                         run.liste.index(row, 0).data(ListeEvenements::RoleAdresse).toString());
     }
@@ -436,7 +456,8 @@ void TstCalendrier::gardeApprendSesChamps()
     QCOMPARE(adresses, (QStringList{u"✓ 12/02 :  "_qs, u"✓ Anne : Anne Dupont, fille a@x.fr"_qs,
                                     u"✓ Annex :  "_qs, u"✓ Paul\u00A0 :  "_qs}));
     // Her kept row is the same event as her row was.
-    const QString uidAnne = Uids(texteCalendrier(premier.liste, horodatageIcs)).filter(u"20270211"_qs).value(0);
+    const QString uidAnne =
+        Uids(texteCalendrier(premier.liste, horodatageIcs)).filter(u"20270211"_qs).value(0);
     QVERIFY(Uids(texteCalendrier(run.liste, horodatageIcs)).contains(uidAnne));
 }
 
@@ -446,7 +467,8 @@ void TstCalendrier::pliage_data()
     QTest::newRow("courte") << QByteArray("SUMMARY:abc");
     QTest::newRow("75 octets") << QByteArray("SUMMARY:") + QByteArray(67, 'a');
     QTest::newRow("76 octets") << QByteArray("SUMMARY:") + QByteArray(68, 'a');
-    QTest::newRow("é à cheval") << QByteArray("SUMMARY:") + QByteArray(66, 'a') + QString(40, u'é').toUtf8();
+    QTest::newRow("é à cheval") << QByteArray("SUMMARY:") + QByteArray(66, 'a') +
+                                       QString(40, u'é').toUtf8();
     QTest::newRow("emoji") << QByteArray("SUMMARY:") + u"🎂"_qs.repeated(60).toUtf8();
 }
 
@@ -473,12 +495,13 @@ void TstCalendrier::sansDateEnTete_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<bool>("contact");
     QTest::addColumn<QString>("attendu");
-    QTest::newRow("contact") << u"11/02/1990\u00A0Anne\u00A0Roux"_qs << true << u"Anne\u00A0Roux"_qs;
+    QTest::newRow("contact") << u"11/02/1990\u00A0Anne\u00A0Roux"_qs << true
+                             << u"Anne\u00A0Roux"_qs;
     QTest::newRow("contact, mois en lettres") << u"11 Feb 1990\u00A0Anne"_qs << true << u"Anne"_qs;
     QTest::newRow("ligne") << u"14/2 Saint Valentin"_qs << false << u"Saint Valentin"_qs;
     QTest::newRow("deux-points") << u"30-06-07:Ça marche"_qs << false << u"Ça marche"_qs;
-    QTest::newRow("âge en espaces insécables") << u"1/3/2000 Fête\u00A0🎉\u00A027\u00A0ans"_qs << false
-                                               << u"Fête\u00A0🎉\u00A027\u00A0ans"_qs;
+    QTest::newRow("âge en espaces insécables") << u"1/3/2000 Fête\u00A0🎉\u00A027\u00A0ans"_qs
+                                               << false << u"Fête\u00A0🎉\u00A027\u00A0ans"_qs;
     QTest::newRow("sans date") << u"### !!! DateErr"_qs << false << u"### !!! DateErr"_qs;
     QTest::newRow("chiffres collés") << u"2CV rallye"_qs << false << u"2CV rallye"_qs;
 }
@@ -497,18 +520,22 @@ void TstCalendrier::champsDe_data()
     QTest::addColumn<bool>("telephone");
     QTest::addColumn<bool>("societe");
     QTest::addColumn<QStringList>("champs"); // name, company, address, telephone
-    const Contact anne = personne(u"a"_qs, u"Anne"_qs, u"Roux"_qs, {1, 1, 0}, {QString(), u"a@x.fr"_qs},
-                                  {QString(), u"06"_qs, u"07"_qs}, u"Acme"_qs);
+    const Contact anne =
+        personne(u"a"_qs, u"Anne"_qs, u"Roux"_qs, {1, 1, 0}, {QString(), u"a@x.fr"_qs},
+                 {QString(), u"06"_qs, u"07"_qs}, u"Acme"_qs);
     QTest::newRow("tout montré") << anne << true << true
-                                 << QStringList{u"Anne Roux"_qs, u"Acme"_qs, u"a@x.fr"_qs, u"06"_qs};
-    QTest::newRow("ce que la ligne cache") << anne << false << false
-                                           << QStringList{u"Anne Roux"_qs, QString(), u"a@x.fr"_qs, QString()};
+                                 << QStringList{u"Anne Roux"_qs, u"Acme"_qs, u"a@x.fr"_qs,
+                                                u"06"_qs};
+    QTest::newRow("ce que la ligne cache")
+        << anne << false << false
+        << QStringList{u"Anne Roux"_qs, QString(), u"a@x.fr"_qs, QString()};
     QTest::newRow("prénom seul") << personne(u"b"_qs, u"Luc"_qs, {}, {1, 1, 0}) << true << false
                                  << QStringList{u"Luc"_qs, QString(), QString(), QString()};
     QTest::newRow("nom seul") << personne(u"b"_qs, {}, u"Luc"_qs, {1, 1, 0}) << true << false
                               << QStringList{u"Luc"_qs, QString(), QString(), QString()};
-    QTest::newRow("contrôles") << personne(u"b"_qs, u"L\tu\nc"_qs, {}, {1, 1, 0}, {u"a\r@b.c"_qs}) << true
-                               << false << QStringList{u"L uc"_qs, QString(), u"a@b.c"_qs, QString()};
+    QTest::newRow("contrôles") << personne(u"b"_qs, u"L\tu\nc"_qs, {}, {1, 1, 0}, {u"a\r@b.c"_qs})
+                               << true << false
+                               << QStringList{u"L uc"_qs, QString(), u"a@b.c"_qs, QString()};
 }
 
 void TstCalendrier::champsDe()
@@ -532,16 +559,33 @@ void TstCalendrier::adresseVoeux_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<QString>("destinataire"); // "" : no usable address
-    QTest::newRow("anniversaire") << "Anne Dupont" << "anne@x.fr" << "Anne Dupont <anne@x.fr>";
-    QTest::newRow("virgule : un seul destinataire") << "Dupont, Anne" << "anne@x.fr"
+    QTest::newRow("anniversaire") << "Anne Dupont"
+                                  << "anne@x.fr"
+                                  << "Anne Dupont <anne@x.fr>";
+    QTest::newRow("virgule : un seul destinataire") << "Dupont, Anne"
+                                                    << "anne@x.fr"
                                                     << "\"Dupont, Anne\" <anne@x.fr>";
-    QTest::newRow("point") << "A. Roux" << "a@x.fr" << "\"A. Roux\" <a@x.fr>";
-    QTest::newRow("barre oblique inverse") << "A\\B" << "a@x.fr" << "\"A\\\\B\" <a@x.fr>";
-    QTest::newRow("cinq caractères") << "A" << "a@b.c" << "A <a@b.c>";
-    QTest::newRow("quatre caractères") << "A" << "a@bc" << "";
-    QTest::newRow("sans nom") << "" << "anne@x.fr" << "anne@x.fr";
-    QTest::newRow("sans adresse") << "Paul Martin" << "" << "";
-    QTest::newRow("caractères à coder") << "Zoé & Lou?" << "z+l@x.fr" << "Zoé & Lou? <z+l@x.fr>";
+    QTest::newRow("point") << "A. Roux"
+                           << "a@x.fr"
+                           << "\"A. Roux\" <a@x.fr>";
+    QTest::newRow("barre oblique inverse") << "A\\B"
+                                           << "a@x.fr"
+                                           << "\"A\\\\B\" <a@x.fr>";
+    QTest::newRow("cinq caractères") << "A"
+                                     << "a@b.c"
+                                     << "A <a@b.c>";
+    QTest::newRow("quatre caractères") << "A"
+                                       << "a@bc"
+                                       << "";
+    QTest::newRow("sans nom") << ""
+                              << "anne@x.fr"
+                              << "anne@x.fr";
+    QTest::newRow("sans adresse") << "Paul Martin"
+                                  << ""
+                                  << "";
+    QTest::newRow("caractères à coder") << "Zoé & Lou?"
+                                        << "z+l@x.fr"
+                                        << "Zoé & Lou? <z+l@x.fr>";
 }
 
 void TstCalendrier::adresseVoeux()
@@ -560,7 +604,8 @@ void TstCalendrier::adresseVoeux()
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
     QCOMPARE(url.path(QUrl::FullyDecoded), destinataire);
-    QCOMPARE(QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded), Localisation::Txt_BonAnniv());
+    QCOMPARE(QUrlQuery(url).queryItemValue("Subject", QUrl::FullyDecoded),
+             Localisation::Txt_BonAnniv());
 }
 
 void TstCalendrier::rappel()
@@ -607,7 +652,7 @@ void TstCalendrier::rappelBorne()
     QCOMPARE(corps.size(), lignes);
     QVERIFY(r.corps.size() < 200 * (LignesRappel + 1));
     const QString suite = Localisation::Txt_EtNAutres().replace(Fncts::MarqueurValeur.toString(),
-                                                                 QString::number(autres));
+                                                                QString::number(autres));
     QCOMPARE(corps.constLast() == suite, autres > 0);
     for (int i = 0; i < corps.size() - (autres > 0); ++i)
         QVERIFY2(corps[i].contains(u"Événement n° "_qs), qPrintable(corps[i]));
@@ -623,9 +668,10 @@ void TstCalendrier::voeuxSeulementPourUnAnniversaire()
     // A death or a labelled date due is no occasion to send wishes; a
     // wedding anniversary is.
     const DateNaissance demain{11, 2, 1990};
-    for (const auto& [date, voeux] : {std::pair{AutreDate{AutreDate::Deces, demain, {}}, false},
-                                      std::pair{AutreDate{AutreDate::Libelle, demain, u"Rencontre"_qs}, false},
-                                      std::pair{AutreDate{AutreDate::Mariage, demain, {}}, true}}) {
+    for (const auto& [date, voeux] :
+         {std::pair{AutreDate{AutreDate::Deces, demain, {}}, false},
+          std::pair{AutreDate{AutreDate::Libelle, demain, u"Rencontre"_qs}, false},
+          std::pair{AutreDate{AutreDate::Mariage, demain, {}}, true}}) {
         Contact c = deux[1];
         c.naissance = {};
         c.autresDates = {date};

@@ -1,9 +1,9 @@
 #pragma once
 // Shared helpers of the engine tests: a window for a given day, a fake
 // address book, a run over lines and contacts.
-#include "engine/types/contact.h"
 #include "engine/dates/fenetre.h"
 #include "engine/search/thread_mdate.h"
+#include "engine/types/contact.h"
 
 #include <QList>
 

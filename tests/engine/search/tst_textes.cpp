@@ -170,8 +170,8 @@ void TstTextes::texteContact()
     QFETCH(bool, tel);
     QFETCH(QString, attendu);
     const FenetreRecherche f = Fenetre(QDate(2026, 12, 12), -180, 180);
-    ContexteRun ctx{f, {}, {societe, tel, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(),
-                    {}};
+    ContexteRun ctx{
+        f, {}, {societe, tel, QStringLiteral("ans"), QStringLiteral("an")}, QLocale(), {}};
     const EvenementContact ev = evaluerContact(contact, ctx);
     QVERIFY(ev.dansFenetre);
     // Without a year, the cake alone.
@@ -217,20 +217,23 @@ void TstTextes::anniversaires_data()
     // Without a year the first occurrence is looked for from the window's
     // first year, which may be last year.
     QTest::newRow("no year, late December seen in January")
-        << QDate(2027, 1, 2) << -7 << 7 << DateNaissance{30, 12, 0} << QDate(2026, 12, 30) << gateau;
+        << QDate(2027, 1, 2) << -7 << 7 << DateNaissance{30, 12, 0} << QDate(2026, 12, 30)
+        << gateau;
     QTest::newRow("no year, 29 February in a leap year")
-        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 0} << QDate(2024, 2, 29) << gateau;
+        << QDate(2024, 2, 20) << -60 << 30 << DateNaissance{29, 2, 0} << QDate(2024, 2, 29)
+        << gateau;
     QTest::newRow("no year: reference year, no age")
-        << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10) << gateau;
-    QTest::newRow("no year, next January")
-        << QDate(2026, 12, 20) << -10 << 30 << DateNaissance{3, 1, 0} << QDate(2027, 1, 3) << gateau;
+        << QDate(2026, 12, 1) << 0 << 30 << DateNaissance{10, 12, 0} << QDate(2026, 12, 10)
+        << gateau;
+    QTest::newRow("no year, next January") << QDate(2026, 12, 20) << -10 << 30
+                                           << DateNaissance{3, 1, 0} << QDate(2027, 1, 3) << gateau;
     // A window of more than a year: the occurrence nearest today, with its age.
     QTest::newRow("378 days: the coming birthday, not last year's")
         << QDate(2026, 12, 12) << -188 << 189 << DateNaissance{10, 6, 1990} << QDate(2027, 6, 10)
         << age(37);
     // An age above 150 is a placeholder year: a year-less birthday, no age.
-    QTest::newRow("year 0001: no age")
-        << QDate(2026, 12, 12) << -180 << 180 << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << gateau;
+    QTest::newRow("year 0001: no age") << QDate(2026, 12, 12) << -180 << 180
+                                       << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << gateau;
     QTest::newRow("age 150 is shown")
         << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1876} << QDate(2026, 12, 20)
         << age(150);
@@ -269,9 +272,9 @@ void TstTextes::anniversaires()
     QVERIFY2(r.evenmt.first().endsWith(QString(nombreDe) + "Ann" + suffixe),
              qPrintable(r.evenmt.first()));
     // The date leads the row, with its year only when an age can be given.
-    const QString date = QLocale().toString(QDate(naissance.annee ? naissance.annee : 2000,
-                                                  naissance.mois, naissance.jour),
-                                            QLocale::ShortFormat);
+    const QString date = QLocale().toString(
+        QDate(naissance.annee ? naissance.annee : 2000, naissance.mois, naissance.jour),
+        QLocale::ShortFormat);
     const bool sansAge = suffixe == QString(nombreDe) + QStringLiteral("🎂");
     QCOMPARE(r.evenmt.first().first(r.evenmt.first().indexOf(nombreDe)),
              sansAge && naissance.annee != 2026 ? date.first(5) : date);
@@ -285,13 +288,14 @@ void TstTextes::autresDates_data()
     const auto ans = [&](int n) { return nb + QString::number(n) + nb + "ans"; };
     QTest::newRow("wedding") << AutreDate{AutreDate::Mariage, {20, 12, 1994}, {}}
                              << nb + "💍" + ans(32);
-    QTest::newRow("wedding, no year") << AutreDate{AutreDate::Mariage, {20, 12, 0}, {}}
-                                      << nb + "💍";
+    QTest::newRow("wedding, no year") << AutreDate{AutreDate::Mariage, {20, 12, 0}, {}} << nb + "💍";
     QTest::newRow("labelled date") << AutreDate{AutreDate::Libelle, {20, 12, 2021}, "Rencontre"}
                                    << nb + "📅" + nb + "Rencontre" + ans(5);
     QTest::newRow("labelled date, one year")
-        << AutreDate{AutreDate::Libelle, {20, 12, 2025}, "Chat"} << nb + "📅" + nb + "Chat" + nb + "1" + nb + "an";
-    QTest::newRow("death") << AutreDate{AutreDate::Deces, {20, 12, 2016}, {}} << nb + "🕯" + ans(10);
+        << AutreDate{AutreDate::Libelle, {20, 12, 2025}, "Chat"}
+        << nb + "📅" + nb + "Chat" + nb + "1" + nb + "an";
+    QTest::newRow("death") << AutreDate{AutreDate::Deces, {20, 12, 2016}, {}}
+                           << nb + "🕯" + ans(10);
     QTest::newRow("placeholder year: no years")
         << AutreDate{AutreDate::Mariage, {20, 12, 1}, {}} << nb + "💍";
     // The address books' own labels in the user's language; a free one as written.
@@ -354,11 +358,11 @@ void TstTextes::pasDAgeApresLeDeces_data()
     QTest::newRow("alive: the age")
         << QList<AutreDate>{mariage} << QStringList{nb + "🎂" + ans(87), nb + "💍" + ans(66)};
     // The death row keeps its years; the other rows count none past it.
-    QTest::newRow("died before")
-        << QList<AutreDate>{mariage, {AutreDate::Deces, {22, 12, 2020}, {}}}
-        << QStringList{nb + "🎂", nb + "💍", nb + "🕯" + ans(6)};
-    QTest::newRow("died, no year known")
-        << QList<AutreDate>{{AutreDate::Deces, {22, 12, 0}, {}}} << QStringList{nb + "🎂", nb + "🕯"};
+    QTest::newRow("died before") << QList<AutreDate>{mariage,
+                                                     {AutreDate::Deces, {22, 12, 2020}, {}}}
+                                 << QStringList{nb + "🎂", nb + "💍", nb + "🕯" + ans(6)};
+    QTest::newRow("died, no year known") << QList<AutreDate>{{AutreDate::Deces, {22, 12, 0}, {}}}
+                                         << QStringList{nb + "🎂", nb + "🕯"};
     QTest::newRow("died on that birthday: it was reached")
         << QList<AutreDate>{{AutreDate::Deces, {20, 12, 2026}, {}}}
         << QStringList{nb + "🎂" + ans(87), nb + "🕯"};
@@ -400,8 +404,8 @@ void TstTextes::gardesPrennentLOccurrence_data()
     const QStringList controle{"20/11 Contrôle technique"};
     QTest::newRow("a year later: the line's coming occurrence")
         << controle << controle << QList<Contact>{} << 1 << occurrence;
-    QTest::newRow("letter case ignored")
-        << QStringList{"20/11 CONTRÔLE technique"} << controle << QList<Contact>{} << 1 << occurrence;
+    QTest::newRow("letter case ignored") << QStringList{"20/11 CONTRÔLE technique"} << controle
+                                         << QList<Contact>{} << 1 << occurrence;
     QTest::newRow("kept twice: both stand for it")
         << controle + controle << controle << QList<Contact>{} << 2 << occurrence;
     QTest::newRow("birthday without a year")
@@ -412,9 +416,9 @@ void TstTextes::gardesPrennentLOccurrence_data()
         << QStringList{"20/03 Vaccin"} << QStringList{"20/03 Vaccin"} << QList<Contact>{} << 1
         << QDate(2025, 11, 20);
     // The age changed the text: another event, listed beside the kept one.
-    QTest::newRow("another text")
-        << QStringList{"20/11/2000 Mariage"} << QStringList{"20/11/2000 Mariage"}
-        << QList<Contact>{} << 2 << ancien;
+    QTest::newRow("another text") << QStringList{"20/11/2000 Mariage"}
+                                  << QStringList{"20/11/2000 Mariage"} << QList<Contact>{} << 2
+                                  << ancien;
 }
 
 void TstTextes::gardesPrennentLOccurrence()
@@ -454,8 +458,10 @@ void TstTextes::tabulationDansUneLigne_data()
     QTest::newRow("UTF-8, a tab in a long line")
         << QByteArray("14/12\tTab\there " + QByteArray(300, 'x') + '\n') << "UTF-8";
     QTest::newRow("Latin-1") << QByteArray("14/12\tTab\there\n") << "ISO-8859-1";
-    QTest::newRow("UTF-16LE") << QByteArray("1\0004\000/\0001\0002\000\t\000T\000a\000b\000\t\000h\000e\000r\000e\000", 28)
-                              << "UTF-16LE";
+    QTest::newRow("UTF-16LE")
+        << QByteArray("1\0004\000/\0001\0002\000\t\000T\000a\000b\000\t\000h\000e\000r\000e\000",
+                      28)
+        << "UTF-16LE";
 }
 
 void TstTextes::tabulationDansUneLigne()
@@ -489,8 +495,8 @@ void TstTextes::jourBissextile_data()
     QTest::newRow("1 March: not yet on the 28th") << m1 << QDate(2027, 2, 28) << QDate() << "";
     QTest::newRow("1 March") << m1 << QDate(2027, 3, 1) << QDate(2027, 3, 1)
                              << nb + "🎂" + nb + "47" + nb + "ans";
-    QTest::newRow("1 March rule, leap year") << m1 << QDate(2028, 2, 29) << QDate(2028, 2, 29)
-                                             << nb + "🎂" + nb + "48" + nb + "ans";
+    QTest::newRow("1 March rule, leap year")
+        << m1 << QDate(2028, 2, 29) << QDate(2028, 2, 29) << nb + "🎂" + nb + "48" + nb + "ans";
 }
 
 void TstTextes::jourBissextile()
@@ -506,8 +512,7 @@ void TstTextes::jourBissextile()
     const FenetreRecherche f = calculerFenetre(QDateTime(aujourdhui, QTime(8, 0)), p);
     Contact c = personne("id-1", "Ann", "", DateNaissance{29, 2, 1980});
     c.autresDates = {{AutreDate::Mariage, {29, 2, 2004}, {}}};
-    const ResultatsRecherche r =
-        executer(f, {"29/02/2004 Saut", "29/02 Sans année"}, {c});
+    const ResultatsRecherche r = executer(f, {"29/02/2004 Saut", "29/02 Sans année"}, {c});
     if (!jour.isValid()) {
         QCOMPARE(r.size(), 0);
         return;
@@ -516,9 +521,11 @@ void TstTextes::jourBissextile()
     QCOMPARE(r.size(), 4);
     for (const QDateTime& d : r.eveDate)
         QCOMPARE(d, QDateTime(jour, QTime(12, 0)));
-    QVERIFY2(r.evenmt.filter(QStringLiteral("Ann") + suffixe).size() == 1, qPrintable(r.evenmt.join(u'|')));
+    QVERIFY2(r.evenmt.filter(QStringLiteral("Ann") + suffixe).size() == 1,
+             qPrintable(r.evenmt.join(u'|')));
     const int ans = jour.year() - 2004;
-    QVERIFY(r.evenmt.contains(u"29/02/2004 Saut"_qs + nombreDe + u"🎉"_qs + nombreDe + QString::number(ans) + nombreDe + u"ans"_qs));
+    QVERIFY(r.evenmt.contains(u"29/02/2004 Saut"_qs + nombreDe + u"🎉"_qs + nombreDe +
+                              QString::number(ans) + nombreDe + u"ans"_qs));
 }
 
 void TstTextes::doublonsEtOrdre()
@@ -565,8 +572,8 @@ void TstTextes::fichiersDesCartes()
     memeId.fichier = "/c/z.vcf";
     EvenementsImportants gardes;
     for (const char* id : {"c", "#", "parti", "a", "a"})
-        gardes.ajouter(QStringLiteral("Kept ") + QLatin1String(id), QDateTime(QDate(2026, 12, 2), QTime(12, 0)),
-                       QLatin1String(id));
+        gardes.ajouter(QStringLiteral("Kept ") + QLatin1String(id),
+                       QDateTime(QDate(2026, 12, 2), QTime(12, 0)), QLatin1String(id));
     const ResultatsRecherche r =
         executer(f, {"14/12 Dinner"}, {a, doublon, systeme, c, memeId}, gardes);
     QCOMPARE(r.eveIDpers, QStringList({"c", "#", "parti", "a", "a", "#", "a", "a", "eds:s", "c"}));
@@ -583,7 +590,8 @@ void TstTextes::texteLongCoupeAvantAge()
     const ResultatsRecherche r =
         executer(f, {}, {personne("a", QString(300, u'n'), "", DateNaissance{10, 12, 1990})});
     QCOMPARE(r.size(), 1);
-    const QString suffixe = QString(nombreDe) + QStringLiteral("🎂") + nombreDe + "36" + nombreDe + "ans";
+    const QString suffixe =
+        QString(nombreDe) + QStringLiteral("🎂") + nombreDe + "36" + nombreDe + "ans";
     QCOMPARE(r.evenmt.first().size(), 200 + suffixe.size());
     QVERIFY(r.evenmt.first().endsWith(suffixe));
 }
@@ -626,10 +634,14 @@ void TstTextes::sansCasse_data()
     // Code point order, in and beyond the prefix: a character above the
     // surrogates against one beyond 16 bits, two-, three- and four-byte ones.
     QTest::newRow("above the surrogates") << QString(QChar(0xFFFD)) << "🎂" << -1;
-    QTest::newRow("two against three bytes") << "ω" << "ḁ" << -1;
-    QTest::newRow("two bytes across the 16th") << "aaaaaaaaaaaaaaaé" << "AAAAAAAAAAAAAAAz" << 1;
-    QTest::newRow("same lead byte across the 16th") << "aaaaaaaaaaaaaaaé" << "AAAAAAAAAAAAAAAè" << 1;
-    QTest::newRow("four bytes across the 16th") << "aaaaaaaaaaaaaa🎂b" << QString("aaaaaaaaaaaaaa") + QChar(0xFFFD) << 1;
+    QTest::newRow("two against three bytes") << "ω"
+                                             << "ḁ" << -1;
+    QTest::newRow("two bytes across the 16th") << "aaaaaaaaaaaaaaaé"
+                                               << "AAAAAAAAAAAAAAAz" << 1;
+    QTest::newRow("same lead byte across the 16th") << "aaaaaaaaaaaaaaaé"
+                                                    << "AAAAAAAAAAAAAAAè" << 1;
+    QTest::newRow("four bytes across the 16th")
+        << "aaaaaaaaaaaaaa🎂b" << QString("aaaaaaaaaaaaaa") + QChar(0xFFFD) << 1;
     QTest::newRow("long shared beginning") << "14/2 Saint Valentin à Paris"
                                            << "14/2 SAINT VALENTIN À LYON" << 1;
 }

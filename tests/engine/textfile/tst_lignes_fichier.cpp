@@ -1,6 +1,6 @@
 // Cutting a file's bytes into lines, in parts that threads split apart.
-#include "engine/textfile/lignes_fichier.h"
 #include "common/encodings/table_encodages.h"
+#include "engine/textfile/lignes_fichier.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,8 +1,8 @@
-#include "engine/textfile/lire_fichier.h"
-#include "common/fncts_text.h"
 #include "common/encodings/nettoyage.h"
-#include "engine/textfile/lignes_fichier.h"
 #include "common/encodings/table_encodages.h"
+#include "common/fncts_text.h"
+#include "engine/textfile/lignes_fichier.h"
+#include "engine/textfile/lire_fichier.h"
 #include "tests/support/test_support.h"
 
 #include <QtTest>
@@ -139,10 +139,13 @@ void TstLireFichier::lignes_data()
         << QByteArray("25/12 No\xEBl\n01/01 Jour de l'an\n") << "UTF8"
         << QStringList{QStringLiteral("25/12 Noël"), QStringLiteral("01/01 Jour de l'an")};
     QTest::newRow("Windows-1252 lu en UTF-8")
-        << QByteArray("1/5 \x93" "F\xEAte\x94 \x80 \x9C" "uf\n") << "UTF8"
-        << QStringList{QStringLiteral("1/5 “Fête” € œuf")};
+        << QByteArray("1/5 \x93"
+                      "F\xEAte\x94 \x80 \x9C"
+                      "uf\n")
+        << "UTF8" << QStringList{QStringLiteral("1/5 “Fête” € œuf")};
     QTest::newRow("octets invalides seuls")
-        << QByteArray("\xFF\xFE\na") << "UTF8" << QStringList{QStringLiteral("ÿþ"), QStringLiteral("a")};
+        << QByteArray("\xFF\xFE\na") << "UTF8"
+        << QStringList{QStringLiteral("ÿþ"), QStringLiteral("a")};
     QTest::newRow("BOM UTF-8 en début d'une ligne en Latin-1")
         << QByteArray("a\n\xEF\xBB\xBF"
                       "b\xE9")
@@ -224,8 +227,7 @@ void TstLireFichier::echecLecture()
     const QString lien = m_home.home() + QStringLiteral("/lien.txt");
     QFile::remove(fifo);
     QFile::remove(lien);
-    if (cas.contains(u"fifo"))
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (cas.contains(u"fifo")) QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     if (cas == QLatin1String("supprime"))
         QVERIFY(QFile::remove(chemin));
     else if (cas == QLatin1String("dossier"))
@@ -235,8 +237,8 @@ void TstLireFichier::echecLecture()
     else if (cas == QLatin1String("fifo"))
         chemin = fifo;
     else if (cas.startsWith(u"lien"))
-        QVERIFY(QFile::link(cas.endsWith(u"fifo") ? fifo : QStringLiteral("/dev/zero"),
-                            chemin = lien));
+        QVERIFY(
+            QFile::link(cas.endsWith(u"fifo") ? fifo : QStringLiteral("/dev/zero"), chemin = lien));
     else
         chemin = cas;
     // The failure is the outcome; the reader tells nobody (the window's and
@@ -278,21 +280,35 @@ void TstLireFichier::fichierBinaire_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("encodage");
     QTest::addColumn<bool>("binaire");
-    QTest::newRow("PNG en UTF8") << "png" << "UTF8" << true;
-    QTest::newRow("PNG en MacJapanese") << "png" << "MacJapanese" << true;
+    QTest::newRow("PNG en UTF8") << "png"
+                                 << "UTF8" << true;
+    QTest::newRow("PNG en MacJapanese") << "png"
+                                        << "MacJapanese" << true;
     // Random pairs of bytes are characters, rarely controls: read as before.
-    QTest::newRow("PNG en UTF16") << "png" << "UTF16" << false;
-    QTest::newRow("1 Mo aléatoires en UTF8") << "aleatoire" << "UTF8" << true;
-    QTest::newRow("1 Mo aléatoires en MacJapanese") << "aleatoire" << "MacJapanese" << true;
-    QTest::newRow("1 Mo aléatoires en ISO_2022_JP") << "aleatoire" << "ISO_2022_JP" << true;
-    QTest::newRow("3 Mo de zéros en UTF8") << "zeros" << "UTF8" << true;
-    QTest::newRow("3 Mo de zéros en UTF16") << "zeros" << "UTF16" << true;
-    QTest::newRow("3 Mo de zéros en EBCDIC") << "zeros" << "EBCDIC_CP037" << true;
-    QTest::newRow("texte, puis 3 Mo de zéros") << "texte zeros" << "UTF8" << true;
-    QTest::newRow("texte en UTF-16LE lu en UTF8") << "utf16" << "UTF8" << true;
-    QTest::newRow("texte en UTF-16LE lu en UTF16") << "utf16" << "UTF16" << false;
-    QTest::newRow("texte avec des contrôles égarés") << "controles" << "UTF8" << false;
-    QTest::newRow("un seul octet nul") << "nul" << "UTF8" << true;
+    QTest::newRow("PNG en UTF16") << "png"
+                                  << "UTF16" << false;
+    QTest::newRow("1 Mo aléatoires en UTF8") << "aleatoire"
+                                             << "UTF8" << true;
+    QTest::newRow("1 Mo aléatoires en MacJapanese") << "aleatoire"
+                                                    << "MacJapanese" << true;
+    QTest::newRow("1 Mo aléatoires en ISO_2022_JP") << "aleatoire"
+                                                    << "ISO_2022_JP" << true;
+    QTest::newRow("3 Mo de zéros en UTF8") << "zeros"
+                                           << "UTF8" << true;
+    QTest::newRow("3 Mo de zéros en UTF16") << "zeros"
+                                            << "UTF16" << true;
+    QTest::newRow("3 Mo de zéros en EBCDIC") << "zeros"
+                                             << "EBCDIC_CP037" << true;
+    QTest::newRow("texte, puis 3 Mo de zéros") << "texte zeros"
+                                               << "UTF8" << true;
+    QTest::newRow("texte en UTF-16LE lu en UTF8") << "utf16"
+                                                  << "UTF8" << true;
+    QTest::newRow("texte en UTF-16LE lu en UTF16") << "utf16"
+                                                   << "UTF16" << false;
+    QTest::newRow("texte avec des contrôles égarés") << "controles"
+                                                     << "UTF8" << false;
+    QTest::newRow("un seul octet nul") << "nul"
+                                       << "UTF8" << true;
 }
 
 void TstLireFichier::fichierBinaire()
@@ -380,10 +396,13 @@ void TstLireFichier::decodageDirect_data()
     QTest::addColumn<QByteArray>("ligne");
     QTest::addColumn<bool>("direct");
     QTest::newRow("ASCII") << QByteArray("14/2 Party") << true;
-    QTest::newRow("two-byte and four-byte characters") << QByteArray("14/2 F\xC3\xAAte \xF0\x9F\x8E\x82") << true;
+    QTest::newRow("two-byte and four-byte characters")
+        << QByteArray("14/2 F\xC3\xAAte \xF0\x9F\x8E\x82") << true;
     QTest::newRow("invalid byte") << QByteArray("14/2 bad \xC3 byte") << false;
     QTest::newRow("cut sequence at the end") << QByteArray("14/2 \xE2\x82") << false;
-    QTest::newRow("byte-order mark opening the line") << QByteArray("\xEF\xBB\xBF" "14/2 X") << false;
+    QTest::newRow("byte-order mark opening the line") << QByteArray("\xEF\xBB\xBF"
+                                                                    "14/2 X")
+                                                      << false;
 }
 
 void TstLireFichier::decodageDirect()
@@ -405,15 +424,17 @@ void TstLireFichier::lignesNonUtf8()
 {
     // Each line read as Windows-1252 is counted, once per reading; valid
     // lines, ASCII or not, are not.
-    const TexteEvenements texte = TexteEvenements::duFichier(
-        "1/1 ok\n2/1 f\xC3\xAAte\n3/1 f\xEAte\n\xEF\xBB\xBF" "4/1 \xE9t\xE9\n",
-        Encodage::duCharset("UTF-8"));
+    const TexteEvenements texte =
+        TexteEvenements::duFichier("1/1 ok\n2/1 f\xC3\xAAte\n3/1 f\xEAte\n\xEF\xBB\xBF"
+                                   "4/1 \xE9t\xE9\n",
+                                   Encodage::duCharset("UTF-8"));
     TexteEvenements::Lecteur lecteur(texte, 0);
     QCOMPARE(lecteur.size(), 4);
     QStringList lignes;
     for (qsizetype i = 0; i < lecteur.size(); ++i)
         lignes << lecteur.ligne(i);
-    QCOMPARE(lignes, QStringList({"1/1 ok", "2/1 fête", "3/1 fête", QChar(0xFEFF) + u"4/1 été"_qs}));
+    QCOMPARE(lignes,
+             QStringList({"1/1 ok", "2/1 fête", "3/1 fête", QChar(0xFEFF) + u"4/1 été"_qs}));
     QCOMPARE(lecteur.lignesNonUtf8(), 2);
     QCOMPARE(lecteur.debutLigne(2, 200), QStringLiteral("3/1 fête"));
     QCOMPARE(lecteur.lignesNonUtf8(), 3);
@@ -427,7 +448,8 @@ void TstLireFichier::encodagesDUnOctet()
     // or with shift states, are decoded by the converter as before.
     QByteArray contenu;
     for (int o = 0; o < 256; ++o)
-        contenu += "14/2 " + QByteArray(1, char(o)) + QByteArray(o % 7 == 0 ? 1 : 0, char(255 - o)) + '\n';
+        contenu +=
+            "14/2 " + QByteArray(1, char(o)) + QByteArray(o % 7 == 0 ? 1 : 0, char(255 - o)) + '\n';
     contenu += "\x81\x82\x8D\x90\n\xA5\xA1\xFF\xFE\n";
     QStringList enOctets;
     const TableEncodages& table = tableEncodagesProgramme();
@@ -437,7 +459,8 @@ void TstLireFichier::encodagesDUnOctet()
         const TexteEvenements texte = TexteEvenements::duFichier(contenu, e);
         QStringList attendu;
         QStringDecoder decodeur(e.nomCharset().constData(),
-                                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+                                QStringConverter::Flag::Stateless |
+                                    QStringConverter::Flag::ConvertInitialBom);
         for (const QByteArrayView octets : TexteEnLignes(contenu, e).lignes()) {
             decodeur.resetState();
             QString l = decodeur.decode(octets);
@@ -449,7 +472,8 @@ void TstLireFichier::encodagesDUnOctet()
     }
     for (const char* nom : {"ISOLatin1", "ISOLatin9", "WindowsLatin1", "MacRoman", "KOI8_R"})
         QVERIFY2(enOctets.contains(QLatin1String(nom)), nom);
-    for (const char* nom : {"ASCII", "MacJapanese", "MacChineseTrad", "ISO_2022_JP", "EBCDIC_CP037"})
+    for (const char* nom :
+         {"ASCII", "MacJapanese", "MacChineseTrad", "ISO_2022_JP", "EBCDIC_CP037"})
         QVERIFY2(!enOctets.contains(QLatin1String(nom)), nom);
 }
 
@@ -488,8 +512,8 @@ void TstLireFichier::debutDeLongueLigne()
     const QString tout = nonUtf8 ? QString::fromLatin1(ligne) : lecteur.ligne(1);
     QVERIFY(tout.startsWith(debut));
     QCOMPARE(debut == tout, entiere);
-    const auto visibles = std::count_if(debut.begin(), debut.end(),
-                                        [](QChar c) { return c.unicode() >= 0x20; });
+    const auto visibles =
+        std::count_if(debut.begin(), debut.end(), [](QChar c) { return c.unicode() >= 0x20; });
     QVERIFY(visibles > 200 || entiere);
 }
 

@@ -71,16 +71,17 @@ void TstTablesPolices::chargement_data()
     QTest::addColumn<QStringList>("noms");
     QTest::addColumn<int>("index");
 
-    QTest::newRow("pas de cache: la police système seule") << QByteArray("(absent)") << u"Courier"_qs
-                                                           << QStringList{Sys} << 0;
+    QTest::newRow("pas de cache: la police système seule")
+        << QByteArray("(absent)") << u"Courier"_qs << QStringList{Sys} << 0;
     QTest::newRow("System en troisième ligne: ramené en tête")
         << QByteArray("\xe2\x8d\xafSerif\n\xe2\x8c\xb8Mono\n\xe2\x8c\xb8System\n") << u"mono"_qs
         << QStringList{u"\u2338System"_qs, u"\u236FSerif"_qs, u"\u2338Mono"_qs} << 2;
     QTest::newRow("lignes courtes, tabulations et fins de ligne mêlées")
-        << QByteArray("\xe2\x8d\xafSystem\r\nx\r\n\r\n\xe2\x8c\xb8Mo\tno\r\xe2\x8d\xafSerif") << u"SERIF"_qs
-        << QStringList{Sys, u"\u2338Mono"_qs, u"\u236FSerif"_qs} << 2;
-    QTest::newRow("sans System: inséré en tête") << QByteArray("\xe2\x8c\xb8Mono\n") << u"Absente"_qs
-                                                 << QStringList{Sys, u"\u2338Mono"_qs} << 0;
+        << QByteArray("\xe2\x8d\xafSystem\r\nx\r\n\r\n\xe2\x8c\xb8Mo\tno\r\xe2\x8d\xafSerif")
+        << u"SERIF"_qs << QStringList{Sys, u"\u2338Mono"_qs, u"\u236FSerif"_qs} << 2;
+    QTest::newRow("sans System: inséré en tête")
+        << QByteArray("\xe2\x8c\xb8Mono\n") << u"Absente"_qs << QStringList{Sys, u"\u2338Mono"_qs}
+        << 0;
     QTest::newRow("deux entrées du même nom: la première")
         << QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n\xe2\x8d\xafMono\n") << u"Mono"_qs
         << QStringList{Sys, u"\u2338Mono"_qs, u"\u236FMono"_qs} << 1;
@@ -96,9 +97,11 @@ void TstTablesPolices::chargement()
     if (cache != "(absent)") ecrireCache(cache);
     QCOMPARE(Fncts::creerTabFonts(m_tables, nom, 0), index);
     QCOMPARE(m_tables.noms, noms);
-    QCOMPARE(m_tables.tailles, (QStringList{u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs,
-                                                 u"12"_qs, u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs}));
-    QCOMPARE(m_tables.hauts, (QStringList{u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs}));
+    QCOMPARE(m_tables.tailles,
+             (QStringList{u"0"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs, u"10"_qs, u"11"_qs, u"12"_qs,
+                          u"13"_qs, u"14"_qs, u"15"_qs, u"16"_qs}));
+    QCOMPARE(m_tables.hauts,
+             (QStringList{u"0"_qs, u"+1"_qs, u"+2"_qs, u"+3"_qs, u"+4"_qs, u"+5"_qs, u"+6"_qs}));
 }
 
 void TstTablesPolices::sauvegardeSeulementSiChange_data()
@@ -109,9 +112,11 @@ void TstTablesPolices::sauvegardeSeulementSiChange_data()
     QTest::newRow("pas de cache: écrit avec la seule police système")
         << QByteArray("(absent)") << QByteArray("\xe2\x8d\xafSystem\n");
     QTest::newRow("inchangé aux fins de ligne près: pas réécrit")
-        << QByteArray("\xe2\x8d\xafSystem\r\n\xe2\x8c\xb8Mono\r\n") << QByteArray("\xe2\x8d\xafSystem\r\n\xe2\x8c\xb8Mono\r\n");
+        << QByteArray("\xe2\x8d\xafSystem\r\n\xe2\x8c\xb8Mono\r\n")
+        << QByteArray("\xe2\x8d\xafSystem\r\n\xe2\x8c\xb8Mono\r\n");
     QTest::newRow("System déplacé: réécrit")
-        << QByteArray("\xe2\x8c\xb8Mono\n\xe2\x8d\xafSystem\n") << QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n");
+        << QByteArray("\xe2\x8c\xb8Mono\n\xe2\x8d\xafSystem\n")
+        << QByteArray("\xe2\x8d\xafSystem\n\xe2\x8c\xb8Mono\n");
 }
 
 void TstTablesPolices::sauvegardeSeulementSiChange()
@@ -148,8 +153,8 @@ void TstTablesPolices::classement()
     QVERIFY(noms[0].endsWith(u"System"));
     QCOMPARE(noms.value(index), u"\u2338DejaVu Sans Mono"_qs);
     QVERIFY(noms.contains(Fncts::marquePolice(QFont(u"DejaVu Sans"_qs)) + u"DejaVu Sans"_qs));
-    const QString ordre = QString(Fncts::MarquePleine) + Fncts::MarqueChiffresPonct + Fncts::MarqueChiffres +
-                          Fncts::MarqueInegale;
+    const QString ordre = QString(Fncts::MarquePleine) + Fncts::MarqueChiffresPonct +
+                          Fncts::MarqueChiffres + Fncts::MarqueInegale;
     for (qsizetype i = 2; i < noms.size(); ++i)
         QVERIFY2(ordre.indexOf(noms[i - 1][0]) <= ordre.indexOf(noms[i][0]), qPrintable(noms[i]));
     QCOMPARE(Fncts::creerTabFonts(m_tables, u"Pas installée"_qs, 2), 0);
@@ -166,7 +171,8 @@ void TstTablesPolices::crochetsDuFichierDePreferences()
     const auto indices = contexte.indexPolice({u"MONO"_qs, u"12"_qs, u"+3"_qs});
     QCOMPARE(indices, (std::array<qint16, 3>{1, 7, 3}));
     QCOMPARE(contexte.textesPolice(indices), (QStringList{u"Mono"_qs, u"12"_qs, u"+3"_qs}));
-    QCOMPARE(contexte.indexPolice({u"Disparue"_qs, u"99"_qs, QString()}), (std::array<qint16, 3>{0, 0, 0}));
+    QCOMPARE(contexte.indexPolice({u"Disparue"_qs, u"99"_qs, QString()}),
+             (std::array<qint16, 3>{0, 0, 0}));
     QCOMPARE(contexte.textesPolice({0, 0, 0}), (QStringList{u"System"_qs, u"0"_qs, u"0"_qs}));
 
     QFile::remove(cache());
@@ -182,12 +188,13 @@ void TstTablesPolices::policeDeLaListe()
     const int auto11 = Fncts::hauteurLigneAuto(base);
 
     // "+3" adds three pixels to the automatic height; "--" keeps the size.
-    const PoliceListe apercu = Fncts::policeApercu(base, u"DejaVu Sans Mono"_qs, Fncts::nombrePolice(u"--"_qs),
-                                                   Fncts::nombrePolice(u"+3"_qs));
+    const PoliceListe apercu = Fncts::policeApercu(
+        base, u"DejaVu Sans Mono"_qs, Fncts::nombrePolice(u"--"_qs), Fncts::nombrePolice(u"+3"_qs));
     QCOMPARE(apercu.police.family(), u"DejaVu Sans Mono"_qs);
     QCOMPARE(apercu.police.pointSize(), 11);
     QCOMPARE(apercu.hauteurLigne, Fncts::hauteurLigneAuto(apercu.police) + 3);
-    QCOMPARE(Fncts::policeApercu(base, u"System"_qs, 0, 0).police.family(), Fncts::policeSysteme().family());
+    QCOMPARE(Fncts::policeApercu(base, u"System"_qs, 0, 0).police.family(),
+             Fncts::policeSysteme().family());
 
     // At start-up index 0 keeps the list's own font, size and row height.
     Fncts::creerTabFonts(m_tables, QString(), 0);

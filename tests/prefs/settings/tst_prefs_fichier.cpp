@@ -3,11 +3,11 @@
 #include "common/files/dossiers.h"
 #include "engine/types/contact.h"
 #include "engine/types/date_texte.h"
+#include "l10n/localisation.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/raison_echec.h"
 #include "prefs/settings/reglages.h"
-#include "l10n/localisation.h"
 #include "tests/prefs/settings/prefs_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/support/verrou.h"
@@ -185,8 +185,8 @@ void TstPrefsFichier::casLimites_data()
     ligne("tolérance inf absente", "Volume Sonore :@: 10\n", "toleranceInf", "-7");
     ligne("tolérance sup fraction", "Tolerance Sup :@: 12.9\n", "toleranceSup", "12");
     ligne("tolérance sup négative", "Tolerance Sup :@: -4\n", "toleranceSup", "0");
-    ligne("sans séparateur", "Auto Check Update :@: False\nVolume Sonore 55\nVolume Sonore:@:55\n", "volume",
-          "80");
+    ligne("sans séparateur", "Auto Check Update :@: False\nVolume Sonore 55\nVolume Sonore:@:55\n",
+          "volume", "80");
     ligne("clé inconnue", "Clef Future :@: 55\nVolume Sonore :@: 20\n", "volume", "20");
     ligne("la dernière l'emporte", "Volume Sonore :@: 30\nVolume Sonore :@: 60\n", "volume", "60");
     ligne("case décochée", "Chercher Ds AddressBook :@: False\n", "adrBook", "false");
@@ -252,8 +252,8 @@ void TstPrefsFichier::encodageTableDuProgramme()
     QVERIFY(tableEncodagesProgramme().count() > 1);
     QCOMPARE(c.f.popupEncodSrc, 0);
     QCOMPARE(c.r.encodageRejete, u"9999"_qs);
-    home.ecrirePrefs("Encodage Source :@: " +
-                     QByteArray::number(tableEncodagesProgramme().count() - 1) + "\n");
+    home.ecrirePrefs(
+        "Encodage Source :@: " + QByteArray::number(tableEncodagesProgramme().count() - 1) + "\n");
     const Charge d = charger(AujourdHui, tableDuProgramme);
     QCOMPARE(d.f.popupEncodSrc, tableEncodagesProgramme().count() - 1);
     QVERIFY(!d.r.encodageRejete);
@@ -522,7 +522,8 @@ void TstPrefsFichier::lectureImpossible()
     if (!ancien.isEmpty() && genre != u"grand") home.ecrirePrefs(ancien);
     if (genre.endsWith(u"000")) {
         fermeture.emplace(genre == u"000" ? fichier : home.dossier(), QFileDevice::Permissions());
-        if (QFile(fichier).open(QIODevice::ReadOnly)) QSKIP("permissions are not enforced for this user");
+        if (QFile(fichier).open(QIODevice::ReadOnly))
+            QSKIP("permissions are not enforced for this user");
     }
     const QFileInfo avant(fichier);
     TestSupport::AlertRecorder alertes;
@@ -581,9 +582,10 @@ void TstPrefsFichier::raisonSelonLaLangue_data()
                                       << u"Meer dan 8 MB: te groot voor een instellingenbestand"_qs;
     QTest::newRow("not settings, English")
         << int(EchecPrefs::PasDesReglages) << 0 << u"en"_qs << u"Not a settings file"_qs;
-    QTest::newRow("system, Dutch") << int(EchecPrefs::Systeme) << EIO << u"nl"_qs << u"Invoer-/uitvoerfout"_qs;
-    QTest::newRow("system, English") << int(EchecPrefs::Systeme) << ELOOP << u"en"_qs
-                                     << u"Too many levels of symbolic links"_qs;
+    QTest::newRow("system, Dutch")
+        << int(EchecPrefs::Systeme) << EIO << u"nl"_qs << u"Invoer-/uitvoerfout"_qs;
+    QTest::newRow("system, English")
+        << int(EchecPrefs::Systeme) << ELOOP << u"en"_qs << u"Too many levels of symbolic links"_qs;
 }
 
 // The reason the window and quorisel-list give, in the user's language.
@@ -594,7 +596,8 @@ void TstPrefsFichier::raisonSelonLaLangue()
     QFETCH(QString, langue);
     QFETCH(QString, attendu);
     if (langue != u"fr") QVERIFY(Localisation::installerTraduction(QLocale(langue)));
-    const QString texte = raisonEchecPrefs({EchecPrefs::Raison(raison), QStringLiteral("/x"), erreur});
+    const QString texte =
+        raisonEchecPrefs({EchecPrefs::Raison(raison), QStringLiteral("/x"), erreur});
     for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(t);
         delete t;

@@ -1,23 +1,22 @@
 // The Preferences window on real widgets: what OK applies and Cancel leaves,
 // the login item's script runs, the refused close, the placement, the font
 // preview and the address-book locations.
+#include "common/bureau/login_items.h"
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/dialogues_ouverts.h"
-#include "common/gui/accessibilite.h"
 #include "common/files/chemins.h"
+#include "common/gui/accessibilite.h"
 #include "common/gui/sons.h"
 #include "engine/types/contact.h"
+#include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
-#include "common/bureau/login_items.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
-#include "l10n/localisation.h"
 #include "tests/support/test_support.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,11 +26,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTimeEdit>
 #include <QTest>
+#include <QTimeEdit>
 
 #include <memory>
 
@@ -85,13 +85,17 @@ private Q_SLOTS:
 
 private:
     WinPrefs* ouvrirAdresse();
-    template <typename T> T* ctrl(const char* nom) { return m_prefs->findChild<T*>(QString::fromLatin1(nom)); }
+    template <typename T> T* ctrl(const char* nom)
+    {
+        return m_prefs->findChild<T*>(QString::fromLatin1(nom));
+    }
     // On a check box's indicator, which a click in the middle of a wide box misses.
     void cliquer(const char* nom)
     {
         auto* bouton = ctrl<QAbstractButton>(nom);
         const bool caseACocher = qobject_cast<QCheckBox*>(bouton);
-        QTest::mouseClick(bouton, Qt::LeftButton, {}, caseACocher ? QPoint(8, bouton->height() / 2) : QPoint());
+        QTest::mouseClick(bouton, Qt::LeftButton, {},
+                          caseACocher ? QPoint(8, bouton->height() / 2) : QPoint());
     }
 
     std::unique_ptr<TestSupport::TempHome> m_home;
@@ -148,8 +152,9 @@ void TstWinPrefs::cleanup()
 
 WinPrefs* TstWinPrefs::ouvrirAdresse()
 {
-    m_prefs = std::make_unique<WinPrefs>(m_reglages, m_polices, *m_sons, m_main.get(), m_policeListe,
-                                         [this](const PoliceListe& p) { m_apercus << p; });
+    m_prefs =
+        std::make_unique<WinPrefs>(m_reglages, m_polices, *m_sons, m_main.get(), m_policeListe,
+                                   [this](const PoliceListe& p) { m_apercus << p; });
     m_prefs->show();
     return m_prefs.get();
 }
@@ -162,8 +167,10 @@ void TstWinPrefs::elementDeConnexion_data()
     QTest::addColumn<QStringList>("actions");
 
     QTest::newRow("absent, inchangé") << u"-1"_qs << 0 << true << QStringList{QString()};
-    QTest::newRow("absent, coché") << u"-1"_qs << 1 << true << QStringList{QString(), u"Le_Creer"_qs};
-    QTest::newRow("présent, décoché") << u"1"_qs << 1 << true << QStringList{QString(), u"L_Effacer"_qs};
+    QTest::newRow("absent, coché")
+        << u"-1"_qs << 1 << true << QStringList{QString(), u"Le_Creer"_qs};
+    QTest::newRow("présent, décoché")
+        << u"1"_qs << 1 << true << QStringList{QString(), u"L_Effacer"_qs};
     QTest::newRow("coché puis décoché") << u"-1"_qs << 2 << true << QStringList{QString()};
     QTest::newRow("coché puis Annuler") << u"-1"_qs << 1 << false << QStringList{QString()};
     QTest::newRow("réponse d'erreur: compte comme présent")
@@ -195,7 +202,8 @@ void TstWinPrefs::elementDeConnexion()
 void TstWinPrefs::okAppliqueAnnulerLaisse_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<int>("vrais"); // the settings true, one bit each in the boxes' order; -1: the defaults
+    QTest::addColumn<int>(
+        "vrais"); // the settings true, one bit each in the boxes' order; -1: the defaults
     QTest::newRow("Ok") << true << -1;
     QTest::newRow("Annuler") << false << -1;
     // One setting alone true: a box opened from another setting shows.
@@ -212,8 +220,8 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
 
     App::defVolSon(*m_sons, 60, true);
     m_reglages.indLstBxFont = {1, 3, 0};
-    bool* const reglages[] = {&m_reglages.pasRechMemeJ, &m_reglages.afficherCompagnie, &m_reglages.afficherTelephone,
-                              &m_reglages.autoCheckUpdt};
+    bool* const reglages[] = {&m_reglages.pasRechMemeJ, &m_reglages.afficherCompagnie,
+                              &m_reglages.afficherTelephone, &m_reglages.autoCheckUpdt};
     for (int i = 0; i < 4 && vrais >= 0; ++i)
         *reglages[i] = vrais & (1 << i);
     const Reglages avant = m_reglages;
@@ -228,7 +236,8 @@ void TstWinPrefs::okAppliqueAnnulerLaisse()
     QCOMPARE(ctrl<QComboBox>("PopupLstBxFontNom")->currentText(), u"\u2338DejaVu Sans Mono"_qs);
     QCOMPARE(ctrl<QComboBox>("PopupLstBxFontTaille")->currentText(), u"8"_qs);
 
-    for (const char* nom : {"CheckBoxPasMemeJ", "CheckBoxCompagny", "CheckBoxTelPhone", "CheckBoxAutoUpdt"})
+    for (const char* nom :
+         {"CheckBoxPasMemeJ", "CheckBoxCompagny", "CheckBoxTelPhone", "CheckBoxAutoUpdt"})
         cliquer(nom);
     ctrl<QSlider>("SliderVol")->setValue(0);
     QCOMPARE(ctrl<QSlider>("SliderVol")->toolTip(), u"0"_qs);
@@ -288,7 +297,8 @@ void TstWinPrefs::elementDeConnexionEnEchec()
     cliquer("PushButtOk");
     QCOMPARE(dialogues.dialogues.size(), 1);
     QCOMPARE(dialogues.dialogues.first().message, Localisation::Txt_LoginItemEchec());
-    QCOMPARE(dialogues.dialogues.first().explication, u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs);
+    QCOMPARE(dialogues.dialogues.first().explication,
+             u"cannot write /x/fr.sarnik.Quorisel.desktop"_qs);
 }
 
 // Only OK and Cancel close the window; the menus stay off meanwhile.
@@ -428,9 +438,10 @@ void TstWinPrefs::annulerApresUnSeulMenu()
 void TstWinPrefs::etiquettesDesPolices()
 {
     ouvrirAdresse();
-    const std::pair<const char*, QString> menus[] = {{"PopupLstBxFontNom", Localisation::Pref_FontNom()},
-                                                     {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
-                                                     {"PopupLstBxFontHaut", Localisation::Pref_FontHaut()}};
+    const std::pair<const char*, QString> menus[] = {
+        {"PopupLstBxFontNom", Localisation::Pref_FontNom()},
+        {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
+        {"PopupLstBxFontHaut", Localisation::Pref_FontHaut()}};
     for (const auto& [nom, texte] : menus) {
         auto* menu = ctrl<QComboBox>(nom);
         const auto* etiquette = m_prefs->findChild<QLabel*>(QLatin1String(nom) + u"Label"_qs);
@@ -482,7 +493,8 @@ void TstWinPrefs::carnetsDAdresses()
     QVERIFY(rang->ajouter(SorteCarnet::FichierVcf));
     QVERIFY(rang->ajouter(SorteCarnet::Dossier));
     QVERIFY(!rang->ajouter(SorteCarnet::FichierVcf)); // already there
-    QCOMPARE(demandes, (QList{SorteCarnet::FichierVcf, SorteCarnet::Dossier, SorteCarnet::FichierVcf}));
+    QCOMPARE(demandes,
+             (QList{SorteCarnet::FichierVcf, SorteCarnet::Dossier, SorteCarnet::FichierVcf}));
     QCOMPARE(departs, QStringList(3, m_home->home()));
     QCOMPARE(liste->item(1)->text(), fichier);
 
@@ -562,7 +574,8 @@ void TstWinPrefs::rappels_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("actions");
     QTest::newRow("sans élément de connexion") << u"-1"_qs << true << QStringList{QString()};
-    QTest::newRow("élément réécrit") << u"1"_qs << true << QStringList{QString(), u"Le_Creer_Rappel"_qs};
+    QTest::newRow("élément réécrit")
+        << u"1"_qs << true << QStringList{QString(), u"Le_Creer_Rappel"_qs};
     QTest::newRow("Annuler") << u"1"_qs << false << QStringList{QString()};
 }
 
@@ -656,9 +669,11 @@ void TstWinPrefs::tabulationDansLOrdreVisuel()
     QCOMPARE(QApplication::focusWidget(), premier);
     for (qsizetype i = 1; i < parcours.size(); ++i)
         QVERIFY2(etatAvant(parcours.at(i - 1), parcours.at(i)),
-                 qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs + parcours.at(i)->objectName()));
+                 qPrintable(parcours.at(i - 1)->objectName() + u" → "_qs +
+                            parcours.at(i)->objectName()));
     for (QWidget* w : m_prefs->findChildren<QWidget*>())
-        if (w->isVisibleTo(m_prefs.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+        if (w->isVisibleTo(m_prefs.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy())
             QVERIFY2(parcours.contains(w), qPrintable(w->objectName() + u" is never reached"_qs));
 }
 
@@ -681,15 +696,18 @@ void TstWinPrefs::nomsAccessibles()
         QCOMPARE(acces->text(QAccessible::Name), Fncts::nomDEtiquette(etiquette));
     }
     for (QWidget* w : m_prefs->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(m_prefs.get()) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        if (!w->isVisibleTo(m_prefs.get()) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
         const QString nom = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         QVERIFY2(!nom.trimmed().isEmpty(), qPrintable(w->objectName()));
-        if (auto* menu = qobject_cast<QComboBox*>(w)) QVERIFY2(nom != menu->currentText(), qPrintable(nom));
+        if (auto* menu = qobject_cast<QComboBox*>(w))
+            QVERIFY2(nom != menu->currentText(), qPrintable(nom));
     }
     auto* volume = ctrl<QSlider>("SliderVol");
     volume->setValue(80);
     QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(volume);
-    QCOMPARE(acces->text(QAccessible::Value), QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, u"80"_qs));
+    QCOMPARE(acces->text(QAccessible::Value),
+             QString(Localisation::Txt_Pourcent()).replace(u"¿%"_qs, u"80"_qs));
     QCOMPARE(acces->valueInterface()->currentValue().toInt(), 80);
 }
 
@@ -713,8 +731,10 @@ void TstWinPrefs::tientDansLEcran()
     QVERIFY(dispo.contains(m_prefs->frameGeometry()));
     auto* defilement = ctrl<QScrollArea>("DefilementPrefs");
     const int contenu = defilement->widget()->sizeHint().height();
-    QCOMPARE(defilement->verticalScrollBar()->isVisible(), contenu > defilement->viewport()->height());
-    const QRect ok(ctrl<QWidget>("PushButtOk")->mapTo(m_prefs.get(), QPoint()), ctrl<QWidget>("PushButtOk")->size());
+    QCOMPARE(defilement->verticalScrollBar()->isVisible(),
+             contenu > defilement->viewport()->height());
+    const QRect ok(ctrl<QWidget>("PushButtOk")->mapTo(m_prefs.get(), QPoint()),
+                   ctrl<QWidget>("PushButtOk")->size());
     QVERIFY(m_prefs->rect().contains(ok));
     // The control Tab reaches at the bottom is scrolled into view.
     ctrl<QWidget>("PopupLstBxFontHaut")->setFocus();

@@ -15,12 +15,10 @@ namespace TestEds
 namespace
 {
 
-template <typename T>
-struct Liberer {
+template <typename T> struct Liberer {
     void operator()(T* objet) const { g_object_unref(objet); }
 };
-template <typename T>
-using Ref = std::unique_ptr<T, Liberer<T>>;
+template <typename T> using Ref = std::unique_ptr<T, Liberer<T>>;
 
 // Throws the service's error, if any.
 void verifier(bool reussi, GError* erreur, const std::string& quoi)
@@ -47,9 +45,9 @@ void ajouterCartes(ESource* source, const std::vector<std::string>& cartes)
     GSList* contacts = nullptr;
     for (const std::string& carte : cartes)
         contacts = g_slist_append(contacts, e_contact_new_from_vcard(carte.c_str()));
-    const bool reussi = e_book_client_add_contacts_sync(E_BOOK_CLIENT(client.get()), contacts,
-                                                        E_BOOK_OPERATION_FLAG_NONE, nullptr,
-                                                        nullptr, &erreur);
+    const bool reussi =
+        e_book_client_add_contacts_sync(E_BOOK_CLIENT(client.get()), contacts,
+                                        E_BOOK_OPERATION_FLAG_NONE, nullptr, nullptr, &erreur);
     g_slist_free_full(contacts, g_object_unref);
     verifier(reussi, erreur, "adding the contacts");
 }
@@ -76,8 +74,8 @@ std::string creerCarnet(const std::string& nom, const std::vector<std::string>& 
     verifier(source != nullptr, erreur, "new source");
     e_source_set_display_name(source.get(), nom.c_str());
     e_source_set_parent(source.get(), "local-stub");
-    auto* carnet = E_SOURCE_BACKEND(
-        e_source_get_extension(source.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK));
+    auto* carnet =
+        E_SOURCE_BACKEND(e_source_get_extension(source.get(), E_SOURCE_EXTENSION_ADDRESS_BOOK));
     e_source_backend_set_backend_name(carnet, backend.c_str());
     verifier(e_source_registry_commit_source_sync(registre.get(), source.get(), nullptr, &erreur),
              erreur, "saving the source");

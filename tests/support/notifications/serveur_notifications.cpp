@@ -18,9 +18,9 @@ template <typename T> T ServeurNotifications::Repondre(const T& valeur)
 {
     if (m_retardMs <= 0 || !calledFromDBus()) return valeur;
     setDelayedReply(true);
-    QTimer::singleShot(m_retardMs, this, [bus = connection(), reponse = message().createReply(QVariant::fromValue(valeur))] {
-        bus.send(reponse);
-    });
+    QTimer::singleShot(m_retardMs, this,
+                       [bus = connection(), reponse = message().createReply(QVariant::fromValue(
+                                                valeur))] { bus.send(reponse); });
     return {};
 }
 
@@ -34,10 +34,10 @@ ServeurNotifications::~ServeurNotifications()
 bool ServeurNotifications::enregistrer()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    m_enregistre = bus.registerObject(cheminUnite, this,
-                                      QDBusConnection::ExportAllSlots |
-                                          QDBusConnection::ExportAllSignals) &&
-                   bus.registerService(Service);
+    m_enregistre =
+        bus.registerObject(cheminUnite, this,
+                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals) &&
+        bus.registerService(Service);
     return m_enregistre;
 }
 

@@ -33,7 +33,8 @@ class ServeurNotifications : public QObject, protected QDBusContext
 public:
     // `balises`: whether it announces the "body-markup" capability;
     // `retardMs`: how long it takes to answer each call.
-    explicit ServeurNotifications(bool balises = false, int retardMs = 0, QObject* parent = nullptr);
+    explicit ServeurNotifications(bool balises = false, int retardMs = 0,
+                                  QObject* parent = nullptr);
     ~ServeurNotifications() override;
     // Takes the service's name on the session bus; false when it cannot.
     bool enregistrer();

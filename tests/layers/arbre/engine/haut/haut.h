@@ -1,4 +1,4 @@
 #pragma once
-#include <QWidget> // a window type in a Core-only library
 #include "engine/bas/bas.h"
+#include <QWidget> // a window type in a Core-only library
 int haut();
