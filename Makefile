@@ -23,7 +23,7 @@ build-release: deps
 	cmake --build $(RELEASE_DIR) -j$(JOBS)
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORISEL_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORISEL_SANITIZE=ON -DQUORISEL_WERROR=ON
 	cmake --build $(TEST_DIR) -j$(JOBS)
 
 # The Debian package of a Release build for /usr: build/release/quorisel_*.deb.

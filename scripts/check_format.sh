@@ -4,7 +4,12 @@
 set -eu
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "format check: clang-format is missing (scripts/install-deps)"; exit 1; }
-fichiers=$(git ls-files '*.cpp' '*.h')
+# The files git tracks; outside a clone, those of the source folders.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    fichiers=$(git ls-files '*.cpp' '*.h')
+else
+    fichiers=$(find about app bench cli common engine fuzz l10n prefs run tests ui update -name '*.cpp' -o -name '*.h' | sort)
+fi
 if [ "${1:-}" = --fix ]; then
     # shellcheck disable=SC2086
     clang-format -i $fichiers
