@@ -1,7 +1,7 @@
 #pragma once
 // The runs of whoever lists events without the window: quorisel-list and the
 // login notification. An unreadable event file ends such a run; the caller
-// tells the user (Recherche::FichierIllisible, MessageEchec).
+// tells the user (Recherche::fichierIllisible, messageEchec).
 #include "engine/outputs/rappel.h"
 #include "run/recherche.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The update check's connection and its deferred reading: the answer (or the
 // failure) is kept, and read by a one-shot timer once the program is free
-// (asked of the seam SetProgrammeLibre, again every RelanceMs until it is);
+// (asked of the seam setProgrammeLibre, again every RelanceMs until it is);
 // what it says goes to the window, which shows it (about/vrf_ver_maj.h).
 #include "update/reponse_maj.h"
 #include "update/site_web.h"

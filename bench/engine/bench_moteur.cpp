@@ -97,7 +97,7 @@ void Banc(int n, const QString& dossier)
     Fncts::imposerFilsDeRenfort(0);
     rapport("worker, one thread", n, mesurer([&] { chercherEvenements(e, res); }));
     Fncts::imposerFilsDeRenfort(-1);
-    rapport("worker (ThreadMDate_Run)", n, mesurer([&] { chercherEvenements(e, res); }));
+    rapport("worker (chercherEvenements)", n, mesurer([&] { chercherEvenements(e, res); }));
     ListeEvenements liste;
     rapport("list filling and sort", n, mesurer([&] { liste.remplirModele(res, f.laDateThr); }));
     rapport("sort on the text column", n, mesurer([&] { liste.sort(2); }));

@@ -18,7 +18,7 @@ inline std::atomic<unsigned>& compterPassages()
     return passages;
 }
 
-template <typename F> void SurFil(QObject& contexte, F f)
+template <typename F> void surFil(QObject& contexte, F f)
 {
     compterPassages().fetch_add(1, std::memory_order_release);
     QMetaObject::invokeMethod(

@@ -31,7 +31,7 @@ public:
     {
         m_contexte.moveToThread(&m_thread);
         m_thread.start();
-        Sur([this, dossier] {
+        sur([this, dossier] {
             m_instance = std::make_unique<InstanceUnique>(dossier);
             m_role = m_instance->demarrer({});
             QObject::connect(m_instance.get(), &InstanceUnique::demandeRecue,
@@ -40,7 +40,7 @@ public:
     }
     ~CopieEnCours()
     {
-        Sur([this] { m_instance.reset(); });
+        sur([this] { m_instance.reset(); });
         m_thread.quit();
         m_thread.wait();
     }
@@ -48,12 +48,12 @@ public:
     QList<QStringList> recues()
     {
         QList<QStringList> r;
-        Sur([&] { r = m_recues; });
+        sur([&] { r = m_recues; });
         return r;
     }
 
 private:
-    template <typename F> void Sur(F f) { TestSupport::SurFil(m_contexte, f); }
+    template <typename F> void sur(F f) { TestSupport::surFil(m_contexte, f); }
 
     QThread m_thread;
     QObject m_contexte; // lives on m_thread: what runs there is queued to it

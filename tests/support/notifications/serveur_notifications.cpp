@@ -14,7 +14,7 @@ ServeurNotifications::ServeurNotifications(bool balises, int retardMs, QObject* 
 {
 }
 
-template <typename T> T ServeurNotifications::Repondre(const T& valeur)
+template <typename T> T ServeurNotifications::repondre(const T& valeur)
 {
     if (m_retardMs <= 0 || !calledFromDBus()) return valeur;
     setDelayedReply(true);
@@ -49,7 +49,7 @@ uint ServeurNotifications::Notify(const QString& application, uint, const QStrin
     const uint id = uint(m_appels.size() + 1);
     m_appels.append({application, icone, resume, corps, actions, indications, expiration, id});
     Q_EMIT recue();
-    return Repondre(id);
+    return repondre(id);
 }
 
 void ServeurNotifications::CloseNotification(uint id)
@@ -61,7 +61,7 @@ QStringList ServeurNotifications::GetCapabilities()
 {
     QStringList c{QStringLiteral("actions"), QStringLiteral("body")};
     if (m_balises) c << QStringLiteral("body-markup");
-    return Repondre(c);
+    return repondre(c);
 }
 
 QString ServeurNotifications::GetServerInformation(QString& vendeur, QString& version,
@@ -87,7 +87,7 @@ ServeurEnFond::ServeurEnFond(bool balises, int retardMs)
 {
     m_contexte.moveToThread(&m_thread);
     m_thread.start();
-    Sur([this, balises, retardMs] {
+    sur([this, balises, retardMs] {
         m_serveur = std::make_unique<ServeurNotifications>(balises, retardMs);
         m_enregistre = m_serveur->enregistrer();
     });
@@ -95,7 +95,7 @@ ServeurEnFond::ServeurEnFond(bool balises, int retardMs)
 
 ServeurEnFond::~ServeurEnFond()
 {
-    Sur([this] { m_serveur.reset(); });
+    sur([this] { m_serveur.reset(); });
     m_thread.quit();
     m_thread.wait();
 }
@@ -103,16 +103,16 @@ ServeurEnFond::~ServeurEnFond()
 QList<AppelNotify> ServeurEnFond::appels()
 {
     QList<AppelNotify> a;
-    Sur([&] { a = m_serveur->appels(); });
+    sur([&] { a = m_serveur->appels(); });
     return a;
 }
 
 void ServeurEnFond::agir(uint id, const QString& cle)
 {
-    Sur([&] { m_serveur->agir(id, cle); });
+    sur([&] { m_serveur->agir(id, cle); });
 }
 
 void ServeurEnFond::fermer(uint id, uint raison)
 {
-    Sur([&] { m_serveur->fermer(id, raison); });
+    sur([&] { m_serveur->fermer(id, raison); });
 }

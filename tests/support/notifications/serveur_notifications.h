@@ -58,7 +58,7 @@ Q_SIGNALS:
 
 private:
     // The answer `valeur`, at once or after the delay.
-    template <typename T> T Repondre(const T& valeur);
+    template <typename T> T repondre(const T& valeur);
     bool m_balises;
     int m_retardMs;
     bool m_enregistre = false;
@@ -79,7 +79,7 @@ public:
     void fermer(uint id, uint raison = 2);
 
 private:
-    template <typename F> void Sur(F f) { TestSupport::SurFil(m_contexte, f); }
+    template <typename F> void sur(F f) { TestSupport::surFil(m_contexte, f); }
     QThread m_thread;
     QObject m_contexte; // lives on m_thread
     std::unique_ptr<ServeurNotifications> m_serveur;
