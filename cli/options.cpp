@@ -39,6 +39,9 @@ const QList<Option>& definitionsOptions()
         {{QStringLiteral("leap-day")}, true, L::Cli_OptLeapDay},
         {{QStringLiteral("company")}, false, L::Cli_OptCompany},
         {{QStringLiteral("no-phone")}, false, L::Cli_OptNoPhone},
+        {{QStringLiteral("exclude")}, true, L::Cli_OptExclude},
+        {{QStringLiteral("include-excluded")}, false, L::Cli_OptIncludeExcluded},
+        {{QStringLiteral("group")}, true, L::Cli_OptGroup},
         {{QStringLiteral("no-prefs")}, false, L::Cli_OptNoPrefs},
         {{QStringLiteral("notify")}, false, L::Cli_OptNotify},
         {{QStringLiteral("format")}, true, L::Cli_OptFormat},
@@ -143,9 +146,9 @@ bool lireNonVide(const QCommandLineParser& p, const QString& nom, QString& erreu
 
 bool lireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
 {
-    if (!lireNonVide(p, QStringLiteral("events"), erreur) ||
-        !lireNonVide(p, QStringLiteral("contacts"), erreur))
-        return false;
+    for (const QString& nom : {QStringLiteral("events"), QStringLiteral("contacts"),
+                               QStringLiteral("exclude"), QStringLiteral("group")})
+        if (!lireNonVide(p, nom, erreur)) return false;
     o.fichierEvenements = p.value(QStringLiteral("events"));
     if (p.isSet(QStringLiteral("encoding"))) {
         o.encodage = p.value(QStringLiteral("encoding"));
@@ -160,6 +163,9 @@ bool lireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
     o.sansTelephone = p.isSet(QStringLiteral("no-phone"));
     o.sansPrefs = p.isSet(QStringLiteral("no-prefs"));
     o.notifier = p.isSet(QStringLiteral("notify"));
+    o.exclure = p.values(QStringLiteral("exclude"));
+    o.inclureExclus = p.isSet(QStringLiteral("include-excluded"));
+    o.groupes = p.values(QStringLiteral("group"));
     return true;
 }
 

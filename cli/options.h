@@ -29,6 +29,9 @@ struct OptionsListe {
     bool sansPrefs = false;        // --no-prefs: ignore the user's settings
     bool notifier = false;         // --notify: --ahead is the lead, a notification instead of rows
     std::optional<JourBissextile> bissextile; // --leap-day
+    QStringList exclure;                      // --exclude: names or UIDs left out for this run
+    bool inclureExclus = false; // --include-excluded: the saved and the cards' exclusions ignored
+    QStringList groupes; // --group: only these groups' contacts; replace the settings' choice
     FormatSortie format = FormatSortie::Table;
 };
 

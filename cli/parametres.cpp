@@ -5,6 +5,22 @@
 #include "prefs/settings/reglages.h"
 #include "run/parametres_utilisateur.h"
 
+namespace
+{
+
+void AppliquerSelection(const OptionsListe& o, SelectionPersonnes& s)
+{
+    for (const QString& n : o.exclure)
+        s.nomsOuUid.append(Replier(n));
+    if (o.inclureExclus) s.exclusionsIgnorees = true;
+    if (o.groupes.isEmpty()) return;
+    s.groupes.clear();
+    for (const QString& g : o.groupes)
+        s.groupes.append(Replier(g));
+}
+
+} // namespace
+
 void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
     if (o.passe) p.fenetre.tolerInf = -*o.passe;
@@ -31,6 +47,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     if (o.compagnie) p.afficherCompagnie = true;
     if (o.sansTelephone) p.afficherTelephone = false;
     if (o.bissextile) p.fenetre.bissextile = *o.bissextile;
+    AppliquerSelection(o, p.selection);
 }
 
 ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements)

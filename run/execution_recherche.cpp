@@ -83,6 +83,7 @@ EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime&
     e.reglages.afficherTelephone = p.afficherTelephone;
     e.reglages.afficherAutresDates = p.afficherAutresDates;
     e.importants = p.gardes;
+    e.selection = p.selection;
     e.positions = defPosJMA(p.ordreDates, true);
     return EchecEntrees::Aucun;
 }

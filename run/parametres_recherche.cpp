@@ -35,6 +35,16 @@ void carnetDesReglages(const Reglages& r, ParametresRecherche& p)
     p.systeme = r.carnetAdresses.contains(MotCarnetSysteme) ? Systeme::Oui : Systeme::Non;
 }
 
+SelectionPersonnes SelectionDesReglages(const Reglages& r)
+{
+    SelectionPersonnes s;
+    const QStringList cles = r.Exclus.cles();
+    s.cles = QSet<QString>(cles.cbegin(), cles.cend());
+    for (const QString& g : r.Groupes)
+        s.groupes.append(Replier(g));
+    return s;
+}
+
 } // namespace
 
 ParametresRecherche parametresSansPrefs()
@@ -63,6 +73,7 @@ ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglage
     p.afficherTelephone = r.afficherTelephone;
     p.afficherAutresDates = r.afficherAutresDates;
     p.gardes = gardes;
+    p.selection = SelectionDesReglages(r);
     return p;
 }
 

@@ -4,6 +4,7 @@
 // options and the kept events.
 #include "common/encodings/encodage.h"
 #include "engine/dates/fenetre.h"
+#include "engine/search/selection_personnes.h"
 #include "engine/types/evenements_importants.h"
 
 #include <QString>
@@ -31,6 +32,7 @@ struct ParametresRecherche {
     bool afficherTelephone = true;
     bool afficherAutresDates = true;
     EvenementsImportants gardes;
+    SelectionPersonnes selection; // the people left out, the groups chosen
 };
 
 // The behaviour without settings: 7 days back and ahead, no source, day/month/year, UTF8.

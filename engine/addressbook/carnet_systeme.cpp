@@ -111,6 +111,7 @@ int lot(void* contexte, const char* source, const char* cartes, size_t taille)
     return l.lecteur.lire(QByteArrayView(cartes, qsizetype(taille)), [&](const Contact& c) {
         Contact systeme = c;
         systeme.uid = prefixe + c.uid;
+        systeme.cle = systeme.uid; // the service's own identifier, whatever the card's UID
         return l.visiter(systeme);
     });
 }

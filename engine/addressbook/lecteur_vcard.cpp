@@ -19,6 +19,17 @@ bool estMariage(QByteArrayView nom)
            egalSansCasse(nom, "X-MS-ANNIVERSARY");
 }
 
+// A card that asks to be left out of birthday reminders, as a shared
+// address book's server writes it.
+constexpr QByteArrayView ExclusionNextcloud = "X-NC-EXCLUDE-FROM-BIRTHDAY-CALENDAR";
+
+// Any value but "false" or "0" (letter case ignored) leaves the card out.
+bool ValeurExclut(const QString& valeur)
+{
+    const QString v = valeur.trimmed();
+    return v.compare(u"false", Qt::CaseInsensitive) != 0 && v != u"0";
+}
+
 // The properties whose whole text the reader needs; photos and the rest are
 // passed over without being copied or decoded.
 bool proprieteUtile(QByteArrayView nom)
@@ -42,8 +53,10 @@ bool proprieteUtile(QByteArrayView nom)
         return egalSansCasse(nom, "X-ABDATE");
     case 9:
         return egalSansCasse(nom, "X-ABLABEL") || egalSansCasse(nom, "DEATHDATE");
+    case 10:
+        return egalSansCasse(nom, "CATEGORIES");
     default:
-        return estMariage(nom);
+        return estMariage(nom) || egalSansCasse(nom, ExclusionNextcloud);
     }
 }
 
@@ -82,6 +95,7 @@ public:
 private:
     void ajouterDate(const Propriete& p, const Parametres& params);
     void ajouterTexte(QByteArrayView nom, const QString& texte);
+    void AjouterGroupes(const QString& texte);
     void ajouterDateApple(const Propriete& p, const Parametres& params, Decodeurs& decodeurs);
     void terminerDatesApple();
 
@@ -233,6 +247,20 @@ void Carte::ajouterTexte(QByteArrayView nom, const QString& texte)
     } else if (egalSansCasse(nom, "UID")) {
         if (!m_uidLu) m_contact.uid = sansEspaces(desechapper(texte));
         m_uidLu = true;
+    } else if (egalSansCasse(nom, "CATEGORIES")) {
+        AjouterGroupes(texte);
+    } else if (egalSansCasse(nom, ExclusionNextcloud)) {
+        m_contact.exclu = m_contact.exclu || ValeurExclut(desechapper(texte));
+    }
+}
+
+// Comma-separated, a comma inside a group's name escaped ("Amis\, proches").
+void Carte::AjouterGroupes(const QString& texte)
+{
+    for (QStringView v : separer(texte, u',')) {
+        const QString groupe = desechapper(v).simplified();
+        if (!groupe.isEmpty() && !m_contact.groupes.contains(groupe))
+            m_contact.groupes.append(groupe);
     }
 }
 
@@ -240,7 +268,10 @@ Contact Carte::terminer()
 {
     // Without a name in N, the formatted name stands in, so that no row is nameless.
     if (m_contact.prenom.isEmpty() && m_contact.nom.isEmpty()) m_contact.prenom = m_nomComplet;
-    if (!uidUtilisable(m_contact.uid)) m_contact.uid = m_empreinte.identifiant();
+    if (uidUtilisable(m_contact.uid))
+        m_contact.cle = m_contact.uid;
+    else
+        m_contact.uid = m_empreinte.identifiant();
     terminerDatesApple();
     return std::move(m_contact);
 }
@@ -264,6 +295,7 @@ bool LecteurVCard::lire(QByteArrayView octets, const std::function<bool(const Co
     const auto rendre = [&] {
         Contact contact = carte->terminer();
         contact.fichier = fichier; // shared, not copied
+        if (contact.cle.isEmpty()) contact.cle = CleSansUid(fichier, contact.prenom, contact.nom);
         carte.reset();
         return recevoir(contact);
     };

@@ -21,6 +21,7 @@ struct ChampsContact {
     QString adresse;   // the first e-mail address, or ""
     QString telephone; // the first telephone when the row shows it, else ""
     QString libelle;   // a labelled date's label, as the card gives it
+    QString cle;       // the key the person is left out by (Contact::cle)
     // The length of the row's text before what follows the contact: the
     // symbol, the label and the age.
     qsizetype finContact = 0;

@@ -22,6 +22,8 @@ void ResultatsRecherche::vider()
     champs.vider();
     derEltImp = -1;
     lignesNonUtf8 = 0;
+    groupes.clear();
+    exclusParCarte.clear();
 }
 
 void FichiersCartes::noter(qsizetype i, const QString& fichier)

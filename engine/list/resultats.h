@@ -5,6 +5,7 @@
 #include "engine/dates/fenetre.h"
 #include "engine/list/champs_ligne.h"
 #include "engine/list/index_textes.h"
+#include "engine/types/personnes_exclues.h"
 
 #include <QDateTime>
 #include <QList>
@@ -48,6 +49,11 @@ struct ResultatsRecherche {
     // Lines of the event file read as Windows-1252, their bytes not being
     // UTF-8 (the user is told which file).
     qsizetype lignesNonUtf8 = 0;
+    // What the address books held besides the rows, for the Preferences: the
+    // groups of every contact read (sorted, each once), and the people whose
+    // card asks to be left out.
+    QStringList groupes;
+    QList<PersonneExclue> exclusParCarte;
 
     qsizetype size() const { return evenmt.size(); }
     // Appends one item to the three lists, which stay of equal length.
@@ -63,6 +69,8 @@ struct ResultatsRecherche {
         fichiers.ajouter(autres.fichiers, size());
         champs.ajouter(autres.champs, size());
         lignesNonUtf8 += autres.lignesNonUtf8;
+        groupes += autres.groupes;
+        exclusParCarte += autres.exclusParCarte;
         evenmt.append(autres.evenmt);
         eveDate.append(autres.eveDate);
         eveIDpers.append(autres.eveIDpers);

@@ -198,6 +198,7 @@ ChampsContact champsDe(const Contact& c, GenreDate genre, const QString& libelle
     champs.adresse = purgeEvenement(premiereValeur(c.emails));
     if (r.afficherTelephone) champs.telephone = purgeEvenement(premiereValeur(c.telephones));
     champs.libelle = libelle;
+    champs.cle = c.cle;
     champs.finContact = finContact;
     return champs;
 }

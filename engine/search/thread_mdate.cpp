@@ -4,27 +4,57 @@
 #include "l10n/localisation.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
 namespace
 {
 
-void copierImportants(const EvenementsImportants& imp, ResultatsRecherche& res,
-                      AjoutResultats& ajout)
+void copierImportants(const EvenementsImportants& imp, const SelectionPersonnes& selection,
+                      ResultatsRecherche& res, AjoutResultats& ajout)
 {
-    for (qsizetype i = 0; i < imp.size(); ++i)
-        ajout.ajouterToujours(imp.evnmtImp.at(i), imp.evDatImp.value(i), imp.evIDpersImp.value(i));
-    res.derEltImp = imp.size() - 1;
+    for (qsizetype i = 0; i < imp.size(); ++i) {
+        const QString id = imp.evIDpersImp.value(i);
+        if (selection.gardeId(id))
+            ajout.ajouterToujours(imp.evnmtImp.at(i), imp.evDatImp.value(i), id);
+    }
+    res.derEltImp = res.size() - 1;
 }
+
+// The groups read and the cards left out by their own wish, for the Preferences.
+class Releve
+{
+public:
+    void noter(const Contact& c, const SelectionPersonnes& selection, ResultatsRecherche& res)
+    {
+        for (const QString& g : c.groupes)
+            m_groupes.insert(g);
+        if (c.exclu && !selection.exclusionsIgnorees && !m_exclus.contains(c.cle)) {
+            m_exclus.insert(c.cle);
+            res.exclusParCarte.append({c.cle, nomAffiche(c)});
+        }
+    }
+    void terminer(ResultatsRecherche& res) const
+    {
+        res.groupes = QStringList(m_groupes.cbegin(), m_groupes.cend());
+        std::sort(res.groupes.begin(), res.groupes.end(), [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        });
+    }
+
+private:
+    QSet<QString> m_groupes;
+    QSet<QString> m_exclus;
+};
 
 // The kept events of each person: they show the file of the first card read
 // with its identifier.
-QHash<QString, QList<qsizetype>> gardesParPersonne(const EvenementsImportants& imp)
+QHash<QString, QList<qsizetype>> gardesParPersonne(const ResultatsRecherche& res)
 {
     QHash<QString, QList<qsizetype>> gardes;
-    for (qsizetype i = 0; i < imp.size(); ++i) {
-        const QString id = imp.evIDpersImp.value(i);
+    for (qsizetype i = 0; i <= res.derEltImp; ++i) {
+        const QString& id = res.eveIDpers.at(i);
         if (!id.isEmpty() && id != u"#") gardes[id].append(i);
     }
     return gardes;
@@ -75,18 +105,23 @@ void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res, cons
     res.eveIDpers.reserve(prevus);
     AjoutResultats ajout(res);
     ajout.reserver(prevus);
-    copierImportants(e.importants, res, ajout);
+    copierImportants(e.importants, e.selection, res, ajout);
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
     if (e.thDrapDsFichText && !arret()) {
         traiterLignes(e.tabFich, ctx, ajout, arret);
     }
     if (e.thDrapDsAdrBook && e.carnet && !arret()) {
-        QHash<QString, QList<qsizetype>> gardes = gardesParPersonne(e.importants);
+        QHash<QString, QList<qsizetype>> gardes = gardesParPersonne(res);
+        Releve releve;
         e.carnet->parcourirContacts([&](const Contact& c) {
-            traiterContact(c, ctx, ajout);
-            noterFichierGardes(c, gardes, res.fichiers);
+            releve.noter(c, e.selection, res);
+            if (e.selection.garde(c)) {
+                traiterContact(c, ctx, ajout);
+                noterFichierGardes(c, gardes, res.fichiers);
+            }
             return !arret();
         });
+        releve.terminer(res);
     }
 }

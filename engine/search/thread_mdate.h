@@ -4,6 +4,7 @@
 #include "engine/dates/date_ligne.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/resultats.h"
+#include "engine/search/selection_personnes.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
 #include "engine/types/contact.h"
@@ -25,6 +26,7 @@ struct EntreesRecherche {
     EvenementsImportants importants;
     std::shared_ptr<const CarnetAdresses> carnet; // null: no address book
     ReglagesContact reglages;
+    SelectionPersonnes selection; // whose contacts give rows
     QLocale locale;
 };
 
@@ -32,7 +34,7 @@ struct EntreesRecherche {
 EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre);
 
 // The worker's body: the kept events first, then the text file's lines, then
-// the birthdays. Reads the run's stop token after every line and contact and
-// stops there; writes only `res`.
+// the birthdays of the people `e.selection` keeps. Reads the run's stop token after every line and
+// contact and stops there; writes only `res`.
 void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res,
                         const JetonArret& arret = {});

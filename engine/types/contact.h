@@ -40,7 +40,21 @@ struct Contact {
     DateNaissance naissance;      // invalid when the contact has no birthday
     QList<AutreDate> autresDates; // valid dates only, in the card's order
     QString fichier;              // the vCard file it was read from; "" for other address books
+    // The key the person is left out by: the card's own UID (or the desktop
+    // address book's identifier), which a renamed file or a changed name
+    // keeps; without one, the card's file and name (see CleSansUid).
+    QString cle;
+    // The card asks to be left out of birthday reminders
+    // (X-NC-EXCLUDE-FROM-BIRTHDAY-CALENDAR).
+    bool exclu = false;
+    QStringList groupes; // CATEGORIES, in the card's order
 };
+
+// The key of a card without a usable UID: its file and the name it shows.
+inline QString CleSansUid(const QString& fichier, const QString& prenom, const QString& nom)
+{
+    return fichier + u'#' + prenom + u' ' + nom;
+}
 
 // The word that names the system address book among the settings' address
 // book locations (no stored path lacks a ":") and in `--contacts`.

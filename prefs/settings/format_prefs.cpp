@@ -37,6 +37,9 @@ constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Rappel Connexion",
     u"Afficher Autres Dates",
     u"Jour Bissextile",
+    u"Personnes Exclues",
+    u"Noms Personnes Exclues",
+    u"Groupes Choisis",
 };
 
 } // namespace

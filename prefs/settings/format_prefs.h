@@ -36,8 +36,11 @@ enum class Cle {
     RappelConnexion,
     AfficherAutresDates,
     JourBissextile,
+    PersonnesExclues,
+    NomsPersonnesExclues,
+    GroupesChoisis,
 };
-inline constexpr int NombreCles = int(Cle::JourBissextile) + 1;
+inline constexpr int NombreCles = int(Cle::GroupesChoisis) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 
@@ -50,7 +53,8 @@ struct Ligne {
     QString valeur;
 };
 // Key before the first separator, value after it; nothing for an unknown key
-// or a line without separator.
+// or a line without separator (a line of a later version's key is kept
+// aside by the reading and written back as it was).
 std::optional<Ligne> lireLigne(const QString& ligne);
 
 // "True" in any letter case is true; anything else false.

@@ -139,6 +139,7 @@ struct Lu {
     bool derniereDateLue = false;
     QString police = QStringLiteral("\t\t");
     QStringList textes, dates, identifiants;
+    QStringList exclus, nomsExclus;
 };
 
 class Lecteur
@@ -276,6 +277,16 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::JourBissextile:
         m_r.bissextile = jourBissextileDeNom(v.trimmed()).value_or(JourBissextile::Fevrier28);
         break;
+    case Cle::PersonnesExclues:
+        lu.exclus = Prefs::lireListe(v);
+        break;
+    case Cle::NomsPersonnesExclues:
+        lu.nomsExclus = Prefs::lireListe(v);
+        break;
+    case Cle::GroupesChoisis:
+        m_r.Groupes = Prefs::lireListe(v);
+        m_r.Groupes.removeAll(QString());
+        break;
     case Cle::CarnetAdresses:
         m_r.carnetAdresses.clear();
         for (const QString& chemin : Prefs::lireListe(v))
@@ -299,6 +310,9 @@ void poserDefauts(Reglages& r, EtatFenetre& f)
     r.carnetAdresses.clear();
     r.rappelAvance = 1;
     r.rappelConnexion = false;
+    r.Exclus = {};
+    r.Groupes.clear();
+    r.LignesInconnues.clear();
     f.popupEncodSrc = 0;
     f.popupFDate = Prefs::formatDateParDefaut();
 }
@@ -348,10 +362,14 @@ bool Reglages::prefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
     if (!dateDuJour.isValid()) dateDuJour = Fncts::maintenant();
     poserDefauts(*this, fenetre);
     Lecteur lecteur(*this, fenetre, contexte, Fncts::cheminAbsolu(Fncts::dossierMaison(), true));
-    for (const QString& ligne : lignes)
+    for (const QString& ligne : lignes) {
         if (const std::optional<Prefs::Ligne> lue = Prefs::lireLigne(ligne))
             lecteur.appliquer(*lue);
+        else if (ligne.contains(Prefs::Separateur))
+            LignesInconnues.append(ligne);
+    }
     const Lu& lu = lecteur.lu;
+    Exclus = PersonnesExclues::DesListes(lu.exclus, lu.nomsExclus);
     fenetre.bornes = bornesVerifiees(lu.bornes, contexte);
     if (!lu.derniereDateLue) derniereDate = dateDuJour.addYears(-1);
     verifImportant(gardes, lu.textes, lu.dates, lu.identifiants);

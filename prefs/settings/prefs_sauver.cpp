@@ -82,10 +82,15 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::RappelConnexion, Prefs::ecrireBooleen(r.rappelConnexion)},
         {Cle::AfficherAutresDates, Prefs::ecrireBooleen(r.afficherAutresDates)},
         {Cle::JourBissextile, nomJourBissextile(r.bissextile).toString()},
+        {Cle::PersonnesExclues, liste(r.Exclus.cles())},
+        {Cle::NomsPersonnesExclues, liste(r.Exclus.noms())},
+        {Cle::GroupesChoisis, liste(r.Groupes)},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)
         texte += Prefs::nomCle(cle) % Prefs::Separateur % valeur % u'\n';
+    for (const QString& ligne : r.LignesInconnues)
+        texte += Prefs::valeurSure(ligne, false) % u'\n';
     return texte.toUtf8();
 }
 

@@ -4,6 +4,7 @@
 // window copies them to and from its controls, quorisel-list reads them.
 #include "engine/types/evenements_importants.h"
 #include "engine/types/jour_bissextile.h"
+#include "engine/types/personnes_exclues.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -107,6 +108,18 @@ struct Reglages {
     // the window.
     int rappelAvance = 1;
     bool rappelConnexion = false;
+    // The people left out of the list and the reminders, and the groups
+    // whose contacts alone are listed (empty: every contact).
+    PersonnesExclues Exclus;
+    QStringList Groupes;
+    // Not stored: what the last search found in the address books, for the
+    // Preferences to offer: the groups, and the people whose card asks to
+    // be left out.
+    QStringList GroupesTrouves;
+    QList<PersonneExclue> ExclusParCarte;
+    // The lines of keys this version does not know (a later one wrote
+    // them): written back as they were read.
+    QStringList LignesInconnues;
 
     // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True

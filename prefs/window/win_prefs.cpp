@@ -8,6 +8,7 @@
 #include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/rang_carnets.h"
+#include "prefs/window/rang_exclusions.h"
 #include "prefs/window/rang_rappels.h"
 #include "prefs/window/volume_son.h"
 
@@ -59,7 +60,8 @@ bool WinPrefs::changeLesLignes(const Reglages& avant, const Reglages& apres)
            avant.bissextile != apres.bissextile ||
            avant.afficherCompagnie != apres.afficherCompagnie ||
            avant.afficherTelephone != apres.afficherTelephone ||
-           avant.carnetAdresses != apres.carnetAdresses;
+           avant.carnetAdresses != apres.carnetAdresses || avant.Exclus != apres.Exclus ||
+           avant.Groupes != apres.Groupes;
 }
 
 void WinPrefs::construire()
@@ -110,6 +112,8 @@ void WinPrefs::construire()
 
     m_rangCarnetsAdresses = new RangCarnets(this);
     m_rangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
+    RangExclusionsPrefs = new RangExclusions(this);
+    RangExclusionsPrefs->setObjectName(u"RangExclusions"_qs);
 
     m_pushButtOk = new QPushButton(Localisation::Btn_Ok(), this);
     m_pushButtOk->setObjectName(u"PushButtOk"_qs);
@@ -139,6 +143,8 @@ void WinPrefs::construire()
     colonne->addWidget(construirePolices());
     colonne->addSpacing(8);
     colonne->addWidget(m_rangCarnetsAdresses);
+    colonne->addSpacing(8);
+    colonne->addWidget(RangExclusionsPrefs);
     m_defilement = new QScrollArea(this);
     m_defilement->setObjectName(u"DefilementPrefs"_qs);
     m_defilement->setFrameShape(QFrame::NoFrame);
@@ -155,7 +161,8 @@ void WinPrefs::construire()
     QList<QWidget*> ordre(cases.begin(), cases.end());
     ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << m_sliderVol
           << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
-          << m_rangCarnetsAdresses->controles() << m_pushButtAnnuler << m_pushButtOk;
+          << m_rangCarnetsAdresses->controles() << RangExclusionsPrefs->controles()
+          << m_pushButtAnnuler << m_pushButtOk;
     Fncts::ordreTabulation(ordre);
 }
 
@@ -179,6 +186,7 @@ void WinPrefs::ouvrir()
     creerPopupFonts(false);
     m_sliderVol->setValue(App::defVolSon(m_sons, -1, false));
     m_rangCarnetsAdresses->definir(m_reglages.carnetAdresses);
+    RangExclusionsPrefs->definir(m_reglages);
     m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
                                 MinuteurQuotidien::gestionnaireActif());
     m_initWinPref = true;
@@ -242,6 +250,7 @@ void WinPrefs::valider()
                                qint16(m_popupLstBxFontTaille->currentIndex()),
                                qint16(m_popupLstBxFontHaut->currentIndex())};
     m_reglages.carnetAdresses = m_rangCarnetsAdresses->stockes();
+    RangExclusionsPrefs->appliquer(m_reglages);
     App::defVolSon(m_sons, qint16(m_sliderVol->value()), true);
     fermer(QDialog::Accepted);
 }

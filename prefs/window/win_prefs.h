@@ -24,6 +24,7 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 class RangCarnets;
+class RangExclusions;
 class RangRappels;
 
 class WinPrefs : public FenetreModale
@@ -89,6 +90,7 @@ private:
     QComboBox* m_popupLstBxFontTaille;
     QComboBox* m_popupLstBxFontHaut;
     RangCarnets* m_rangCarnetsAdresses;
+    RangExclusions* RangExclusionsPrefs;
     RangRappels* m_rangRappelsPrefs;
     QPushButton* m_pushButtOk;
     QPushButton* m_pushButtAnnuler;

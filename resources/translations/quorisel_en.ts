@@ -930,5 +930,57 @@ Options:
         <source>Txt_AucunFichierTexte</source>
         <translation>no text file chosen</translation>
     </message>
+    <message>
+        <source>Cli_OptExclude</source>
+        <translation>NAME|UID	Leave out, for this run, the person with this displayed name or UID (letter case and accents ignored); repeat for several.</translation>
+    </message>
+    <message>
+        <source>Cli_OptIncludeExcluded</source>
+        <translation>	Also show the people left out in the Preferences or by their card (X-NC-EXCLUDE-FROM-BIRTHDAY-CALENDAR).</translation>
+    </message>
+    <message>
+        <source>Cli_OptGroup</source>
+        <translation>GROUP	Only the contacts of this group (their card's CATEGORIES), letter case and accents ignored; repeat for several; replaces the choice of the Preferences. The event file's lines all stay.</translation>
+    </message>
+    <message>
+        <source>Menu_NePlusRappeler</source>
+        <translation>&amp;No longer remind me of ¿%</translation>
+    </message>
+    <message>
+        <source>Pref_StTextExclus</source>
+        <translation>P&amp;eople left out:</translation>
+    </message>
+    <message>
+        <source>Btn_Ramener</source>
+        <translation>&amp;Bring back</translation>
+    </message>
+    <message>
+        <source>Pref_ExcluParCarnet</source>
+        <translation>¿% — left out by its address book</translation>
+    </message>
+    <message>
+        <source>Pref_StTextGroupes</source>
+        <translation>Contacts listed:</translation>
+    </message>
+    <message>
+        <source>Pref_TousContacts</source>
+        <translation>&amp;All my contacts</translation>
+    </message>
+    <message>
+        <source>Pref_SeulementGroupes</source>
+        <translation>&amp;Only these groups:</translation>
+    </message>
+    <message>
+        <source>Pref_AucunGroupe_HT</source>
+        <translation>No group (CATEGORIES) was found in the address books at the last search.</translation>
+    </message>
+    <message>
+        <source>Acc_ListeGroupes</source>
+        <translation>Contact groups</translation>
+    </message>
+    <message>
+        <source>Menu_NePlusRappelerVoyelle</source>
+        <translation>&amp;No longer remind me of ¿%</translation>
+    </message>
 </context>
 </TS>

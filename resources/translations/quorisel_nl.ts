@@ -930,5 +930,57 @@ Opties:
         <source>Txt_AucunFichierTexte</source>
         <translation>geen tekstbestand gekozen</translation>
     </message>
+    <message>
+        <source>Cli_OptExclude</source>
+        <translation>NAAM|UID	Laat voor deze keer de persoon met deze getoonde naam of UID weg (hoofdletters en accenten genegeerd); herhaal voor meerdere.</translation>
+    </message>
+    <message>
+        <source>Cli_OptIncludeExcluded</source>
+        <translation>	Toon ook de personen die in de Voorkeuren of door hun kaart (X-NC-EXCLUDE-FROM-BIRTHDAY-CALENDAR) zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>Cli_OptGroup</source>
+        <translation>GROEP	Alleen de contacten van deze groep (CATEGORIES van hun kaart), hoofdletters en accenten genegeerd; herhaal voor meerdere; vervangt de keuze in de Voorkeuren. De regels van het tekstbestand blijven alle staan.</translation>
+    </message>
+    <message>
+        <source>Menu_NePlusRappeler</source>
+        <translation>Herinner me &amp;niet meer aan ¿%</translation>
+    </message>
+    <message>
+        <source>Pref_StTextExclus</source>
+        <translation>&amp;Weggelaten personen:</translation>
+    </message>
+    <message>
+        <source>Btn_Ramener</source>
+        <translation>&amp;Terugzetten</translation>
+    </message>
+    <message>
+        <source>Pref_ExcluParCarnet</source>
+        <translation>¿% — weggelaten door het adresboek</translation>
+    </message>
+    <message>
+        <source>Pref_StTextGroupes</source>
+        <translation>Getoonde contacten:</translation>
+    </message>
+    <message>
+        <source>Pref_TousContacts</source>
+        <translation>&amp;Al mijn contacten</translation>
+    </message>
+    <message>
+        <source>Pref_SeulementGroupes</source>
+        <translation>Alleen &amp;deze groepen:</translation>
+    </message>
+    <message>
+        <source>Pref_AucunGroupe_HT</source>
+        <translation>Bij de laatste zoekopdracht is in de adresboeken geen groep (CATEGORIES) gevonden.</translation>
+    </message>
+    <message>
+        <source>Acc_ListeGroupes</source>
+        <translation>Contactgroepen</translation>
+    </message>
+    <message>
+        <source>Menu_NePlusRappelerVoyelle</source>
+        <translation>Herinner me &amp;niet meer aan ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -146,6 +146,12 @@ class TstCli : public QObject
                      Carte("uid-a", "Dupont;Anne",
                            "ORG:Acme\r\nEMAIL:a@x.fr\r\nTEL:+33 1 23\r\nBDAY:1990-02-14\r\n"));
         home->ecrire("Autre/b.vcf", Carte("uid-b", "Martin;Paul", "TEL:06 11\r\nBDAY:--02-12\r\n"));
+        // Groups, and a card that asks to be left out.
+        home->ecrire("Groupes/e.vcf",
+                     Carte("uid-e", "Roy;Élise",
+                           "CATEGORIES:Amis\\, proches,Travail\r\nBDAY:2001-02-15\r\n") +
+                         Carte("uid-f", "Nc;Fanny",
+                               "X-NC-EXCLUDE-FROM-BIRTHDAY-CALENDAR:TRUE\r\nBDAY:2001-02-16\r\n"));
         const int macRoman = tableEncodagesProgramme().indexDuNom("MacRoman");
         home->ecrire(
             QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
@@ -255,9 +261,10 @@ void TstCli::aide()
     QVERIFY2(r.sortie.startsWith(usage + QStringLiteral("\n\n")), qPrintable(r.sortie));
     const QStringList lignes = r.sortie.split(u'\n');
     QVERIFY2(lignes.contains(today), qPrintable(r.sortie));
-    for (const char* option : {"--today", "--past", "--since", "--ahead", "--events", "--encoding",
-                               "--order", "--contacts", "--leap-day", "--company", "--no-phone",
-                               "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
+    for (const char* option :
+         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
+          "--contacts", "--leap-day", "--company", "--no-phone", "--exclude", "--include-excluded",
+          "--group", "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
         QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
     // A terminal's width: long texts are cut into lines.
     for (const QString& ligne : lignes)
@@ -452,6 +459,11 @@ void TstCli::mauvaisesOptions_data()
         << QStringList{"--events", ""} << u"--events : valeur vide"_qs;
     QTest::newRow("empty contacts path")
         << QStringList{"--contacts", ""} << u"--contacts : valeur vide"_qs;
+    QTest::newRow("empty name to exclude")
+        << QStringList{"--exclude", "Anne", "--exclude", ""} << u"--exclude : valeur vide"_qs;
+    QTest::newRow("empty group") << QStringList{"--group", ""} << u"--group : valeur vide"_qs;
+    QTest::newRow("value given to --include-excluded")
+        << QStringList{"--include-excluded=yes"} << u"--include-excluded ne prend pas de valeur"_qs;
 }
 
 void TstCli::mauvaisesOptions()
@@ -734,6 +746,37 @@ void TstCli::reglagesUtilisateur_data()
     QTest::newRow("--order and --encoding")
         << QStringList{"--order", "dmy", "--encoding", "UTF8"} << QByteArray() << depuis
         << QStringList{kept, cafe, anne};
+    const QString elise =
+        QStringLiteral("|5|") + nombreDe({"15/02/2001", "Élise", "Roy"}) + ageAtteint(u"🎂", 26);
+    const QString fanny =
+        QStringLiteral("|6|") + nombreDe({"16/02/2001", "Fanny", "Nc"}) + ageAtteint(u"🎂", 26);
+    const QStringList groupes{"--contacts", "HOME/Groupes"};
+    QTest::newRow("left out in the settings")
+        << QStringList{} << QByteArray("Personnes Exclues :@: uid-a\n") << depuis
+        << QStringList{kept, the, cafe};
+    QTest::newRow("--include-excluded")
+        << QStringList{"--include-excluded"} << QByteArray("Personnes Exclues :@: uid-a\n")
+        << depuis << QStringList{kept, the, cafe, anne};
+    QTest::newRow("--exclude a name") << QStringList{"--exclude", "anne DUPONT"} << QByteArray()
+                                      << depuis << QStringList{kept, the, cafe};
+    QTest::newRow("--exclude a UID, twice")
+        << QStringList{"--exclude", "x", "--exclude", "UID-A"} << QByteArray() << depuis
+        << QStringList{kept, the, cafe};
+    QTest::newRow("left out by the card")
+        << groupes << QByteArray() << depuis << QStringList{kept, the, cafe, elise};
+    QTest::newRow("--include-excluded, the card's wish")
+        << groupes + QStringList{"--include-excluded"} << QByteArray() << depuis
+        << QStringList{kept, the, cafe, elise, fanny};
+    QTest::newRow("a group of the settings")
+        << QStringList{} << QByteArray("Groupes Choisis :@: Travail\n") << depuis
+        << QStringList{kept, the, cafe};
+    QTest::newRow("--group with an escaped comma")
+        << groupes + QStringList{"--include-excluded", "--group", "amis, proches"} << QByteArray()
+        << depuis << QStringList{kept, the, cafe, elise};
+    QTest::newRow("--group replaces the settings'")
+        << groupes + QStringList{"--group", "famille", "--group", "TRAVAIL"}
+        << QByteArray("Groupes Choisis :@: Famille\n") << depuis
+        << QStringList{kept, the, cafe, elise};
     QTest::newRow("--no-prefs") << QStringList{"--no-prefs"} << QByteArray()
                                 << QStringLiteral(
                                        "10/02/2027 : Événements du 03/02/2027 au 17/02/2027.")

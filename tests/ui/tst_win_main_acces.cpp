@@ -304,6 +304,14 @@ void TstWinMainAcces::menusContextuels_data()
                                           << "PushButtExpList"
                                           << "MenuOuvrirExport"
                                           << "inactif";
+    QTest::newRow("ne plus rappeler d'Anne") << "id:uid-a"
+                                             << "ListBoxEvenmt"
+                                             << "MenuLigneExclure"
+                                             << "exclue";
+    QTest::newRow("ligne du fichier: personne à laisser") << "12/02 Caf"
+                                                          << "ListBoxEvenmt"
+                                                          << "MenuLigneExclure"
+                                                          << "inactif";
 }
 
 // Every Alt-click gesture has a right-click menu entry, opened from the
@@ -362,6 +370,16 @@ void TstWinMainAcces::menusContextuels()
     } else if (effet == u"fichier") {
         QCOMPARE(urls,
                  QList<QUrl>{QUrl::fromLocalFile(maison.home() + u"/Documents/dates.txt"_qs)});
+    } else if (effet == u"exclue") {
+        // The entry names the person; the list is searched again without
+        // any row of hers, and the key is in the settings the quit saves.
+        QCOMPARE(action->text(), u"&Ne plus me rappeler d’Anne Dupont"_qs);
+        QVERIFY(l.attendreFin());
+        const QStringList lignes = l.lignes();
+        QVERIFY2(!lignes.join(u'\n').contains(u"uid-a"_qs), qPrintable(lignes.join(u'\n')));
+        QVERIFY(l.ligneDe(u"12/02 Caf"_qs) >= 0);
+        QCOMPARE(l.w->reglages().Exclus.personnes(),
+                 QList<PersonneExclue>({{u"uid-a"_qs, u"Anne Dupont"_qs}}));
     }
     QCOMPARE(beeps.beeps, 0);
     QVERIFY(dialogues.dialogues.isEmpty());

@@ -257,6 +257,10 @@ private:
     // The selected row stands for a person (not a line of the event file).
     bool ligneAUnePersonne() const;
     void basculerGarde();
+    // "Ne plus me rappeler de …": the entry, and the person of the selected
+    // row left out (its key saved with the settings, its rows gone at once).
+    void ajouterEntreeExclure(QMenu* menu);
+    void exclureLaPersonne();
     void ecrireALaLigne();
     void afficherLaPersonne();
     void choisirFichier();

@@ -1,6 +1,7 @@
 // The right-click menus, a plain way to every gesture that otherwise wants a
 // modifier held with a click (window managers take Alt-drag): on a row, keep
-// or release it, write to its person, show the person, copy it; on the "@",
+// or release it, write to its person, show the person, leave the person
+// out, copy it; on the "@",
 // "Exporter…" buttons and the event-file group, each of their gestures.
 // The Menu key and Shift+F10 open them from the keyboard too.
 #include "common/files/element.h"
@@ -107,6 +108,7 @@ QMenu* WinMain::menuLigne()
                &WinMain::ecrireALaLigne);
     entreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(),
                ligneAUnePersonne(), &WinMain::afficherLaPersonne);
+    ajouterEntreeExclure(menu);
     menu->addSeparator();
     entreeMenu(menu, "MenuLigneCopier", Localisation::Menu_EditCopy(), ligne >= 0,
                &WinMain::copierLigne);

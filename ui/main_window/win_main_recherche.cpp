@@ -149,6 +149,9 @@ void WinMain::finirRecherche(const IssueRecherche& issue)
     } else {
         m_sons.playT(Fncts::Son::Bop);
         m_liste.reprendre(issue.run->liste);
+        // What the Preferences offer: the groups found, the cards left out.
+        m_reglages.GroupesTrouves = issue.run->resultats.groupes;
+        m_reglages.ExclusParCarte = issue.run->resultats.exclusParCarte;
         // The first row, which the list shows highlighted, is the selected
         // one: the first Space or Left acts on it.
         m_listBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));

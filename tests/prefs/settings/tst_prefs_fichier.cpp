@@ -115,6 +115,9 @@ private Q_SLOTS:
     void dossierInutilisableNeRienEcrire();
     void lireEntier_data();
     void lireEntier();
+    void personnesExclues_data();
+    void personnesExclues();
+    void clesInconnuesGardees();
 };
 
 void TstPrefsFichier::casLimites_data()
@@ -687,6 +690,74 @@ void TstPrefsFichier::lireEntier()
     QFETCH(QString, valeur);
     QFETCH(int, attendu);
     QCOMPARE(Prefs::lireEntier(valeur), attendu);
+}
+
+void TstPrefsFichier::personnesExclues_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QStringList>("cles");
+    QTest::addColumn<QStringList>("noms");
+    QTest::addColumn<QStringList>("groupes");
+
+    QTest::newRow("older file")
+        << QByteArray("Date Launch :@: 2027-02-10 10:30:00\nJour Bissextile :@: mar1\n")
+        << QStringList() << QStringList() << QStringList();
+    QTest::newRow("two people, two groups")
+        << QByteArray("Personnes Exclues :@: urn:uuid:4f1c\t/h/c/a.vcf#Ann Lee\n"
+                      "Noms Personnes Exclues :@: Élodie Dupré\tAnn Lee\n"
+                      "Groupes Choisis :@: Amis, proches\tTravail\n")
+        << QStringList{"urn:uuid:4f1c", "/h/c/a.vcf#Ann Lee"}
+        << QStringList{"Élodie Dupré", "Ann Lee"} << QStringList{"Amis, proches", "Travail"};
+    QTest::newRow("a name missing: the key stands for it")
+        << QByteArray("Noms Personnes Exclues :@: Élodie\nPersonnes Exclues :@: a\tb\n")
+        << QStringList{"a", "b"} << QStringList{"Élodie", "b"} << QStringList();
+    QTest::newRow("empty and repeated keys, empty group")
+        << QByteArray("Personnes Exclues :@: a\t\ta\nNoms Personnes Exclues :@: A\tX\tB\n"
+                      "Groupes Choisis :@: \tTravail\n")
+        << QStringList{"a"} << QStringList{"A"} << QStringList{"Travail"};
+}
+
+void TstPrefsFichier::personnesExclues()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QStringList, cles);
+    QFETCH(QStringList, noms);
+    QFETCH(QStringList, groupes);
+
+    PrefsHome home;
+    home.ecrirePrefs(contenu);
+    Charge c = charger(AujourdHui, home.contexte());
+    QVERIFY(!c.r.echecLecture);
+    QCOMPARE(c.r.Exclus.cles(), cles);
+    QCOMPARE(c.r.Exclus.noms(), noms);
+    QCOMPARE(c.r.Groupes, groupes);
+    QVERIFY(c.r.LignesInconnues.isEmpty());
+
+    // Written back and read again: the same people and groups.
+    QVERIFY(c.r.prefsSauver(c.f, c.g, home.contexte()));
+    const Charge relu = charger(AujourdHui, home.contexte());
+    QCOMPARE(relu.r.Exclus, c.r.Exclus);
+    QCOMPARE(relu.r.Groupes, groupes);
+}
+
+void TstPrefsFichier::clesInconnuesGardees()
+{
+    // A later version's settings survive this one's save, once each; a line
+    // without a separator is no setting and goes.
+    PrefsHome home;
+    home.ecrirePrefs("Rappels Multiples :@: 14\t7\t1\nTolerance Inf :@: -3\nnot a setting\n"
+                     "Voeux Sujet :@: Bon anniversaire {prénom} !\n");
+    const Charge c = charger(AujourdHui, home.contexte());
+    QCOMPARE(c.r.LignesInconnues, QStringList({"Rappels Multiples :@: 14\t7\t1",
+                                               "Voeux Sujet :@: Bon anniversaire {prénom} !"}));
+    QVERIFY(c.r.prefsSauver(c.f, c.g, home.contexte()));
+    const Charge relu = charger(AujourdHui, home.contexte());
+    QVERIFY(relu.r.prefsSauver(relu.f, relu.g, home.contexte()));
+    const QString texte = QString::fromUtf8(home.lirePrefs());
+    QCOMPARE(texte.count(u"Rappels Multiples :@: 14\t7\t1\n"_qs), 1);
+    QCOMPARE(texte.count(u"Voeux Sujet :@: Bon anniversaire {prénom} !\n"_qs), 1);
+    QVERIFY(texte.contains(u"\nTolerance Inf :@: -3\n"_qs));
+    QVERIFY(!texte.contains(u"not a setting"_qs));
 }
 
 QTEST_GUILESS_MAIN(TstPrefsFichier)

@@ -5,12 +5,14 @@
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/dialogues_ouverts.h"
 #include "common/files/chemins.h"
+#include "common/fncts_text.h"
 #include "common/gui/accessibilite.h"
 #include "common/gui/sons.h"
 #include "engine/types/contact.h"
 #include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/rang_carnets.h"
+#include "prefs/window/rang_exclusions.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
 #include "tests/support/test_support.h"
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -82,6 +85,10 @@ private Q_SLOTS:
     void nomsAccessibles();
     void tientDansLEcran_data();
     void tientDansLEcran();
+    void personnesRamenees_data();
+    void personnesRamenees();
+    void groupes_data();
+    void groupes();
 
 private:
     WinPrefs* ouvrirAdresse();
@@ -690,6 +697,7 @@ void TstWinPrefs::nomsAccessibles()
         {"SliderVol", Localisation::StText_VolSfx()},
         {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
         {"ListBoxCarnets", Localisation::Pref_StTextCarnets()},
+        {"ListeExclus", Localisation::Pref_StTextExclus()},
     };
     for (const auto& [nom, etiquette] : noms) {
         QAccessibleInterface* acces = QAccessible::queryAccessibleInterface(ctrl<QWidget>(nom));
@@ -743,6 +751,108 @@ void TstWinPrefs::tientDansLEcran()
     QCOMPARE(cible, ctrl<QWidget>("ListBoxCarnets"));
     const QRect vue(cible->mapTo(defilement->viewport(), QPoint()), cible->size());
     QVERIFY(defilement->viewport()->rect().intersects(vue));
+}
+
+void TstWinPrefs::personnesRamenees_data()
+{
+    QTest::addColumn<int>("choisie");      // the row selected, -1 for none
+    QTest::addColumn<bool>("ok");          // OK, else Cancel
+    QTest::addColumn<QStringList>("cles"); // the keys left out afterwards
+    const QStringList deux{u"uid-a"_qs, u"/h/c/b.vcf#Paul Martin"_qs};
+    QTest::newRow("bring back Anne, OK") << 0 << true << QStringList{deux[1]};
+    QTest::newRow("bring back Paul, OK") << 1 << true << QStringList{deux[0]};
+    QTest::newRow("bring back Anne, Cancel") << 0 << false << deux;
+    QTest::newRow("a card's own wish: stays") << 2 << true << deux;
+    QTest::newRow("nothing selected") << -1 << true << deux;
+}
+
+// The people left out are listed by name; one is brought back from the
+// keyboard (selected, then the button's letter), applied by OK only. Those
+// left out by their card are shown as such and cannot be brought back.
+void TstWinPrefs::personnesRamenees()
+{
+    QFETCH(int, choisie);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, cles);
+    m_reglages.Exclus.ajouter(u"uid-a"_qs, u"Anne Dupont"_qs);
+    m_reglages.Exclus.ajouter(u"/h/c/b.vcf#Paul Martin"_qs, u"Paul Martin"_qs);
+    m_reglages.ExclusParCarte = {{u"uid-f"_qs, u"Fanny Nc"_qs}};
+    ouvrirAdresse();
+    QVERIFY(QTest::qWaitForWindowActive(m_prefs.get()));
+    auto* liste = ctrl<QListWidget>("ListeExclus");
+    auto* ramener = ctrl<QPushButton>("BoutonRamener");
+    QCOMPARE(liste->count(), 3);
+    QCOMPARE(liste->item(0)->text(), u"Anne Dupont"_qs);
+    QCOMPARE(liste->item(2)->text(),
+             Fncts::avecValeurs(Localisation::Pref_ExcluParCarnet(), {u"Fanny Nc"_qs}));
+    QVERIFY(!(liste->item(2)->flags() & Qt::ItemIsSelectable));
+    QVERIFY(!ramener->isEnabled());
+
+    liste->setFocus();
+    if (choisie >= 0) {
+        liste->setCurrentRow(choisie);
+        QTest::keyClick(liste, Qt::Key_Space); // the current row, selected from the keyboard
+    }
+    QCOMPARE(ramener->isEnabled(), choisie >= 0 && choisie < 2);
+    QTest::keyClick(m_prefs.get(), Qt::Key_M, Qt::AltModifier); // Ra&mener
+    QCOMPARE(liste->count(), choisie >= 0 && choisie < 2 ? 2 : 3);
+    QCOMPARE(m_reglages.Exclus.personnes().size(), 2); // nothing applied yet
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+    QCOMPARE(m_reglages.Exclus.cles(), cles);
+    QCOMPARE(m_reglages.ExclusParCarte.size(), 1);
+}
+
+void TstWinPrefs::groupes_data()
+{
+    QTest::addColumn<QStringList>("avant");   // the groups chosen
+    QTest::addColumn<QStringList>("trouves"); // by the last search
+    QTest::addColumn<QStringList>("cocher");  // ticked, "*" for "Tous mes contacts"
+    QTest::addColumn<QStringList>("apres");
+    const QStringList trouves{u"Amis, proches"_qs, u"Travail"_qs, u"Famille"_qs};
+    QTest::newRow("all by default") << QStringList{} << trouves << QStringList{} << QStringList{};
+    QTest::newRow("two groups") << QStringList{} << trouves
+                                << QStringList{u"Amis, proches"_qs, u"Famille"_qs}
+                                << QStringList{u"Amis, proches"_qs, u"Famille"_qs};
+    QTest::newRow("back to all") << QStringList{u"Travail"_qs} << trouves << QStringList{u"*"_qs}
+                                 << QStringList{};
+    QTest::newRow("a chosen group no longer found stays offered")
+        << QStringList{u"Club"_qs} << trouves << QStringList{u"Travail"_qs}
+        << QStringList{u"Travail"_qs, u"Club"_qs};
+    QTest::newRow("none ticked: all")
+        << QStringList{u"Travail"_qs} << trouves << QStringList{u"Travail"_qs} << QStringList{};
+}
+
+// "Tous mes contacts" or the groups ticked among those found, applied by OK.
+void TstWinPrefs::groupes()
+{
+    QFETCH(QStringList, avant);
+    QFETCH(QStringList, trouves);
+    QFETCH(QStringList, cocher);
+    QFETCH(QStringList, apres);
+    m_reglages.Groupes = avant;
+    m_reglages.GroupesTrouves = trouves;
+    ouvrirAdresse();
+    auto* tous = ctrl<QRadioButton>("ChoixTousContacts");
+    auto* seulement = ctrl<QRadioButton>("ChoixGroupes");
+    auto* liste = ctrl<QListWidget>("ListeGroupes");
+    QCOMPARE(tous->isChecked(), avant.isEmpty());
+    QCOMPARE(liste->isEnabled(), !avant.isEmpty());
+    QVERIFY(seulement->isEnabled());
+    if (cocher == QStringList{u"*"_qs}) {
+        cliquer("ChoixTousContacts");
+    } else if (!cocher.isEmpty()) {
+        cliquer("ChoixGroupes");
+        QVERIFY(liste->isEnabled());
+        // Each item toggled: a ticked one is unticked.
+        for (const QString& g : cocher) {
+            const QList<QListWidgetItem*> items = liste->findItems(g, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            items.first()->setCheckState(items.first()->checkState() == Qt::Checked ? Qt::Unchecked
+                                                                                    : Qt::Checked);
+        }
+    }
+    cliquer("PushButtOk");
+    QCOMPARE(m_reglages.Groupes, apres);
 }
 
 QTEST_MAIN(TstWinPrefs)
