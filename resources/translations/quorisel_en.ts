@@ -964,7 +964,7 @@ Options:
     </message>
     <message>
         <source>Pref_TousContacts</source>
-        <translation>&amp;All my contacts</translation>
+        <translation>&amp;All contacts</translation>
     </message>
     <message>
         <source>Pref_SeulementGroupes</source>

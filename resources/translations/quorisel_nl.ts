@@ -964,7 +964,7 @@ Opties:
     </message>
     <message>
         <source>Pref_TousContacts</source>
-        <translation>&amp;Al mijn contacten</translation>
+        <translation>&amp;Alle contacten</translation>
     </message>
     <message>
         <source>Pref_SeulementGroupes</source>

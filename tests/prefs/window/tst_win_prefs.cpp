@@ -806,7 +806,7 @@ void TstWinPrefs::groupes_data()
 {
     QTest::addColumn<QStringList>("avant");   // the groups chosen
     QTest::addColumn<QStringList>("trouves"); // by the last search
-    QTest::addColumn<QStringList>("cocher");  // ticked, "*" for "Tous mes contacts"
+    QTest::addColumn<QStringList>("cocher");  // ticked, "*" for "Tous les contacts"
     QTest::addColumn<QStringList>("apres");
     const QStringList trouves{u"Amis, proches"_qs, u"Travail"_qs, u"Famille"_qs};
     QTest::newRow("all by default") << QStringList{} << trouves << QStringList{} << QStringList{};
@@ -822,7 +822,7 @@ void TstWinPrefs::groupes_data()
         << QStringList{u"Travail"_qs} << trouves << QStringList{u"Travail"_qs} << QStringList{};
 }
 
-// "Tous mes contacts" or the groups ticked among those found, applied by OK.
+// "Tous les contacts" or the groups ticked among those found, applied by OK.
 void TstWinPrefs::groupes()
 {
     QFETCH(QStringList, avant);
