@@ -42,6 +42,7 @@ const QList<Option>& definitionsOptions()
         {{QStringLiteral("exclude")}, true, L::Cli_OptExclude},
         {{QStringLiteral("include-excluded")}, false, L::Cli_OptIncludeExcluded},
         {{QStringLiteral("group")}, true, L::Cli_OptGroup},
+        {{QStringLiteral("day-milestones")}, false, L::Cli_OptDayMilestones},
         {{QStringLiteral("no-prefs")}, false, L::Cli_OptNoPrefs},
         {{QStringLiteral("notify")}, false, L::Cli_OptNotify},
         {{QStringLiteral("format")}, true, L::Cli_OptFormat},
@@ -161,6 +162,7 @@ bool lireSources(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
     o.contacts = p.values(QStringLiteral("contacts"));
     o.compagnie = p.isSet(QStringLiteral("company"));
     o.sansTelephone = p.isSet(QStringLiteral("no-phone"));
+    o.jalonsJours = p.isSet(QStringLiteral("day-milestones"));
     o.sansPrefs = p.isSet(QStringLiteral("no-prefs"));
     o.notifier = p.isSet(QStringLiteral("notify"));
     o.exclure = p.values(QStringLiteral("exclude"));

@@ -26,6 +26,7 @@ struct OptionsListe {
     QStringList contacts;          // address-book locations; replace the settings'
     bool compagnie = false;        // --company: AffCompagny on
     bool sansTelephone = false;    // --no-phone: AffTelPhone off
+    bool jalonsJours = false;      // --day-milestones: the day counts marked too
     bool sansPrefs = false;        // --no-prefs: ignore the user's settings
     bool notifier = false;         // --notify: --ahead is the lead, a notification instead of rows
     std::optional<JourBissextile> bissextile; // --leap-day

@@ -20,6 +20,7 @@ void AppliquerSelection(const OptionsListe& o, SelectionPersonnes& s)
 }
 
 } // namespace
+#include <algorithm>
 
 void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 {
@@ -28,7 +29,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
         p.fenetre.tolerInf = ParametresFenetre::PositionDernierLancement;
         p.fenetre.derniereDate = QDateTime(o.depuis, QTime(12, 0));
     }
-    if (o.avance) p.fenetre.tolerSup = *o.avance;
+    if (o.avance) p.fenetre.tolerSup = p.avanceRappel = *o.avance;
     if (!o.fichierEvenements.isEmpty()) {
         p.fichier = o.fichierEvenements;
         p.fichierPerdu = false;
@@ -46,6 +47,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     }
     if (o.compagnie) p.afficherCompagnie = true;
     if (o.sansTelephone) p.afficherTelephone = false;
+    if (o.jalonsJours) p.jalonsJours = true;
     if (o.bissextile) p.fenetre.bissextile = *o.bissextile;
     AppliquerSelection(o, p.selection);
 }
@@ -53,7 +55,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
 ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements)
 {
     ParametresRecherche p = parametresSansPrefs();
-    if (o.notifier) p.fenetre.tolerSup = Reglages{}.rappelAvance;
+    if (o.notifier) p.fenetre.tolerSup = std::max(p.avanceRappel, p.avanceJalons);
     // Locations given by option replace the settings' ones.
     if (!o.sansPrefs) p = parametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements);
     appliquerOptions(o, p);

@@ -109,7 +109,7 @@ int mainListe(const QStringList& arguments)
         return 2;
     }
     if (!run->fichierNonUtf8.isEmpty()) signaler(messageNonUtf8(run->fichierNonUtf8));
-    if (a.options.notifier) return notifier(rappelDe(run->liste, p.fenetre.tolerSup));
+    if (a.options.notifier) return notifier(rappelDe(run->liste, p.avanceRappel, p.avanceJalons));
 
     // A full disk or a closed pipe is not a success: the first failure's reason.
     std::optional<int> erreur;

@@ -21,11 +21,12 @@ void chercherRappel(Recherche& recherche, const std::function<void(const QString
         signaler(avertissement);
     lancerSansFenetre(recherche, p,
                       [signaler, rendre = std::move(rendre), fichier = p.fichier,
-                       avance = p.fenetre.tolerSup](const std::shared_ptr<RunRecherche>& run) {
+                       avance = p.avanceRappel,
+                       jalons = p.avanceJalons](const std::shared_ptr<RunRecherche>& run) {
                           if (!run->fichierNonUtf8.isEmpty())
                               signaler(messageNonUtf8(run->fichierNonUtf8));
                           if (run->echec == EchecEntrees::Aucun)
-                              return rendre(rappelDe(run->liste, avance));
+                              return rendre(rappelDe(run->liste, avance, jalons));
                           signaler(messageEchec(run->echec, fichier));
                           rendre({});
                       });

@@ -15,9 +15,8 @@ void lancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
                        std::function<void(const std::shared_ptr<RunRecherche>&)> fin);
 
 // The search of what is due with the user's settings, looking ahead as far
-// as the notification's lead, on `recherche`; each warning goes to
-// `signaler`. Returns at once: `rendre` gets the reminder from the event
-// loop once the run has ended; an empty one, with the failure told to
-// `signaler`, when the event file cannot be read.
+// as the notification's leads (the ordinary one, the milestones'), on `recherche`; each warning
+// goes to `signaler`. Returns at once: `rendre` gets the reminder from the event loop once the run
+// has ended; an empty one, with the failure told to `signaler`, when the event file cannot be read.
 void chercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
                     std::function<void(const Rappel&)> rendre);

@@ -82,6 +82,7 @@ EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime&
     e.reglages.afficherCompagnie = p.afficherCompagnie;
     e.reglages.afficherTelephone = p.afficherTelephone;
     e.reglages.afficherAutresDates = p.afficherAutresDates;
+    e.reglages.jalonsJours = p.jalonsJours;
     e.importants = p.gardes;
     e.selection = p.selection;
     e.positions = defPosJMA(p.ordreDates, true);

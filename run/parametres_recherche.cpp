@@ -53,6 +53,8 @@ ParametresRecherche parametresSansPrefs()
     p.fenetre.tolerInf = -7;
     p.fenetre.tolerSup = 7;
     p.encodage = Utf8();
+    p.avanceRappel = Reglages{}.rappelAvance;
+    p.avanceJalons = Reglages{}.RappelAvanceJalons;
     return p;
 }
 
@@ -72,8 +74,11 @@ ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglage
     p.afficherCompagnie = r.afficherCompagnie;
     p.afficherTelephone = r.afficherTelephone;
     p.afficherAutresDates = r.afficherAutresDates;
+    p.jalonsJours = r.JalonsJours;
     p.gardes = gardes;
     p.selection = SelectionDesReglages(r);
+    p.avanceRappel = r.rappelAvance;
+    p.avanceJalons = r.RappelAvanceJalons;
     return p;
 }
 

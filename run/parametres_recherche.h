@@ -31,8 +31,13 @@ struct ParametresRecherche {
     bool afficherCompagnie = false;
     bool afficherTelephone = true;
     bool afficherAutresDates = true;
+    bool jalonsJours = false; // the day-count milestones of the birthdays
     EvenementsImportants gardes;
     SelectionPersonnes selection; // the people left out, the groups chosen
+    // The notification's leads in days: a row due within `avanceRappel`, a
+    // milestone row within `avanceJalons` too (the window reaches the longer).
+    int avanceRappel = 0;
+    int avanceJalons = 0;
 };
 
 // The behaviour without settings: 7 days back and ahead, no source, day/month/year, UTF8.

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 using Fncts::avecValeurs;
@@ -19,8 +20,8 @@ ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
     const ReglagesUtilisateur u = chargerReglagesUtilisateur({});
     avertissements += avertissementsReglages(u.reglages);
     ParametresRecherche p = parametresDesReglages(u);
-    // A notification looks as far ahead as its lead.
-    if (rappel) p.fenetre.tolerSup = u.reglages.rappelAvance;
+    // A notification looks as far ahead as its longer lead.
+    if (rappel) p.fenetre.tolerSup = std::max(p.avanceRappel, p.avanceJalons);
     if (p.carnet && carnetsDesReglages)
         avertissements += avertissementsCarnetReglages(u.reglages.carnetAdresses);
     return p;

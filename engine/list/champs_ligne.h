@@ -25,6 +25,9 @@ struct ChampsContact {
     // The length of the row's text before what follows the contact: the
     // symbol, the label and the age.
     qsizetype finContact = 0;
+    // The row marks a milestone (a round age, a wedding anniversary that
+    // counts, a day count): the notification announces it earlier.
+    bool jalon = false;
 };
 
 // The first value that is not empty: exports often carry an empty EMAIL or

@@ -56,6 +56,10 @@ public:
     // The text of a cell, as shown, exported and saved.
     QString cellule(int row, int column) const;
     bool estGarde(int row) const;
+    // The number of the source a row shows (its place among the texts).
+    quint32 numeroSource(int row) const { return m_ordre[std::size_t(row)]; }
+    // Every source's text, by number, whatever the rows' order.
+    const QStringList& textes() const { return m_sources.evenmt; }
     // The vCard file the row's event was read from in its run, "" when none.
     QString fichierCarte(int row) const
     {

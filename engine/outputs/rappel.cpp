@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -29,7 +31,7 @@ QUrl voeuxDe(const ListeEvenements::ValeursLigne& v)
 
 } // namespace
 
-Rappel rappelDe(const ListeEvenements& liste, int avance)
+Rappel rappelDe(const ListeEvenements& liste, int avance, int avanceJalons)
 {
     Rappel r;
     QStringList lignes;
@@ -37,7 +39,8 @@ Rappel rappelDe(const ListeEvenements& liste, int avance)
     int voeux = 0;
     for (int i = 0; i < liste.rowCount(); ++i) {
         const ListeEvenements::ValeursLigne v = liste.valeurs(i);
-        if (v.delai < 0 || v.delai > avance) continue;
+        const bool jalon = v.champs && v.champs->jalon;
+        if (v.delai < 0 || v.delai > (jalon ? std::max(avance, avanceJalons) : avance)) continue;
         ++r.nombre;
         if (lignes.size() < LignesRappel) {
             const QString texte = v.texte.toString().replace(QChar(0x00A0), u' ');

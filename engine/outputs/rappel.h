@@ -1,6 +1,7 @@
 #pragma once
 // The reminder of what is due: the rows of the list whose delay is 0 (today)
-// to the lead, as one notification's texts.
+// to the lead, or to the milestones' lead for a milestone row, as one
+// notification's texts.
 #include "engine/list/liste_evenements.h"
 
 #include <QString>
@@ -21,5 +22,7 @@ struct Rappel {
 // thousands of rows due must not make a body of megabytes.
 inline constexpr int LignesRappel = 12;
 
-// `avance`: the lead in days (1: today and tomorrow). In the list's order.
-Rappel rappelDe(const ListeEvenements& liste, int avance);
+// `avance`: the lead in days (1: today and tomorrow); `avanceJalons`: that of
+// the milestone rows (a shorter one leaves them the ordinary lead). In the
+// list's order.
+Rappel rappelDe(const ListeEvenements& liste, int avance, int avanceJalons = 0);

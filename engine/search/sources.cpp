@@ -1,6 +1,7 @@
 #include "engine/search/sources.h"
 
 #include "common/blocs_paralleles.h"
+#include "engine/search/jalons.h"
 #include "engine/search/redaction.h"
 
 #include <algorithm>
@@ -291,6 +292,9 @@ bool traiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
 namespace
 {
 
+// An age above that is a card's placeholder year, not a person's.
+constexpr int AgeMaximum = 150;
+
 // A yearly date of `c` inside the window: its occurrence, the row's text
 // without its suffix and the age (0 for none); nothing outside.
 std::optional<EvenementContact> placerDate(const Contact& c, const DateNaissance& n,
@@ -301,8 +305,7 @@ std::optional<EvenementContact> placerDate(const Contact& c, const DateNaissance
     int annee = n.annee;
     QDate d = occurrenceAnnuelle(n.mois, n.jour, annee, f);
     if (!d.isValid()) return std::nullopt;
-    // An age above that is a placeholder year too ("0001"): a year-less date.
-    constexpr int AgeMaximum = 150;
+    // An age above AgeMaximum is a placeholder year too ("0001"): a year-less date.
     if (d.year() - annee > AgeMaximum) {
         annee = 0;
         d = occurrenceAnnuelle(n.mois, n.jour, 0, f);
@@ -362,7 +365,35 @@ GenreDate genreDe(AutreDate::Genre genre)
     return GenreDate::Deces;
 }
 
+void MarquerJalon(EvenementContact& ev, bool jalon)
+{
+    ev.jalon = jalon;
+    if (jalon) ev.texte.append(EspaceInsec).append(MarqueJalon);
+}
+
 } // namespace
+
+std::vector<EvenementContact> JalonsJoursContact(const Contact& c, const ContexteRun& ctx)
+{
+    std::vector<EvenementContact> evenements;
+    const DateNaissance& n = c.naissance;
+    const FenetreRecherche& f = ctx.fenetre;
+    // A placeholder year ("0001", "1604") gives no count of days.
+    if (!n.valide() || !n.anneeConnue() || f.jourSup.year() - n.annee > AgeMaximum)
+        return evenements;
+    const QDate naissance(n.annee, n.mois, n.jour);
+    for (const JalonJours& j : JalonsJours(naissance, f.jourInf, f.jourSup)) {
+        if (!ageCompte(c, j.jour)) break;
+        EvenementContact ev{true, texteContact(c, naissance, true, ctx.reglages, ctx.locale),
+                            j.jour};
+        ev.finContact = ev.texte.size();
+        ev.texte.append(EspaceInsec).append(SuffixeAnniversaire).append(EspaceInsec);
+        ev.texte.append(TexteJours(j.jours, ctx.reglages.txtJours));
+        MarquerJalon(ev, true);
+        evenements.push_back(std::move(ev));
+    }
+    return evenements;
+}
 
 EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx)
 {
@@ -371,6 +402,7 @@ EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx)
     if (!ev) return {};
     if (!ageCompte(c, ev->jour)) age = 0;
     ajouterSuffixeDate(ev->texte, SuffixeAnniversaire, {}, age, uniteAge(age, ctx.reglages));
+    MarquerJalon(*ev, EstJalon(GenreDate::Anniversaire, age));
     return *ev;
 }
 
@@ -382,6 +414,7 @@ EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const Co
     if (a.genre != AutreDate::Deces && !ageCompte(c, ev->jour)) age = 0;
     ajouterSuffixeDate(ev->texte, marqueDe(a.genre), Libelle(a, ctx.reglages), age,
                        uniteAge(age, ctx.reglages));
+    MarquerJalon(*ev, EstJalon(genreDe(a.genre), age));
     return *ev;
 }
 
@@ -391,10 +424,14 @@ void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
         if (!ev.dansFenetre) return;
         const bool nouveau = ajout.ajouterSiNouveau(ev.texte, ctx.midis.midi(ev.jour), c.uid);
         if (nouveau) ajout.noterFichier(c.fichier);
-        ajout.noterChamps(ev.texte, c.uid, champsDe(c, genre, libelle, ev.finContact, ctx.reglages),
-                          nouveau);
+        ChampsContact champs = champsDe(c, genre, libelle, ev.finContact, ctx.reglages);
+        champs.jalon = ev.jalon;
+        ajout.noterChamps(ev.texte, c.uid, std::move(champs), nouveau);
     };
     lister(evaluerContact(c, ctx), GenreDate::Anniversaire, {});
+    if (ctx.reglages.jalonsJours)
+        for (const EvenementContact& ev : JalonsJoursContact(c, ctx))
+            lister(ev, GenreDate::Anniversaire, {});
     if (!ctx.reglages.afficherAutresDates) return;
     for (const AutreDate& a : c.autresDates)
         lister(evaluerAutreDate(c, a, ctx), genreDe(a.genre), a.libelle);

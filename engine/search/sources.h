@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <vector>
 
 // What every item of a run reads, built once per run.
 struct ContexteRun {
@@ -40,19 +41,25 @@ bool traiterLignes(const TexteEvenements& lignes, ContexteRun& ctx, AjoutResulta
 
 // The event a contact's birthday gives, if any: " 🎂 n ans", or " 🎂" alone
 // when no age is known (no year, a placeholder one) or counted (n = 0, or a
-// day past the person's death).
+// day past the person's death); " 🎂 50 ans ★" for a round age.
 struct EvenementContact {
     bool dansFenetre = false;
     QString texte;
     QDate jour;
     qsizetype finContact = 0; // the text's length before its symbol and age
+    bool jalon = false;       // a milestone, marked after the age
 };
 EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx);
 // The event one of its other dates gives: the row of its birthday with, in
 // place of the cake, 💍, 📅 and the label (a standard one in the user's
 // language), or 🕯, then the years reached (none past the death but the
-// death's own).
+// death's own); the milestone mark after the years of a marriage that count.
 EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const ContexteRun& ctx);
-// The contact's events: its birthday, then its other dates when the settings
-// show them, each with the contact's file and fields.
+// The day-count milestones of a contact whose birthday has a year, inside
+// the window and not past a death: the birthday's row with " 🎂 10 000 jours ★"
+// (Txt_JalonJours) in place of the age.
+std::vector<EvenementContact> JalonsJoursContact(const Contact& c, const ContexteRun& ctx);
+// The contact's events: its birthday, its day-count milestones when the
+// settings ask for them, then its other dates when the settings show them,
+// each with the contact's file and fields.
 void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);

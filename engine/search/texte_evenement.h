@@ -48,8 +48,12 @@ void ajouterSuffixeDate(QString& texte, QStringView symbole, QStringView libelle
 struct ReglagesContact {
     bool afficherCompagnie = false;
     bool afficherTelephone = true;
-    QString txtAns;                  // Txt_ans, read once on the owning thread
-    QString txtAn;                   // Txt_an, for an age of 1, without its leading space
+    QString txtAns; // Txt_ans, read once on the owning thread
+    QString txtAn;  // Txt_an, for an age of 1, without its leading space
+    // Day-count milestones of the birthdays with a year, and their words
+    // (Txt_JalonJours), read once on the owning thread.
+    bool jalonsJours = false;
+    QString txtJours{};
     bool afficherAutresDates = true; // wedding anniversaries and the other dates
     // The standard labels of other dates (LibelleStandard's Autre, Domicile,
     // Travail, Ecole, in that order), read once on the owning thread; an

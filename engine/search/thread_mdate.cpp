@@ -81,6 +81,7 @@ EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre)
     // Txt_an carries its own leading space, as Txt_jour does for the sliders;
     // in the age suffix the no-break space before the unit stands for it.
     e.reglages.txtAn = Localisation::Txt_an().trimmed();
+    e.reglages.txtJours = Localisation::Txt_JalonJours();
     e.reglages.libellesStandard = {
         Localisation::Txt_LibelleAutre(), Localisation::Txt_LibelleDomicile(),
         Localisation::Txt_LibelleTravail(), Localisation::Txt_LibelleEcole()};

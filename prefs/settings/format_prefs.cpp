@@ -40,6 +40,8 @@ constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Personnes Exclues",
     u"Noms Personnes Exclues",
     u"Groupes Choisis",
+    u"Jalons Jours",
+    u"Rappel Avance Jalons",
 };
 
 } // namespace

@@ -41,6 +41,10 @@ enum class Cle {
     GroupesChoisis,
 };
 inline constexpr int NombreCles = int(Cle::GroupesChoisis) + 1;
+    JalonsJours,
+    RappelAvanceJalons,
+};
+inline constexpr int NombreCles = int(Cle::RappelAvanceJalons) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

@@ -286,6 +286,11 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::GroupesChoisis:
         m_r.Groupes = Prefs::lireListe(v);
         m_r.Groupes.removeAll(QString());
+    case Cle::JalonsJours:
+        m_r.JalonsJours = Prefs::lireBooleen(v);
+        break;
+    case Cle::RappelAvanceJalons:
+        m_r.RappelAvanceJalons = std::clamp(Prefs::lireEntier(v), 0, RappelAvanceMax);
         break;
     case Cle::CarnetAdresses:
         m_r.carnetAdresses.clear();
@@ -313,6 +318,8 @@ void poserDefauts(Reglages& r, EtatFenetre& f)
     r.Exclus = {};
     r.Groupes.clear();
     r.LignesInconnues.clear();
+    r.JalonsJours = false;
+    r.RappelAvanceJalons = RappelAvanceJalonsDefaut;
     f.popupEncodSrc = 0;
     f.popupFDate = Prefs::formatDateParDefaut();
 }

@@ -85,6 +85,8 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::PersonnesExclues, liste(r.Exclus.cles())},
         {Cle::NomsPersonnesExclues, liste(r.Exclus.noms())},
         {Cle::GroupesChoisis, liste(r.Groupes)},
+        {Cle::JalonsJours, Prefs::ecrireBooleen(r.JalonsJours)},
+        {Cle::RappelAvanceJalons, QString::number(r.RappelAvanceJalons)},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

@@ -22,6 +22,7 @@ inline constexpr int ToleranceInfMax = 1;
 inline constexpr int ToleranceSupMin = 0;
 inline constexpr int ToleranceSupMax = 189;
 inline constexpr int RappelAvanceMax = ToleranceSupMax;
+inline constexpr int RappelAvanceJalonsDefaut = 14;
 
 struct BornesFenetre {
     int gauche = 20;
@@ -120,6 +121,11 @@ struct Reglages {
     // The lines of keys this version does not know (a later one wrote
     // them): written back as they were read.
     QStringList LignesInconnues;
+    // Milestones: the day counts of a life (10,000 days…) marked too, and
+    // the lead in days within which the notification announces a milestone
+    // row, whatever the ordinary lead.
+    bool JalonsJours = false;
+    int RappelAvanceJalons = RappelAvanceJalonsDefaut;
 
     // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True

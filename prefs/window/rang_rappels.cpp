@@ -16,6 +16,7 @@
 
 RangRappels::RangRappels(QWidget* parent)
     : QWidget(parent), m_connexion(new QComboBox(this)), m_avance(new QSpinBox(this)),
+      m_avanceJalons(new QSpinBox(this)),
       m_quotidien(new QCheckBox(Localisation::Pref_ChBoxQuotidien(), this)),
       m_heure(new QTimeEdit(QTime(9, 0), this))
 {
@@ -23,6 +24,8 @@ RangRappels::RangRappels(QWidget* parent)
     m_connexion->addItems(Localisation::Pref_PopConnexion().split(u'\r'));
     m_avance->setObjectName(u"SpinAvance"_qs);
     m_avance->setRange(0, RappelAvanceMax);
+    m_avanceJalons->setObjectName(u"SpinAvanceJalons"_qs);
+    m_avanceJalons->setRange(0, RappelAvanceMax);
     m_quotidien->setObjectName(u"CheckBoxQuotidien"_qs);
     m_heure->setObjectName(u"HeureQuotidien"_qs);
     m_heure->setDisplayFormat(u"HH:mm"_qs);
@@ -30,6 +33,7 @@ RangRappels::RangRappels(QWidget* parent)
     connect(m_quotidien, &QCheckBox::toggled, m_heure, &QWidget::setEnabled);
     Fncts::nommerAccessible(m_connexion, Localisation::Pref_StTextConnexion());
     Fncts::nommerAccessible(m_avance, Localisation::Pref_StTextAvance());
+    Fncts::nommerAccessible(m_avanceJalons, Localisation::Pref_StTextAvanceJalons());
     Fncts::nommerAccessible(m_heure, Localisation::Pref_ChBoxQuotidien());
 
     auto* formulaire = new QFormLayout(this);
@@ -40,6 +44,9 @@ RangRappels::RangRappels(QWidget* parent)
     auto* avance = new QLabel(Localisation::Pref_StTextAvance(), this);
     avance->setBuddy(m_avance);
     formulaire->addRow(avance, m_avance);
+    auto* avanceJalons = new QLabel(Localisation::Pref_StTextAvanceJalons(), this);
+    avanceJalons->setBuddy(m_avanceJalons);
+    formulaire->addRow(avanceJalons, m_avanceJalons);
     auto* quotidien = new QHBoxLayout;
     quotidien->addWidget(m_quotidien);
     quotidien->addWidget(m_heure);
@@ -51,6 +58,7 @@ void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, boo
 {
     m_connexion->setCurrentIndex(r.rappelConnexion ? 1 : 0);
     m_avance->setValue(r.rappelAvance);
+    m_avanceJalons->setValue(r.RappelAvanceJalons);
     m_quotidienInitial = quotidien;
     m_quotidien->setChecked(quotidien.has_value());
     if (quotidien) m_heure->setTime(*quotidien);
@@ -61,7 +69,7 @@ void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, boo
 
 QList<QWidget*> RangRappels::controles() const
 {
-    return {m_connexion, m_avance, m_quotidien, m_heure};
+    return {m_connexion, m_avance, m_avanceJalons, m_quotidien, m_heure};
 }
 
 bool RangRappels::seulementPrevenir() const
@@ -73,6 +81,7 @@ bool RangRappels::appliquer(Reglages& r, const QString& programme)
 {
     r.rappelConnexion = seulementPrevenir();
     r.rappelAvance = m_avance->value();
+    r.RappelAvanceJalons = m_avanceJalons->value();
     const std::optional<QTime> voulu =
         m_quotidien->isChecked() ? std::optional<QTime>(m_heure->time()) : std::nullopt;
     if (voulu == m_quotidienInitial) return true;

@@ -1,6 +1,6 @@
 #pragma once
 // The reminders' rows of the Preferences: what the login item does (open the
-// window or only notify), the lead in days, and the daily reminder at a
+// window or only notify), the lead in days, that of the milestones, and the daily reminder at a
 // chosen time, a systemd user timer, offered only where a user manager runs.
 #include "prefs/settings/reglages.h"
 
@@ -27,13 +27,14 @@ public:
     bool seulementPrevenir() const;
     // Its controls in the order of the rows, each from left to right.
     QList<QWidget*> controles() const;
-    // The lead and the login mode into `r`; the timer written, changed or
+    // The leads and the login mode into `r`; the timer written, changed or
     // removed when it changed. False when the timer could not be set (told).
     bool appliquer(Reglages& r, const QString& programme);
 
 private:
     QComboBox* m_connexion;
     QSpinBox* m_avance;
+    QSpinBox* m_avanceJalons; // the lead of the milestone rows
     QCheckBox* m_quotidien;
     QTimeEdit* m_heure;
     std::optional<QTime> m_quotidienInitial;

@@ -57,7 +57,7 @@ bool WinPrefs::montrer(Reglages& reglages, Fncts::TablesPolices& polices, Fncts:
 bool WinPrefs::changeLesLignes(const Reglages& avant, const Reglages& apres)
 {
     return avant.afficherAutresDates != apres.afficherAutresDates ||
-           avant.bissextile != apres.bissextile ||
+           avant.bissextile != apres.bissextile || avant.JalonsJours != apres.JalonsJours ||
            avant.afficherCompagnie != apres.afficherCompagnie ||
            avant.afficherTelephone != apres.afficherTelephone ||
            avant.carnetAdresses != apres.carnetAdresses || avant.Exclus != apres.Exclus ||
@@ -78,6 +78,8 @@ void WinPrefs::construire()
         caseACocher(u"CheckBoxAutoUpdt"_qs, Localisation::Pref_ChBoxAutoUpdt(), this);
     m_checkBoxAutresDates =
         caseACocher(u"CheckBoxAutresDates"_qs, Localisation::Pref_ChBoxAutresDates(), this);
+    CheckBoxJalonsJours =
+        caseACocher(u"CheckBoxJalonsJours"_qs, Localisation::Pref_ChBoxJalonsJours(), this);
     m_popupBissextile = new QComboBox(this);
     m_popupBissextile->setObjectName(u"PopupBissextile"_qs);
     m_popupBissextile->addItems(
@@ -133,7 +135,8 @@ void WinPrefs::construire()
     auto* colonne = new QVBoxLayout(contenu);
     colonne->setContentsMargins(0, 0, 0, 0);
     const QList<QCheckBox*> cases = {m_checkBoxLogItems, m_checkBoxPasMemeJ,    m_checkBoxCompagny,
-                                     m_checkBoxTelPhone, m_checkBoxAutresDates, m_checkBoxAutoUpdt};
+                                     m_checkBoxTelPhone, m_checkBoxAutresDates, CheckBoxJalonsJours,
+                                     m_checkBoxAutoUpdt};
     for (QCheckBox* boite : cases)
         colonne->addWidget(boite);
     colonne->addLayout(bissextile);
@@ -182,6 +185,7 @@ void WinPrefs::ouvrir()
     m_checkBoxTelPhone->setChecked(m_reglages.afficherTelephone);
     m_checkBoxAutoUpdt->setChecked(m_reglages.autoCheckUpdt);
     m_checkBoxAutresDates->setChecked(m_reglages.afficherAutresDates);
+    CheckBoxJalonsJours->setChecked(m_reglages.JalonsJours);
     m_popupBissextile->setCurrentIndex(m_reglages.bissextile == JourBissextile::Mars1 ? 1 : 0);
     creerPopupFonts(false);
     m_sliderVol->setValue(App::defVolSon(m_sons, -1, false));
@@ -244,6 +248,7 @@ void WinPrefs::valider()
     m_reglages.afficherTelephone = m_checkBoxTelPhone->isChecked();
     m_reglages.autoCheckUpdt = m_checkBoxAutoUpdt->isChecked();
     m_reglages.afficherAutresDates = m_checkBoxAutresDates->isChecked();
+    m_reglages.JalonsJours = CheckBoxJalonsJours->isChecked();
     m_reglages.bissextile =
         m_popupBissextile->currentIndex() == 1 ? JourBissextile::Mars1 : JourBissextile::Fevrier28;
     m_reglages.indLstBxFont = {qint16(m_popupLstBxFontNom->currentIndex() - 1),

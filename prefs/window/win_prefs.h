@@ -84,6 +84,7 @@ private:
     QCheckBox* m_checkBoxTelPhone;
     QCheckBox* m_checkBoxAutoUpdt;
     QCheckBox* m_checkBoxAutresDates;
+    QCheckBox* CheckBoxJalonsJours;
     QComboBox* m_popupBissextile;
     QSlider* m_sliderVol;
     QComboBox* m_popupLstBxFontNom;

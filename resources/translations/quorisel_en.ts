@@ -712,7 +712,7 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     </message>
     <message>
         <source>Cli_OptNotify</source>
-        <translation>	Print nothing: show one desktop notification of the events due today to the lead (the setting, 1 day by default, or --ahead), none when nothing is due.</translation>
+        <translation>	Print nothing: show one desktop notification of the events due today to the lead (the setting, 1 day by default, or --ahead) and of the milestones (50 years, wedding anniversaries…) to the milestones' lead (the setting, 14 days by default, within --ahead), none when nothing is due.</translation>
     </message>
     <message>
         <source>Cli_OptFormat</source>
@@ -981,6 +981,46 @@ Options:
     <message>
         <source>Menu_NePlusRappelerVoyelle</source>
         <translation>&amp;No longer remind me of ¿%</translation>
+    </message>
+    <message>
+        <source>Acc_Recherche</source>
+        <translation>Search the list</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheIndice</source>
+        <translation>Search the list (Ctrl+F; Escape clears)</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheAucune</source>
+        <translation>No row found</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheUne</source>
+        <translation>1 row found</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheN</source>
+        <translation>¿% rows found</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheVide</source>
+        <translation>No row contains “¿%”. Escape clears the search and shows the whole list.</translation>
+    </message>
+    <message>
+        <source>Txt_JalonJours</source>
+        <translation>¿% days</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxJalonsJours</source>
+        <translation>Also mark day-count milestones (10 000 days, then every 1 000 days)</translation>
+    </message>
+    <message>
+        <source>Pref_StTextAvanceJalons</source>
+        <translation>Notify me of milestones (18, 50 years, wedding anniversaries…) coming within (days):</translation>
+    </message>
+    <message>
+        <source>Cli_OptDayMilestones</source>
+        <translation>	Also mark the day-count milestones of the birthdays whose year is known: 10 000 days, then every 1 000 days (as the Preferences box does).</translation>
     </message>
 </context>
 </TS>

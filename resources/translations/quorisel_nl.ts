@@ -712,7 +712,7 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     </message>
     <message>
         <source>Cli_OptNotify</source>
-        <translation>	Niets afdrukken: één bureaubladmelding tonen van de gebeurtenissen van vandaag tot zoveel dagen vooraf (de instelling, standaard 1 dag, of --ahead), geen als er niets is.</translation>
+        <translation>	Niets afdrukken: één bureaubladmelding tonen van de gebeurtenissen van vandaag tot zoveel dagen vooraf (de instelling, standaard 1 dag, of --ahead) en van de mijlpalen (50 jaar, huwelijksjubilea…) tot de termijn van de mijlpalen (de instelling, standaard 14 dagen, binnen --ahead), geen als er niets is.</translation>
     </message>
     <message>
         <source>Cli_OptFormat</source>
@@ -981,6 +981,46 @@ Opties:
     <message>
         <source>Menu_NePlusRappelerVoyelle</source>
         <translation>Herinner me &amp;niet meer aan ¿%</translation>
+    </message>
+    <message>
+        <source>Acc_Recherche</source>
+        <translation>Zoeken in de lijst</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheIndice</source>
+        <translation>Zoeken in de lijst (Ctrl+F; Escape wist)</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheAucune</source>
+        <translation>Geen regel gevonden</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheUne</source>
+        <translation>1 regel gevonden</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheN</source>
+        <translation>¿% regels gevonden</translation>
+    </message>
+    <message>
+        <source>Txt_RechercheVide</source>
+        <translation>Geen enkele regel bevat “¿%”. Escape wist de zoekopdracht en toont de hele lijst.</translation>
+    </message>
+    <message>
+        <source>Txt_JalonJours</source>
+        <translation>¿% dagen</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxJalonsJours</source>
+        <translation>Ook mijlpalen in dagen markeren (10 000 dagen, daarna elke 1 000 dagen)</translation>
+    </message>
+    <message>
+        <source>Pref_StTextAvanceJalons</source>
+        <translation>Waarschuw me voor mijlpalen (18, 50 jaar, huwelijksjubilea…) binnen (dagen):</translation>
+    </message>
+    <message>
+        <source>Cli_OptDayMilestones</source>
+        <translation>	Ook de mijlpalen in dagen markeren van verjaardagen met een bekend jaar: 10 000 dagen, daarna elke 1 000 dagen (zoals het vakje in de Voorkeuren).</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,8 @@ private Q_SLOTS:
     void encodages();
     void carnetDeContacts_data();
     void carnetDeContacts();
+    void jalons_data();
+    void jalons();
     void datesSelonLaLangue_data();
     void datesSelonLaLangue();
     void emplacementIllisible();
@@ -264,7 +266,7 @@ void TstCli::aide()
     for (const char* option :
          {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
           "--contacts", "--leap-day", "--company", "--no-phone", "--exclude", "--include-excluded",
-          "--group", "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
+          "--group", "--day-milestones", "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
         QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
     // A terminal's width: long texts are cut into lines.
     for (const QString& ligne : lignes)
@@ -623,6 +625,36 @@ void TstCli::carnetDeContacts_data()
         << QStringList{nombreDe({paul, "Paul", "Martin", "🎂"}),
                        nombreDe({anne, "Anne", "Dupont", "Acme", "<a@x.fr>"}) +
                            ageAtteint(u"🎂", 37)};
+}
+
+void TstCli::jalons_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("textes");
+    const QString nb(QChar(0x00A0));
+    const QString cinquante =
+        nombreDe({u"13/02/1977"_qs, "Cinquante", "Ans"}) + ageAtteint(u"🎂", 50) + nb + u"★";
+    QTest::newRow("round age marked") << QStringList{} << QStringList{cinquante};
+    QTest::newRow("and the day counts")
+        << QStringList{"--day-milestones"}
+        << QStringList{cinquante, nombreDe({u"30/09/1999"_qs, "Dix", "Mille", u"🎂"_qs}) + nb +
+                                      u"10\u202F000 jours"_qs + nb + u"★"};
+}
+
+// The milestones the window marks, marked alike: a round age always, the day
+// counts of a life with --day-milestones (the Preferences' box).
+void TstCli::jalons()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, textes);
+    fichier("jalons/a.vcf", Carte("uid-c", "Ans;Cinquante", "BDAY:1977-02-13\r\n"));
+    fichier("jalons/b.vcf", Carte("uid-m", "Mille;Dix", "BDAY:1999-09-30\r\n"));
+    const Issue r = lancer(QStringList{"--today", "2027-02-10", "--no-prefs", "--contacts",
+                                       m_dir.filePath("jalons"), "--format", "rows"} +
+                           options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(textesDe(r), textes);
 }
 
 void TstCli::carnetDeContacts()

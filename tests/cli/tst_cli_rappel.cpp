@@ -1,5 +1,6 @@
 // quorisel-list --notify against a stand-in notification service on a
-// private bus: what is due, the lead, nothing due, no service.
+// private bus: what is due, the lead, a milestone announced earlier, nothing
+// due, no service.
 #include "prefs/settings/dossier_pref.h"
 #include "tests/support/notifications/serveur_notifications.h"
 #include "tests/support/test_support.h"
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void echeances_data();
     void echeances();
     void avanceDesReglages();
+    void jalonEnAvance_data();
+    void jalonEnAvance();
     void rienAEcheance();
     void sansService();
 };
@@ -77,6 +80,11 @@ void TstCliRappel::initTestCase()
 {
     m_home.ecrire(u"Documents/dates.txt"_qs, evenementsDe);
     m_home.ecrire(u"Carnet/a.vcf"_qs, Carte);
+    // In 14 days: a fiftieth birthday, and an ordinary one.
+    m_home.ecrire(u"Jalons/a.vcf"_qs, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Jalon;Cinquante;;;\r\n"
+                                      "BDAY:1977-02-24\r\nUID:uid-j\r\nEND:VCARD\r\n");
+    m_home.ecrire(u"Jalons/b.vcf"_qs, "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Ordinaire;Lea;;;\r\n"
+                                      "BDAY:1980-02-24\r\nUID:uid-o\r\nEND:VCARD\r\n");
 }
 
 void TstCliRappel::init()
@@ -143,6 +151,39 @@ void TstCliRappel::avanceDesReglages()
     QCOMPARE(
         m_serveur->appels().first().corps.split(u'\n'),
         (QStringList{u"Aujourd'hui : 10/02 Galette"_qs, u"Dans 2 jours : 12/02 Apres-demain"_qs}));
+}
+
+void TstCliRappel::jalonEnAvance_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("corps"); // empty: no notification
+    const QString jalon = u"Dans 14 jours : 24/02/1977 Cinquante Jalon 🎂 50 ans ★"_qs;
+    QTest::newRow("the milestones' lead, 14 days") << QStringList() << QStringList{jalon};
+    QTest::newRow("within --ahead 14")
+        << QStringList{u"--ahead"_qs, u"14"_qs}
+        << QStringList{jalon, u"Dans 14 jours : 24/02/1980 Lea Ordinaire 🎂 47 ans"_qs};
+    QTest::newRow("no further than --ahead 13")
+        << QStringList{u"--ahead"_qs, u"13"_qs} << QStringList();
+}
+
+// A milestone is announced within the milestones' lead (14 days by default),
+// an ordinary birthday of the same day only within the ordinary lead.
+void TstCliRappel::jalonEnAvance()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, corps);
+    const Issue r = lancer(QStringList{u"--today"_qs, u"2027-02-10"_qs, u"--no-prefs"_qs,
+                                       u"--contacts"_qs, m_home.home() + u"/Jalons"_qs} +
+                           options);
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    if (corps.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(m_serveur->appels().isEmpty());
+        return;
+    }
+    QCOMPARE(m_serveur->appels().size(), 1);
+    QCOMPARE(m_serveur->appels().first().corps.split(u'\n'), corps);
 }
 
 void TstCliRappel::rienAEcheance()

@@ -1468,7 +1468,7 @@ void TstWinMain::rayures()
     VueEvenements* vue = l.liste();
     const QImage image = vue->viewport()->grab().toImage();
     const auto pixel = [&](int ligne) {
-        const QRect rang = vue->visualRect(l.w->liste().index(ligne, 2));
+        const QRect rang = vue->visualRect(vue->model()->index(ligne, 2));
         return QColor(image.pixel(rang.right() - 2, rang.center().y()));
     };
     QCOMPARE(pixel(0), paire);

@@ -292,6 +292,18 @@ void TstWinMainAcces::menusContextuels_data()
                                                        << "ListBoxEvenmt"
                                                        << "MenuLignePersonne"
                                                        << "inactif";
+    QTest::newRow("ligne du fichier: pas d'adresse") << "12/02 Caf"
+                                                     << "ListBoxEvenmt"
+                                                     << "MenuLigneEmail"
+                                                     << "inactif";
+    QTest::newRow("Paul: pas d'adresse") << "id:uid-b"
+                                         << "ListBoxEvenmt"
+                                         << "MenuLigneEmail"
+                                         << "inactif";
+    QTest::newRow("Paul: garder") << "id:uid-b"
+                                  << "ListBoxEvenmt"
+                                  << "MenuLigneGarder"
+                                  << "garde";
     QTest::newRow("@: montrer Anne") << "id:uid-a"
                                      << "PushButtEnvEmail"
                                      << "MenuEmailPersonne"
@@ -394,6 +406,7 @@ void TstWinMainAcces::preferencesRelancent_data()
     QTest::newRow("société") << "CheckBoxCompagny" << true << true;
     QTest::newRow("téléphone") << "CheckBoxTelPhone" << true << true;
     QTest::newRow("29 février") << "PopupBissextile" << true << true;
+    QTest::newRow("jalons en jours") << "CheckBoxJalonsJours" << true << true;
     QTest::newRow("mises à jour seulement") << "CheckBoxAutoUpdt" << true << false;
     QTest::newRow("rien") << "" << true << false;
     QTest::newRow("autres dates, Annuler") << "CheckBoxAutresDates" << false << false;

@@ -263,7 +263,8 @@ void TstWinMainEtats::marqueRepeinte()
     QCoreApplication::processEvents();
     Peintures peintures(l.liste()->viewport());
     QTest::keyClick(l.liste(), Qt::Key_Space);
-    const QRect marque = l.liste()->visualRect(l.w->liste().index(1, ListeEvenements::ColMarque));
+    const QRect marque =
+        l.liste()->visualRect(l.liste()->model()->index(1, ListeEvenements::ColMarque));
     QTRY_VERIFY(peintures.region.contains(marque));
 }
 

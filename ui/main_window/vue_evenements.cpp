@@ -1,6 +1,9 @@
 #include "ui/main_window/vue_evenements.h"
 
+#include "common/fncts_text.h"
 #include "engine/list/liste_evenements.h"
+#include "engine/list/liste_filtree.h"
+#include "l10n/localisation.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -24,10 +27,11 @@ QColor PeintureLignes::couleurFond(int ligne, bool sombre)
 }
 
 VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
-    : QTableView(parent), m_liste(liste), m_peinture(new PeintureLignes(this))
+    : QTableView(parent), m_liste(liste), m_filtre(new ListeFiltree(liste, this)),
+      m_peinture(new PeintureLignes(this))
 {
     setObjectName(QStringLiteral("ListBoxEvenmt"));
-    setModel(&liste);
+    setModel(m_filtre);
     // A header click on the text column of a long list must not freeze it.
     liste.ordonnerTextesEnFond(true);
     setItemDelegate(m_peinture);
@@ -42,9 +46,9 @@ VueEvenements::VueEvenements(ListeEvenements& liste, QWidget* parent)
     m_messageVide->setAlignment(Qt::AlignCenter);
     m_messageVide->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_messageVide->hide();
-    connect(&liste, &QAbstractItemModel::modelReset, this, &VueEvenements::placerMessageVide);
-    connect(&liste, &QAbstractItemModel::rowsInserted, this, &VueEvenements::placerMessageVide);
-    connect(&liste, &QAbstractItemModel::rowsRemoved, this, &VueEvenements::placerMessageVide);
+    connect(m_filtre, &QAbstractItemModel::modelReset, this, &VueEvenements::placerMessageVide);
+    connect(m_filtre, &QAbstractItemModel::layoutChanged, this, &VueEvenements::placerMessageVide);
+    connect(m_filtre, &ListeFiltree::filtreApplique, this, &VueEvenements::placerMessageVide);
     // The highlighted row is the selected one: the row the focus lands on
     // (the first, after a run) is selected at once, so the first Space or
     // Left acts on it.
@@ -133,12 +137,21 @@ void VueEvenements::suivreApparence()
 
 void VueEvenements::definirMessageVide(const QString& message)
 {
-    m_messageVide->setText(message);
+    m_texteVide = message;
     placerMessageVide();
 }
 
 void VueEvenements::placerMessageVide()
 {
+    // Rows the search hides, not a period without events; nothing while
+    // the search of a long list is under way.
+    if (m_filtre->enCours())
+        m_messageVide->clear();
+    else if (m_filtre->actif() && m_liste.rowCount() > 0)
+        m_messageVide->setText(
+            Fncts::avecValeurs(Localisation::Txt_RechercheVide(), {m_filtre->motif()}));
+    else
+        m_messageVide->setText(m_texteVide);
     const bool montrer = !m_messageVide->text().isEmpty() && model()->rowCount() == 0;
     m_messageVide->setVisible(montrer);
     if (montrer) m_messageVide->setGeometry(viewport()->rect().adjusted(12, 12, -12, -12));

@@ -1,10 +1,12 @@
 #pragma once
-// The event list control: a table view on the event list model with the
-// columns, widths, sorting and striped rows of the main window's list.
+// The event list control: a table view on the event list's rows that hold the
+// searched text (all of them without one), with the columns, widths, sorting
+// and striped rows of the main window's list.
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 class ListeEvenements;
+class ListeFiltree;
 class QLabel;
 
 // Fills each cell's background before the usual painting: in light
@@ -35,9 +37,12 @@ public:
     // The ✓ and delay columns: each heading and its sort arrow side by side.
     void definirLargeursFixes();
     // What an empty list says, over its rows' place: what was searched and
-    // what was not found; "" for nothing. Hidden while the list has rows.
+    // what was not found; "" for nothing. Hidden while the list has rows;
+    // when the search field hides every row, it says so instead.
     void definirMessageVide(const QString& message);
     QString messageVide() const;
+    // The rows shown: those that hold the searched text.
+    ListeFiltree& filtre() const { return *m_filtre; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,7 +57,9 @@ private:
     void placerMessageVide();
 
     ListeEvenements& m_liste;
+    ListeFiltree* m_filtre;
     PeintureLignes* m_peinture;
     int m_supplement = 0;
     QLabel* m_messageVide;
+    QString m_texteVide; // the run's message
 };

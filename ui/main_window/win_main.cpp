@@ -104,6 +104,7 @@ void WinMain::creerControles()
     auto* centre = new QWidget(this);
     auto* colonne = new QVBoxLayout(centre);
     colonne->addLayout(creerBandeauHaut());
+    colonne->addLayout(creerRecherche());
     m_listBoxEvenmt = new VueEvenements(m_liste, centre);
     Fncts::nommerAccessible(m_listBoxEvenmt, Localisation::Acc_Liste(),
                             Localisation::StTextEvDuAu_HT());
@@ -221,6 +222,7 @@ void WinMain::connecterControles()
     m_canvDrag->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_listBoxEvenmt->installEventFilter(this);
     m_listBoxEvenmt->viewport()->installEventFilter(this);
+    connecterRecherche();
     // A session logout is a close of the window: the settings are saved
     // before the session ends, not on a later turn of the event loop.
     connect(qApp, &QGuiApplication::commitDataRequest, this,

@@ -12,6 +12,7 @@
 //   win_main_fichier.cpp    the event file: choice, drops, the drop veil
 //   win_main_export.cpp     the list export
 //   win_main_email.cpp      e-mail of wishes and reveal of the row's person
+//   win_main_trouver.cpp    the search field that filters the list
 //   win_main_services.cpp   the program's own About, update, help, donation
 //                           and Preferences services
 // Its controls of their own: the list (vue_evenements.h), the event-file
@@ -39,7 +40,9 @@
 class QAction;
 class QCheckBox;
 class GroupeFichierEvenements;
+class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPushButton;
@@ -159,6 +162,13 @@ private:
     QLayout* creerCurseurs();
     QLayout* creerRangeeBoutons();
     void connecterControles();
+    // The search field.
+    QLayout* creerRecherche();
+    void connecterRecherche();
+    // A key in the search field: true when it was its own (Escape, Return, Down).
+    bool ToucheRecherche(QKeyEvent* touche);
+    void RechercheAppliquee();
+    void CompterCorrespondances();
     void appliquerEtat(const EtatFenetre& etat);
     // The window, frame included, brought whole into its screen's free area.
     void ajusterALEcran();
@@ -213,6 +223,8 @@ private:
     void basculerMarqueSiPermis();
     // Toggles the kept mark of the selected row.
     void basculerMarque();
+    // The list's row that the selected row shows (the search may hide
+    // others), -1 for none.
     int ligneSelectionnee() const;
     void ecrireOuReveler(int ligne, bool reveler);
     void revelerPersonne(int ligne);
@@ -254,8 +266,11 @@ private:
     QAction* entreeMenu(QMenu* menu, const char* nom, const QString& texte, bool actif,
                         void (WinMain::*faire)());
     void montrerMenu(QMenu* menu, const QPoint& global);
-    // The selected row stands for a person (not a line of the event file).
+    // The selected row stands for a person that can be shown: a contact of
+    // the desktop's address book, or a card whose file the last run read.
     bool ligneAUnePersonne() const;
+    // The selected row's person has an e-mail address to write to.
+    bool ligneAUneAdresse() const;
     void basculerGarde();
     // "Ne plus me rappeler de …": the entry, and the person of the selected
     // row left out (its key saved with the settings, its rows gone at once).
@@ -303,6 +318,8 @@ private:
     QString m_messageSiVide;        // what the list says if the current run finds nothing
 
     VueEvenements* m_listBoxEvenmt = nullptr;
+    QLineEdit* ChampRecherche = nullptr;
+    QLabel* TexteCorrespondances = nullptr;
     QLabel* m_staticTextEvDuAu = nullptr;
     QPushButton* m_pushButtEnvEmail = nullptr;
     QSlider* m_sliderTolerInf = nullptr;

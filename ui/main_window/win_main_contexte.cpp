@@ -1,11 +1,14 @@
 // The right-click menus, a plain way to every gesture that otherwise wants a
 // modifier held with a click (window managers take Alt-drag): on a row, keep
-// or release it, write to its person, show the person, leave the person
-// out, copy it; on the "@",
+// or release it, write to its person (when it has an address), show the
+// person (when its card or contact can be shown), leave the person out, copy
+// it; on the "@",
 // "Exporter…" buttons and the event-file group, each of their gestures.
 // The Menu key and Shift+F10 open them from the keyboard too.
 #include "common/files/element.h"
 #include "common/gui/sons.h"
+#include "engine/addressbook/carnet_systeme.h"
+#include "engine/outputs/champs_sortie.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/vue_evenements.h"
@@ -95,6 +98,8 @@ void WinMain::creerMenusContextuels()
     connect(clavier, &QShortcut::activated, this, &menuAuClavier);
 }
 
+// The one list of a row's commands, each enabled when it applies to the
+// selected row; a command of the rows joins them here.
 QMenu* WinMain::menuLigne()
 {
     auto* menu = new QMenu(this);
@@ -104,7 +109,7 @@ QMenu* WinMain::menuLigne()
                                  &WinMain::basculerGarde);
     garder->setCheckable(true);
     garder->setChecked(ligne >= 0 && m_liste.estGarde(ligne));
-    entreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligne >= 0,
+    entreeMenu(menu, "MenuLigneEmail", Localisation::Menu_EnvoyerEmail(), ligneAUneAdresse(),
                &WinMain::ecrireALaLigne);
     entreeMenu(menu, "MenuLignePersonne", Localisation::Menu_AfficherPersonne(),
                ligneAUnePersonne(), &WinMain::afficherLaPersonne);
@@ -124,8 +129,18 @@ void WinMain::montrerMenu(QMenu* menu, const QPoint& global)
 bool WinMain::ligneAUnePersonne() const
 {
     const int ligne = ligneSelectionnee();
-    return ligne >= 0 &&
-           m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString() != u"#";
+    if (ligne < 0) return false;
+    const QString id = m_liste.index(ligne, 0).data(ListeEvenements::RoleIdPers).toString();
+    if (id == u"#") return false;
+    // What the reveal shows: the desktop's contact by its fields, or the card's file.
+    if (CarnetSysteme::estIdentifiant(id)) return m_liste.champsContact(ligne) != nullptr;
+    return !m_liste.fichierCarte(ligne).isEmpty();
+}
+
+bool WinMain::ligneAUneAdresse() const
+{
+    const ChampsContact* champs = m_liste.champsContact(ligneSelectionnee());
+    return champs && !adresseVoeux(*champs).isEmpty();
 }
 
 void WinMain::basculerGarde()

@@ -1,18 +1,20 @@
 // Gestures on the event list and the window's own keys.
 #include "common/alerte.h"
 #include "common/gui/sons.h"
+#include "engine/list/liste_filtree.h"
 #include "ui/main_window/vue_evenements.h"
 #include "ui/main_window/win_main.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 int WinMain::ligneSelectionnee() const
 {
     const QModelIndexList lignes = m_listBoxEvenmt->selectionModel()->selectedRows();
-    return lignes.isEmpty() ? -1 : lignes.first().row();
+    return lignes.isEmpty() ? -1 : m_listBoxEvenmt->filtre().ligneListe(lignes.first().row());
 }
 
 bool WinMain::eventFilter(QObject* objet, QEvent* event)
@@ -29,7 +31,9 @@ bool WinMain::eventFilter(QObject* objet, QEvent* event)
         toucheListe(touche);
     } else if (objet == m_listBoxEvenmt->viewport() && event->type() == QEvent::MouseButtonDblClick)
         basculerMarqueSiPermis();
-    else if (objet == m_canvDrag && event->type() == QEvent::Paint) {
+    else if (objet == ChampRecherche && event->type() == QEvent::KeyPress) {
+        if (ToucheRecherche(static_cast<QKeyEvent*>(event))) return true;
+    } else if (objet == m_canvDrag && event->type() == QEvent::Paint) {
         peindreVoile();
         return true;
     }

@@ -154,7 +154,8 @@ void WinMain::finirRecherche(const IssueRecherche& issue)
         m_reglages.ExclusParCarte = issue.run->resultats.exclusParCarte;
         // The first row, which the list shows highlighted, is the selected
         // one: the first Space or Left acts on it.
-        m_listBoxEvenmt->setCurrentIndex(m_liste.index(0, ListeEvenements::ColTexte));
+        m_listBoxEvenmt->setCurrentIndex(
+            m_listBoxEvenmt->model()->index(0, ListeEvenements::ColTexte));
         // An empty list says where it looked and what it did not find.
         m_listBoxEvenmt->definirMessageVide(m_messageSiVide);
     }

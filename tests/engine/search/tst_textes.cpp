@@ -234,9 +234,9 @@ void TstTextes::anniversaires_data()
     // An age above 150 is a placeholder year: a year-less birthday, no age.
     QTest::newRow("year 0001: no age") << QDate(2026, 12, 12) << -180 << 180
                                        << DateNaissance{16, 3, 1} << QDate(2027, 3, 16) << gateau;
-    QTest::newRow("age 150 is shown")
+    QTest::newRow("age 150 is shown, a milestone")
         << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1876} << QDate(2026, 12, 20)
-        << age(150);
+        << age(150) + nb + QStringLiteral("★");
     QTest::newRow("age 151: no age")
         << QDate(2026, 12, 12) << 0 << 30 << DateNaissance{20, 12, 1875} << QDate(2026, 12, 20)
         << gateau;

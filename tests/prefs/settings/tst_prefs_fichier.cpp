@@ -59,6 +59,8 @@ QString valeur(const Charge& c, const QString& champ)
     if (champ == u"rappelConnexion") return booleen(c.r.rappelConnexion);
     if (champ == u"autresDates") return booleen(c.r.afficherAutresDates);
     if (champ == u"bissextile") return nomJourBissextile(c.r.bissextile).toString();
+    if (champ == u"jalonsJours") return booleen(c.r.JalonsJours);
+    if (champ == u"avanceJalons") return QString::number(c.r.RappelAvanceJalons);
     if (champ == u"gardes")
         return c.g.evnmtImp.join(u'|') + u'/' + QString::number(c.g.evDatImp.size()) + u'/' +
                c.g.evIDpersImp.join(u'|');
@@ -199,6 +201,12 @@ void TstPrefsFichier::casLimites_data()
     ligne("29 février par défaut", "Volume Sonore :@: 10\n", "bissextile", "feb28");
     ligne("29 février au 1er mars", "Jour Bissextile :@: mar1\n", "bissextile", "mar1");
     ligne("29 février inconnu", "Jour Bissextile :@: mars\n", "bissextile", "feb28");
+    ligne("jalons en jours par défaut", "Volume Sonore :@: 10\n", "jalonsJours", "false");
+    ligne("jalons en jours", "Jalons Jours :@: True\n", "jalonsJours", "true");
+    ligne("avance des jalons par défaut", "Volume Sonore :@: 10\n", "avanceJalons", "14");
+    ligne("avance des jalons 3", "Rappel Avance Jalons :@: 3\n", "avanceJalons", "3");
+    ligne("avance des jalons négative", "Rappel Avance Jalons :@: -1\n", "avanceJalons", "0");
+    ligne("avance des jalons 400", "Rappel Avance Jalons :@: 400\n", "avanceJalons", "189");
     ligne("carnet", "Carnet Adresses :@: :.contacts\tData:Carnet:\n", "carnet",
           "$H:.contacts|Data:Carnet:");
 }
@@ -290,6 +298,8 @@ void TstPrefsFichier::allerRetour()
                         QStringLiteral("Data:Carnet:")};
     r.rappelAvance = 5;
     r.rappelConnexion = true;
+    r.JalonsJours = true;
+    r.RappelAvanceJalons = 30;
     EtatFenetre f;
     f.sliderTolerInf = -30;
     f.sliderTolerSup = 60;
@@ -330,6 +340,8 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
     QCOMPARE(lignes[24], QStringLiteral("Afficher Autres Dates :@: False"));
     QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
+    QCOMPARE(lignes[26], QStringLiteral("Jalons Jours :@: True"));
+    QCOMPARE(lignes[27], QStringLiteral("Rappel Avance Jalons :@: 30"));
 
     const Charge c = charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
@@ -341,6 +353,8 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(c.r.carnetAdresses, r.carnetAdresses);
     QCOMPARE(c.r.rappelAvance, 5);
     QCOMPARE(c.r.rappelConnexion, true);
+    QCOMPARE(c.r.JalonsJours, true);
+    QCOMPARE(c.r.RappelAvanceJalons, 30);
     QCOMPARE(c.r.autoCheckUpdt, true);
     QCOMPARE(c.r.dejaDonne, true);
     QCOMPARE(c.r.afficherCompagnie, true);

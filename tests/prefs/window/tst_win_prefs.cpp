@@ -278,8 +278,11 @@ void TstWinPrefs::autresDatesEtJourBissextile()
     QFETCH(bool, ok);
     QFETCH(bool, autres);
     m_reglages.afficherAutresDates = autres;
+    m_reglages.JalonsJours = !autres;
     m_reglages.bissextile = autres ? JourBissextile::Fevrier28 : JourBissextile::Mars1;
     ouvrirAdresse();
+    QCOMPARE(ctrl<QCheckBox>("CheckBoxJalonsJours")->isChecked(), !autres);
+    cliquer("CheckBoxJalonsJours");
     auto* boite = ctrl<QCheckBox>("CheckBoxAutresDates");
     auto* menu = ctrl<QComboBox>("PopupBissextile");
     QCOMPARE(boite->isChecked(), autres);
@@ -289,6 +292,7 @@ void TstWinPrefs::autresDatesEtJourBissextile()
     menu->setCurrentIndex(autres ? 1 : 0);
     cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
     QCOMPARE(m_reglages.afficherAutresDates, ok != autres);
+    QCOMPARE(m_reglages.JalonsJours, ok == autres);
     QCOMPARE(m_reglages.bissextile == JourBissextile::Mars1, ok == autres);
 }
 
@@ -598,12 +602,14 @@ void TstWinPrefs::rappels()
     QCOMPARE(connexion->count(), 2);
     QCOMPARE(connexion->currentIndex(), 0);
     QCOMPARE(ctrl<QSpinBox>("SpinAvance")->value(), 2);
+    QCOMPARE(ctrl<QSpinBox>("SpinAvanceJalons")->value(), RappelAvanceJalonsDefaut);
     QVERIFY(ctrl<QCheckBox>("CheckBoxQuotidien")->isEnabled());
     QVERIFY(!ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
     QVERIFY(!ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
 
     connexion->setCurrentIndex(1);
     ctrl<QSpinBox>("SpinAvance")->setValue(4);
+    ctrl<QSpinBox>("SpinAvanceJalons")->setValue(21);
     cliquer("CheckBoxQuotidien");
     QVERIFY(ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
     ctrl<QTimeEdit>("HeureQuotidien")->setTime(QTime(7, 30));
@@ -614,6 +620,7 @@ void TstWinPrefs::rappels()
         faites << appel.action;
     QCOMPARE(faites, actions);
     QCOMPARE(m_reglages.rappelAvance, ok ? 4 : 2);
+    QCOMPARE(m_reglages.RappelAvanceJalons, ok ? 21 : RappelAvanceJalonsDefaut);
     QCOMPARE(m_reglages.rappelConnexion, ok);
     QCOMPARE(MinuteurQuotidien::heureDuMinuteur().value_or(QTime()), ok ? QTime(7, 30) : QTime());
     QCOMPARE(MinuteurQuotidien::dossierUnites(), m_home->configHome() + u"/systemd/user"_qs);
