@@ -1,9 +1,12 @@
 #include "app/lancement.h"
 
+#include "common/bureau/login_items.h"
+#include "common/bureau/minuteur_quotidien.h"
 #include "common/bureau/ouvreur.h"
 #include "common/dialogues_ouverts.h"
 #include "common/fncts_text.h"
 #include "common/gui/blocage_ui.h"
+#include "common/horloge.h"
 #include "common/identite.h"
 #include "l10n/localisation.h"
 #include "run/chercher_rappel.h"
@@ -11,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +76,21 @@ Lancement::Services Lancement::servicesDuProgramme()
             });
     };
     s.journal = journal;
+    s.memoriser = [](const QStringList& cles, const QDateTime& encoreA) {
+        MemoriserAnnonces(cles, encoreA, journal);
+    };
+    s.reporter = [](const QDateTime& quand) {
+        if (!MinuteurQuotidien::gestionnaireActif()) return false;
+        QString erreur;
+        if (MinuteurQuotidien::ActiverPlusTard(quand, LoginItems::cheminProgramme(), erreur))
+            return true;
+        journal(erreur);
+        return false;
+    };
+    s.attendre = [](qint64 ms, std::function<void()> rappeler) {
+        // Precise: a coarse timer may fire minutes early on an hour.
+        QTimer::singleShot(int(ms), Qt::PreciseTimer, qApp, std::move(rappeler));
+    };
     return s;
 }
 
@@ -145,7 +164,9 @@ void Lancement::montrer(const Rappel& rappel)
                    -1};
     if (!rappel.voeux.isEmpty())
         n.actions.append({QStringLiteral("souhaiter"), Localisation::Btn_Souhaiter()});
+    n.actions.append({QStringLiteral("plus-tard"), Localisation::Btn_PlusTard()});
     m_voeux = rappel.voeux;
+    m_cles = rappel.cles;
     m_envoi = true;
     // Not waited for: the event loop goes on serving later launches meanwhile.
     m_notifications.envoyerPuis(n,
@@ -158,7 +179,11 @@ void Lancement::surEnvoi(uint id, const QString& erreur)
 {
     m_envoi = false;
     m_notification = id;
-    if (id != 0) return;
+    if (id != 0) {
+        // Shown: not again today, unless put off.
+        m_services.memoriser(m_cles, {});
+        return;
+    }
     // What the notification would have listed: the window shows it instead.
     m_services.journal(avec(Localisation::Txt_SansServiceNotif(), erreur));
     ouvrirFenetre(true);
@@ -176,9 +201,26 @@ void Lancement::surAction(uint id, const QString& cle)
             --moi->m_ouvertures;
             moi->finirSansFenetre();
         });
+    } else if (cle == u"plus-tard") {
+        PlusTard();
     }
     // Some servers do not close a notification whose action was taken.
     surFermeture(id);
+}
+
+// The rows come again in an hour: a timer outside the program launches it
+// then, so that nothing needs to stay running; without one, this copy waits.
+void Lancement::PlusTard()
+{
+    const QDateTime quand = Fncts::maintenant().addMSecs(DelaiPlusTardMs);
+    m_services.memoriser(m_cles, quand);
+    if (m_services.reporter(quand)) return;
+    m_attente = true;
+    m_services.attendre(DelaiPlusTardMs, [moi = QPointer<Lancement>(this)] {
+        if (!moi) return;
+        moi->m_attente = false;
+        moi->notifier();
+    });
 }
 
 void Lancement::surFermeture(uint id)
@@ -190,6 +232,7 @@ void Lancement::surFermeture(uint id)
 
 void Lancement::finirSansFenetre()
 {
-    if (!m_fenetre && m_notification == 0 && !m_recherche && !m_envoi && m_ouvertures == 0)
+    if (!m_fenetre && m_notification == 0 && !m_recherche && !m_envoi && m_ouvertures == 0 &&
+        !m_attente)
         m_services.quitter();
 }

@@ -6,6 +6,7 @@
 #include "common/bureau/notifications.h"
 #include "engine/outputs/rappel.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -38,7 +39,17 @@ public:
         std::function<void(std::function<void(const Rappel&)> rendre)> chercher;
         // A line for the user's log (standard error).
         std::function<void(const QString&)> journal;
+        // Remembers the rows `cles` as announced now, or with `encoreA`
+        // valid as put off until then (the memory of the day).
+        std::function<void(const QStringList& cles, const QDateTime& encoreA)> memoriser;
+        // Sets a timer outside the program that launches "quorisel --notify"
+        // at `quand`; false when none could be set.
+        std::function<bool(const QDateTime& quand)> reporter;
+        // The running copy's own timer: `rappeler` after `ms`.
+        std::function<void(qint64 ms, std::function<void()> rappeler)> attendre;
     };
+    // How long "Plus tard" puts a notification off.
+    static constexpr qint64 DelaiPlusTardMs = 3600 * 1000;
     // The running program's: the main window with its services, the desktop's
     // URL opener, the application's quit, the search quorisel-list makes,
     // standard error.
@@ -72,6 +83,7 @@ private:
     void surEnvoi(uint id, const QString& erreur);
     void surAction(uint id, const QString& cle);
     void surFermeture(uint id);
+    void PlusTard();
     // Without a window, once nothing more is awaited: the program ends.
     void finirSansFenetre();
 
@@ -82,5 +94,7 @@ private:
     bool m_recherche = false; // the search of what is due runs
     bool m_envoi = false;     // the notification is on its way to the service
     int m_ouvertures = 0;     // addresses the opener has not finished with
+    bool m_attente = false;   // this copy's "Plus tard" timer runs
     QUrl m_voeux;
+    QStringList m_cles; // the rows of the notification shown
 };

@@ -1,6 +1,7 @@
 #include "cli/parametres.h"
 
 #include "common/encodings/table_encodages.h"
+#include "engine/outputs/rappel.h"
 #include "engine/types/contact.h"
 #include "prefs/settings/reglages.h"
 #include "run/parametres_utilisateur.h"
@@ -29,7 +30,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
         p.fenetre.tolerInf = ParametresFenetre::PositionDernierLancement;
         p.fenetre.derniereDate = QDateTime(o.depuis, QTime(12, 0));
     }
-    if (o.avance) p.fenetre.tolerSup = p.avanceRappel = *o.avance;
+    if (o.avance) p.fenetre.tolerSup = *o.avance;
     if (!o.fichierEvenements.isEmpty()) {
         p.fichier = o.fichierEvenements;
         p.fichierPerdu = false;
@@ -52,13 +53,22 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     AppliquerSelection(o, p.selection);
 }
 
-ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements)
+ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements,
+                                      ChoixRappel* choix)
 {
     ParametresRecherche p = parametresSansPrefs();
-    if (o.notifier) p.fenetre.tolerSup = std::max(p.avanceRappel, p.avanceJalons);
+    ChoixRappel lu = ChoixRappelDes(Reglages{});
+    if (o.notifier) p.fenetre.tolerSup = std::max(lu.avances.value(0, 0), lu.avancesJalons.value(0, 0));
     // Locations given by option replace the settings' ones.
-    if (!o.sansPrefs) p = parametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements);
+    if (!o.sansPrefs)
+        p = parametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements, &lu);
     appliquerOptions(o, p);
+    // --ahead is one window: every day up to it, milestones included.
+    if (o.avance) {
+        lu.avances = AvancesJusqua(*o.avance);
+        lu.avancesJalons.clear();
+    }
+    if (choix) *choix = lu;
     avertissements += avertissementsContacts(o.contacts);
     return p;
 }

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+struct ChoixRappel;
+
 // The options given replace the matching values; --events and --contacts
 // also switch their source on.
 void appliquerOptions(const OptionsListe& o, ParametresRecherche& p);
@@ -15,4 +17,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p);
 // (run/parametres_utilisateur.h). Call after "now" is set. `avertissements`
 // gets a warning for settings that could not be read and for each
 // address-book location, given or from the settings, that gives no contacts.
-ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements);
+// `choix`, when given, gets the notification's leads and wishes: the
+// settings' (the defaults with --no-prefs), one window with --ahead.
+ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements,
+                                      ChoixRappel* choix = nullptr);

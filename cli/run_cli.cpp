@@ -67,14 +67,18 @@ RunRecherche* executer(const ParametresRecherche& p)
     return issue->get();
 }
 
-// One notification of what is due, without actions: this program ends at once.
-int notifier(const Rappel& rappel)
+// One notification of what is due, without actions: this program ends at
+// once. `memoire`: the rows shown are remembered as announced today.
+int notifier(const Rappel& rappel, bool memoire)
 {
     if (rappel.nombre == 0) return 0;
     ClientNotifications client(QDBusConnection::sessionBus(), Identite::nomApplication(),
                                Identite::identifiantBureau());
     QString erreur;
-    if (client.envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) return 0;
+    if (client.envoyer({rappel.resume, rappel.corps, {}, -1}, erreur) != 0) {
+        if (memoire) MemoriserAnnonces(rappel.cles, {}, signaler);
+        return 0;
+    }
     signaler(Fncts::avecValeurs(Localisation::Cli_SansNotifications(), {erreur}));
     return StatutSansNotifications;
 }
@@ -100,7 +104,8 @@ int mainListe(const QStringList& arguments)
     // Never freed: a run of a million rows would take longer to free string
     // by string than to print; the process gives the memory back at once.
     QStringList avertissements;
-    const ParametresRecherche p = definirParametres(a.options, avertissements);
+    ChoixRappel choix;
+    const ParametresRecherche p = definirParametres(a.options, avertissements, &choix);
     for (const QString& avertissement : std::as_const(avertissements))
         signaler(avertissement);
     RunRecherche* const run = executer(p);
@@ -109,7 +114,10 @@ int mainListe(const QStringList& arguments)
         return 2;
     }
     if (!run->fichierNonUtf8.isEmpty()) signaler(messageNonUtf8(run->fichierNonUtf8));
-    if (a.options.notifier) return notifier(rappelDe(run->liste, p.avanceRappel, p.avanceJalons));
+    // --no-prefs leaves the preferences folder alone: no memory of the day either.
+    if (a.options.notifier)
+        return a.options.sansPrefs ? notifier(rappelDe(run->liste, choix), false)
+                                   : notifier(RappelDuJour(*run, choix), true);
 
     // A full disk or a closed pipe is not a success: the first failure's reason.
     std::optional<int> erreur;

@@ -5,6 +5,9 @@
 #include "engine/outputs/rappel.h"
 #include "run/recherche.h"
 
+#include <QDateTime>
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 
@@ -20,3 +23,13 @@ void lancerSansFenetre(Recherche& recherche, const ParametresRecherche& p,
 // has ended; an empty one, with the failure told to `signaler`, when the event file cannot be read.
 void chercherRappel(Recherche& recherche, const std::function<void(const QString&)>& signaler,
                     std::function<void(const Rappel&)> rendre);
+
+// The reminder of `run`'s rows with `choix`, leaving out the rows already
+// announced today (the memory in the preferences folder).
+Rappel RappelDuJour(const RunRecherche& run, ChoixRappel choix);
+
+// Remembers the rows `cles` as announced now; with `encoreA` valid, as put
+// off until then ("Plus tard"). False when the memory could not be written,
+// with the reason told to `signaler`.
+bool MemoriserAnnonces(const QStringList& cles, const QDateTime& encoreA,
+                       const std::function<void(const QString&)>& signaler);

@@ -53,8 +53,6 @@ ParametresRecherche parametresSansPrefs()
     p.fenetre.tolerInf = -7;
     p.fenetre.tolerSup = 7;
     p.encodage = Utf8();
-    p.avanceRappel = Reglages{}.rappelAvance;
-    p.avanceJalons = Reglages{}.RappelAvanceJalons;
     return p;
 }
 
@@ -77,8 +75,6 @@ ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglage
     p.jalonsJours = r.JalonsJours;
     p.gardes = gardes;
     p.selection = SelectionDesReglages(r);
-    p.avanceRappel = r.rappelAvance;
-    p.avanceJalons = r.RappelAvanceJalons;
     return p;
 }
 

@@ -34,10 +34,6 @@ struct ParametresRecherche {
     bool jalonsJours = false; // the day-count milestones of the birthdays
     EvenementsImportants gardes;
     SelectionPersonnes selection; // the people left out, the groups chosen
-    // The notification's leads in days: a row due within `avanceRappel`, a
-    // milestone row within `avanceJalons` too (the window reaches the longer).
-    int avanceRappel = 0;
-    int avanceJalons = 0;
 };
 
 // The behaviour without settings: 7 days back and ahead, no source, day/month/year, UTF8.

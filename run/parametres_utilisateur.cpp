@@ -2,6 +2,7 @@
 
 #include "common/files/chemins.h"
 #include "common/fncts_text.h"
+#include "engine/outputs/rappel.h"
 #include "engine/types/contact.h"
 #include "l10n/localisation.h"
 #include "prefs/settings/raison_echec.h"
@@ -15,16 +16,32 @@
 using Fncts::avecValeurs;
 
 ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
-                                          QStringList& avertissements)
+                                          QStringList& avertissements, ChoixRappel* choix)
 {
     const ReglagesUtilisateur u = chargerReglagesUtilisateur({});
     avertissements += avertissementsReglages(u.reglages);
     ParametresRecherche p = parametresDesReglages(u);
-    // A notification looks as far ahead as its longer lead.
-    if (rappel) p.fenetre.tolerSup = std::max(p.avanceRappel, p.avanceJalons);
+    // A notification looks as far ahead as its farthest lead.
+    if (rappel)
+        p.fenetre.tolerSup = std::max(u.reglages.RappelAvances.value(0, 0), u.reglages.RappelAvanceJalons);
+    if (choix) *choix = ChoixRappelDes(u.reglages);
     if (p.carnet && carnetsDesReglages)
         avertissements += avertissementsCarnetReglages(u.reglages.carnetAdresses);
     return p;
+}
+
+TextesVoeux TextesVoeuxDes(const Reglages& r)
+{
+    return {r.VoeuxSujet, r.VoeuxCorps, r.VoeuxSujetMariage, r.VoeuxCorpsMariage};
+}
+
+ChoixRappel ChoixRappelDes(const Reglages& r)
+{
+    ChoixRappel choix;
+    choix.avances = r.RappelAvances;
+    if (r.RappelAvanceJalons > 0) choix.avancesJalons = {r.RappelAvanceJalons};
+    choix.voeux = TextesVoeuxDes(r);
+    return choix;
 }
 
 QStringList avertissementsReglages(const Reglages& r)

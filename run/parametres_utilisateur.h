@@ -7,15 +7,23 @@
 
 #include <QStringList>
 
+struct ChoixRappel;
 struct Reglages;
+struct TextesVoeux;
 
 // The user's settings now, the window looking ahead as far as the
-// notification's lead when `rappel`. `avertissements` gets a warning for
+// notification's farthest lead when `rappel`. `avertissements` gets a warning for
 // settings that could not be read (the defaults then apply), and, when
 // `carnetsDesReglages` (no locations given instead), one for each of their
-// address-book locations that gives no contacts. Call after "now" is set.
+// address-book locations that gives no contacts; `choix`, when given, the
+// reminder's leads and wishes. Call after "now" is set.
 ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
-                                          QStringList& avertissements);
+                                          QStringList& avertissements,
+                                          ChoixRappel* choix = nullptr);
+
+// The wishes' texts the user wrote; and with them the notification's leads.
+TextesVoeux TextesVoeuxDes(const Reglages& r);
+ChoixRappel ChoixRappelDes(const Reglages& r);
 
 // A warning for settings that could not be read (the defaults then apply)
 // and for an encoding row out of the table.

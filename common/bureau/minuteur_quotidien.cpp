@@ -67,6 +67,15 @@ bool cheminAccepte(const QString& programme, QString& erreur)
     return false;
 }
 
+// The program accepted and the units' folder made, before anything is written.
+bool preparer(const QString& programme, const QString& dossier, QString& erreur)
+{
+    if (!cheminAccepte(programme, erreur)) return false;
+    if (QDir().mkpath(dossier)) return true;
+    erreur = dossier + QStringLiteral(": cannot create the folder");
+    return false;
+}
+
 bool ecrireFichier(const QString& chemin, const QString& texte, QString& erreur)
 {
     QSaveFile f(chemin);
@@ -92,10 +101,10 @@ bool appelReussi(const QStringList& arguments, QString& erreur)
 
 // Whether systemd read the service without error: a unit it refuses would
 // show the reminder as set while nothing runs.
-bool serviceCharge(QString& erreur)
+bool serviceCharge(QString& erreur, QStringView service = NomService)
 {
     const QStringList arguments{QStringLiteral("show"), QStringLiteral("--property=LoadState"),
-                                QStringLiteral("--value"), NomService.toString()};
+                                QStringLiteral("--value"), service.toString()};
     QString etat;
     if (appeler(arguments, etat) == 0 && etat == u"loaded") return true;
     erreur = QStringLiteral("systemctl --user ") + arguments.join(u' ') + QStringLiteral(": ") +
@@ -124,6 +133,27 @@ QString texteService(const QString& programme)
     return QStringLiteral("[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
                           "[Service]\nType=exec\nExecStart=%1 --notify\n")
         .arg(motCommande(programme));
+}
+
+QString TexteMinuteurPlusTard(const QDateTime& quand)
+{
+    return QStringLiteral("[Unit]\nDescription=Quorisel: a reminder put off\n\n"
+                          "[Timer]\nOnCalendar=%1\nAccuracySec=1s\nRemainAfterElapse=false\n")
+        .arg(quand.toString(u"yyyy-MM-dd HH:mm:ss"));
+}
+
+bool ActiverPlusTard(const QDateTime& quand, const QString& programme, QString& erreur,
+                     const QString& dossier)
+{
+    if (!preparer(programme, dossier, erreur)) return false;
+    return ecrireFichier(cheminUnite(dossier, NomServicePlusTard), texteService(programme),
+                         erreur) &&
+           ecrireFichier(cheminUnite(dossier, NomMinuteurPlusTard), TexteMinuteurPlusTard(quand),
+                         erreur) &&
+           appelReussi({QStringLiteral("daemon-reload")}, erreur) &&
+           serviceCharge(erreur, NomServicePlusTard) &&
+           // restart: a timer still waiting takes the new time.
+           appelReussi({QStringLiteral("restart"), NomMinuteurPlusTard.toString()}, erreur);
 }
 
 std::optional<QTime> heureDuMinuteur(const QString& dossier)
@@ -156,11 +186,7 @@ bool gestionnaireActif()
 
 bool activer(QTime heure, const QString& programme, QString& erreur, const QString& dossier)
 {
-    if (!cheminAccepte(programme, erreur)) return false;
-    if (!QDir().mkpath(dossier)) {
-        erreur = dossier + QStringLiteral(": cannot create the folder");
-        return false;
-    }
+    if (!preparer(programme, dossier, erreur)) return false;
     if (ecrireFichier(cheminUnite(dossier, NomService), texteService(programme), erreur) &&
         ecrireFichier(cheminUnite(dossier, NomMinuteur), texteMinuteur(heure), erreur) &&
         appelReussi({QStringLiteral("daemon-reload")}, erreur) && serviceCharge(erreur) &&

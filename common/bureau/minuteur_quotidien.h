@@ -2,6 +2,7 @@
 // The daily reminder for people who never log out: a systemd user timer and
 // its service, which run "quorisel --notify" every day at a chosen time and,
 // with Persistent=true, at the next start after a missed time.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -14,6 +15,10 @@ namespace MinuteurQuotidien
 
 inline constexpr QStringView NomMinuteur = u"fr.sarnik.Quorisel-notify.timer";
 inline constexpr QStringView NomService = u"fr.sarnik.Quorisel-notify.service";
+
+// The timer of a notification put off ("Plus tard"): once, then never again.
+inline constexpr QStringView NomMinuteurPlusTard = u"fr.sarnik.Quorisel-later.timer";
+inline constexpr QStringView NomServicePlusTard = u"fr.sarnik.Quorisel-later.service";
 
 // $XDG_CONFIG_HOME/systemd/user (~/.config by default).
 QString dossierUnites();
@@ -37,6 +42,14 @@ bool gestionnaireActif();
 // Writes both units and enables the timer; false with `erreur` set.
 bool activer(QTime heure, const QString& programme, QString& erreur,
              const QString& dossier = dossierUnites());
+// The one-shot timer at `quand` (local time).
+QString TexteMinuteurPlusTard(const QDateTime& quand);
+// Writes the one-shot timer and its service, which run "quorisel --notify"
+// once at `quand`, and starts the timer (again, if an earlier one waits);
+// false with `erreur` set. Not enabled: nothing remains after it ran.
+bool ActiverPlusTard(const QDateTime& quand, const QString& programme, QString& erreur,
+                     const QString& dossier = dossierUnites());
+
 // Stops and disables the timer, then removes both units.
 bool retirer(QString& erreur, const QString& dossier = dossierUnites());
 

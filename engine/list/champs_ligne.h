@@ -16,15 +16,19 @@ enum class GenreDate : quint8 { Anniversaire, Mariage, Libelle, Deces };
 
 struct ChampsContact {
     GenreDate genre = GenreDate::Anniversaire;
-    QString nom;       // the first and last names, as the row shows them
-    QString societe;   // the company when the row shows it, else ""
-    QString adresse;   // the first e-mail address, or ""
-    QString telephone; // the first telephone when the row shows it, else ""
-    QString libelle;   // a labelled date's label, as the card gives it
-    QString cle;       // the key the person is left out by (Contact::cle)
+    QString nom;        // the first and last names, as the row shows them
+    QString prenom;     // the first name alone, or ""
+    QString nomFamille; // the last name alone, or ""
+    QString societe;    // the company when the row shows it, else ""
+    QString adresse;    // the first e-mail address, or ""
+    QString telephone;  // the first telephone when the row shows it, else ""
+    QString libelle;    // a labelled date's label, as the card gives it
+    QString cle;        // the key the person is left out by (Contact::cle)
     // The length of the row's text before what follows the contact: the
     // symbol, the label and the age.
     qsizetype finContact = 0;
+    // The years the row shows (the age, the years of marriage), 0 for none.
+    int age = 0;
     // The row marks a milestone (a round age, a wedding anniversary that
     // counts, a day count): the notification announces it earlier.
     bool jalon = false;

@@ -4,6 +4,7 @@
 #include "l10n/localisation.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -25,6 +26,26 @@ QString nomAffiche(const QString& nom)
     return cite.append(u'"');
 }
 
+QString Encode(const QString& texte)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(texte));
+}
+
+// The value of placeholder `marque` (braces included), none when it is not one.
+std::optional<QString> ValeurMarque(QStringView marque, const ChampsContact& c,
+                                    const QString& annees)
+{
+    // A name typed with a combining accent, or without accents, is the same.
+    const QString nom = marque.toString().normalized(QString::NormalizationForm_C);
+    const auto est = [&nom](QStringView m, QStringView sansAccent) {
+        return nom == m || nom == sansAccent;
+    };
+    if (est(MarquePrenom, u"{prenom}")) return c.prenom;
+    if (nom == MarqueNom) return c.nomFamille;
+    if (est(MarqueAge, u"{age}") || est(MarqueAnnees, u"{annees}")) return annees;
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringView sansDateEnTete(QStringView texte, bool contact)
@@ -43,14 +64,46 @@ QStringView sansDateEnTete(QStringView texte, bool contact)
     return i > finDate ? texte.sliced(i) : texte;
 }
 
-QUrl adresseVoeux(const ChampsContact& c)
+QString RemplirVoeux(QStringView modele, const ChampsContact& c)
+{
+    const QString annees = c.age > 0 ? QString::number(c.age) : QString();
+    QString texte;
+    texte.reserve(modele.size());
+    qsizetype i = 0;
+    while (i < modele.size()) {
+        const qsizetype fin = modele[i] == u'{' ? modele.indexOf(u'}', i) : -1;
+        const std::optional<QString> valeur =
+            fin < 0 ? std::nullopt : ValeurMarque(modele.sliced(i, fin - i + 1), c, annees);
+        if (!valeur) {
+            texte.append(modele[i++]);
+            continue;
+        }
+        i = fin + 1;
+        if (!valeur->isEmpty())
+            texte.append(*valeur);
+        else if (texte.endsWith(u' '))
+            texte.chop(1);
+        else if (i < modele.size() && modele[i] == u' ')
+            ++i;
+    }
+    return texte;
+}
+
+QUrl adresseVoeux(const ChampsContact& c, const TextesVoeux& textes)
 {
     if (c.adresse.size() < 5) return {};
+    const bool mariage = c.genre == GenreDate::Mariage;
+    const QString& sujet = mariage ? textes.sujetMariage : textes.sujet;
+    const QString& corps = mariage ? textes.corpsMariage : textes.corps;
+    const QString defaut =
+        mariage ? Localisation::Txt_BonAnnivMariage() : Localisation::Txt_BonAnniv();
     const QString destinataire =
         c.nom.isEmpty() ? c.adresse : nomAffiche(c.nom) + QStringLiteral(" <") + c.adresse + u'>';
-    return QUrl(QStringLiteral("mailto:") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(destinataire)) +
-                    QStringLiteral("?Subject=") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(Localisation::Txt_BonAnniv())),
-                QUrl::StrictMode);
+    QString url = QStringLiteral("mailto:") + Encode(destinataire) + QStringLiteral("?Subject=") +
+                  Encode(RemplirVoeux(sujet.isEmpty() ? defaut : sujet, c));
+    // A mailto: body's line ends are CR LF.
+    if (const QString texte = RemplirVoeux(corps, c); !texte.isEmpty())
+        url += QStringLiteral("&body=") +
+               Encode(QString(texte).replace(u'\n', QStringLiteral("\r\n")));
+    return QUrl(url, QUrl::StrictMode);
 }

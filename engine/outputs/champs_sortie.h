@@ -12,6 +12,29 @@
 // text itself when it starts otherwise).
 QStringView sansDateEnTete(QStringView texte, bool contact);
 
+// The e-mail of wishes as the user wrote it, for a birthday and for a
+// wedding anniversary; "": the program's own text in the user's language.
+struct TextesVoeux {
+    QString sujet;
+    QString corps;
+    QString sujetMariage;
+    QString corpsMariage;
+};
+
+// The placeholders of a wish, as the user writes them.
+inline constexpr QStringView MarquePrenom = u"{prénom}";
+inline constexpr QStringView MarqueNom = u"{nom}";
+inline constexpr QStringView MarqueAge = u"{âge}";
+inline constexpr QStringView MarqueAnnees = u"{années}";
+
+// `modele` with its placeholders put in for contact `c`: {prénom}, {nom},
+// {âge} and {années} (both the years the row shows: the age, the years of
+// marriage); also written without accents. Any other "{…}" stays as
+// written. An empty value takes one space beside it with it, so that
+// "Bonne fête {prénom} !" without a first name reads "Bonne fête !".
+QString RemplirVoeux(QStringView modele, const ChampsContact& c);
+
 // The "mailto:" of an e-mail of wishes to a contact, or an empty URL when it
-// has no usable address.
-QUrl adresseVoeux(const ChampsContact& c);
+// has no usable address: the subject and body of `textes`, those of a
+// wedding anniversary for a 💍 row.
+QUrl adresseVoeux(const ChampsContact& c, const TextesVoeux& textes = {});

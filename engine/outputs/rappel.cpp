@@ -4,6 +4,7 @@
 #include "engine/outputs/champs_sortie.h"
 #include "l10n/localisation.h"
 
+#include <QCryptographicHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,17 +22,41 @@ QString Ligne(qint64 delai, const QString& texte)
 }
 
 // A row to wish: a birthday or a wedding anniversary with an address.
-QUrl voeuxDe(const ListeEvenements::ValeursLigne& v)
+QUrl voeuxDe(const ListeEvenements::ValeursLigne& v, const TextesVoeux& textes)
 {
     if (!v.champs) return {};
     if (v.champs->genre != GenreDate::Anniversaire && v.champs->genre != GenreDate::Mariage)
         return {};
-    return adresseVoeux(*v.champs);
+    return adresseVoeux(*v.champs, textes);
 }
 
 } // namespace
 
+bool Annoncee(const QList<int>& avances, qint64 delai)
+{
+    return delai >= 0 && avances.contains(int(delai));
+}
+
+QString CleAnnonce(const ListeEvenements::ValeursLigne& v)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(v.date.date().toString(Qt::ISODate).toUtf8());
+    h.addData(v.texte.toUtf8());
+    return QString::fromLatin1(h.result().left(12).toHex());
+}
+
 Rappel rappelDe(const ListeEvenements& liste, int avance, int avanceJalons)
+{
+    ChoixRappel choix;
+    choix.avances.clear();
+    for (int jour = avance; jour >= 0; --jour)
+        choix.avances.append(jour);
+    for (int jour = avanceJalons; jour >= 0; --jour)
+        choix.avancesJalons.append(jour);
+    return rappelDe(liste, choix);
+}
+
+Rappel rappelDe(const ListeEvenements& liste, const ChoixRappel& choix)
 {
     Rappel r;
     QStringList lignes;
@@ -40,14 +65,18 @@ Rappel rappelDe(const ListeEvenements& liste, int avance, int avanceJalons)
     for (int i = 0; i < liste.rowCount(); ++i) {
         const ListeEvenements::ValeursLigne v = liste.valeurs(i);
         const bool jalon = v.champs && v.champs->jalon;
-        if (v.delai < 0 || v.delai > (jalon ? std::max(avance, avanceJalons) : avance)) continue;
+        if (!Annoncee(choix.avances, v.delai) && !(jalon && Annoncee(choix.avancesJalons, v.delai)))
+            continue;
+        QString cle = CleAnnonce(v);
+        if (choix.dejaAnnonces.contains(cle)) continue;
+        r.cles.append(std::move(cle));
         ++r.nombre;
         if (lignes.size() < LignesRappel) {
             const QString texte = v.texte.toString().replace(QChar(0x00A0), u' ');
             if (premier.isEmpty()) premier = texte;
             lignes.append(Ligne(v.delai, texte));
         }
-        if (const QUrl url = voeuxDe(v); !url.isEmpty()) {
+        if (const QUrl url = voeuxDe(v, choix.voeux); !url.isEmpty()) {
             r.voeux = url;
             ++voeux;
         }

@@ -403,6 +403,7 @@ EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx)
     if (!ageCompte(c, ev->jour)) age = 0;
     ajouterSuffixeDate(ev->texte, SuffixeAnniversaire, {}, age, uniteAge(age, ctx.reglages));
     MarquerJalon(*ev, EstJalon(GenreDate::Anniversaire, age));
+    ev->age = age;
     return *ev;
 }
 
@@ -415,6 +416,7 @@ EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const Co
     ajouterSuffixeDate(ev->texte, marqueDe(a.genre), Libelle(a, ctx.reglages), age,
                        uniteAge(age, ctx.reglages));
     MarquerJalon(*ev, EstJalon(genreDe(a.genre), age));
+    ev->age = age;
     return *ev;
 }
 
@@ -426,6 +428,7 @@ void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
         if (nouveau) ajout.noterFichier(c.fichier);
         ChampsContact champs = champsDe(c, genre, libelle, ev.finContact, ctx.reglages);
         champs.jalon = ev.jalon;
+        champs.age = ev.age;
         ajout.noterChamps(ev.texte, c.uid, std::move(champs), nouveau);
     };
     lister(evaluerContact(c, ctx), GenreDate::Anniversaire, {});

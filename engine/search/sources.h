@@ -48,6 +48,7 @@ struct EvenementContact {
     QDate jour;
     qsizetype finContact = 0; // the text's length before its symbol and age
     bool jalon = false;       // a milestone, marked after the age
+    int age = 0;              // the years the row shows, 0 for none
 };
 EvenementContact evaluerContact(const Contact& c, const ContexteRun& ctx);
 // The event one of its other dates gives: the row of its birthday with, in

@@ -195,6 +195,8 @@ ChampsContact champsDe(const Contact& c, GenreDate genre, const QString& libelle
     champs.nom = purgeEvenement(c.prenom.isEmpty() || c.nom.isEmpty() ? c.prenom + c.nom
                                                                       : c.prenom + u' ' + c.nom);
     if (r.afficherCompagnie) champs.societe = purgeEvenement(c.societe);
+    champs.prenom = purgeEvenement(c.prenom);
+    champs.nomFamille = purgeEvenement(c.nom);
     champs.adresse = purgeEvenement(premiereValeur(c.emails));
     if (r.afficherTelephone) champs.telephone = purgeEvenement(premiereValeur(c.telephones));
     champs.libelle = libelle;

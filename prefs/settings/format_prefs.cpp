@@ -42,6 +42,11 @@ constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Groupes Choisis",
     u"Jalons Jours",
     u"Rappel Avance Jalons",
+    u"Rappel Jours",
+    u"Voeux Sujet",
+    u"Voeux Corps",
+    u"Voeux Sujet Mariage",
+    u"Voeux Corps Mariage",
 };
 
 } // namespace
@@ -125,6 +130,42 @@ QString valeurSure(QString valeur, bool dansListe)
     for (QChar& c : valeur)
         if (c == u'\n' || c == u'\r' || (dansListe && c == u'\t')) c = u' ';
     return valeur;
+}
+
+QString EchapperLignes(const QString& texte)
+{
+    QString valeur;
+    valeur.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c == u'\\') {
+            valeur.append(QStringLiteral("\\\\"));
+        } else if (c == u'\r' || c == u'\n') {
+            // CR LF is one line end.
+            if (c == u'\r' && i + 1 < texte.size() && texte[i + 1] == u'\n') ++i;
+            valeur.append(QStringLiteral("\\n"));
+        } else {
+            valeur.append(c);
+        }
+    }
+    return valeur;
+}
+
+QString LireLignes(QStringView valeur)
+{
+    QString texte;
+    texte.reserve(valeur.size());
+    for (qsizetype i = 0; i < valeur.size(); ++i) {
+        const QChar c = valeur[i];
+        const QChar suivant = i + 1 < valeur.size() ? valeur[i + 1] : QChar();
+        if (c == u'\\' && (suivant == u'\\' || suivant == u'n')) {
+            texte.append(suivant == u'n' ? QChar(u'\n') : QChar(u'\\'));
+            ++i;
+        } else {
+            texte.append(c);
+        }
+    }
+    return texte;
 }
 
 } // namespace Prefs

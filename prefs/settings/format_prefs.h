@@ -39,12 +39,15 @@ enum class Cle {
     PersonnesExclues,
     NomsPersonnesExclues,
     GroupesChoisis,
-};
-inline constexpr int NombreCles = int(Cle::GroupesChoisis) + 1;
     JalonsJours,
     RappelAvanceJalons,
+    RappelJours,
+    VoeuxSujet,
+    VoeuxCorps,
+    VoeuxSujetMariage,
+    VoeuxCorpsMariage,
 };
-inline constexpr int NombreCles = int(Cle::RappelAvanceJalons) + 1;
+inline constexpr int NombreCles = int(Cle::VoeuxCorpsMariage) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 
@@ -82,5 +85,10 @@ QString depuisCheminMaison(const QString& valeur, const QString& maison);
 // A value that cannot hold a line end (or, in a list, a tab): such
 // characters become spaces, so the file keeps one setting per line.
 QString valeurSure(QString valeur, bool dansListe);
+
+// A text of several lines as one value: line ends as "\n", a backslash
+// doubled; and back.
+QString EchapperLignes(const QString& texte);
+QString LireLignes(QStringView valeur);
 
 } // namespace Prefs

@@ -140,6 +140,8 @@ struct Lu {
     QString police = QStringLiteral("\t\t");
     QStringList textes, dates, identifiants;
     QStringList exclus, nomsExclus;
+    int avanceUnique = 1;                 // older settings' single lead
+    std::optional<AvancesRappel> avances; // the leads the Preferences wrote
 };
 
 class Lecteur
@@ -266,7 +268,22 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
         lu.identifiants = Prefs::lireListe(v);
         break;
     case Cle::RappelAvance:
-        m_r.rappelAvance = std::clamp(Prefs::lireEntier(v), 0, RappelAvanceMax);
+        lu.avanceUnique = std::clamp(Prefs::lireEntier(v), 0, RappelAvanceMax);
+        break;
+    case Cle::RappelJours:
+        lu.avances = LireAvances(v);
+        break;
+    case Cle::VoeuxSujet:
+        m_r.VoeuxSujet = Prefs::LireLignes(v);
+        break;
+    case Cle::VoeuxCorps:
+        m_r.VoeuxCorps = Prefs::LireLignes(v);
+        break;
+    case Cle::VoeuxSujetMariage:
+        m_r.VoeuxSujetMariage = Prefs::LireLignes(v);
+        break;
+    case Cle::VoeuxCorpsMariage:
+        m_r.VoeuxCorpsMariage = Prefs::LireLignes(v);
         break;
     case Cle::RappelConnexion:
         m_r.rappelConnexion = Prefs::lireBooleen(v);
@@ -313,13 +330,17 @@ void poserDefauts(Reglages& r, EtatFenetre& f)
     r.fichTxtPath.clear();
     r.fichExpPath.clear();
     r.carnetAdresses.clear();
-    r.rappelAvance = 1;
+    r.RappelAvances = AvancesJusqua(1);
     r.rappelConnexion = false;
     r.Exclus = {};
     r.Groupes.clear();
     r.LignesInconnues.clear();
     r.JalonsJours = false;
     r.RappelAvanceJalons = RappelAvanceJalonsDefaut;
+    r.VoeuxSujet.clear();
+    r.VoeuxCorps.clear();
+    r.VoeuxSujetMariage.clear();
+    r.VoeuxCorpsMariage.clear();
     f.popupEncodSrc = 0;
     f.popupFDate = Prefs::formatDateParDefaut();
 }
@@ -381,6 +402,8 @@ bool Reglages::prefsChargerDepuis(const QString& chemin, EtatFenetre& fenetre,
     if (!lu.derniereDateLue) derniereDate = dateDuJour.addYears(-1);
     verifImportant(gardes, lu.textes, lu.dates, lu.identifiants);
     fenetre.volume = volumeValide(lu.volume);
+    // Only the Preferences' list is a list of separate days.
+    RappelAvances = lu.avances.value_or(AvancesJusqua(lu.avanceUnique));
     appliquerPolice(*this, fenetre, lu.police, contexte);
     return resultat;
 }

@@ -78,7 +78,8 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::DatesEvenmtsImportants, datesSauvees(g.evDatImp)},
         {Cle::IDpersEvenmtsImportants, liste(g.evIDpersImp)},
         {Cle::CarnetAdresses, liste(carnets)},
-        {Cle::RappelAvance, QString::number(r.rappelAvance)},
+        // An older program announces every day up to the farthest lead.
+        {Cle::RappelAvance, QString::number(r.RappelAvances.value(0, 0))},
         {Cle::RappelConnexion, Prefs::ecrireBooleen(r.rappelConnexion)},
         {Cle::AfficherAutresDates, Prefs::ecrireBooleen(r.afficherAutresDates)},
         {Cle::JourBissextile, nomJourBissextile(r.bissextile).toString()},
@@ -87,6 +88,11 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::GroupesChoisis, liste(r.Groupes)},
         {Cle::JalonsJours, Prefs::ecrireBooleen(r.JalonsJours)},
         {Cle::RappelAvanceJalons, QString::number(r.RappelAvanceJalons)},
+        {Cle::RappelJours, EcrireAvances(r.RappelAvances)},
+        {Cle::VoeuxSujet, Prefs::EchapperLignes(r.VoeuxSujet)},
+        {Cle::VoeuxCorps, Prefs::EchapperLignes(r.VoeuxCorps)},
+        {Cle::VoeuxSujetMariage, Prefs::EchapperLignes(r.VoeuxSujetMariage)},
+        {Cle::VoeuxCorpsMariage, Prefs::EchapperLignes(r.VoeuxCorpsMariage)},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

@@ -5,6 +5,7 @@
 #include "engine/types/evenements_importants.h"
 #include "engine/types/jour_bissextile.h"
 #include "engine/types/personnes_exclues.h"
+#include "prefs/settings/avances_rappel.h"
 
 #include <QDateTime>
 #include <QSize>
@@ -21,8 +22,8 @@ inline constexpr int ToleranceInfMin = -188;
 inline constexpr int ToleranceInfMax = 1;
 inline constexpr int ToleranceSupMin = 0;
 inline constexpr int ToleranceSupMax = 189;
-inline constexpr int RappelAvanceMax = ToleranceSupMax;
 inline constexpr int RappelAvanceJalonsDefaut = 14;
+static_assert(RappelAvanceMax == ToleranceSupMax);
 
 struct BornesFenetre {
     int gauche = 20;
@@ -104,10 +105,10 @@ struct Reglages {
     // Address-book locations, colon-separated paths; empty: not set, the
     // default locations apply.
     QStringList carnetAdresses;
-    // The notification's lead in days: events due today to this many days
-    // ahead; and whether the login item only notifies instead of opening
-    // the window.
-    int rappelAvance = 1;
+    // The notification's leads: an event is announced on each of these days
+    // before it (older settings' single lead N: every day from N to 0); and
+    // whether the login item only notifies instead of opening the window.
+    AvancesRappel RappelAvances{1, 0};
     bool rappelConnexion = false;
     // The people left out of the list and the reminders, and the groups
     // whose contacts alone are listed (empty: every contact).
@@ -126,6 +127,12 @@ struct Reglages {
     // row, whatever the ordinary lead.
     bool JalonsJours = false;
     int RappelAvanceJalons = RappelAvanceJalonsDefaut;
+    // The e-mail of wishes as the user wrote it, for a birthday and for a
+    // wedding anniversary, with placeholders; "": the program's own text.
+    QString VoeuxSujet;
+    QString VoeuxCorps;
+    QString VoeuxSujetMariage;
+    QString VoeuxCorpsMariage;
 
     // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True

@@ -4,6 +4,7 @@
 #include "common/bureau/minuteur_quotidien.h"
 #include "common/fncts_text.h"
 #include "common/gui/accessibilite.h"
+#include "common/gui/lisibilite.h"
 #include "l10n/localisation.h"
 
 #include <QCheckBox>
@@ -11,19 +12,28 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QPalette>
 #include <QTimeEdit>
 
 RangRappels::RangRappels(QWidget* parent)
-    : QWidget(parent), m_connexion(new QComboBox(this)), m_avance(new QSpinBox(this)),
-      m_avanceJalons(new QSpinBox(this)),
+    : QWidget(parent), m_connexion(new QComboBox(this)), m_avance(new QLineEdit(this)),
+      m_erreurAvance(new QLabel(this)), m_avanceJalons(new QSpinBox(this)),
       m_quotidien(new QCheckBox(Localisation::Pref_ChBoxQuotidien(), this)),
       m_heure(new QTimeEdit(QTime(9, 0), this))
 {
     m_connexion->setObjectName(u"PopupConnexion"_qs);
     m_connexion->addItems(Localisation::Pref_PopConnexion().split(u'\r'));
-    m_avance->setObjectName(u"SpinAvance"_qs);
-    m_avance->setRange(0, RappelAvanceMax);
+    m_avance->setObjectName(u"EditAvances"_qs);
+    m_avance->setPlaceholderText(u"14, 7, 1, 0"_qs);
+    m_erreurAvance->setObjectName(u"ErreurAvances"_qs);
+    m_erreurAvance->setWordWrap(true);
+    m_erreurAvance->setVisible(false);
+    QPalette rouge = m_erreurAvance->palette();
+    rouge.setColor(QPalette::WindowText,
+                   Fncts::couleurLisible(QColor(0xC0, 0, 0), rouge.color(QPalette::Window)));
+    m_erreurAvance->setPalette(rouge);
+    connect(m_avance, &QLineEdit::textChanged, this, &RangRappels::verifierAvances);
     m_avanceJalons->setObjectName(u"SpinAvanceJalons"_qs);
     m_avanceJalons->setRange(0, RappelAvanceMax);
     m_quotidien->setObjectName(u"CheckBoxQuotidien"_qs);
@@ -44,6 +54,7 @@ RangRappels::RangRappels(QWidget* parent)
     auto* avance = new QLabel(Localisation::Pref_StTextAvance(), this);
     avance->setBuddy(m_avance);
     formulaire->addRow(avance, m_avance);
+    formulaire->addRow(QString(), m_erreurAvance);
     auto* avanceJalons = new QLabel(Localisation::Pref_StTextAvanceJalons(), this);
     avanceJalons->setBuddy(m_avanceJalons);
     formulaire->addRow(avanceJalons, m_avanceJalons);
@@ -57,7 +68,7 @@ RangRappels::RangRappels(QWidget* parent)
 void RangRappels::definir(const Reglages& r, std::optional<QTime> quotidien, bool disponible)
 {
     m_connexion->setCurrentIndex(r.rappelConnexion ? 1 : 0);
-    m_avance->setValue(r.rappelAvance);
+    m_avance->setText(EcrireAvances(r.RappelAvances));
     m_avanceJalons->setValue(r.RappelAvanceJalons);
     m_quotidienInitial = quotidien;
     m_quotidien->setChecked(quotidien.has_value());
@@ -77,10 +88,31 @@ bool RangRappels::seulementPrevenir() const
     return m_connexion->currentIndex() == 1;
 }
 
+bool RangRappels::valide() const
+{
+    return LireAvances(m_avance->text()).has_value();
+}
+
+// The reason under the field, in the colour of an error; none once it reads.
+void RangRappels::verifierAvances()
+{
+    QString fautif;
+    const bool ok = LireAvances(m_avance->text(), &fautif).has_value();
+    m_erreurAvance->setText(ok ? QString()
+                            : fautif.isEmpty()
+                                ? Localisation::Txt_AvancesVides()
+                                : Fncts::avecValeurs(Localisation::Txt_AvancesInvalides(),
+                                                     {fautif, QString::number(RappelAvanceMax)}));
+    m_erreurAvance->setVisible(!ok);
+    Fncts::nommerAccessible(m_avance, Localisation::Pref_StTextAvance(), m_erreurAvance->text());
+    Q_EMIT validiteChangee(ok);
+}
+
 bool RangRappels::appliquer(Reglages& r, const QString& programme)
 {
     r.rappelConnexion = seulementPrevenir();
-    r.rappelAvance = m_avance->value();
+    if (const std::optional<AvancesRappel> avances = LireAvances(m_avance->text()))
+        r.RappelAvances = *avances;
     r.RappelAvanceJalons = m_avanceJalons->value();
     const std::optional<QTime> voulu =
         m_quotidien->isChecked() ? std::optional<QTime>(m_heure->time()) : std::nullopt;

@@ -10,6 +10,7 @@
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_exclusions.h"
 #include "prefs/window/rang_rappels.h"
+#include "prefs/window/rang_voeux.h"
 #include "prefs/window/volume_son.h"
 
 #include <QCheckBox>
@@ -111,6 +112,8 @@ void WinPrefs::construire()
 
     m_rangRappelsPrefs = new RangRappels(this);
     m_rangRappelsPrefs->setObjectName(u"RangRappels"_qs);
+    RangVoeuxPrefs = new RangVoeux(this);
+    RangVoeuxPrefs->setObjectName(u"RangVoeux"_qs);
 
     m_rangCarnetsAdresses = new RangCarnets(this);
     m_rangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
@@ -124,6 +127,8 @@ void WinPrefs::construire()
     m_pushButtAnnuler->setObjectName(u"PushButtAnnuler"_qs);
     connect(m_pushButtOk, &QPushButton::clicked, this, &WinPrefs::valider);
     connect(m_pushButtAnnuler, &QPushButton::clicked, this, &WinPrefs::annuler);
+    // Leads that do not read cannot be applied; the reason shows under them.
+    connect(m_rangRappelsPrefs, &RangRappels::validiteChangee, m_pushButtOk, &QWidget::setEnabled);
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
     boutons->addWidget(m_pushButtAnnuler);
@@ -141,6 +146,7 @@ void WinPrefs::construire()
         colonne->addWidget(boite);
     colonne->addLayout(bissextile);
     colonne->addWidget(m_rangRappelsPrefs);
+    colonne->addWidget(RangVoeuxPrefs);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
     colonne->addWidget(construirePolices());
@@ -162,8 +168,8 @@ void WinPrefs::construire()
 
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
-    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << m_sliderVol
-          << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
+    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << RangVoeuxPrefs->controles()
+          << m_sliderVol << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
           << m_rangCarnetsAdresses->controles() << RangExclusionsPrefs->controles()
           << m_pushButtAnnuler << m_pushButtOk;
     Fncts::ordreTabulation(ordre);
@@ -193,6 +199,7 @@ void WinPrefs::ouvrir()
     RangExclusionsPrefs->definir(m_reglages);
     m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
                                 MinuteurQuotidien::gestionnaireActif());
+    RangVoeuxPrefs->definir(m_reglages);
     m_initWinPref = true;
 }
 
@@ -224,6 +231,7 @@ void WinPrefs::placer()
 
 void WinPrefs::valider()
 {
+    if (!m_rangRappelsPrefs->valide()) return;
     // The entry is written again when what it starts changes.
     const bool prevenir = m_rangRappelsPrefs->seulementPrevenir();
     QString reponse = u"Ok"_qs;
@@ -243,6 +251,7 @@ void WinPrefs::valider()
                             Fncts::IconeAttention,
                             this});
     m_rangRappelsPrefs->appliquer(m_reglages, m_cetAppShPath);
+    RangVoeuxPrefs->appliquer(m_reglages);
     m_reglages.pasRechMemeJ = m_checkBoxPasMemeJ->isChecked();
     m_reglages.afficherCompagnie = m_checkBoxCompagny->isChecked();
     m_reglages.afficherTelephone = m_checkBoxTelPhone->isChecked();

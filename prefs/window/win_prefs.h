@@ -26,6 +26,7 @@ class QSlider;
 class RangCarnets;
 class RangExclusions;
 class RangRappels;
+class RangVoeux;
 
 class WinPrefs : public FenetreModale
 {
@@ -93,6 +94,7 @@ private:
     RangCarnets* m_rangCarnetsAdresses;
     RangExclusions* RangExclusionsPrefs;
     RangRappels* m_rangRappelsPrefs;
+    RangVoeux* RangVoeuxPrefs;
     QPushButton* m_pushButtOk;
     QPushButton* m_pushButtAnnuler;
     QScrollArea* m_defilement;

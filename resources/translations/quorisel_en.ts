@@ -374,7 +374,7 @@ Dutch localisation: Joost van Dam.</translation>
     </message>
     <message>
         <source>Pref_StTextAvance</source>
-        <translation>Notify me of events coming within (days):</translation>
+        <translation>Notify me this many days before (e.g. 14, 7, 1, 0):</translation>
     </message>
     <message>
         <source>Pref_ChBoxQuotidien</source>
@@ -676,7 +676,7 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     </message>
     <message>
         <source>Cli_OptAhead</source>
-        <translation>N	Days ahead, 0 to 189 (with --notify: the lead).</translation>
+        <translation>N	Days ahead, 0 to 189 (with --notify: every day up to N).</translation>
     </message>
     <message>
         <source>Cli_OptEvents</source>
@@ -712,7 +712,7 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
     </message>
     <message>
         <source>Cli_OptNotify</source>
-        <translation>	Print nothing: show one desktop notification of the events due today to the lead (the setting, 1 day by default, or --ahead) and of the milestones (50 years, wedding anniversaries…) to the milestones' lead (the setting, 14 days by default, within --ahead), none when nothing is due.</translation>
+        <translation>	Print nothing: show one desktop notification of the events due on each of the chosen leads (the setting, today and tomorrow by default, or every day up to --ahead) and of the milestones (50 years, wedding anniversaries…) on the milestones' lead (the setting, 14 days by default), none when nothing is due; an event already announced today is not announced twice.</translation>
     </message>
     <message>
         <source>Cli_OptFormat</source>
@@ -1021,6 +1021,50 @@ Options:
     <message>
         <source>Cli_OptDayMilestones</source>
         <translation>	Also mark the day-count milestones of the birthdays whose year is known: 10 000 days, then every 1 000 days (as the Preferences box does).</translation>
+    </message>
+    <message>
+        <source>Txt_BonAnnivMariage</source>
+        <translation>Happy wedding anniversary</translation>
+    </message>
+    <message>
+        <source>Txt_AvancesInvalides</source>
+        <translation>“¿%” is not a number of days from 0 to ¿%: write for example “14, 7, 1, 0”.</translation>
+    </message>
+    <message>
+        <source>Txt_AvancesVides</source>
+        <translation>Write at least one number of days, for example “14, 7, 1, 0”.</translation>
+    </message>
+    <message>
+        <source>Txt_AnnoncesEchec</source>
+        <translation>the reminders shown today could not be noted (they may come again today): ¿%</translation>
+    </message>
+    <message>
+        <source>Btn_PlusTard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Pref_StTextVoeux</source>
+        <translation>E-mail of wishes:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxAnniversaire</source>
+        <translation>🎂 Birthday</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxMariage</source>
+        <translation>💍 Wedding anniversary</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxSujet</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxCorps</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxAide</source>
+        <translation>Replaced by their value: {prénom} (first name), {nom} (last name), {âge} and {années} (the age, the years of marriage). An empty field takes the program’s own text.</translation>
     </message>
 </context>
 </TS>

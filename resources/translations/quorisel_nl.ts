@@ -374,7 +374,7 @@ Nederlandse vertaling: Joost van Dam.</translation>
     </message>
     <message>
         <source>Pref_StTextAvance</source>
-        <translation>Mij verwittigen van gebeurtenissen binnen (dagen):</translation>
+        <translation>Mij zoveel dagen vooraf verwittigen (bv. 14, 7, 1, 0):</translation>
     </message>
     <message>
         <source>Pref_ChBoxQuotidien</source>
@@ -676,7 +676,7 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     </message>
     <message>
         <source>Cli_OptAhead</source>
-        <translation>N	Dagen vooruit, 0 tot 189 (met --notify: hoeveel dagen vooraf).</translation>
+        <translation>N	Dagen vooruit, 0 tot 189 (met --notify: elke dag tot N).</translation>
     </message>
     <message>
         <source>Cli_OptEvents</source>
@@ -712,7 +712,7 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
     </message>
     <message>
         <source>Cli_OptNotify</source>
-        <translation>	Niets afdrukken: één bureaubladmelding tonen van de gebeurtenissen van vandaag tot zoveel dagen vooraf (de instelling, standaard 1 dag, of --ahead) en van de mijlpalen (50 jaar, huwelijksjubilea…) tot de termijn van de mijlpalen (de instelling, standaard 14 dagen, binnen --ahead), geen als er niets is.</translation>
+        <translation>	Niets afdrukken: één bureaubladmelding tonen van de gebeurtenissen op elk van de gekozen dagen vooraf (de instelling, standaard vandaag en morgen, of elke dag tot --ahead) en van de mijlpalen (50 jaar, huwelijksjubilea…) op de termijn van de mijlpalen (de instelling, standaard 14 dagen), geen als er niets is; wat vandaag al gemeld is, wordt niet nog eens gemeld.</translation>
     </message>
     <message>
         <source>Cli_OptFormat</source>
@@ -1021,6 +1021,50 @@ Opties:
     <message>
         <source>Cli_OptDayMilestones</source>
         <translation>	Ook de mijlpalen in dagen markeren van verjaardagen met een bekend jaar: 10 000 dagen, daarna elke 1 000 dagen (zoals het vakje in de Voorkeuren).</translation>
+    </message>
+    <message>
+        <source>Txt_BonAnnivMariage</source>
+        <translation>Gefeliciteerd met jullie trouwdag</translation>
+    </message>
+    <message>
+        <source>Txt_AvancesInvalides</source>
+        <translation>“¿%” is geen aantal dagen van 0 tot ¿%: schrijf bijvoorbeeld “14, 7, 1, 0”.</translation>
+    </message>
+    <message>
+        <source>Txt_AvancesVides</source>
+        <translation>Schrijf minstens één aantal dagen, bijvoorbeeld “14, 7, 1, 0”.</translation>
+    </message>
+    <message>
+        <source>Txt_AnnoncesEchec</source>
+        <translation>de vandaag getoonde herinneringen konden niet worden bijgehouden (ze kunnen vandaag terugkomen): ¿%</translation>
+    </message>
+    <message>
+        <source>Btn_PlusTard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Pref_StTextVoeux</source>
+        <translation>Felicitatiemail:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxAnniversaire</source>
+        <translation>🎂 Verjaardag</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxMariage</source>
+        <translation>💍 Trouwdag</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxSujet</source>
+        <translation>Onderwerp:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxCorps</source>
+        <translation>Bericht:</translation>
+    </message>
+    <message>
+        <source>Pref_VoeuxAide</source>
+        <translation>Vervangen door hun waarde: {prénom} (voornaam), {nom} (achternaam), {âge} en {années} (de leeftijd, de huwelijksjaren). Een leeg veld neemt de tekst van het programma.</translation>
     </message>
 </context>
 </TS>

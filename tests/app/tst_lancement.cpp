@@ -31,6 +31,7 @@ Rappel rappelDeux(bool voeux)
     r.resume = u"2 événements, dont 10/02 Anne Dupont"_qs;
     r.corps = u"Aujourd'hui : 10/02 Anne Dupont <a@x.fr>\nDemain : 11/02 Fête"_qs;
     if (voeux) r.voeux = QUrl(u"mailto:Anne%20Dupont%20%3Ca%40x.fr%3E?Subject=Bon"_qs);
+    r.cles = {u"cle-anne"_qs, u"cle-fete"_qs};
     return r;
 }
 
@@ -61,6 +62,17 @@ struct Banc {
         if (ouvreurDuBureau) s.ouvrirUrl = Lancement::servicesDuProgramme().ouvrirUrl;
         s.quitter = [this] { ++quittes; };
         s.journal = [this](const QString& ligne) { journal.append(ligne); };
+        s.memoriser = [this](const QStringList& cles, const QDateTime& encoreA) {
+            memoires.append({cles, encoreA});
+        };
+        s.reporter = [this](const QDateTime& quand) {
+            reports.append(quand);
+            return dehors;
+        };
+        s.attendre = [this](qint64 ms, std::function<void()> rappeler) {
+            attentes.append(ms);
+            rappel = std::move(rappeler);
+        };
         s.chercher = [this, rappel](std::function<void(const Rappel&)> rendre) {
             ++recherches;
             if (differee)
@@ -80,6 +92,11 @@ struct Banc {
     QList<QUrl> urls;
     QList<std::function<void()>> finis;
     QStringList journal;
+    QList<std::pair<QStringList, QDateTime>> memoires; // rows remembered, and until when put off
+    QList<QDateTime> reports;                          // the timers asked outside the program
+    bool dehors = false;                               // whether one can be set
+    QList<qint64> attentes;                            // the running copy's timers
+    std::function<void()> rappel;                      // the last one's end, fired by the test
     ClientNotifications client;
     Lancement lancement;
 };
@@ -108,6 +125,8 @@ private Q_SLOTS:
     void souhaiter_data();
     void souhaiter();
     void fermetureTermine();
+    void plusTard_data();
+    void plusTard();
     void souhaiterAvecLOuvreurDuBureau_data();
     void souhaiterAvecLOuvreurDuBureau();
     void sansService();
@@ -167,7 +186,8 @@ void TstLancement::notificationPuisFenetre()
     const AppelNotify a = m_serveur->appels().first();
     QCOMPARE(a.resume, rappelDeux(false).resume);
     QCOMPARE(a.corps, rappelDeux(false).corps);
-    QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs}));
+    QCOMPARE(a.actions,
+             (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"plus-tard"_qs, u"Plus tard"_qs}));
     // No window until the notification is clicked.
     QCOMPARE(b.fenetres, 0);
     QCOMPARE(b.quittes, 0);
@@ -197,8 +217,8 @@ void TstLancement::souhaiter()
     b.lancement.traiter(notifier);
     QTRY_COMPARE(m_serveur->appels().size(), 1);
     const AppelNotify a = m_serveur->appels().first();
-    QCOMPARE(a.actions,
-             (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs, u"Souhaiter"_qs}));
+    QCOMPARE(a.actions, (QStringList{u"default"_qs, u"Ouvrir Quorisel"_qs, u"souhaiter"_qs,
+                                     u"Souhaiter"_qs, u"plus-tard"_qs, u"Plus tard"_qs}));
     m_serveur->agir(a.id, u"souhaiter"_qs);
     QTRY_COMPARE(b.urls.size(), 1);
     QCOMPARE(b.urls.first(), rappelDeux(true).voeux);
@@ -208,6 +228,59 @@ void TstLancement::souhaiter()
     QCOMPARE(b.quittes, 0);
     b.finis.first()();
     QCOMPARE(b.quittes, fenetre ? 0 : 1);
+}
+
+// "Plus tard": the rows shown are remembered as put off for an hour; a timer
+// outside the program brings them back (the program may end), else this
+// copy waits the hour itself and announces them again.
+void TstLancement::plusTard_data()
+{
+    QTest::addColumn<bool>("fenetre");
+    QTest::addColumn<bool>("dehors"); // a timer outside the program can be set
+    QTest::newRow("minuteur du bureau") << false << true;
+    QTest::newRow("cette copie attend") << false << false;
+    QTest::newRow("fenêtre ouverte, cette copie attend") << true << false;
+}
+
+void TstLancement::plusTard()
+{
+    QFETCH(bool, fenetre);
+    QFETCH(bool, dehors);
+    const QDateTime neufHeures(QDate(2027, 2, 10), QTime(9, 0));
+    TestSupport::FixedClock horloge(neufHeures);
+    Banc b(rappelDeux(false));
+    b.dehors = dehors;
+    if (fenetre) b.lancement.traiter({});
+    b.lancement.traiter(notifier);
+    QTRY_COMPARE(m_serveur->appels().size(), 1);
+    const QStringList cles = rappelDeux(false).cles;
+    // Shown: remembered as announced today.
+    QTRY_COMPARE(b.memoires.size(), 1);
+    QCOMPARE(b.memoires.first(), std::pair(cles, QDateTime()));
+
+    horloge.set(neufHeures.addSecs(20));
+    m_serveur->agir(m_serveur->appels().first().id, u"plus-tard"_qs);
+    const QDateTime dixHeures = neufHeures.addSecs(20 + 3600);
+    QTRY_COMPARE(b.memoires.size(), 2);
+    QCOMPARE(b.memoires.last(), std::pair(cles, dixHeures));
+    QCOMPARE(b.reports, QList<QDateTime>{dixHeures});
+    QCOMPARE(b.attentes, dehors ? QList<qint64>() : QList<qint64>{3600 * 1000});
+    QTest::qWait(50);
+    // Only a timer outside lets the program end now; a window quits itself.
+    QCOMPARE(b.quittes, dehors && !fenetre ? 1 : 0);
+    QCOMPARE(m_serveur->appels().size(), 1);
+    if (dehors) return;
+
+    // The hour has passed: the same search, and the rows shown again.
+    horloge.set(dixHeures);
+    b.rappel();
+    QCOMPARE(b.recherches, 2);
+    QTRY_COMPARE(m_serveur->appels().size(), 2);
+    QCOMPARE(m_serveur->appels().last().corps, rappelDeux(false).corps);
+    QTRY_COMPARE(b.memoires.size(), 3);
+    QCOMPARE(b.memoires.last(), std::pair(cles, QDateTime()));
+    m_serveur->fermer(m_serveur->appels().last().id);
+    QTRY_COMPARE(b.quittes, fenetre ? 0 : 1);
 }
 
 // The login mode's action with the desktop's own opener, xdg-open standing

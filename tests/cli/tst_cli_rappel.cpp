@@ -1,11 +1,13 @@
 // quorisel-list --notify against a stand-in notification service on a
 // private bus: what is due, the lead, a milestone announced earlier, nothing
 // due, no service.
+#include "prefs/settings/annonces_du_jour.h"
 #include "prefs/settings/dossier_pref.h"
 #include "tests/support/notifications/serveur_notifications.h"
 #include "tests/support/test_support.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private Q_SLOTS:
     void avanceDesReglages();
     void jalonEnAvance_data();
     void jalonEnAvance();
+    void joursDesReglages();
+    void uneFoisParJour();
     void rienAEcheance();
     void sansService();
 };
@@ -89,6 +93,9 @@ void TstCliRappel::initTestCase()
 
 void TstCliRappel::init()
 {
+    // Each test starts a day with nothing announced yet.
+    QFile::remove(QStringLiteral("%1/%2/%3")
+                      .arg(m_home.dataHome(), Fncts::NomDossierPref, NomFichierAnnonces));
     m_serveur = new ServeurEnFond;
     QVERIFY(m_serveur->enregistre());
 }
@@ -184,6 +191,64 @@ void TstCliRappel::jalonEnAvance()
     }
     QCOMPARE(m_serveur->appels().size(), 1);
     QCOMPARE(m_serveur->appels().first().corps.split(u'\n'), corps);
+// The Preferences' leads: those days only, not the days between.
+void TstCliRappel::joursDesReglages()
+{
+    m_home.ecrire(
+        QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+        "Chercher Ds FichierTexte :@: True\nFichier Texte :@: :Documents:dates.txt\n"
+        "Chercher Ds AddressBook :@: False\nRappel Avance :@: 6\nRappel Jours :@: 5, 0\n");
+    const Issue r = lancer({u"--today"_qs, u"2027-02-10"_qs});
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(m_serveur->appels().size(), 1);
+    QCOMPARE(
+        m_serveur->appels().first().corps.split(u'\n'),
+        (QStringList{u"Aujourd'hui : 10/02 Galette"_qs, u"Dans 5 jours : 15/02 Dans cinq"_qs}));
+    // --ahead is one window again: every day up to it.
+    const Issue fenetre = lancer({u"--today"_qs, u"2027-02-11"_qs, u"--ahead"_qs, u"1"_qs});
+    QCOMPARE(fenetre.statut, 0);
+    QCOMPARE(m_serveur->appels().size(), 2);
+    QCOMPARE(m_serveur->appels().last().corps, u"Demain : 12/02 Apres-demain"_qs);
+}
+
+// A row announced today is not announced again today, by any launch; the
+// next day it is, and the memory keeps that day only.
+void TstCliRappel::uneFoisParJour()
+{
+    m_home.ecrire(
+        QStringLiteral(".local/share/%1/%2").arg(Fncts::NomDossierPref, Fncts::NomFichierPrefs),
+        "Chercher Ds FichierTexte :@: True\nFichier Texte :@: :Documents:dates.txt\n"
+        "Chercher Ds AddressBook :@: False\nRappel Jours :@: 2, 0\n");
+    QCOMPARE(lancer({u"--today"_qs, u"2027-02-10"_qs}).statut, 0);
+    QCOMPARE(m_serveur->appels().size(), 1);
+    QCOMPARE(
+        m_serveur->appels().first().corps.split(u'\n'),
+        (QStringList{u"Aujourd'hui : 10/02 Galette"_qs, u"Dans 2 jours : 12/02 Apres-demain"_qs}));
+    // Again the same day, with a wider window: only what was not announced.
+    const Issue encore = lancer({u"--today"_qs, u"2027-02-10"_qs, u"--ahead"_qs, u"5"_qs});
+    QCOMPARE(encore.erreurs, QString());
+    QCOMPARE(m_serveur->appels().size(), 2);
+    QCOMPARE(m_serveur->appels().last().corps.split(u'\n'),
+             (QStringList{u"Dans 5 jours : 15/02 Dans cinq"_qs}));
+    QCOMPARE(lancer({u"--today"_qs, u"2027-02-10"_qs, u"--ahead"_qs, u"5"_qs}).statut, 0);
+    QTest::qWait(50);
+    QCOMPARE(m_serveur->appels().size(), 2);
+    // --no-prefs neither reads nor writes the memory.
+    QCOMPARE(lancer(sources()).statut, 0);
+    QCOMPARE(m_serveur->appels().size(), 3);
+    // The next day: Apres-demain is due again (tomorrow is not a lead, the
+    // day is); yesterday's rows are gone from the file.
+    QCOMPARE(lancer({u"--today"_qs, u"2027-02-12"_qs}).statut, 0);
+    QCOMPARE(m_serveur->appels().size(), 4);
+    QCOMPARE(m_serveur->appels().last().corps.split(u'\n'),
+             (QStringList{u"Aujourd'hui : 12/02 Apres-demain"_qs}));
+    QFile memoire(QStringLiteral("%1/%2/%3")
+                      .arg(m_home.dataHome(), Fncts::NomDossierPref, NomFichierAnnonces));
+    QVERIFY(memoire.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = memoire.readAll().trimmed().split('\n');
+    QCOMPARE(lignes.size(), 1);
+    QVERIFY2(lignes.first().startsWith("2027-02-12\t"), lignes.first().constData());
 }
 
 void TstCliRappel::rienAEcheance()

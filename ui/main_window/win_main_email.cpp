@@ -10,6 +10,7 @@
 #include "engine/addressbook/carnet_systeme.h"
 #include "engine/outputs/champs_sortie.h"
 #include "l10n/localisation.h"
+#include "run/parametres_utilisateur.h"
 #include "ui/main_window/win_main.h"
 
 #include <QStringList>
@@ -32,7 +33,7 @@ void WinMain::ecrireOuReveler(int ligne, bool reveler)
         return;
     }
     const ChampsContact* champs = m_liste.champsContact(ligne);
-    const QUrl adresse = champs ? adresseVoeux(*champs) : QUrl();
+    const QUrl adresse = champs ? adresseVoeux(*champs, TextesVoeuxDes(m_reglages)) : QUrl();
     if (!adresse.isEmpty()) {
         ouvrirAdresse(adresse);
         return;

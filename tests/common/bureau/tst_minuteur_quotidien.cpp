@@ -54,6 +54,8 @@ private Q_SLOTS:
     void serviceRefuseParSystemd();
     void gestionnaire_data();
     void gestionnaire();
+    void plusTard_data();
+    void plusTard();
 };
 
 void TstMinuteurQuotidien::unitesLuesParSystemd_data()
@@ -84,6 +86,11 @@ void TstMinuteurQuotidien::unitesLuesParSystemd()
     QVERIFY(lire(minuteur).contains(u"\nOnCalendar=*-*-* "_qs + heure.toString(u"HH:mm") +
                                     u":00\n"_qs));
     QVERIFY(lire(minuteur).contains(u"\nPersistent=true\n"_qs));
+    QVERIFY2(M::ActiverPlusTard(QDateTime(QDate(2030, 1, 2), QTime(3, 4, 5)), programme, erreur,
+                                dossier.filePath(u"unites"_qs)),
+             qPrintable(erreur));
+    const QString minuteurPlusTard = dossier.filePath(u"unites/fr.sarnik.Quorisel-later.timer"_qs);
+    const QString servicePlusTard = dossier.filePath(u"unites/fr.sarnik.Quorisel-later.service"_qs);
 
     // A runtime folder of its own: the user mode of systemd-analyze wants one.
     QTemporaryDir execution;
@@ -92,7 +99,8 @@ void TstMinuteurQuotidien::unitesLuesParSystemd()
     env.insert(u"XDG_RUNTIME_DIR"_qs, execution.path());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(analyse, {u"--user"_qs, u"verify"_qs, u"--man=no"_qs, minuteur, service});
+    p.start(analyse, {u"--user"_qs, u"verify"_qs, u"--man=no"_qs, minuteur, service,
+                      minuteurPlusTard, servicePlusTard});
     QVERIFY(p.waitForFinished(30000));
     const QString sortie = QString::fromLocal8Bit(p.readAll());
     // A warning leaves the status at 0: nothing may be said at all.
@@ -220,6 +228,59 @@ void TstMinuteurQuotidien::gestionnaire()
     systemctl.statut = statut;
     QCOMPARE(M::gestionnaireActif(), actif);
     QCOMPARE(systemctl.appels, QStringList{u"is-system-running"_qs});
+}
+
+// The timer of a notification put off: once at the given local time, its
+// own service, started (not enabled: nothing stays after it ran); a
+// refusal leaves the reason.
+void TstMinuteurQuotidien::plusTard_data()
+{
+    QTest::addColumn<QString>("programme");
+    QTest::addColumn<QString>("echoue");      // the systemctl command that fails
+    QTest::addColumn<QString>("etatService"); // how systemd read the service
+    QTest::addColumn<QString>("erreur");      // "" : set
+    QTest::newRow("posé") << u"/usr/bin/quorisel"_qs << QString() << u"loaded"_qs << QString();
+    QTest::newRow("systemctl échoue")
+        << u"/usr/bin/quorisel"_qs << u"restart"_qs << u"loaded"_qs
+        << u"systemctl --user restart fr.sarnik.Quorisel-later.timer: Failed to connect to bus"_qs;
+    QTest::newRow("service refusé")
+        << u"/usr/bin/quorisel"_qs << QString() << u"bad-setting"_qs
+        << u"systemctl --user show --property=LoadState --value fr.sarnik.Quorisel-later.service: bad-setting"_qs;
+    QTest::newRow("fin de ligne dans le chemin")
+        << u"/tmp/x\nExecStart=touch PWNED\n/quorisel"_qs << QString() << u"loaded"_qs
+        << u"/tmp/x\nExecStart=touch PWNED\n/quorisel: a line break, a tab or another control character in the path: systemd could not run it"_qs;
+}
+
+void TstMinuteurQuotidien::plusTard()
+{
+    QFETCH(QString, programme);
+    QFETCH(QString, echoue);
+    QFETCH(QString, etatService);
+    QFETCH(QString, erreur);
+    QTemporaryDir dossier;
+    FauxSystemctl systemctl;
+    systemctl.echoue = echoue;
+    systemctl.etatService = etatService;
+    systemctl.reponse = u"Failed to connect to bus"_qs;
+    QString raison;
+    const bool pose = M::ActiverPlusTard(QDateTime(QDate(2027, 2, 10), QTime(10, 5, 30)), programme,
+                                         raison, dossier.path());
+    QCOMPARE(pose, erreur.isEmpty());
+    QCOMPARE(raison, erreur);
+    if (!pose) return;
+    QCOMPARE(
+        lire(dossier.filePath(u"fr.sarnik.Quorisel-later.timer"_qs)),
+        u"[Unit]\nDescription=Quorisel: a reminder put off\n\n"
+        "[Timer]\nOnCalendar=2027-02-10 10:05:30\nAccuracySec=1s\nRemainAfterElapse=false\n"_qs);
+    QCOMPARE(lire(dossier.filePath(u"fr.sarnik.Quorisel-later.service"_qs)),
+             u"[Unit]\nDescription=Quorisel: notification of birthdays and events\n\n"
+             "[Service]\nType=exec\nExecStart=\"/usr/bin/quorisel\" --notify\n"_qs);
+    QCOMPARE(systemctl.appels,
+             (QStringList{u"daemon-reload"_qs,
+                          u"show --property=LoadState --value fr.sarnik.Quorisel-later.service"_qs,
+                          u"restart fr.sarnik.Quorisel-later.timer"_qs}));
+    // The daily reminder is another timer: untouched.
+    QVERIFY(!M::heureDuMinuteur(dossier.path()));
 }
 
 QTEST_GUILESS_MAIN(TstMinuteurQuotidien)

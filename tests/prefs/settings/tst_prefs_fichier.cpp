@@ -4,6 +4,7 @@
 #include "engine/types/contact.h"
 #include "engine/types/date_texte.h"
 #include "l10n/localisation.h"
+#include "prefs/settings/avances_rappel.h"
 #include "prefs/settings/dossier_pref.h"
 #include "prefs/settings/format_prefs.h"
 #include "prefs/settings/raison_echec.h"
@@ -55,7 +56,11 @@ QString valeur(const Charge& c, const QString& champ)
     if (champ == u"derniereDate") return dateVersTexte(c.r.derniereDate);
     if (champ == u"dateDerLaunch") return dateVersTexte(c.r.dateDerLaunch);
     if (champ == u"carnet") return c.r.carnetAdresses.join(u'|');
-    if (champ == u"rappelAvance") return QString::number(c.r.rappelAvance);
+    if (champ == u"rappelAvance") return EcrireAvances(c.r.RappelAvances);
+    if (champ == u"voeux")
+        return QStringList{c.r.VoeuxSujet, c.r.VoeuxCorps, c.r.VoeuxSujetMariage,
+                           c.r.VoeuxCorpsMariage}
+            .join(u'|');
     if (champ == u"rappelConnexion") return booleen(c.r.rappelConnexion);
     if (champ == u"autresDates") return booleen(c.r.afficherAutresDates);
     if (champ == u"bissextile") return nomJourBissextile(c.r.bissextile).toString();
@@ -157,10 +162,28 @@ void TstPrefsFichier::casLimites_data()
     ligne("encodage -3", "Encodage Source :@: -3\n", "encodage", "0 rejected: -3");
     ligne("format date 6", "Format Date :@: 6\n", "formatDate", "5");
     ligne("format date 2", "Format Date :@: 2\n", "formatDate", "2");
-    ligne("rappel absent", "Volume Sonore :@: 10\n", "rappelAvance", "1");
-    ligne("rappel 3", "Rappel Avance :@: 3\n", "rappelAvance", "3");
+    // An older file's single lead N: every day from N to today, as before.
+    QStringList jusqua189;
+    for (int jour = 189; jour >= 0; --jour)
+        jusqua189.append(QString::number(jour));
+    ligne("rappel absent", "Volume Sonore :@: 10\n", "rappelAvance", "1, 0");
+    ligne("rappel 3", "Rappel Avance :@: 3\n", "rappelAvance", "3, 2, 1, 0");
     ligne("rappel négatif", "Rappel Avance :@: -2\n", "rappelAvance", "0");
-    ligne("rappel 400", "Rappel Avance :@: 400\n", "rappelAvance", "189");
+    ligne("rappel 400", "Rappel Avance :@: 400\n", "rappelAvance", jusqua189.join(u", "));
+    // The Preferences' list: separate days, whatever the single lead says.
+    ligne("jours 14, 7, 1, 0", "Rappel Jours :@: 14, 7, 1, 0\n", "rappelAvance", "14, 7, 1, 0");
+    ligne("jours après l'avance", "Rappel Avance :@: 3\nRappel Jours :@: 0;7\n", "rappelAvance",
+          "7, 0");
+    ligne("jours avant l'avance", "Rappel Jours :@: 7 0\nRappel Avance :@: 3\n", "rappelAvance",
+          "7, 0");
+    ligne("jours illisibles", "Rappel Avance :@: 2\nRappel Jours :@: demain\n", "rappelAvance",
+          "2, 1, 0");
+    ligne("jours hors plage", "Rappel Jours :@: 190, 1\n", "rappelAvance", "1, 0");
+    ligne("voeux absents", "Volume Sonore :@: 10\n", "voeux", "|||");
+    ligne("voeux sur plusieurs lignes",
+          "Voeux Sujet :@: {âge} ans\nVoeux Corps :@: Cher {prénom},\\nbravo \\\\o/ \\x\n"
+          "Voeux Corps Mariage :@: \\n\n",
+          "voeux", "{âge} ans|Cher {prénom},\nbravo \\o/ \\x||\n");
     ligne("connexion absente", "Volume Sonore :@: 10\n", "rappelConnexion", "false");
     ligne("clé et True sans casse", "auto check update :@: TRUE\n", "autoCheck", "true");
     ligne("booléen autre texte", "Auto Check Update :@: yes\n", "autoCheck", "false");
@@ -296,10 +319,13 @@ void TstPrefsFichier::allerRetour()
     r.derniereDate = QDateTime(QDate(2027, 2, 13), QTime(12, 0));
     r.carnetAdresses = {maisonColon() + QStringLiteral(":.contacts:"), MotCarnetSysteme.toString(),
                         QStringLiteral("Data:Carnet:")};
-    r.rappelAvance = 5;
+    r.RappelAvances = {14, 7, 1, 0};
     r.rappelConnexion = true;
     r.JalonsJours = true;
     r.RappelAvanceJalons = 30;
+    r.VoeuxSujet = u"{prénom} : {âge} ans"_qs;
+    r.VoeuxCorps = u"Chère {prénom},\r\ndeux lignes\tet \\n tel quel\n"_qs;
+    r.VoeuxCorpsMariage = u"\\"_qs;
     EtatFenetre f;
     f.sliderTolerInf = -30;
     f.sliderTolerSup = 60;
@@ -342,6 +368,11 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
     QCOMPARE(lignes[26], QStringLiteral("Jalons Jours :@: True"));
     QCOMPARE(lignes[27], QStringLiteral("Rappel Avance Jalons :@: 30"));
+    // An older program reads the farthest lead as its single one.
+    QCOMPARE(lignes[22], QStringLiteral("Rappel Avance :@: 14"));
+    QCOMPARE(lignes[26], QStringLiteral("Rappel Jours :@: 14, 7, 1, 0"));
+    QCOMPARE(lignes[28],
+             QStringLiteral("Voeux Corps :@: Chère {prénom},\\ndeux lignes\tet \\\\n tel quel\\n"));
 
     const Charge c = charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
@@ -351,7 +382,12 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(Fncts::getFitemAbsPath(c.r.fichTxtPath, true), evenements);
     QCOMPARE(c.r.fichExpPath, r.fichExpPath);
     QCOMPARE(c.r.carnetAdresses, r.carnetAdresses);
-    QCOMPARE(c.r.rappelAvance, 5);
+    QCOMPARE(c.r.RappelAvances, (QList<int>{14, 7, 1, 0}));
+    QCOMPARE(c.r.VoeuxSujet, r.VoeuxSujet);
+    QCOMPARE(c.r.VoeuxCorps,
+             u"Chère {prénom},\ndeux lignes\tet \\n tel quel\n"_qs); // CR LF as one line end
+    QCOMPARE(c.r.VoeuxSujetMariage, QString());
+    QCOMPARE(c.r.VoeuxCorpsMariage, r.VoeuxCorpsMariage);
     QCOMPARE(c.r.rappelConnexion, true);
     QCOMPARE(c.r.JalonsJours, true);
     QCOMPARE(c.r.RappelAvanceJalons, 30);

@@ -24,8 +24,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,6 +35,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -79,6 +82,10 @@ private Q_SLOTS:
     void carnetDuSysteme();
     void rappels_data();
     void rappels();
+    void avancesRefusees_data();
+    void avancesRefusees();
+    void voeux_data();
+    void voeux();
     void rappelQuotidienRetire();
     void sansGestionnaireDeServices();
     void tabulationDansLOrdreVisuel();
@@ -596,19 +603,20 @@ void TstWinPrefs::rappels()
     QFETCH(bool, ok);
     QFETCH(QStringList, actions);
     m_reponseRequete = reponse;
-    m_reglages.rappelAvance = 2;
+    m_reglages.RappelAvances = {2, 1, 0};
     ouvrirAdresse();
     auto* connexion = ctrl<QComboBox>("PopupConnexion");
     QCOMPARE(connexion->count(), 2);
     QCOMPARE(connexion->currentIndex(), 0);
-    QCOMPARE(ctrl<QSpinBox>("SpinAvance")->value(), 2);
+    QCOMPARE(ctrl<QLineEdit>("EditAvances")->text(), u"2, 1, 0"_qs);
     QCOMPARE(ctrl<QSpinBox>("SpinAvanceJalons")->value(), RappelAvanceJalonsDefaut);
     QVERIFY(ctrl<QCheckBox>("CheckBoxQuotidien")->isEnabled());
     QVERIFY(!ctrl<QCheckBox>("CheckBoxQuotidien")->isChecked());
     QVERIFY(!ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
 
     connexion->setCurrentIndex(1);
-    ctrl<QSpinBox>("SpinAvance")->setValue(4);
+    ctrl<QLineEdit>("EditAvances")->clear();
+    QTest::keyClicks(ctrl<QLineEdit>("EditAvances"), u"0 14,7"_qs);
     ctrl<QSpinBox>("SpinAvanceJalons")->setValue(21);
     cliquer("CheckBoxQuotidien");
     QVERIFY(ctrl<QTimeEdit>("HeureQuotidien")->isEnabled());
@@ -619,12 +627,96 @@ void TstWinPrefs::rappels()
     for (const Appel& appel : m_appels)
         faites << appel.action;
     QCOMPARE(faites, actions);
-    QCOMPARE(m_reglages.rappelAvance, ok ? 4 : 2);
+    QCOMPARE(m_reglages.RappelAvances, (ok ? QList<int>{14, 7, 0} : QList<int>{2, 1, 0}));
     QCOMPARE(m_reglages.RappelAvanceJalons, ok ? 21 : RappelAvanceJalonsDefaut);
     QCOMPARE(m_reglages.rappelConnexion, ok);
     QCOMPARE(MinuteurQuotidien::heureDuMinuteur().value_or(QTime()), ok ? QTime(7, 30) : QTime());
     QCOMPARE(MinuteurQuotidien::dossierUnites(), m_home->configHome() + u"/systemd/user"_qs);
     QCOMPARE(m_systemctl.contains(u"enable fr.sarnik.Quorisel-notify.timer"_qs), ok);
+}
+
+// Leads that do not read: the reason under the field, OK off (Enter too),
+// the settings untouched; mended, OK applies them.
+void TstWinPrefs::avancesRefusees_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("raison");
+    const auto raison = [](const QString& fautif) {
+        return Fncts::avecValeurs(Localisation::Txt_AvancesInvalides(), {fautif, u"189"_qs});
+    };
+    QTest::newRow("au-delà de 189") << u"14, 200"_qs << raison(u"200"_qs);
+    QTest::newRow("un mot") << u"7, demain, 0"_qs << raison(u"demain"_qs);
+    QTest::newRow("négatif") << u"-1"_qs << raison(u"-1"_qs);
+    QTest::newRow("vide") << QString() << Localisation::Txt_AvancesVides();
+}
+
+void TstWinPrefs::avancesRefusees()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, raison);
+    ouvrirAdresse();
+    auto* champ = ctrl<QLineEdit>("EditAvances");
+    auto* erreur = ctrl<QLabel>("ErreurAvances");
+    QVERIFY(!erreur->isVisibleTo(m_prefs.get()));
+    champ->selectAll();
+    QTest::keyClicks(champ, texte);
+    if (texte.isEmpty()) QTest::keyClick(champ, Qt::Key_Backspace);
+    QVERIFY(erreur->isVisibleTo(m_prefs.get()));
+    QCOMPARE(erreur->text(), raison);
+    QVERIFY(!ctrl<QPushButton>("PushButtOk")->isEnabled());
+    QTest::keyClick(champ, Qt::Key_Return);
+    m_prefs->valider();
+    QVERIFY(m_prefs->isVisible());
+    QCOMPARE(m_reglages.RappelAvances, (QList<int>{1, 0}));
+
+    champ->selectAll();
+    QTest::keyClicks(champ, u"3; 0"_qs);
+    QVERIFY(!erreur->isVisibleTo(m_prefs.get()));
+    QVERIFY(ctrl<QPushButton>("PushButtOk")->isEnabled());
+    cliquer("PushButtOk");
+    QVERIFY(!m_prefs->isVisible());
+    QCOMPARE(m_reglages.RappelAvances, (QList<int>{3, 0}));
+}
+
+// The wishes' texts: shown as stored, the program's own in grey when empty;
+// OK stores what is typed (spaces alone: the default), Cancel nothing.
+void TstWinPrefs::voeux_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Annuler") << false;
+}
+
+void TstWinPrefs::voeux()
+{
+    QFETCH(bool, ok);
+    m_reglages.VoeuxSujet = u"Joyeux anniversaire {prénom}"_qs;
+    m_reglages.VoeuxCorpsMariage = u"Déjà {années} ans !\nBravo"_qs;
+    ouvrirAdresse();
+    auto* sujet = ctrl<QLineEdit>("EditSujetVoeux");
+    auto* sujetMariage = ctrl<QLineEdit>("EditSujetVoeuxMariage");
+    auto* corps = ctrl<QPlainTextEdit>("EditCorpsVoeux");
+    auto* corpsMariage = ctrl<QPlainTextEdit>("EditCorpsVoeuxMariage");
+    QCOMPARE(sujet->text(), m_reglages.VoeuxSujet);
+    QCOMPARE(corpsMariage->toPlainText(), m_reglages.VoeuxCorpsMariage);
+    QCOMPARE(sujetMariage->text(), QString());
+    QCOMPARE(sujetMariage->placeholderText(), Localisation::Txt_BonAnnivMariage());
+    QCOMPARE(sujet->placeholderText(), Localisation::Txt_BonAnniv());
+
+    sujet->selectAll();
+    QTest::keyClicks(sujet, u"   "_qs);
+    corps->setFocus();
+    QTest::keyClicks(corps, u"Chère {prénom},"_qs);
+    QTest::keyClick(corps, Qt::Key_Return);
+    QTest::keyClicks(corps, u"à bientôt"_qs);
+    ctrl<QTabWidget>("OngletsVoeux")->setCurrentIndex(1);
+    QTest::keyClicks(sujetMariage, u"{années} ans"_qs);
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+
+    QCOMPARE(m_reglages.VoeuxSujet, ok ? QString() : u"Joyeux anniversaire {prénom}"_qs);
+    QCOMPARE(m_reglages.VoeuxCorps, ok ? u"Chère {prénom},\nà bientôt"_qs : QString());
+    QCOMPARE(m_reglages.VoeuxSujetMariage, ok ? u"{années} ans"_qs : QString());
+    QCOMPARE(m_reglages.VoeuxCorpsMariage, u"Déjà {années} ans !\nBravo"_qs);
 }
 
 void TstWinPrefs::rappelQuotidienRetire()
@@ -699,7 +791,9 @@ void TstWinPrefs::nomsAccessibles()
     const std::pair<const char*, QString> noms[] = {
         {"PopupBissextile", Localisation::Pref_Bissextile()},
         {"PopupConnexion", Localisation::Pref_StTextConnexion()},
-        {"SpinAvance", Localisation::Pref_StTextAvance()},
+        {"EditAvances", Localisation::Pref_StTextAvance()},
+        {"EditSujetVoeux", Localisation::Pref_VoeuxSujet()},
+        {"EditCorpsVoeux", Localisation::Pref_VoeuxCorps()},
         {"HeureQuotidien", Localisation::Pref_ChBoxQuotidien()},
         {"SliderVol", Localisation::StText_VolSfx()},
         {"PopupLstBxFontTaille", Localisation::Pref_FontTaille()},
