@@ -37,6 +37,7 @@ const QList<Option>& definitionsOptions()
         {{QStringLiteral("order")}, true, L::Cli_OptOrder},
         {{QStringLiteral("contacts")}, true, L::Cli_OptContacts},
         {{QStringLiteral("leap-day")}, true, L::Cli_OptLeapDay},
+        {{QStringLiteral("name-days")}, true, L::Cli_OptNameDays},
         {{QStringLiteral("company")}, false, L::Cli_OptCompany},
         {{QStringLiteral("no-phone")}, false, L::Cli_OptNoPhone},
         {{QStringLiteral("exclude")}, true, L::Cli_OptExclude},
@@ -181,6 +182,17 @@ bool lireBissextile(const QCommandLineParser& p, OptionsListe& o, QString& erreu
     return i >= 0;
 }
 
+bool LireFetes(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
+{
+    if (!p.isSet(QStringLiteral("name-days"))) return true;
+    QStringList noms{CodeTableFetes(TableFetes::Aucune)};
+    for (const TableFetes t : TablesFetes)
+        noms.append(CodeTableFetes(t));
+    const int i = lireChoix(p, QStringLiteral("name-days"), noms, erreur);
+    if (i >= 0) o.fetes = TableFetesDuCode(noms[i]);
+    return i >= 0;
+}
+
 // `texte` in lines of at most `largeur` characters, cut at its spaces; a
 // lone sign (":" after a French space) stays with the word before it.
 QStringList envelopper(const QString& texte, qsizetype largeur)
@@ -231,7 +243,7 @@ bool lireOptions(const QCommandLineParser& p, OptionsListe& o, QString& erreur)
         !lireEntier(p, QStringLiteral("past"), 0, 188, o.passe, erreur) ||
         !lireEntier(p, QStringLiteral("ahead"), 0, 189, o.avance, erreur) ||
         !lireFormat(p, o.format, erreur) || !lireSources(p, o, erreur) ||
-        !lireBissextile(p, o, erreur))
+        !lireBissextile(p, o, erreur) || !LireFetes(p, o, erreur))
         return false;
     if (p.isSet(QStringLiteral("order"))) {
         o.ordreDates = lireChoix(p, QStringLiteral("order"), Ordres, erreur);

@@ -3,6 +3,7 @@
 // a field here, its declaration in DeclarerOptions, its reading in LireOptions.
 // An option left out is empty here: the user's settings, or the defaults with
 // --no-prefs, give its value (see cli/parametres.h).
+#include "engine/namedays/table_fetes.h"
 #include "engine/types/jour_bissextile.h"
 
 #include <QDate>
@@ -33,6 +34,7 @@ struct OptionsListe {
     QStringList exclure;                      // --exclude: names or UIDs left out for this run
     bool inclureExclus = false; // --include-excluded: the saved and the cards' exclusions ignored
     QStringList groupes; // --group: only these groups' contacts; replace the settings' choice
+    std::optional<TableFetes> fetes;          // --name-days
     FormatSortie format = FormatSortie::Table;
 };
 

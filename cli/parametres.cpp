@@ -51,6 +51,7 @@ void appliquerOptions(const OptionsListe& o, ParametresRecherche& p)
     if (o.jalonsJours) p.jalonsJours = true;
     if (o.bissextile) p.fenetre.bissextile = *o.bissextile;
     AppliquerSelection(o, p.selection);
+    if (o.fetes) p.fetes = *o.fetes;
 }
 
 ParametresRecherche definirParametres(const OptionsListe& o, QStringList& avertissements,

@@ -4,6 +4,7 @@
 #include "engine/addressbook/carnet_systeme.h"
 #include "engine/addressbook/carnet_vcard.h"
 #include "engine/addressbook/carnets_en_suite.h"
+#include "engine/icsfile/lecteur_ics.h"
 #include "engine/textfile/lire_fichier.h"
 #include "l10n/localisation.h"
 
@@ -39,14 +40,25 @@ QString raisonEchec(const QString& chemin)
     return Localisation::Txt_RaisonErreurLecture();
 }
 
+// The name days of the chosen table; none when it is not installed (the
+// Preferences say so where it is chosen).
+std::shared_ptr<const FetesPrenoms> LireFetes(const ParametresRecherche& p)
+{
+    if (!p.carnet || p.fetes == TableFetes::Aucune) return nullptr;
+    std::optional<FetesPrenoms> table = FetesPrenoms::lire(CheminTableFetes(p.fetes));
+    if (!table) return nullptr;
+    return std::make_shared<const FetesPrenoms>(std::move(*table));
+}
+
 } // namespace
 
 QString messageEchec(EchecEntrees echec, const QString& fichier)
 {
     const QString raison =
-        echec == EchecEntrees::FichierPerdu     ? Localisation::Txt_RaisonVolumeParti()
-        : echec == EchecEntrees::FichierBinaire ? Localisation::Txt_RaisonPasDuTexte()
-                                                : raisonEchec(fichier);
+        echec == EchecEntrees::FichierPerdu      ? Localisation::Txt_RaisonVolumeParti()
+        : echec == EchecEntrees::FichierBinaire  ? Localisation::Txt_RaisonPasDuTexte()
+        : echec == EchecEntrees::PasUnCalendrier ? Localisation::Txt_RaisonPasUnCalendrier()
+                                                 : raisonEchec(fichier);
     return Fncts::avecValeurs(Localisation::Cli_FichierIllisible(), {fichier, raison});
 }
 
@@ -54,6 +66,8 @@ AvisLecture avisFichierNonLu(const QString& chemin, EchecEntrees echec, const QS
 {
     if (echec == EchecEntrees::FichierBinaire)
         return {Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {chemin, encodage}), {}};
+    if (echec == EchecEntrees::PasUnCalendrier)
+        return {Fncts::avecValeurs(Localisation::Txt_FichierPasUnCalendrier(), {chemin}), {}};
     return {Localisation::Txt_ErreurLectFich(), chemin};
 }
 
@@ -68,7 +82,13 @@ EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime&
 {
     e = entreesParDefaut(calculerFenetre(maintenant, p.fenetre));
     if (p.fichierPerdu) return EchecEntrees::FichierPerdu;
-    if (!p.fichier.isEmpty()) {
+    if (!p.fichier.isEmpty() && EstFichierIcs(p.fichier)) {
+        LectureIcs lecture = LireFichierIcs(p.fichier);
+        if (lecture.statut == LectureIcs::Statut::PasUnCalendrier)
+            return EchecEntrees::PasUnCalendrier;
+        if (lecture.statut != LectureIcs::Statut::Lu) return EchecEntrees::FichierIllisible;
+        e.ics = std::move(lecture.evenements);
+    } else if (!p.fichier.isEmpty()) {
         LectureFichier lecture = lireLignesFichier(p.fichier, p.encodage);
         if (lecture.statut == StatutLecture::Binaire) return EchecEntrees::FichierBinaire;
         if (lecture.statut != StatutLecture::Lu) return EchecEntrees::FichierIllisible;
@@ -83,6 +103,7 @@ EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime&
     e.reglages.afficherTelephone = p.afficherTelephone;
     e.reglages.afficherAutresDates = p.afficherAutresDates;
     e.reglages.jalonsJours = p.jalonsJours;
+    e.fetes = LireFetes(p);
     e.importants = p.gardes;
     e.selection = p.selection;
     e.positions = defPosJMA(p.ordreDates, true);

@@ -16,14 +16,16 @@ enum class EchecEntrees {
     Aucun,
     FichierPerdu,     // the event file's volume or folder is gone
     FichierIllisible, // the event file could not be read
-    FichierBinaire    // the event file is not text in its encoding: unread, as an unreadable one
+    FichierBinaire,   // the event file is not text in its encoding: unread, as an unreadable one
+    PasUnCalendrier   // the event file (.ics) holds no calendar libical reads: unread too
 };
 
 // The event file was not read (unreadable or not text): the user is told, and
 // the run goes on without it or ends, as its owner chose.
 inline bool fichierNonLu(EchecEntrees echec)
 {
-    return echec == EchecEntrees::FichierIllisible || echec == EchecEntrees::FichierBinaire;
+    return echec == EchecEntrees::FichierIllisible || echec == EchecEntrees::FichierBinaire ||
+           echec == EchecEntrees::PasUnCalendrier;
 }
 
 // What the user is told of an event file the run did not read: a message
@@ -34,8 +36,9 @@ struct AvisLecture {
 };
 // For the file at `chemin` the run did not read for `echec` (FichierNonLu),
 // in the encoding named `encodage`: a file that is not text says so with its
-// name and the encoding; one that could not be read says only that, its
-// name in the explanation.
+// name and the encoding; a calendar file that holds no calendar says so with
+// its name; one that could not be read says only that, its name in the
+// explanation.
 AvisLecture avisFichierNonLu(const QString& chemin, EchecEntrees echec, const QString& encodage);
 
 // Why a run's inputs failed, as one line for stderr naming the event file
@@ -45,8 +48,8 @@ QString messageEchec(EchecEntrees echec, const QString& fichier);
 QString messageNonUtf8(const QString& fichier);
 
 // The inputs for a run of `p` at `maintenant`: the window of days, the event
-// file's lines read and decoded, the address book at its locations, the row
-// options, the kept events and the date order. Says nothing to the user (the
+// file's lines read and decoded (or its events, for a calendar file), the address book at its
+// locations, the row options, the kept events and the date order. Says nothing to the user (the
 // caller reports a failure); the system address book stops on `arret`.
 EchecEntrees entreesDesParametres(const ParametresRecherche& p, const QDateTime& maintenant,
                                   EntreesRecherche& e, const JetonArret& arret = {});

@@ -73,6 +73,7 @@ ParametresRecherche parametresDesReglages(const EtatFenetre& etat, const Reglage
     p.afficherTelephone = r.afficherTelephone;
     p.afficherAutresDates = r.afficherAutresDates;
     p.jalonsJours = r.JalonsJours;
+    p.fetes = TableFetesChoisie(r.FetesPrenoms, QLocale());
     p.gardes = gardes;
     p.selection = SelectionDesReglages(r);
     return p;

@@ -12,7 +12,7 @@
 #include <QStringView>
 
 // The kind of date a contact row stands for.
-enum class GenreDate : quint8 { Anniversaire, Mariage, Libelle, Deces };
+enum class GenreDate : quint8 { Anniversaire, Mariage, Libelle, Deces, Fete };
 
 struct ChampsContact {
     GenreDate genre = GenreDate::Anniversaire;

@@ -92,11 +92,14 @@ QString RemplirVoeux(QStringView modele, const ChampsContact& c)
 QUrl adresseVoeux(const ChampsContact& c, const TextesVoeux& textes)
 {
     if (c.adresse.size() < 5) return {};
+    // A name day's wish is the program's own: the user's texts are a birthday's.
     const bool mariage = c.genre == GenreDate::Mariage;
-    const QString& sujet = mariage ? textes.sujetMariage : textes.sujet;
-    const QString& corps = mariage ? textes.corpsMariage : textes.corps;
-    const QString defaut =
-        mariage ? Localisation::Txt_BonAnnivMariage() : Localisation::Txt_BonAnniv();
+    const bool fete = c.genre == GenreDate::Fete;
+    const QString sujet = fete ? QString() : mariage ? textes.sujetMariage : textes.sujet;
+    const QString corps = fete ? QString() : mariage ? textes.corpsMariage : textes.corps;
+    const QString defaut = fete      ? Localisation::Txt_BonneFete()
+                           : mariage ? Localisation::Txt_BonAnnivMariage()
+                                     : Localisation::Txt_BonAnniv();
     const QString destinataire =
         c.nom.isEmpty() ? c.adresse : nomAffiche(c.nom) + QStringLiteral(" <") + c.adresse + u'>';
     QString url = QStringLiteral("mailto:") + Encode(destinataire) + QStringLiteral("?Subject=") +

@@ -36,5 +36,5 @@ QString RemplirVoeux(QStringView modele, const ChampsContact& c);
 
 // The "mailto:" of an e-mail of wishes to a contact, or an empty URL when it
 // has no usable address: the subject and body of `textes`, those of a
-// wedding anniversary for a 💍 row.
+// wedding anniversary for a 💍 row; a name day's wish is the program's own.
 QUrl adresseVoeux(const ChampsContact& c, const TextesVoeux& textes = {});

@@ -21,12 +21,12 @@ QString Ligne(qint64 delai, const QString& texte)
     return avecValeurs(Localisation::Txt_DansNJours(), {QString::number(delai), texte});
 }
 
-// A row to wish: a birthday or a wedding anniversary with an address.
+// A row to wish: a birthday, a wedding anniversary or a name day with an address.
 QUrl voeuxDe(const ListeEvenements::ValeursLigne& v, const TextesVoeux& textes)
 {
     if (!v.champs) return {};
-    if (v.champs->genre != GenreDate::Anniversaire && v.champs->genre != GenreDate::Mariage)
-        return {};
+    const GenreDate g = v.champs->genre;
+    if (g != GenreDate::Anniversaire && g != GenreDate::Mariage && g != GenreDate::Fete) return {};
     return adresseVoeux(*v.champs, textes);
 }
 

@@ -420,6 +420,22 @@ EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const Co
     return *ev;
 }
 
+QList<EvenementContact> EvaluerFetes(const Contact& c, const ContexteRun& ctx)
+{
+    QList<EvenementContact> fetes;
+    if (!ctx.fetes) return fetes;
+    for (const AutreDate& a : c.autresDates)
+        if (a.genre == AutreDate::Deces) return fetes;
+    for (const JourFete& j : ctx.fetes->jours(PrenomFete(c))) {
+        int age = 0;
+        std::optional<EvenementContact> ev = placerDate(c, {j.jour, j.mois, 0}, ctx, age);
+        if (!ev) continue;
+        ajouterSuffixeDate(ev->texte, SuffixeFete, ctx.reglages.txtBonneFete, 0, {});
+        fetes.append(std::move(*ev));
+    }
+    return fetes;
+}
+
 void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
 {
     const auto lister = [&](const EvenementContact& ev, GenreDate genre, const QString& libelle) {
@@ -435,7 +451,9 @@ void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout)
     if (ctx.reglages.jalonsJours)
         for (const EvenementContact& ev : JalonsJoursContact(c, ctx))
             lister(ev, GenreDate::Anniversaire, {});
-    if (!ctx.reglages.afficherAutresDates) return;
-    for (const AutreDate& a : c.autresDates)
-        lister(evaluerAutreDate(c, a, ctx), genreDe(a.genre), a.libelle);
+    if (ctx.reglages.afficherAutresDates)
+        for (const AutreDate& a : c.autresDates)
+            lister(evaluerAutreDate(c, a, ctx), genreDe(a.genre), a.libelle);
+    for (const EvenementContact& ev : EvaluerFetes(c, ctx))
+        lister(ev, GenreDate::Fete, {});
 }

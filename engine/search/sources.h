@@ -4,6 +4,7 @@
 #include "engine/dates/date_ligne.h"
 #include "engine/dates/fenetre.h"
 #include "engine/list/resultats.h"
+#include "engine/namedays/fetes_prenoms.h"
 #include "engine/search/texte_evenement.h"
 #include "engine/textfile/texte_evenements.h"
 #include "engine/types/contact.h"
@@ -21,6 +22,7 @@ struct ContexteRun {
     QLocale locale;
     MidisDuRun midis;
     DateLue reference = dateDecomposee(fenetre.aujourdhui()); // the lines' missing parts
+    const FetesPrenoms* fetes = nullptr; // the name days to list, none when null
 };
 
 // The event a line gives, if any. Readable dates keep the line as written,
@@ -60,7 +62,11 @@ EvenementContact evaluerAutreDate(const Contact& c, const AutreDate& a, const Co
 // the window and not past a death: the birthday's row with " 🎂 10 000 jours ★"
 // (Txt_JalonJours) in place of the age.
 std::vector<EvenementContact> JalonsJoursContact(const Contact& c, const ContexteRun& ctx);
+// The rows of a contact's name days in the window: its birthday's row with,
+// in place of the cake, 💐 and the wish; none for a contact who has died.
+QList<EvenementContact> EvaluerFetes(const Contact& c, const ContexteRun& ctx);
 // The contact's events: its birthday, its day-count milestones when the
-// settings ask for them, then its other dates when the settings show them,
-// each with the contact's file and fields.
+// settings ask for them, its other dates when the settings show them, then
+// its name days when a table is given, each with the contact's file and
+// fields.
 void traiterContact(const Contact& c, ContexteRun& ctx, AjoutResultats& ajout);

@@ -17,6 +17,8 @@ inline constexpr QStringView SuffixeLigne = u"🎉";
 inline constexpr QStringView SuffixeMariage = u"💍";
 inline constexpr QStringView SuffixeDateLibellee = u"📅";
 inline constexpr QStringView SuffixeDeces = u"🕯";
+// A name day's mark, followed by the wish ("Bonne fête !").
+inline constexpr QStringView SuffixeFete = u"💐";
 inline constexpr QStringView PrefixeDateErr = u"### !!! DateErr !!! ### ";
 
 // Deletes the control characters 0-8, 11, 12, 14-31 and those of `remove`;
@@ -59,6 +61,7 @@ struct ReglagesContact {
     // Travail, Ecole, in that order), read once on the owning thread; an
     // absent one shows its English word.
     QStringList libellesStandard{};
+    QString txtBonneFete{}; // Txt_BonneFete, the wish of a name day's row
 };
 
 // The fields of contact `c`'s row for a date of `genre`; `finContact` as above.

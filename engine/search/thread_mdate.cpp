@@ -1,6 +1,7 @@
 #include "engine/search/thread_mdate.h"
 
 #include "engine/search/sources.h"
+#include "engine/search/sources_ics.h"
 #include "l10n/localisation.h"
 
 #include <QHash>
@@ -85,6 +86,7 @@ EntreesRecherche entreesParDefaut(const FenetreRecherche& fenetre)
     e.reglages.libellesStandard = {
         Localisation::Txt_LibelleAutre(), Localisation::Txt_LibelleDomicile(),
         Localisation::Txt_LibelleTravail(), Localisation::Txt_LibelleEcole()};
+    e.reglages.txtBonneFete = Localisation::Txt_BonneFete();
     e.locale = QLocale();
     return e;
 }
@@ -109,9 +111,11 @@ void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res, cons
     copierImportants(e.importants, e.selection, res, ajout);
 
     ContexteRun ctx{e.fenetre, e.positions, e.reglages, e.locale, {}};
+    ctx.fetes = e.fetes.get();
     if (e.thDrapDsFichText && !arret()) {
         traiterLignes(e.tabFich, ctx, ajout, arret);
     }
+    AnniversairesVus vus;
     if (e.thDrapDsAdrBook && e.carnet && !arret()) {
         QHash<QString, QList<qsizetype>> gardes = gardesParPersonne(res);
         Releve releve;
@@ -120,9 +124,11 @@ void chercherEvenements(const EntreesRecherche& e, ResultatsRecherche& res, cons
             if (e.selection.garde(c)) {
                 traiterContact(c, ctx, ajout);
                 noterFichierGardes(c, gardes, res.fichiers);
+                if (!e.ics.isEmpty()) vus.noter(c);
             }
             return !arret();
         });
         releve.terminer(res);
     }
+    if (!e.ics.isEmpty() && !arret()) TraiterIcs(e.ics, ctx, ajout, vus, arret);
 }

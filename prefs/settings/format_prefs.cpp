@@ -47,6 +47,7 @@ constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Voeux Corps",
     u"Voeux Sujet Mariage",
     u"Voeux Corps Mariage",
+    u"Fetes Prenoms",
 };
 
 } // namespace

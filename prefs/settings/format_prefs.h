@@ -46,8 +46,9 @@ enum class Cle {
     VoeuxCorps,
     VoeuxSujetMariage,
     VoeuxCorpsMariage,
+    FetesPrenoms,
 };
-inline constexpr int NombreCles = int(Cle::VoeuxCorpsMariage) + 1;
+inline constexpr int NombreCles = int(Cle::FetesPrenoms) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

@@ -291,6 +291,9 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::AfficherAutresDates:
         m_r.afficherAutresDates = Prefs::lireBooleen(v);
         break;
+    case Cle::FetesPrenoms:
+        m_r.FetesPrenoms = v.trimmed();
+        break;
     case Cle::JourBissextile:
         m_r.bissextile = jourBissextileDeNom(v.trimmed()).value_or(JourBissextile::Fevrier28);
         break;
@@ -327,6 +330,7 @@ void poserDefauts(Reglages& r, EtatFenetre& f)
     r.afficherTelephone = true;
     r.afficherAutresDates = true;
     r.bissextile = JourBissextile::Fevrier28;
+    r.FetesPrenoms.clear();
     r.fichTxtPath.clear();
     r.fichExpPath.clear();
     r.carnetAdresses.clear();

@@ -93,6 +93,7 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::VoeuxCorps, Prefs::EchapperLignes(r.VoeuxCorps)},
         {Cle::VoeuxSujetMariage, Prefs::EchapperLignes(r.VoeuxSujetMariage)},
         {Cle::VoeuxCorpsMariage, Prefs::EchapperLignes(r.VoeuxCorpsMariage)},
+        {Cle::FetesPrenoms, r.FetesPrenoms},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

@@ -97,6 +97,9 @@ struct Reglages {
     bool afficherTelephone = true;
     bool afficherAutresDates = true; // a contact's anniversaries and other dates
     JourBissextile bissextile = JourBissextile::Fevrier28;
+    // The table of the contacts' name days: "fr", "hu", "none", or "" when
+    // the user has not chosen (the locale's default applies).
+    QString FetesPrenoms;
     // Not stored: why the file could not be read, and an "Encodage Source"
     // value out of range (the default row was taken), for a warning.
     EchecPrefs echecLecture;

@@ -9,6 +9,7 @@
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_exclusions.h"
+#include "prefs/window/rang_fetes.h"
 #include "prefs/window/rang_rappels.h"
 #include "prefs/window/rang_voeux.h"
 #include "prefs/window/volume_son.h"
@@ -62,7 +63,7 @@ bool WinPrefs::changeLesLignes(const Reglages& avant, const Reglages& apres)
            avant.afficherCompagnie != apres.afficherCompagnie ||
            avant.afficherTelephone != apres.afficherTelephone ||
            avant.carnetAdresses != apres.carnetAdresses || avant.Exclus != apres.Exclus ||
-           avant.Groupes != apres.Groupes;
+           avant.Groupes != apres.Groupes || avant.FetesPrenoms != apres.FetesPrenoms;
 }
 
 void WinPrefs::construire()
@@ -115,6 +116,9 @@ void WinPrefs::construire()
     RangVoeuxPrefs = new RangVoeux(this);
     RangVoeuxPrefs->setObjectName(u"RangVoeux"_qs);
 
+    RangFetesPrenoms = new RangFetes(this);
+    RangFetesPrenoms->setObjectName(u"RangFetes"_qs);
+
     m_rangCarnetsAdresses = new RangCarnets(this);
     m_rangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
     RangExclusionsPrefs = new RangExclusions(this);
@@ -145,6 +149,7 @@ void WinPrefs::construire()
     for (QCheckBox* boite : cases)
         colonne->addWidget(boite);
     colonne->addLayout(bissextile);
+    colonne->addWidget(RangFetesPrenoms);
     colonne->addWidget(m_rangRappelsPrefs);
     colonne->addWidget(RangVoeuxPrefs);
     colonne->addSpacing(8);
@@ -168,10 +173,10 @@ void WinPrefs::construire()
 
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
-    ordre << m_popupBissextile << m_rangRappelsPrefs->controles() << RangVoeuxPrefs->controles()
-          << m_sliderVol << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
-          << m_rangCarnetsAdresses->controles() << RangExclusionsPrefs->controles()
-          << m_pushButtAnnuler << m_pushButtOk;
+    ordre << m_popupBissextile << RangFetesPrenoms->menu() << m_rangRappelsPrefs->controles()
+          << RangVoeuxPrefs->controles() << m_sliderVol << m_popupLstBxFontNom
+          << m_popupLstBxFontTaille << m_popupLstBxFontHaut << m_rangCarnetsAdresses->controles()
+          << RangExclusionsPrefs->controles() << m_pushButtAnnuler << m_pushButtOk;
     Fncts::ordreTabulation(ordre);
 }
 
@@ -197,6 +202,7 @@ void WinPrefs::ouvrir()
     m_sliderVol->setValue(App::defVolSon(m_sons, -1, false));
     m_rangCarnetsAdresses->definir(m_reglages.carnetAdresses);
     RangExclusionsPrefs->definir(m_reglages);
+    RangFetesPrenoms->definir(m_reglages.FetesPrenoms);
     m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
                                 MinuteurQuotidien::gestionnaireActif());
     RangVoeuxPrefs->definir(m_reglages);
@@ -265,6 +271,7 @@ void WinPrefs::valider()
                                qint16(m_popupLstBxFontHaut->currentIndex())};
     m_reglages.carnetAdresses = m_rangCarnetsAdresses->stockes();
     RangExclusionsPrefs->appliquer(m_reglages);
+    m_reglages.FetesPrenoms = RangFetesPrenoms->stocke();
     App::defVolSon(m_sons, qint16(m_sliderVol->value()), true);
     fermer(QDialog::Accepted);
 }

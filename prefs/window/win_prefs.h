@@ -25,6 +25,7 @@ class QScrollArea;
 class QSlider;
 class RangCarnets;
 class RangExclusions;
+class RangFetes;
 class RangRappels;
 class RangVoeux;
 
@@ -46,7 +47,7 @@ public:
                         QWidget* fenetreMain, const QFont& policeListe, ApercuListe apercu);
 
     // Whether settings that make the rows (other dates, the 29 February rule,
-    // company, telephone, address books) differ: the list is then out of date.
+    // company, telephone, address books, name days) differ: the list is then out of date.
     static bool changeLesLignes(const Reglages& avant, const Reglages& apres);
 
     // Fills the three font menus and selects the stored choice; with
@@ -93,6 +94,7 @@ private:
     QComboBox* m_popupLstBxFontHaut;
     RangCarnets* m_rangCarnetsAdresses;
     RangExclusions* RangExclusionsPrefs;
+    RangFetes* RangFetesPrenoms;
     RangRappels* m_rangRappelsPrefs;
     RangVoeux* RangVoeuxPrefs;
     QPushButton* m_pushButtOk;

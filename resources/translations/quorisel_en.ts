@@ -1066,5 +1066,41 @@ Options:
         <source>Pref_VoeuxAide</source>
         <translation>Replaced by their value: {prénom} (first name), {nom} (last name), {âge} and {années} (the age, the years of marriage). An empty field takes the program’s own text.</translation>
     </message>
+    <message>
+        <source>Txt_BonneFete</source>
+        <translation>Happy name day!</translation>
+    </message>
+    <message>
+        <source>Pref_FetesPrenoms</source>
+        <translation>Name days:</translation>
+    </message>
+    <message>
+        <source>Pref_FetesAucune</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Pref_FetesFrancaises</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Pref_FetesHongroises</source>
+        <translation>Hungarian</translation>
+    </message>
+    <message>
+        <source>Pref_FetesAbsentes_HT</source>
+        <translation>Table not installed: it comes with the “¿%” package.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNameDays</source>
+        <translation>TABLE	The contacts' name days, read from the system's table: fr (French), hu (Hungarian) or none (default: the settings' one).</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasUnCalendrier</source>
+        <translation>It is not a readable iCalendar calendar</translation>
+    </message>
+    <message>
+        <source>Txt_FichierPasUnCalendrier</source>
+        <translation>The file “¿%” is not a readable iCalendar calendar. It is not read.</translation>
+    </message>
 </context>
 </TS>

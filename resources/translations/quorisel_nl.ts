@@ -1066,5 +1066,41 @@ Opties:
         <source>Pref_VoeuxAide</source>
         <translation>Vervangen door hun waarde: {prénom} (voornaam), {nom} (achternaam), {âge} en {années} (de leeftijd, de huwelijksjaren). Een leeg veld neemt de tekst van het programma.</translation>
     </message>
+    <message>
+        <source>Txt_BonneFete</source>
+        <translation>Fijne naamdag!</translation>
+    </message>
+    <message>
+        <source>Pref_FetesPrenoms</source>
+        <translation>Naamdagen:</translation>
+    </message>
+    <message>
+        <source>Pref_FetesAucune</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Pref_FetesFrancaises</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Pref_FetesHongroises</source>
+        <translation>Hongaars</translation>
+    </message>
+    <message>
+        <source>Pref_FetesAbsentes_HT</source>
+        <translation>Tabel niet geïnstalleerd: ze komt met het pakket “¿%”.</translation>
+    </message>
+    <message>
+        <source>Cli_OptNameDays</source>
+        <translation>TABEL	De naamdagen van de contacten, gelezen uit de tabel van het systeem: fr (Frans), hu (Hongaars) of none (standaard: die van de instellingen).</translation>
+    </message>
+    <message>
+        <source>Txt_RaisonPasUnCalendrier</source>
+        <translation>Het is geen leesbare iCalendar-agenda</translation>
+    </message>
+    <message>
+        <source>Txt_FichierPasUnCalendrier</source>
+        <translation>Het bestand “¿%” is geen leesbare iCalendar-agenda. Het wordt niet gelezen.</translation>
+    </message>
 </context>
 </TS>

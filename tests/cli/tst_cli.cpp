@@ -225,6 +225,10 @@ private Q_SLOTS:
     void fichierNonUtf8_data();
     void fichierNonUtf8();
     void fichierBinaire();
+    void fetesDesPrenoms_data();
+    void fetesDesPrenoms();
+    void calendrierCommeFichier_data();
+    void calendrierCommeFichier();
 };
 
 void TstCli::aide_data()
@@ -265,8 +269,9 @@ void TstCli::aide()
     QVERIFY2(lignes.contains(today), qPrintable(r.sortie));
     for (const char* option :
          {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
-          "--contacts", "--leap-day", "--company", "--no-phone", "--exclude", "--include-excluded",
-          "--group", "--day-milestones", "--no-prefs", "--notify", "--format", "-h, --help", "-v, --version"})
+          "--contacts", "--leap-day", "--name-days", "--company", "--no-phone", "--exclude",
+          "--include-excluded", "--group", "--day-milestones", "--no-prefs", "--notify", "--format",
+          "-h, --help", "-v, --version"})
         QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
     // A terminal's width: long texts are cut into lines.
     for (const QString& ligne : lignes)
@@ -466,6 +471,9 @@ void TstCli::mauvaisesOptions_data()
     QTest::newRow("empty group") << QStringList{"--group", ""} << u"--group : valeur vide"_qs;
     QTest::newRow("value given to --include-excluded")
         << QStringList{"--include-excluded=yes"} << u"--include-excluded ne prend pas de valeur"_qs;
+    QTest::newRow("unknown name-day table")
+        << QStringList{"--name-days", "de"}
+        << u"--name-days : une valeur parmi none, fr, hu est attendue : de"_qs;
 }
 
 void TstCli::mauvaisesOptions()
@@ -1191,6 +1199,84 @@ void TstCli::fichierBinaire()
     QVERIFY2(
         r.erreurs.contains(Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {f, "UTF8"})),
         qPrintable(r.erreurs));
+}
+
+void TstCli::fetesDesPrenoms_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QStringList>("textes");
+    const QString jean = nombreDe({"31/01", "Jean", "Dupont", "💐", ""});
+    const QString abel = nombreDe({"02/01", "Ábel", "Kiss", "💐", ""});
+    QTest::newRow("French table, French")
+        << "fr"
+        << "fr_FR.UTF-8" << QStringList{jean + u"Bonne fête\u202f!"_qs};
+    QTest::newRow("French table, English")
+        << "fr"
+        << "en_US.UTF-8" << QStringList{jean + u"Happy name day!"_qs};
+    QTest::newRow("Hungarian table, Dutch")
+        << "hu"
+        << "nl_NL.UTF-8" << QStringList{abel + u"Fijne naamdag!"_qs};
+    QTest::newRow("none") << "none"
+                          << "fr_FR.UTF-8" << QStringList{};
+}
+
+// The contacts' name days from the system's installed tables (the calendar
+// package, which the build installs), the wish in the user's language.
+void TstCli::fetesDesPrenoms()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, langue);
+    QFETCH(QStringList, textes);
+    const QString dossier = m_dir.filePath("fetes");
+    fichier("fetes/jean.vcf", Carte("uid-j", "Dupont;Jean", ""));
+    fichier("fetes/abel.vcf", Carte("uid-a", "Kiss;Ábel", ""));
+    const Issue r = lancer({"--no-prefs", "--today", "2027-01-01", "--past", "0", "--ahead", "31",
+                            "--contacts", dossier, "--name-days", table, "--format", "rows"},
+                           QStringLiteral("Europe/Paris"), langue);
+    QCOMPARE(r.statut, 0);
+    QCOMPARE(textesDe(r), textes);
+}
+
+void TstCli::calendrierCommeFichier_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QStringList>("textes");
+    QTest::addColumn<QString>("erreur"); // a line on stderr, FICHIER for the file
+    QTest::newRow("yearly and single events")
+        << QByteArray(
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+               "BEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:19800210\r\nRRULE:FREQ=YEARLY\r\n"
+               "SUMMARY:Paul\r\nEND:VEVENT\r\n"
+               "BEGIN:VEVENT\r\nUID:2\r\nDTSTART:20270211T183000\r\nSUMMARY:Concert\r\nEND:"
+               "VEVENT\r\n"
+               "END:VCALENDAR\r\n")
+        << 0
+        << QStringList{u"10/02/1980 Paul"_qs + ageAtteint(u"🎉", 47), u"11/02/2027 18:30 Concert"_qs}
+        << QString();
+    QTest::newRow("not a calendar")
+        << QByteArray("10/2 Paul\n") << 2 << QStringList{}
+        << u"quorisel-list: impossible de lire le fichier des événements “FICHIER” : "
+           "Ce n’est pas un calendrier iCalendar lisible"_qs;
+}
+
+// A calendar file given as the event file; one that holds no calendar is
+// told as an unreadable one, naming it.
+void TstCli::calendrierCommeFichier()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, statut);
+    QFETCH(QStringList, textes);
+    QFETCH(QString, erreur);
+    const QString f = fichier("calendrier.ics", octets);
+    const Issue r = lancer({"--no-prefs", "--today", "2027-02-10", "--past", "0", "--ahead", "3",
+                            "--events", f, "--format", "rows"});
+    QCOMPARE(r.statut, statut);
+    QCOMPARE(textesDe(r), textes);
+    if (!erreur.isEmpty())
+        QVERIFY2(r.erreurs.split(u'\n').contains(erreur.replace(u"FICHIER"_qs, f)),
+                 qPrintable(r.erreurs));
 }
 
 QTEST_GUILESS_MAIN(TstCli)

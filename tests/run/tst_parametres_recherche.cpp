@@ -11,14 +11,24 @@
 #include "tests/support/lignes_liste.h"
 #include "tests/support/test_support.h"
 
+#include "l10n/localisation.h"
+
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace
 {
 
 const QDateTime maintenant(QDate(2027, 2, 14), QTime(9, 30));
+
+// The default locale for a test's time, as it was before after it.
+struct LocaleFixee {
+    explicit LocaleFixee(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleFixee() { QLocale::setDefault(avant); }
+    const QLocale avant;
+};
 
 QStringList lignesDe(const ListeEvenements& l)
 {
@@ -60,6 +70,11 @@ private Q_SLOTS:
     void fichierNonUtf8_data();
     void fichierNonUtf8();
     void fichierBinaire();
+    void calendrier_data();
+    void calendrier();
+    void calendrierIllisibleSansLeFichier();
+    void fetesDesReglages_data();
+    void fetesDesReglages();
 };
 
 void TstParametresRecherche::sources_data()
@@ -312,6 +327,110 @@ void TstParametresRecherche::fichierBinaire()
     QCOMPARE(avis.first().message,
              Fncts::avecValeurs(Localisation::Txt_FichierBinaire(), {p.fichier, "UTF8"}));
     QVERIFY(avis.first().explication.isEmpty());
+}
+
+void TstParametresRecherche::calendrier_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("echec");
+    QTest::addColumn<QStringList>("lignes"); // the rows' text
+    QTest::newRow("a birthday calendar")
+        << QByteArray("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                      "DTSTART;VALUE=DATE:19900220\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Léa\r\n"
+                      "END:VEVENT\r\nEND:VCALENDAR\r\n")
+        << int(EchecEntrees::Aucun) << QStringList{u"20/02/1990 Léa\u00A0🎉\u00A037\u00A0ans"_qs};
+    QTest::newRow("a text file named .ics")
+        << QByteArray("20/02/1990 Léa\n") << int(EchecEntrees::PasUnCalendrier) << QStringList{};
+}
+
+// A calendar file as the event file: its events are rows; one that holds no
+// calendar is not read, and the user is told so, naming it.
+void TstParametresRecherche::calendrier()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(int, echec);
+    QFETCH(QStringList, lignes);
+    const LocaleFixee francais(QLocale(QLocale::French, QLocale::France));
+    TestSupport::TempHome home;
+    TestSupport::FixedClock horloge(maintenant);
+    ParametresRecherche p = parametresSansPrefs();
+    p.fichier = home.ecrire(QStringLiteral("anniversaires.ics"), octets);
+    const auto run = executer(p);
+    QCOMPARE(int(run->echec), echec);
+    QStringList textes;
+    for (int i = 0; i < run->liste.rowCount(); ++i)
+        textes.append(run->liste.cellule(i, ListeEvenements::ColTexte));
+    QCOMPARE(textes, lignes);
+    if (run->echec == EchecEntrees::Aucun) return;
+    QVERIFY(fichierNonLu(run->echec));
+    const AvisLecture avis = avisFichierNonLu(p.fichier, run->echec, QStringLiteral("UTF-8"));
+    QVERIFY2(avis.message.contains(p.fichier), qPrintable(avis.message));
+    QVERIFY(avis.message.contains(u"iCalendar"));
+    const QString ligne = messageEchec(run->echec, p.fichier);
+    QVERIFY(ligne.contains(p.fichier));
+    QVERIFY(ligne.contains(Localisation::Txt_RaisonPasUnCalendrier()));
+}
+
+// The window goes on without a calendar file it cannot read: the address
+// book is still read.
+void TstParametresRecherche::calendrierIllisibleSansLeFichier()
+{
+    TestPrefs::PrefsHome home;
+    TestSupport::FixedClock horloge(maintenant);
+    home.ecrire(QStringLiteral("carnet/lea.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Martin;Léa\r\n"
+                                                  "UID:lea\r\nBDAY:1990-02-20\r\nEND:VCARD\r\n");
+    ParametresRecherche p = parametresSansPrefs();
+    p.fenetre.tolerSup = 20;
+    p.fichier =
+        home.ecrire(QStringLiteral("hostile.ics"), QByteArray("BEGIN:VCALENDAR\r\n\0\xFF", 19));
+    p.carnet = true;
+    p.emplacements = {home.home() + QStringLiteral("/carnet")};
+    Recherche recherche;
+    QSignalSpy illisible(&recherche, &Recherche::fichierIllisible);
+    std::shared_ptr<RunRecherche> run;
+    QObject::connect(&recherche, &Recherche::fini,
+                     [&run](const IssueRecherche& i) { run = i.run; });
+    recherche.lancer(p, Fncts::maintenant(), Recherche::SiFichierIllisible::SansLeFichier);
+    QVERIFY(QTest::qWaitFor([&run] { return run != nullptr; }, 20000));
+    QCOMPARE(illisible.size(), 1);
+    QVERIFY(illisible.first().first().value<AvisLecture>().message.contains(p.fichier));
+    QCOMPARE(run->echec, EchecEntrees::Aucun);
+    QCOMPARE(run->liste.rowCount(), 1);
+    QVERIFY(run->liste.cellule(0, ListeEvenements::ColTexte).contains(u"Léa"));
+}
+
+void TstParametresRecherche::fetesDesReglages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("table");
+    const QLocale fr(QLocale::French, QLocale::France);
+    const QLocale nl(QLocale::Dutch, QLocale::Netherlands);
+    QTest::newRow("not chosen, French") << "" << fr << int(TableFetes::Francaise);
+    QTest::newRow("not chosen, Dutch") << "" << nl << int(TableFetes::Aucune);
+    QTest::newRow("Hungarian") << "hu" << nl << int(TableFetes::Hongroise);
+    QTest::newRow("none in French") << "none" << fr << int(TableFetes::Aucune);
+}
+
+// The name-day table reaches the run from the window's record and from the
+// preferences file it was saved to; not chosen, the locale's default.
+void TstParametresRecherche::fetesDesReglages()
+{
+    QFETCH(QString, code);
+    QFETCH(QLocale, locale);
+    QFETCH(int, table);
+    const LocaleFixee fixee(locale);
+    TestPrefs::PrefsHome home;
+    TestSupport::FixedClock horloge(maintenant);
+    EtatFenetre etat;
+    Reglages r;
+    r.dateDuJour = r.derniereDate = maintenant;
+    r.FetesPrenoms = code;
+    QVERIFY(r.prefsSauver(etat, {}, home.contexte()));
+    QCOMPARE(int(parametresDesReglages(etat, r, {}).fetes), table);
+    const ReglagesUtilisateur lus = chargerReglagesUtilisateur({});
+    QCOMPARE(lus.reglages.FetesPrenoms, code);
+    QCOMPARE(int(parametresDesReglages(lus).fetes), table);
 }
 
 QTEST_GUILESS_MAIN(TstParametresRecherche)

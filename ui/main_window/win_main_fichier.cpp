@@ -6,6 +6,7 @@
 #include "common/files/element.h"
 #include "common/gui/dialogues_fichiers.h"
 #include "common/gui/sons.h"
+#include "engine/icsfile/lecteur_ics.h"
 #include "l10n/localisation.h"
 #include "ui/main_window/groupe_fichier.h"
 #include "ui/main_window/roue_attente.h"
@@ -38,8 +39,9 @@ void WinMain::ouvrirFichierTexte()
 void WinMain::adopterFichier(QString fichier)
 {
     if (fichier.isEmpty()) {
-        fichier = Fncts::myDialogLoad(m_reglages.fichText, Localisation::Txt_SelectFichier(),
-                                      {QStringLiteral(".txt"), QStringLiteral(".csv")}, this);
+        fichier = Fncts::myDialogLoad(
+            m_reglages.fichText, Localisation::Txt_SelectFichier(),
+            {QStringLiteral(".txt"), QStringLiteral(".csv"), QStringLiteral(".ics")}, this);
         if (fichier.isEmpty()) return;
     }
     enableBoutsFich(true);
@@ -50,7 +52,7 @@ void WinMain::adopterFichier(QString fichier)
 }
 
 // The one file of a drop, an alias resolved; "" when the drop is not exactly
-// one existing file of an accepted type.
+// one existing file of an accepted type (text, CSV, calendar).
 QString WinMain::fichierDepose(const QMimeData* donnees)
 {
     const QList<QUrl> urls = donnees ? donnees->urls() : QList<QUrl>();
@@ -58,8 +60,8 @@ QString WinMain::fichierDepose(const QMimeData* donnees)
     QString f = urls.constFirst().toLocalFile();
     if (!Fncts::existeElement(f)) return {};
     if (Fncts::estAlias(f)) f = Fncts::dateModification(f, true);
-    if (f.isEmpty() || Fncts::estAlias(f) || !FileTypes::extInFileType(Fncts::extension(f)))
-        return {};
+    if (f.isEmpty() || Fncts::estAlias(f)) return {};
+    if (!FileTypes::extInFileType(Fncts::extension(f)) && !EstFichierIcs(f)) return {};
     return f;
 }
 
