@@ -306,6 +306,7 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::GroupesChoisis:
         m_r.Groupes = Prefs::lireListe(v);
         m_r.Groupes.removeAll(QString());
+        break;
     case Cle::JalonsJours:
         m_r.JalonsJours = Prefs::lireBooleen(v);
         break;
