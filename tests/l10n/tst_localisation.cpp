@@ -187,8 +187,14 @@ void TstLocalisation::touchesDuClavier()
         for (const QString& mac :
              {QStringLiteral("⌥"), QStringLiteral("⌃"), QStringLiteral("⌘"), QStringLiteral("⇧"),
               QStringLiteral("TextEdit"), QStringLiteral("Tous les contacts"),
-              QStringLiteral("All Contacts"), QStringLiteral("Alle contacten")})
+              QStringLiteral("All Contacts"), QStringLiteral("Alle contacten")}) {
+            // The groups' choice "Tous les contacts" is ours, not another
+            // system's address-book group.
+            if (entree.cle == u"Pref_TousContacts" && !mac.startsWith(u'⌥') && mac.size() > 1 &&
+                mac != u"TextEdit")
+                continue;
             QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
+        }
     }
     const QString email = Btn_EnvEmail_HT(langue);
     QVERIFY(email.contains(u"Ctrl") && email.contains(u"Alt"));
