@@ -190,9 +190,8 @@ void TstLocalisation::touchesDuClavier()
               QStringLiteral("All Contacts"), QStringLiteral("Alle contacten")}) {
             // The groups' choice "Tous les contacts" is ours, not another
             // system's address-book group.
-            if (entree.cle == u"Pref_TousContacts" && !mac.startsWith(u'⌥') && mac.size() > 1 &&
-                mac != u"TextEdit")
-                continue;
+            const bool nomDeGroupe = mac.contains(u' ');
+            if (entree.cle == u"Pref_TousContacts" && nomDeGroupe) continue;
             QVERIFY2(!texte.contains(mac), qPrintable(entree.cle + u' ' + mac));
         }
     }
