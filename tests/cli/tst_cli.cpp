@@ -1206,14 +1206,15 @@ void TstCli::fetesDesPrenoms_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("langue");
     QTest::addColumn<QStringList>("textes");
-    const QString jean = nombreDe({"31/01", "Jean", "Dupont", "💐", ""});
-    const QString abel = nombreDe({"02/01", "Ábel", "Kiss", "💐", ""});
+    // The date in the language's short form, as a birthday's.
+    const auto jean = [](const char* date) { return nombreDe({date, "Jean", "Dupont", "💐", ""}); };
+    const QString abel = nombreDe({"02-01", "Ábel", "Kiss", "💐", ""});
     QTest::newRow("French table, French")
         << "fr"
-        << "fr_FR.UTF-8" << QStringList{jean + u"Bonne fête\u202f!"_qs};
+        << "fr_FR.UTF-8" << QStringList{jean("31/01") + u"Bonne fête\u202f!"_qs};
     QTest::newRow("French table, English")
         << "fr"
-        << "en_US.UTF-8" << QStringList{jean + u"Happy name day!"_qs};
+        << "en_US.UTF-8" << QStringList{jean("1/31") + u"Happy name day!"_qs};
     QTest::newRow("Hungarian table, Dutch")
         << "hu"
         << "nl_NL.UTF-8" << QStringList{abel + u"Fijne naamdag!"_qs};

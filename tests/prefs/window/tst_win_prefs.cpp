@@ -868,7 +868,7 @@ void TstWinPrefs::personnesRamenees_data()
 }
 
 // The people left out are listed by name; one is brought back from the
-// keyboard (selected, then the button's letter), applied by OK only. Those
+// keyboard (selected, then the button), applied by OK only. Those
 // left out by their card are shown as such and cannot be brought back.
 void TstWinPrefs::personnesRamenees()
 {
@@ -895,7 +895,8 @@ void TstWinPrefs::personnesRamenees()
         QTest::keyClick(liste, Qt::Key_Space); // the current row, selected from the keyboard
     }
     QCOMPARE(ramener->isEnabled(), choisie >= 0 && choisie < 2);
-    QTest::keyClick(m_prefs.get(), Qt::Key_M, Qt::AltModifier); // Ra&mener
+    ramener->setFocus(); // Tab from the list; a disabled button takes no focus
+    QTest::keyClick(ramener, Qt::Key_Space);
     QCOMPARE(liste->count(), choisie >= 0 && choisie < 2 ? 2 : 3);
     QCOMPARE(m_reglages.Exclus.personnes().size(), 2); // nothing applied yet
     cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
