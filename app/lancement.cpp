@@ -9,6 +9,7 @@
 #include "common/horloge.h"
 #include "common/identite.h"
 #include "l10n/localisation.h"
+#include "run/agenda.h"
 #include "run/chercher_rappel.h"
 #include "ui/main_window/win_main.h"
 
@@ -42,6 +43,23 @@ bool contient(const QStringList& arguments, const QStringList& options)
                        [&](const QString& o) { return arguments.contains(o); });
 }
 
+// The desktop's calendar, when chosen, brought up to date as the window does
+// after a run (the daily reminder keeps it current for those who never open
+// the window); then `suite`. A failure goes to the journal.
+void ActualiserAgendaPuis(std::function<void()> suite)
+{
+    ParametresRecherche p;
+    QString fichierIcs;
+    if (!AgendaDesReglages(p, fichierIcs)) return suite();
+    auto* agenda = new Agenda(qApp);
+    QObject::connect(agenda, &Agenda::fini, agenda, [agenda, suite](const IssueAgenda& issue) {
+        if (!issue.message.isEmpty()) journal(issue.message);
+        agenda->deleteLater();
+        suite();
+    });
+    agenda->actualiser(p, Fncts::maintenant(), fichierIcs);
+}
+
 } // namespace
 
 Lancement::Services Lancement::servicesDuProgramme()
@@ -67,13 +85,16 @@ Lancement::Services Lancement::servicesDuProgramme()
         auto* recherche = new Recherche(qApp);
         QObject::connect(recherche, &Recherche::fichierIllisible, recherche,
                          [](const AvisLecture& avis) { WinMain::signalerFichierIllisible(avis); });
-        chercherRappel(
-            *recherche, journal, [recherche, rendre = std::move(rendre)](const Rappel& r) {
-                DialoguesOuverts::duProgramme().apresLesBoites(recherche, [recherche, rendre, r] {
-                    recherche->deleteLater();
-                    rendre(r);
-                });
-            });
+        chercherRappel(*recherche, journal,
+                       [recherche, rendre = std::move(rendre)](const Rappel& r) {
+                           ActualiserAgendaPuis([recherche, rendre, r] {
+                               DialoguesOuverts::duProgramme().apresLesBoites(
+                                   recherche, [recherche, rendre, r] {
+                                       recherche->deleteLater();
+                                       rendre(r);
+                                   });
+                           });
+                       });
     };
     s.journal = journal;
     s.memoriser = [](const QStringList& cles, const QDateTime& encoreA) {

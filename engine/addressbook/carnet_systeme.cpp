@@ -1,15 +1,11 @@
 #include "engine/addressbook/carnet_systeme.h"
 
-#include "common/ressources.h"
+#include "common/modules.h"
 #include "engine/addressbook/eds/module_eds.h"
 #include "engine/addressbook/lecteur_vcard.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -24,52 +20,18 @@ constexpr int TailleLot = 500;
 const QString ModuleBus = QStringLiteral("libquorisel_eds_bus.so");
 const QString ModuleLecteur = QStringLiteral("libquorisel_eds.so");
 
-// A module's function, or null with the reason in `erreur`. Never unloaded:
-// the service's libraries register types that cannot be taken back. Loading
-// it again only counts a reference.
 template <typename Fonction>
 Fonction resoudre(const QString& dossier, const QString& nom, const char* symbole, QString& erreur)
 {
-    if (dossier.isEmpty()) {
-        erreur =
-            QStringLiteral("Quorisel's support for it is not installed (package quorisel-eds)");
-        return nullptr;
-    }
-    QLibrary module(dossier + u'/' + nom);
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    const auto version =
-        reinterpret_cast<decltype(&quorisel_eds_version)>(module.resolve("quorisel_eds_version"));
-    const auto fonction = reinterpret_cast<Fonction>(module.resolve(symbole));
-    if (version && fonction && version() == QUORISEL_EDS_VERSION) return fonction;
-    erreur = version && fonction
-                 ? QStringLiteral("its module is of another version")
-                 : QStringLiteral("its module cannot be loaded: ") + module.errorString();
-    return nullptr;
-}
-
-// The session bus's address as GLib finds it, or "" when there is none: GLib
-// would launch a bus of its own.
-QByteArray adresseBus()
-{
-    if (const QByteArray a = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !a.isEmpty()) return a;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty()) return {};
-    const QByteArray socket = QFile::encodeName(runtime + QStringLiteral("/bus"));
-    struct stat s {
-    };
-    if (::stat(socket.constData(), &s) != 0 || !S_ISSOCK(s.st_mode)) return {};
-    return "unix:path=" + socket;
+    return Fncts::ResoudreFonction<Fonction>(dossier, nom, "quorisel_eds_version",
+                                             QUORISEL_EDS_VERSION, symbole, erreur);
 }
 
 // The service's D-Bus activation file: without it the service cannot be
 // running, and no module need be loaded to learn so.
 bool serviceInstalle()
 {
-    return !QStandardPaths::locate(
-                QStandardPaths::GenericDataLocation,
-                QStringLiteral("dbus-1/services/"
-                               "org.gnome.evolution.dataserver.Sources5.service"))
-                .isEmpty();
+    return Fncts::ServiceDBusInstalle(QStringLiteral("org.gnome.evolution.dataserver.Sources5"));
 }
 
 // A process of the user's named as the service's registry. Only a quick
@@ -143,12 +105,7 @@ CarnetSysteme::CarnetSysteme(Connexion connexion, ArretDemande arret, Avertir av
 
 QString CarnetSysteme::dossierModules()
 {
-    for (const QString& dossier :
-         {Fncts::dossierDuProgramme() + QStringLiteral("/" QUORISEL_MODULES_RELATIF),
-          QStringLiteral(QUORISEL_MODULES_INSTALLES)}) {
-        if (QFileInfo(dossier + u'/' + ModuleLecteur).isFile()) return QDir(dossier).absolutePath();
-    }
-    return {};
+    return Fncts::dossierModules(ModuleLecteur);
 }
 
 bool CarnetSysteme::serviceActif(const QByteArray& adresse) const
@@ -164,7 +121,7 @@ bool CarnetSysteme::serviceActif(const QByteArray& adresse) const
 
 void CarnetSysteme::parcourirContacts(const std::function<bool(const Contact&)>& visiter) const
 {
-    const QByteArray adresse = adresseBus();
+    const QByteArray adresse = Fncts::AdresseBusSession();
     if (m_connexion == Connexion::SiActif && !serviceActif(adresse)) return;
     const QString titre = QStringLiteral("the system address book cannot be read: ");
     if (adresse.isEmpty()) return m_avertir(titre + QStringLiteral("no session bus"));

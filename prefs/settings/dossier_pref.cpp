@@ -81,6 +81,14 @@ QString defDossAppDataPref()
     return existe(dossier, true) ? dossier : QString();
 }
 
+QString CheminCalendrierAbonne()
+{
+    const QString donnees = dossierDonneesAppli();
+    if (donnees.isEmpty()) return {};
+    return cheminEnfant(cheminEnfant(donnees, NomDossierPref.toString()),
+                        QStringLiteral("Quorisel.ics"));
+}
+
 QString cheminFichierPrefs(const QString& dossier)
 {
     return dossier.isEmpty() ? QString() : cheminEnfant(dossier, NomFichierPrefs.toString());

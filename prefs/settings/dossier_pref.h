@@ -17,6 +17,11 @@ inline constexpr QStringView NomAncienDossier = u"Quorisel";
 // else "": its caller keeps it and hands it to whoever reads or writes there.
 QString defDossAppDataPref();
 
+// The calendar file kept current while Quorisel's events are in the
+// desktop's calendar, for other calendars to subscribe to: "Quorisel.ics" in
+// the preferences folder; "" without a data folder.
+QString CheminCalendrierAbonne();
+
 // "Quorisel Prefs.txt" in `dossier`, or "" without a folder.
 QString cheminFichierPrefs(const QString& dossier);
 

@@ -48,6 +48,7 @@ constexpr std::array<QStringView, NombreCles> nomsDe = {
     u"Voeux Sujet Mariage",
     u"Voeux Corps Mariage",
     u"Fetes Prenoms",
+    u"Calendrier Bureau",
 };
 
 } // namespace

@@ -47,8 +47,9 @@ enum class Cle {
     VoeuxSujetMariage,
     VoeuxCorpsMariage,
     FetesPrenoms,
+    CalendrierBureau,
 };
-inline constexpr int NombreCles = int(Cle::FetesPrenoms) + 1;
+inline constexpr int NombreCles = int(Cle::CalendrierBureau) + 1;
 
 inline constexpr QStringView Separateur = u" :@: ";
 

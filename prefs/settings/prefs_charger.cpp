@@ -288,6 +288,9 @@ void Lecteur::appliquer(const Prefs::Ligne& ligne)
     case Cle::RappelConnexion:
         m_r.rappelConnexion = Prefs::lireBooleen(v);
         break;
+    case Cle::CalendrierBureau:
+        m_r.CalendrierBureau = Prefs::lireBooleen(v);
+        break;
     case Cle::AfficherAutresDates:
         m_r.afficherAutresDates = Prefs::lireBooleen(v);
         break;
@@ -346,6 +349,7 @@ void poserDefauts(Reglages& r, EtatFenetre& f)
     r.VoeuxCorps.clear();
     r.VoeuxSujetMariage.clear();
     r.VoeuxCorpsMariage.clear();
+    r.CalendrierBureau = false;
     f.popupEncodSrc = 0;
     f.popupFDate = Prefs::formatDateParDefaut();
 }

@@ -94,6 +94,7 @@ QByteArray Contenu(const Reglages& r, const EtatFenetre& f, const EvenementsImpo
         {Cle::VoeuxSujetMariage, Prefs::EchapperLignes(r.VoeuxSujetMariage)},
         {Cle::VoeuxCorpsMariage, Prefs::EchapperLignes(r.VoeuxCorpsMariage)},
         {Cle::FetesPrenoms, r.FetesPrenoms},
+        {Cle::CalendrierBureau, Prefs::ecrireBooleen(r.CalendrierBureau)},
     };
     QString texte;
     for (const auto& [cle, valeur] : valeurs)

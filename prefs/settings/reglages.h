@@ -136,6 +136,9 @@ struct Reglages {
     QString VoeuxCorps;
     QString VoeuxSujetMariage;
     QString VoeuxCorpsMariage;
+    // Quorisel's events kept in the desktop's calendar service, and in an
+    // .ics file of the data folder to subscribe to.
+    bool CalendrierBureau = false;
 
     // Reads "Quorisel Prefs.txt" of the context's folder into the record, the window
     // values and the kept events (appended). DateDuJour must be set. True

@@ -7,6 +7,8 @@
 #include "common/gui/placement.h"
 #include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
+#include "prefs/settings/dossier_pref.h"
+#include "prefs/window/rang_agenda.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_exclusions.h"
 #include "prefs/window/rang_fetes.h"
@@ -119,6 +121,9 @@ void WinPrefs::construire()
     RangFetesPrenoms = new RangFetes(this);
     RangFetesPrenoms->setObjectName(u"RangFetes"_qs);
 
+    RangAgendaPrefs = new RangAgenda(Fncts::CheminCalendrierAbonne(), this);
+    RangAgendaPrefs->setObjectName(u"RangAgenda"_qs);
+
     m_rangCarnetsAdresses = new RangCarnets(this);
     m_rangCarnetsAdresses->setObjectName(u"RangCarnets"_qs);
     RangExclusionsPrefs = new RangExclusions(this);
@@ -152,6 +157,7 @@ void WinPrefs::construire()
     colonne->addWidget(RangFetesPrenoms);
     colonne->addWidget(m_rangRappelsPrefs);
     colonne->addWidget(RangVoeuxPrefs);
+    colonne->addWidget(RangAgendaPrefs);
     colonne->addSpacing(8);
     colonne->addLayout(volume);
     colonne->addWidget(construirePolices());
@@ -174,9 +180,10 @@ void WinPrefs::construire()
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
     ordre << m_popupBissextile << RangFetesPrenoms->menu() << m_rangRappelsPrefs->controles()
-          << RangVoeuxPrefs->controles() << m_sliderVol << m_popupLstBxFontNom
-          << m_popupLstBxFontTaille << m_popupLstBxFontHaut << m_rangCarnetsAdresses->controles()
-          << RangExclusionsPrefs->controles() << m_pushButtAnnuler << m_pushButtOk;
+          << RangAgendaPrefs->controles() << RangVoeuxPrefs->controles() << m_sliderVol
+          << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
+          << m_rangCarnetsAdresses->controles() << RangExclusionsPrefs->controles()
+          << m_pushButtAnnuler << m_pushButtOk;
     Fncts::ordreTabulation(ordre);
 }
 
@@ -206,6 +213,7 @@ void WinPrefs::ouvrir()
     m_rangRappelsPrefs->definir(m_reglages, MinuteurQuotidien::heureDuMinuteur(),
                                 MinuteurQuotidien::gestionnaireActif());
     RangVoeuxPrefs->definir(m_reglages);
+    RangAgendaPrefs->definir(m_reglages);
     m_initWinPref = true;
 }
 
@@ -258,6 +266,7 @@ void WinPrefs::valider()
                             this});
     m_rangRappelsPrefs->appliquer(m_reglages, m_cetAppShPath);
     RangVoeuxPrefs->appliquer(m_reglages);
+    RangAgendaPrefs->appliquer(m_reglages);
     m_reglages.pasRechMemeJ = m_checkBoxPasMemeJ->isChecked();
     m_reglages.afficherCompagnie = m_checkBoxCompagny->isChecked();
     m_reglages.afficherTelephone = m_checkBoxTelPhone->isChecked();

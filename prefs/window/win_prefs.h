@@ -28,6 +28,7 @@ class RangExclusions;
 class RangFetes;
 class RangRappels;
 class RangVoeux;
+class RangAgenda;
 
 class WinPrefs : public FenetreModale
 {
@@ -97,6 +98,7 @@ private:
     RangFetes* RangFetesPrenoms;
     RangRappels* m_rangRappelsPrefs;
     RangVoeux* RangVoeuxPrefs;
+    RangAgenda* RangAgendaPrefs;
     QPushButton* m_pushButtOk;
     QPushButton* m_pushButtAnnuler;
     QScrollArea* m_defilement;

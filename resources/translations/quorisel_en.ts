@@ -825,7 +825,7 @@ Exit status: 0; 2 after a bad option or an event file that cannot be read; 1 whe
 Without an option, opens the window of the birthdays and dated events of the coming days; when Quorisel already runs, its window comes forward.
 
 Options:
-  --notify       no window: one notification of the events due today and within the days chosen in the Preferences, then the end. Clicking the notification opens the window, which also opens when no service can show the notification.
+  --notify       no window: one notification of the events due today and within the days chosen in the Preferences, then the end. Clicking the notification opens the window, which also opens when no service can show the notification. The desktop’s calendar, when chosen, is brought up to date too.
   -h, --help     prints this help and exits.
   -v, --version  prints the version and exits.
 </translation>
@@ -1101,6 +1101,50 @@ Options:
     <message>
         <source>Txt_FichierPasUnCalendrier</source>
         <translation>The file “¿%” is not a readable iCalendar calendar. It is not read.</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCalendrierBureau</source>
+        <translation>Show in the desktop’s calendar</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCalendrierBureau_HT</source>
+        <translation>A “Quorisel” calendar in GNOME Calendar, Evolution and GNOME Shell’s clock, holding the events of the next 12 months, brought up to date after every search.</translation>
+    </message>
+    <message>
+        <source>Pref_FichierCalendrier</source>
+        <translation>For another calendar (Thunderbird…), subscribe once to this file:</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaEchec</source>
+        <translation>The desktop’s calendar service (Evolution Data Server) could not be brought up to date: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaRetraitEchec</source>
+        <translation>The “Quorisel” calendar could not be removed from the desktop’s calendar service (Evolution Data Server): ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaSansBus</source>
+        <translation>no D-Bus session bus</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaServiceAbsent</source>
+        <translation>the service is not installed (package evolution-data-server)</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaModuleAbsent</source>
+        <translation>Quorisel’s support for it is not installed (package quorisel-eds)</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaFichierEchec</source>
+        <translation>The calendar file “¿%” could not be written: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_EcritureImpossible</source>
+        <translation>it cannot be created in its folder</translation>
+    </message>
+    <message>
+        <source>Txt_EcritureInterrompue</source>
+        <translation>the writing stopped short (disk full?)</translation>
     </message>
 </context>
 </TS>

@@ -825,7 +825,7 @@ Afsluitstatus: 0; 2 na een foute optie of een onleesbaar gebeurtenissenbestand; 
 Zonder optie opent het venster met de verjaardagen en gedateerde gebeurtenissen van de komende dagen; draait Quorisel al, dan komt het venster naar voren.
 
 Opties:
-  --notify       geen venster: één melding van de gebeurtenissen van vandaag en van de in de Voorkeuren gekozen dagen, daarna stopt het programma. Klikken op de melding opent het venster, dat ook opent als geen dienst de melding kan tonen.
+  --notify       geen venster: één melding van de gebeurtenissen van vandaag en van de in de Voorkeuren gekozen dagen, daarna stopt het programma. Klikken op de melding opent het venster, dat ook opent als geen dienst de melding kan tonen. De agenda van het bureaublad wordt, als die gekozen is, ook bijgewerkt.
   -h, --help     toont deze hulp en stopt.
   -v, --version  toont de versie en stopt.
 </translation>
@@ -1101,6 +1101,50 @@ Opties:
     <message>
         <source>Txt_FichierPasUnCalendrier</source>
         <translation>Het bestand “¿%” is geen leesbare iCalendar-agenda. Het wordt niet gelezen.</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCalendrierBureau</source>
+        <translation>Tonen in de agenda van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Pref_ChBoxCalendrierBureau_HT</source>
+        <translation>Een agenda “Quorisel” in GNOME Agenda, Evolution en de klok van GNOME Shell, met de gebeurtenissen van de komende 12 maanden, bijgewerkt na elke zoekopdracht.</translation>
+    </message>
+    <message>
+        <source>Pref_FichierCalendrier</source>
+        <translation>Voor een andere agenda (Thunderbird…), abonneer u eenmalig op dit bestand:</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaEchec</source>
+        <translation>De agendadienst van het bureaublad (Evolution Data Server) kon niet worden bijgewerkt: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaRetraitEchec</source>
+        <translation>De agenda “Quorisel” kon niet uit de agendadienst van het bureaublad (Evolution Data Server) worden verwijderd: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaSansBus</source>
+        <translation>geen D-Bus-sessiebus</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaServiceAbsent</source>
+        <translation>de dienst is niet geïnstalleerd (pakket evolution-data-server)</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaModuleAbsent</source>
+        <translation>de ondersteuning door Quorisel is niet geïnstalleerd (pakket quorisel-eds)</translation>
+    </message>
+    <message>
+        <source>Txt_AgendaFichierEchec</source>
+        <translation>Het agendabestand “¿%” kon niet worden geschreven: ¿%</translation>
+    </message>
+    <message>
+        <source>Txt_EcritureImpossible</source>
+        <translation>het kan niet in zijn map worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>Txt_EcritureInterrompue</source>
+        <translation>het schrijven brak af (schijf vol?)</translation>
     </message>
 </context>
 </TS>

@@ -98,7 +98,7 @@ void TstLocalisation::francaisParDefaut()
 void TstLocalisation::tableComplete()
 {
     const auto& table = tableDesTextes();
-    QCOMPARE(table.size(), 264);
+    QCOMPARE(table.size(), 275);
     QSet<QString> cles;
     for (const auto& entree : table) {
         QVERIFY2(!entree.francais.isEmpty(), qPrintable(entree.cle));

@@ -67,6 +67,7 @@ WinMain::WinMain(Services services, QWidget* parent)
     connect(&m_timerQuit, &QTimer::timeout, this, &WinMain::quitterAuMinuteur);
     connect(this, &WinMain::reposChange, this, &WinMain::enableMenuBoutons);
     connect(&m_recherche, &Recherche::fini, this, &WinMain::finRecherche);
+    connect(&m_agenda, &Agenda::fini, this, &WinMain::SignalerAgenda);
     // The run goes on without the file; its controls are off until the completion.
     connect(&m_recherche, &Recherche::fichierIllisible, this, [this](const AvisLecture& avis) {
         signalerFichierIllisible(avis);

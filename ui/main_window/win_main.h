@@ -25,6 +25,7 @@
 #include "engine/types/evenements_importants.h"
 #include "prefs/fonts/tables_polices.h"
 #include "prefs/settings/reglages.h"
+#include "run/agenda.h"
 #include "run/recherche.h"
 
 #include <QMainWindow>
@@ -109,6 +110,8 @@ public:
     const EvenementsImportants& gardes() const { return m_gardes; }
     ListeEvenements& liste() { return m_liste; }
     Recherche& recherche() { return m_recherche; }
+    // The desktop's calendar is being brought up to date (or removed).
+    bool AgendaEnCours() const { return m_agenda.enCours(); }
     Fncts::Sons& sons() { return m_sons; } // the Preferences set their volume
 
     // The contacts application's arguments that show the person `id` of a
@@ -216,6 +219,12 @@ private:
     // does not), once for the same file.
     void signalerFichierNonUtf8(const QString& fichier);
     bool arretDemande();
+    // Quorisel's events in the desktop's calendar, when chosen: brought up
+    // to date after a run; removed when the choice is undone.
+    void ActualiserAgenda();
+    void CalendrierBureauChoisi();
+    // Says why the calendar could not be kept, once for the same reason.
+    void SignalerAgenda(const IssueAgenda& issue);
 
     // List gestures and keys.
     void toucheFenetre(QKeyEvent* event);
@@ -307,6 +316,7 @@ private:
     Fncts::Sons m_sons;                   // the sound effects, their volume and rate limit
     ListeEvenements m_liste;
     Recherche m_recherche;
+    Agenda m_agenda;
     Phase m_phase = Phase::Ouverture;
     std::optional<IssueRecherche> m_issueEnAttente; // a run that has ended, its completion to come
     QTimer m_timerQuit;
@@ -315,6 +325,7 @@ private:
     bool m_cadreAjuste = false;     // fitted again once the window manager's frame was known
     QStringList m_carnetsSignales;  // the unreadable address books last told
     QString m_nonUtf8Signale;       // the event file last told not to be UTF-8
+    QString m_agendaSignale;        // the desktop calendar's failure last told
     QString m_messageSiVide;        // what the list says if the current run finds nothing
 
     VueEvenements* m_listBoxEvenmt = nullptr;

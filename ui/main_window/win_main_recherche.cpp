@@ -162,6 +162,7 @@ void WinMain::finirRecherche(const IssueRecherche& issue)
     m_listBoxEvenmt->setFocus();
     definirPhase(Phase::Repos);
     if (issue.arrete) return;
+    ActualiserAgenda();
     // Over the idle window, its list filled.
     signalerCarnetsAbsents();
     signalerFichierNonUtf8(issue.run->fichierNonUtf8);

@@ -43,6 +43,8 @@ WinMain::Services WinMain::servicesDuProgramme()
         // The list shows the new settings at once, not at the next refresh.
         if (ok && WinPrefs::changeLesLignes(avant, w.m_reglages) && w.commandesPermises())
             w.lancerRecherche();
+        if (ok && avant.CalendrierBureau != w.m_reglages.CalendrierBureau)
+            w.CalendrierBureauChoisi();
     };
     s.ouvreur = Bureau::Ouvreur::duBureau();
     return s;

@@ -66,6 +66,7 @@ QString valeur(const Charge& c, const QString& champ)
     if (champ == u"bissextile") return nomJourBissextile(c.r.bissextile).toString();
     if (champ == u"jalonsJours") return booleen(c.r.JalonsJours);
     if (champ == u"avanceJalons") return QString::number(c.r.RappelAvanceJalons);
+    if (champ == u"calendrierBureau") return booleen(c.r.CalendrierBureau);
     if (champ == u"gardes")
         return c.g.evnmtImp.join(u'|') + u'/' + QString::number(c.g.evDatImp.size()) + u'/' +
                c.g.evIDpersImp.join(u'|');
@@ -230,6 +231,9 @@ void TstPrefsFichier::casLimites_data()
     ligne("avance des jalons 3", "Rappel Avance Jalons :@: 3\n", "avanceJalons", "3");
     ligne("avance des jalons négative", "Rappel Avance Jalons :@: -1\n", "avanceJalons", "0");
     ligne("avance des jalons 400", "Rappel Avance Jalons :@: 400\n", "avanceJalons", "189");
+    ligne("calendrier du bureau par défaut", "Volume Sonore :@: 10\n", "calendrierBureau", "false");
+    ligne("calendrier du bureau choisi", "Calendrier Bureau :@: true\n", "calendrierBureau",
+          "true");
     ligne("carnet", "Carnet Adresses :@: :.contacts\tData:Carnet:\n", "carnet",
           "$H:.contacts|Data:Carnet:");
 }
@@ -326,6 +330,7 @@ void TstPrefsFichier::allerRetour()
     r.VoeuxSujet = u"{prénom} : {âge} ans"_qs;
     r.VoeuxCorps = u"Chère {prénom},\r\ndeux lignes\tet \\n tel quel\n"_qs;
     r.VoeuxCorpsMariage = u"\\"_qs;
+    r.CalendrierBureau = true;
     EtatFenetre f;
     f.sliderTolerInf = -30;
     f.sliderTolerSup = 60;
@@ -373,6 +378,7 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(lignes[26], QStringLiteral("Rappel Jours :@: 14, 7, 1, 0"));
     QCOMPARE(lignes[28],
              QStringLiteral("Voeux Corps :@: Chère {prénom},\\ndeux lignes\tet \\\\n tel quel\\n"));
+    QCOMPARE(lignes[26], QStringLiteral("Calendrier Bureau :@: True"));
 
     const Charge c = charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
@@ -391,6 +397,7 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(c.r.rappelConnexion, true);
     QCOMPARE(c.r.JalonsJours, true);
     QCOMPARE(c.r.RappelAvanceJalons, 30);
+    QCOMPARE(c.r.CalendrierBureau, true);
     QCOMPARE(c.r.autoCheckUpdt, true);
     QCOMPARE(c.r.dejaDonne, true);
     QCOMPARE(c.r.afficherCompagnie, true);

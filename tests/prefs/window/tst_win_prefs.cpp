@@ -11,6 +11,7 @@
 #include "engine/types/contact.h"
 #include "l10n/localisation.h"
 #include "prefs/fonts/tables_polices.h"
+#include "prefs/settings/dossier_pref.h"
 #include "prefs/window/rang_carnets.h"
 #include "prefs/window/rang_exclusions.h"
 #include "prefs/window/volume_son.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void voeux();
     void rappelQuotidienRetire();
     void sansGestionnaireDeServices();
+    void calendrierDuBureau_data();
+    void calendrierDuBureau();
     void tabulationDansLOrdreVisuel();
     void nomsAccessibles();
     void tientDansLEcran_data();
@@ -759,6 +762,35 @@ bool etatAvant(const QWidget* a, const QWidget* b)
 
 // Tab goes through the window as it reads, top to bottom, each row left to
 // right, and reaches every control.
+void TstWinPrefs::calendrierDuBureau_data()
+{
+    QTest::addColumn<bool>("avant");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("choisi par Ok") << false << true;
+    QTest::newRow("Annuler le laisse") << false << false;
+    QTest::newRow("retiré par Ok") << true << true;
+}
+
+// The box shows the setting, and the calendar file's path to subscribe to is
+// shown, usable only while the box is ticked.
+void TstWinPrefs::calendrierDuBureau()
+{
+    QFETCH(bool, avant);
+    QFETCH(bool, ok);
+    m_reglages.CalendrierBureau = avant;
+    ouvrirAdresse();
+    auto* boite = ctrl<QCheckBox>("CheckBoxCalendrierBureau");
+    auto* fichier = ctrl<QLabel>("FichierCalendrier");
+    QCOMPARE(boite->isChecked(), avant);
+    QCOMPARE(fichier->text(),
+             m_home->dataHome() + QStringLiteral("/%1/Quorisel.ics").arg(Fncts::NomDossierPref));
+    QCOMPARE(fichier->isEnabled(), avant);
+    cliquer("CheckBoxCalendrierBureau");
+    QCOMPARE(fichier->isEnabled(), !avant);
+    cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
+    QCOMPARE(m_reglages.CalendrierBureau, ok != avant);
+}
+
 void TstWinPrefs::tabulationDansLOrdreVisuel()
 {
     ouvrirAdresse();
