@@ -51,7 +51,7 @@ IssueAgenda Publier(const std::shared_ptr<RunRecherche>& run, const QDateTime& m
     return issue;
 }
 
-IssueAgenda retirer(const QString& fichierIcs, const QString& modules)
+IssueAgenda retirerCalendrier(const QString& fichierIcs, const QString& modules)
 {
     const AgendaBureau::Issue service = AgendaBureau::retirer(modules);
     if (!fichierIcs.isEmpty()) QFile::remove(fichierIcs);
@@ -113,7 +113,7 @@ void Agenda::commencer(const demande& d)
     m_courante = d;
     if (d.retrait)
         return travailler(
-            [fichier = d.fichierIcs, modules = m_modules] { return retirer(fichier, modules); });
+            [fichier = d.fichierIcs, modules = m_modules] { return retirerCalendrier(fichier, modules); });
     // An event file that cannot be read ends the run, and the calendar stays
     // as it was; the window's own run tells the user.
     m_recherche.lancer(d.p, d.maintenant, Recherche::SiFichierIllisible::Abandonner);

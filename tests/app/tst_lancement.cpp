@@ -71,7 +71,7 @@ struct Banc {
         };
         s.attendre = [this](qint64 ms, std::function<void()> rappeler) {
             attentes.append(ms);
-            rappel = std::move(rappeler);
+            this->rappel = std::move(rappeler);
         };
         s.chercher = [this, rappel](std::function<void(const Rappel&)> rendre) {
             ++recherches;

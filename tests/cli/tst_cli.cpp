@@ -641,12 +641,12 @@ void TstCli::jalons_data()
     QTest::addColumn<QStringList>("textes");
     const QString nb(QChar(0x00A0));
     const QString cinquante =
-        nombreDe({u"13/02/1977"_qs, "Cinquante", "Ans"}) + ageAtteint(u"🎂", 50) + nb + u"★";
+        nombreDe({u"13/02/1977"_qs, "Cinquante", "Ans"}) + ageAtteint(u"🎂", 50) + nb + u"★"_qs;
     QTest::newRow("round age marked") << QStringList{} << QStringList{cinquante};
     QTest::newRow("and the day counts")
         << QStringList{"--day-milestones"}
         << QStringList{cinquante, nombreDe({u"30/09/1999"_qs, "Dix", "Mille", u"🎂"_qs}) + nb +
-                                      u"10\u202F000 jours"_qs + nb + u"★"};
+                                      u"10\u202F000 jours"_qs + nb + u"★"_qs};
 }
 
 // The milestones the window marks, marked alike: a round age always, the day

@@ -191,6 +191,8 @@ void TstCliRappel::jalonEnAvance()
     }
     QCOMPARE(m_serveur->appels().size(), 1);
     QCOMPARE(m_serveur->appels().first().corps.split(u'\n'), corps);
+}
+
 // The Preferences' leads: those days only, not the days between.
 void TstCliRappel::joursDesReglages()
 {

@@ -75,7 +75,7 @@ void TstWinMainTrouver::filtrer()
     const QStringList montrees = Montrees(l);
     QCOMPARE(montrees.size(), debuts.size());
     for (qsizetype i = 0; i < debuts.size(); ++i)
-        QVERIFY2(montrees.at(i).replace(QChar(0x00A0), u' ').contains(debuts.at(i)),
+        QVERIFY2(QString(montrees.at(i)).replace(QChar(0x00A0), u' ').contains(debuts.at(i)),
                  qPrintable(montrees.at(i)));
     QCOMPARE(compte->text(), Compte(int(debuts.size())));
     // The list keeps every row; an empty result says why it is empty.
