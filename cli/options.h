@@ -34,7 +34,7 @@ struct OptionsListe {
     QStringList exclure;                      // --exclude: names or UIDs left out for this run
     bool inclureExclus = false; // --include-excluded: the saved and the cards' exclusions ignored
     QStringList groupes; // --group: only these groups' contacts; replace the settings' choice
-    std::optional<TableFetes> fetes;          // --name-days
+    std::optional<TableFetes> fetes; // --name-days
     FormatSortie format = FormatSortie::Table;
 };
 

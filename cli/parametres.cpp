@@ -59,7 +59,8 @@ ParametresRecherche definirParametres(const OptionsListe& o, QStringList& averti
 {
     ParametresRecherche p = parametresSansPrefs();
     ChoixRappel lu = ChoixRappelDes(Reglages{});
-    if (o.notifier) p.fenetre.tolerSup = std::max(lu.avances.value(0, 0), lu.avancesJalons.value(0, 0));
+    if (o.notifier)
+        p.fenetre.tolerSup = std::max(lu.avances.value(0, 0), lu.avancesJalons.value(0, 0));
     // Locations given by option replace the settings' ones.
     if (!o.sansPrefs)
         p = parametresUtilisateur(o.notifier, o.contacts.isEmpty(), avertissements, &lu);

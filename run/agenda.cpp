@@ -112,8 +112,9 @@ void Agenda::commencer(const demande& d)
     m_enCours = true;
     m_courante = d;
     if (d.retrait)
-        return travailler(
-            [fichier = d.fichierIcs, modules = m_modules] { return retirerCalendrier(fichier, modules); });
+        return travailler([fichier = d.fichierIcs, modules = m_modules] {
+            return retirerCalendrier(fichier, modules);
+        });
     // An event file that cannot be read ends the run, and the calendar stays
     // as it was; the window's own run tells the user.
     m_recherche.lancer(d.p, d.maintenant, Recherche::SiFichierIllisible::Abandonner);

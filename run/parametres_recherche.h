@@ -4,8 +4,8 @@
 // options and the kept events.
 #include "common/encodings/encodage.h"
 #include "engine/dates/fenetre.h"
-#include "engine/search/selection_personnes.h"
 #include "engine/namedays/table_fetes.h"
+#include "engine/search/selection_personnes.h"
 #include "engine/types/evenements_importants.h"
 
 #include <QString>
@@ -32,7 +32,7 @@ struct ParametresRecherche {
     bool afficherCompagnie = false;
     bool afficherTelephone = true;
     bool afficherAutresDates = true;
-    bool jalonsJours = false; // the day-count milestones of the birthdays
+    bool jalonsJours = false;              // the day-count milestones of the birthdays
     TableFetes fetes = TableFetes::Aucune; // the table of the contacts' name days
     EvenementsImportants gardes;
     SelectionPersonnes selection; // the people left out, the groups chosen

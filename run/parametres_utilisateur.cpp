@@ -23,7 +23,8 @@ ParametresRecherche parametresUtilisateur(bool rappel, bool carnetsDesReglages,
     ParametresRecherche p = parametresDesReglages(u);
     // A notification looks as far ahead as its farthest lead.
     if (rappel)
-        p.fenetre.tolerSup = std::max(u.reglages.RappelAvances.value(0, 0), u.reglages.RappelAvanceJalons);
+        p.fenetre.tolerSup =
+            std::max(u.reglages.RappelAvances.value(0, 0), u.reglages.RappelAvanceJalons);
     if (choix) *choix = ChoixRappelDes(u.reglages);
     if (p.carnet && carnetsDesReglages)
         avertissements += avertissementsCarnetReglages(u.reglages.carnetAdresses);

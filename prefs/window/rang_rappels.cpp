@@ -10,11 +10,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSpinBox>
 #include <QTimeEdit>
 
 RangRappels::RangRappels(QWidget* parent)

@@ -267,11 +267,17 @@ void TstCli::aide()
     QVERIFY2(r.sortie.startsWith(usage + QStringLiteral("\n\n")), qPrintable(r.sortie));
     const QStringList lignes = r.sortie.split(u'\n');
     QVERIFY2(lignes.contains(today), qPrintable(r.sortie));
-    for (const char* option :
-         {"--today", "--past", "--since", "--ahead", "--events", "--encoding", "--order",
-          "--contacts", "--leap-day", "--name-days", "--company", "--no-phone", "--exclude",
-          "--include-excluded", "--group", "--day-milestones", "--no-prefs", "--notify", "--format",
-          "-h, --help", "-v, --version"})
+    for (const char* option : {"--today",      "--past",
+                               "--since",      "--ahead",
+                               "--events",     "--encoding",
+                               "--order",      "--contacts",
+                               "--leap-day",   "--name-days",
+                               "--company",    "--no-phone",
+                               "--exclude",    "--include-excluded",
+                               "--group",      "--day-milestones",
+                               "--no-prefs",   "--notify",
+                               "--format",     "-h, --help",
+                               "-v, --version"})
         QVERIFY2(r.sortie.contains(u"\n  "_qs + QLatin1String(option)), option);
     // A terminal's width: long texts are cut into lines.
     for (const QString& ligne : lignes)
