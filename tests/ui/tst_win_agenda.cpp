@@ -98,7 +98,7 @@ void TstWinAgenda::unAnniversaireVaEtVient()
 {
     Fenetre f(true);
     QCOMPARE(f.w->liste().rowCount(), 0);
-    QCOMPARE(Resumes(), QStringList(u"20271014 Anne Dupont 🎂 (37 ans)"_qs));
+    QCOMPARE(Resumes(), QStringList(u"20271014 Anne Dupont 🎂 37 ans"_qs));
     QVERIFY(QFile::exists(Fncts::CheminCalendrierAbonne()));
 
     QVERIFY(QFile::remove(f.maison.home() + u"/.local/share/contacts/anne.vcf"_qs));

@@ -1114,7 +1114,7 @@ void TstWinMain::choixDuFichier()
     FichiersRecorder dialogue(court);
     l.c<QPushButton>("PushButtChoiFich")->click();
     QCOMPARE(dialogue.demandes.size(), 1);
-    QCOMPARE(dialogue.demandes.constFirst().extensions, (QStringList{".txt", ".csv"}));
+    QCOMPARE(dialogue.demandes.constFirst().extensions, (QStringList{".txt", ".csv", ".ics"}));
     QCOMPARE(QDir(dialogue.demandes.constFirst().dossier).canonicalPath(),
              QDir(maison.home() + "/Documents").canonicalPath());
     QCOMPARE(label->text().remove(u'\n'), court);
@@ -1393,7 +1393,7 @@ void TstWinMain::gestesDeLaListe()
     QCOMPARE(m.cellule(1, 0), QStringLiteral("✓"));
     QTest::keyClick(l.liste(), Qt::Key_Space);
     QCOMPARE(m.cellule(1, 0), QString());
-    const QRect rang = l.liste()->visualRect(m.index(2, 2));
+    const QRect rang = l.liste()->visualRect(l.liste()->model()->index(2, 2));
     QTest::mouseClick(l.liste()->viewport(), Qt::LeftButton, {}, rang.center());
     QTest::mouseDClick(l.liste()->viewport(), Qt::LeftButton, {}, rang.center());
     QCOMPARE(m.cellule(2, 0), QStringLiteral("✓"));

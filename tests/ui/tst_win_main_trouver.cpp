@@ -5,6 +5,7 @@
 #include "common/fncts_text.h"
 #include "engine/list/liste_filtree.h"
 #include "l10n/localisation.h"
+#include "tests/support/taper.h"
 #include "tests/ui/fenetre_test.h"
 
 #include <QClipboard>
@@ -71,7 +72,7 @@ void TstWinMainTrouver::filtrer()
     auto* champ = l.c<QLineEdit>("ChampRecherche");
     auto* compte = l.c<QLabel>("TexteCorrespondances");
     QCOMPARE(compte->text(), QString());
-    QTest::keyClicks(champ, tape);
+    TestSupport::taper(champ, tape);
     const QStringList montrees = Montrees(l);
     QCOMPARE(montrees.size(), debuts.size());
     for (qsizetype i = 0; i < debuts.size(); ++i)

@@ -84,6 +84,8 @@ WinMain::~WinMain()
 {
     // Focus changes while the controls go would reach a half-destroyed window.
     disconnect(qApp, nullptr, this, nullptr);
+    // The view's filter reads the list, which goes first: the view stops asking.
+    m_listBoxEvenmt->setModel(nullptr);
 }
 
 bool WinMain::commandesPermises() const

@@ -371,14 +371,14 @@ void TstPrefsFichier::allerRetour()
     QCOMPARE(lignes[21], QStringLiteral("Carnet Adresses :@: :.contacts:\tsystem\tData:Carnet:"));
     QCOMPARE(lignes[24], QStringLiteral("Afficher Autres Dates :@: False"));
     QCOMPARE(lignes[25], QStringLiteral("Jour Bissextile :@: mar1"));
-    QCOMPARE(lignes[26], QStringLiteral("Jalons Jours :@: True"));
-    QCOMPARE(lignes[27], QStringLiteral("Rappel Avance Jalons :@: 30"));
+    QCOMPARE(lignes[29], QStringLiteral("Jalons Jours :@: True"));
+    QCOMPARE(lignes[30], QStringLiteral("Rappel Avance Jalons :@: 30"));
     // An older program reads the farthest lead as its single one.
     QCOMPARE(lignes[22], QStringLiteral("Rappel Avance :@: 14"));
-    QCOMPARE(lignes[26], QStringLiteral("Rappel Jours :@: 14, 7, 1, 0"));
-    QCOMPARE(lignes[28],
+    QCOMPARE(lignes[31], QStringLiteral("Rappel Jours :@: 14, 7, 1, 0"));
+    QCOMPARE(lignes[33],
              QStringLiteral("Voeux Corps :@: Chère {prénom},\\ndeux lignes\tet \\\\n tel quel\\n"));
-    QCOMPARE(lignes[26], QStringLiteral("Calendrier Bureau :@: True"));
+    QCOMPARE(lignes[37], QStringLiteral("Calendrier Bureau :@: True"));
 
     const Charge c = charger(AujourdHui.addDays(1), home.contexte());
     QVERIFY(!c.resultat);
@@ -803,16 +803,16 @@ void TstPrefsFichier::clesInconnuesGardees()
     // without a separator is no setting and goes.
     PrefsHome home;
     home.ecrirePrefs("Rappels Multiples :@: 14\t7\t1\nTolerance Inf :@: -3\nnot a setting\n"
-                     "Voeux Sujet :@: Bon anniversaire {prénom} !\n");
+                     "Theme Futur :@: sombre\n");
     const Charge c = charger(AujourdHui, home.contexte());
-    QCOMPARE(c.r.LignesInconnues, QStringList({"Rappels Multiples :@: 14\t7\t1",
-                                               "Voeux Sujet :@: Bon anniversaire {prénom} !"}));
+    QCOMPARE(c.r.LignesInconnues,
+             QStringList({"Rappels Multiples :@: 14\t7\t1", "Theme Futur :@: sombre"}));
     QVERIFY(c.r.prefsSauver(c.f, c.g, home.contexte()));
     const Charge relu = charger(AujourdHui, home.contexte());
     QVERIFY(relu.r.prefsSauver(relu.f, relu.g, home.contexte()));
     const QString texte = QString::fromUtf8(home.lirePrefs());
     QCOMPARE(texte.count(u"Rappels Multiples :@: 14\t7\t1\n"_qs), 1);
-    QCOMPARE(texte.count(u"Voeux Sujet :@: Bon anniversaire {prénom} !\n"_qs), 1);
+    QCOMPARE(texte.count(u"Theme Futur :@: sombre\n"_qs), 1);
     QVERIFY(texte.contains(u"\nTolerance Inf :@: -3\n"_qs));
     QVERIFY(!texte.contains(u"not a setting"_qs));
 }

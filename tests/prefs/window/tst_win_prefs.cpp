@@ -16,6 +16,7 @@
 #include "prefs/window/rang_exclusions.h"
 #include "prefs/window/volume_son.h"
 #include "prefs/window/win_prefs.h"
+#include "tests/support/taper.h"
 #include "tests/support/test_support.h"
 
 #include <QAccessible>
@@ -662,7 +663,7 @@ void TstWinPrefs::avancesRefusees()
     auto* erreur = ctrl<QLabel>("ErreurAvances");
     QVERIFY(!erreur->isVisibleTo(m_prefs.get()));
     champ->selectAll();
-    QTest::keyClicks(champ, texte);
+    TestSupport::taper(champ, texte);
     if (texte.isEmpty()) QTest::keyClick(champ, Qt::Key_Backspace);
     QVERIFY(erreur->isVisibleTo(m_prefs.get()));
     QCOMPARE(erreur->text(), raison);
@@ -709,11 +710,11 @@ void TstWinPrefs::voeux()
     sujet->selectAll();
     QTest::keyClicks(sujet, u"   "_qs);
     corps->setFocus();
-    QTest::keyClicks(corps, u"Chère {prénom},"_qs);
+    TestSupport::taper(corps, u"Chère {prénom},"_qs);
     QTest::keyClick(corps, Qt::Key_Return);
-    QTest::keyClicks(corps, u"à bientôt"_qs);
+    TestSupport::taper(corps, u"à bientôt"_qs);
     ctrl<QTabWidget>("OngletsVoeux")->setCurrentIndex(1);
-    QTest::keyClicks(sujetMariage, u"{années} ans"_qs);
+    TestSupport::taper(sujetMariage, u"{années} ans"_qs);
     cliquer(ok ? "PushButtOk" : "PushButtAnnuler");
 
     QCOMPARE(m_reglages.VoeuxSujet, ok ? QString() : u"Joyeux anniversaire {prénom}"_qs);
