@@ -20,6 +20,9 @@ RangVoeux::RangVoeux(QWidget* parent) : QWidget(parent), m_onglets(new QTabWidge
                              m_sujetMariage, m_corpsMariage),
                       Localisation::Pref_VoeuxMariage());
     m_barre = m_onglets->findChild<QTabBar*>();
+    // The tabs take the focus in the window's order; the tab widget itself,
+    // whose focus goes to them, would put them back at its own place.
+    m_onglets->setFocusPolicy(Qt::NoFocus);
     Fncts::nommerAccessible(m_barre, Localisation::Pref_StTextVoeux());
     auto* titre = new QLabel(Localisation::Pref_StTextVoeux(), this);
     auto* aide = new QLabel(Localisation::Pref_VoeuxAide(), this);

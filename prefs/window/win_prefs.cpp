@@ -180,7 +180,7 @@ void WinPrefs::construire()
     // Tab follows the window from top to bottom, each row from left to right.
     QList<QWidget*> ordre(cases.begin(), cases.end());
     ordre << m_popupBissextile << RangFetesPrenoms->menu() << m_rangRappelsPrefs->controles()
-          << RangAgendaPrefs->controles() << RangVoeuxPrefs->controles() << m_sliderVol
+          << RangVoeuxPrefs->controles() << RangAgendaPrefs->controles() << m_sliderVol
           << m_popupLstBxFontNom << m_popupLstBxFontTaille << m_popupLstBxFontHaut
           << m_rangCarnetsAdresses->controles() << RangExclusionsPrefs->controles()
           << m_pushButtAnnuler << m_pushButtOk;
